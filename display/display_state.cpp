@@ -2,6 +2,10 @@
 
 namespace vyr {
 
+uintptr_t gdiplus_token = 0;
+uint32_t gdiplus_session = 0;
+int32_t drawing_gauges_connected = 0;
+
 uint32_t nd_navaids_on = 0;
 uint32_t nd_airports_on = 0;
 uint32_t nd_intersections_on = 0;
