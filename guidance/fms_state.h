@@ -1,0 +1,27 @@
+// What the FMS tick samples from the simulator and the tick's own bookkeeping, read by the route
+// operations and the displays. The tick writes the samples; tests set them directly.
+#pragma once
+#include <cstdint>
+
+namespace vyr {
+
+// Aircraft position, degrees, north and east positive.
+extern double aircraft_lat;
+extern double aircraft_lon;
+// Ground speed, knots.
+extern double ground_speed;
+// The simulator's magnetic variation, degrees (east positive): magnetic = true - variation.
+extern double magnetic_variation;
+
+// Flight time counted in seconds while a flight is logged, and the clock second counted last
+// (-99.0 makes the next tick count).
+extern double flight_time_seconds;
+extern double flight_clock_last;
+// Phase of the logged flight: 999 idle, -1 restart requested by a route begun on the ground.
+extern int32_t flight_phase;
+// Fuel reserve of the flight, pounds.
+extern double fuel_reserve;
+// 1 while a descent has been planned for the active route.
+extern int32_t descent_planned;
+
+}  // namespace vyr

@@ -1,0 +1,12 @@
+#include "pfd/pfd_state.h"
+
+namespace vyr {
+
+uint32_t p1000mfd_cntr_active = 0;
+uint32_t p1000mfd_cntr_draw_count = 0;
+uint32_t p1000mfd_plan_view = 0;
+int32_t p1000mfd_center_x = 134;
+int32_t p1000mfd_center_y = 148;
+int32_t p1000mfd_radius_px = 53;
+
+}  // namespace vyr
