@@ -17,5 +17,6 @@ std::string picked_wpt_kind;
 std::string picked_wpt_freq;
 std::string picked_wpt_elevation;
 std::string ref_nav_runway_data;
+double tc_oat = -30.0;
 
 }  // namespace vyr

@@ -4,7 +4,7 @@
 #include "flightplan/airway_insert.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
-#include "flightplan/selection_state.h"
+#include "flightplan/route_selections.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "navdb/airway_fixes.h"
 #include "navdb/waypoint_lookup.h"

@@ -2,11 +2,16 @@
 
 namespace vyr {
 
-uint32_t p1000mfd_cntr_active = 0;
 uint32_t p1000mfd_cntr_draw_count = 0;
-uint32_t p1000mfd_plan_view = 0;
 int32_t p1000mfd_center_x = 134;
 int32_t p1000mfd_center_y = 148;
 int32_t p1000mfd_radius_px = 53;
+uint32_t p1000mfd_plan_view = 0;
+double p1000mfd_range = 12.5;
+double p1000mfd_tcas_range = 12.5;
+uint32_t p1000mfd_navaids_on = 0;
+uint32_t p1000mfd_airports_on = 0;
+uint32_t p1000mfd_intersections_on = 0;
+uint32_t p1000mfd_cntr_active = 0;
 
 }  // namespace vyr

@@ -1,16 +1,25 @@
-// State of the primary flight displays and the P1000 MFD that the FMS core reads and writes.
+// State of the P1000 MFD that other subsystems read or set.
 #pragma once
 #include <cstdint>
 
 namespace vyr {
 
-// The P1000_MFD_CNTR control gauge: active flag, draw count (wraps after 30000), plan view,
-// compass centre and radius in design pixels.
-extern uint32_t p1000mfd_cntr_active;
+// Draw count of the P1000_MFD_CNTR control gauge (wraps after 30000), and the compass centre
+// and radius in design pixels.
 extern uint32_t p1000mfd_cntr_draw_count;
-extern uint32_t p1000mfd_plan_view;
 extern int32_t p1000mfd_center_x;
 extern int32_t p1000mfd_center_y;
 extern int32_t p1000mfd_radius_px;
+// 1 while the P1000 MFD shows its plan view, centred on the active waypoint.
+extern uint32_t p1000mfd_plan_view;
+// Map range and TCAS-window range in nm.
+extern double p1000mfd_range;
+extern double p1000mfd_tcas_range;
+extern uint32_t p1000mfd_navaids_on;
+extern uint32_t p1000mfd_airports_on;
+extern uint32_t p1000mfd_intersections_on;
+// 1 while the P1000_MFD_CNTR control gauge is drawn; the shared range steps leave the P1000
+// alone then, since that panel steps its own ranges.
+extern uint32_t p1000mfd_cntr_active;
 
 }  // namespace vyr
