@@ -27,8 +27,6 @@ extern std::string picked_wpt_elevation;
 // The airport description value found for the runway typed on REF NAV DATA.
 extern std::string ref_nav_runway_data;
 
-namespace vyr {
-
 // Top-of-climb outside air temperature (degrees Celsius) of the PERF INIT page; -30.0 until the
 // page sets it. The Mach conversion reads it.
 extern double tc_oat;
