@@ -1,5 +1,6 @@
 // State of the shared display services that other subsystems read or call: the per-display drawing
-// state and the lifetime of the drawing library, shared by every drawing gauge.
+// state, the lifetime of the drawing library, and the EFIS state shared by every map display (master
+// overlay flags, the common mode switch, the last values applied by the [Lvars] bindings).
 #pragma once
 #include <cstdint>
 
@@ -31,5 +32,26 @@ void connect_drawing_gauge();
 // DISCONNECT of a drawing gauge: counts it off; when it was the last one the library is shut down
 // and gdiplus_token is 0. A disconnect without a connection does nothing.
 void disconnect_drawing_gauge();
+
+// Master overlay flags (0 off, 1 on); the QV B737 ND reads them directly, the other families
+// keep their own copies next to their state.
+extern uint32_t nd_navaids_on;
+extern uint32_t nd_airports_on;
+extern uint32_t nd_intersections_on;
+// TCAS overlay of every family.
+extern uint32_t nd_tcas_on;
+// ATC boundaries on every family but the MD-80, which keeps md80_boundaries_on.
+extern uint32_t nd_boundaries_on;
+
+// The last common mode given to set_nd_mode (0..7).
+extern int32_t common_nd_mode;
+
+// Last values applied through the overlay and bearing-pointer set actions, so that a binding
+// fires only when its variable changes.
+extern uint32_t lvar_display_apts_last;
+extern uint32_t lvar_display_navs_last;
+extern uint32_t lvar_display_ints_last;
+extern uint32_t lvar_vor1_pointer_last;
+extern uint32_t lvar_vor2_pointer_last;
 
 }  // namespace vyr

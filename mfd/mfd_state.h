@@ -1,0 +1,20 @@
+// State of the C-17 MFD and the Pro Line 4 MFD that other subsystems read or set.
+#pragma once
+#include <cstdint>
+
+namespace vyr {
+
+// Pro Line 4 MFD: format 0 HSI rose, 1 arc, 2 plan, 3 map.
+extern uint32_t pl4mfd_mode;
+// Map radius in design pixels: 70 in plan, 140 in map.
+extern int32_t pl4mfd_radius_px;
+extern double pl4mfd_range;
+// Overlay copies of the Pro Line 4 MFD, also read by the C-17 MFD map layers.
+extern uint32_t pl4mfd_navaids_on;
+extern uint32_t pl4mfd_airports_on;
+extern uint32_t pl4mfd_intersections_on;
+
+// C-17 MFD map range in nm.
+extern double c17mfd_range;
+
+}  // namespace vyr

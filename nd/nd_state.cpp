@@ -1,0 +1,36 @@
+#include "nd/nd_state.h"
+
+namespace vyr {
+
+int32_t b737nd_mode = 1;
+double b737nd_range = 10.0;
+uint32_t b737nd_vor_adf_on = 0;
+
+int32_t efs50_mode = 1;
+int32_t efs50_nav_source = 1;
+int32_t efs50_mode_before_tcas = 8;
+double efs50_range = 12.5;
+
+uint32_t du1000_mode = 0;
+double du1000_range = 60.0;
+uint32_t du1000_navaids_on = 0;
+uint32_t du1000_airports_on = 0;
+uint32_t du1000_intersections_on = 0;
+uint32_t du1000_ndbs_on = 0;
+
+uint32_t md11nd_mode = 3;
+double md11nd_range = 80.0;
+uint32_t md11nd_navaids_on = 0;
+uint32_t md11nd_airports_on = 0;
+uint32_t md11nd_intersections_on = 0;
+uint32_t md11nd_vor1_pointer_on = 0;
+uint32_t md11nd_vor2_pointer_on = 0;
+
+uint32_t md80_mode = 3;
+double md80_range = 20.0;
+uint32_t md80_navaids_on = 0;
+uint32_t md80_airports_on = 0;
+uint32_t md80_intersections_on = 0;
+uint32_t md80_boundaries_on = 0;
+
+}  // namespace vyr

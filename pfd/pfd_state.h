@@ -1,0 +1,19 @@
+// State of the P1000 MFD that other subsystems read or set.
+#pragma once
+#include <cstdint>
+
+namespace vyr {
+
+// 1 while the P1000 MFD shows its plan view, centred on the active waypoint.
+extern uint32_t p1000mfd_plan_view;
+// Map range and TCAS-window range in nm.
+extern double p1000mfd_range;
+extern double p1000mfd_tcas_range;
+extern uint32_t p1000mfd_navaids_on;
+extern uint32_t p1000mfd_airports_on;
+extern uint32_t p1000mfd_intersections_on;
+// 1 while the P1000_MFD_CNTR control gauge is drawn; the shared range steps leave the P1000
+// alone then, since that panel steps its own ranges.
+extern uint32_t p1000mfd_cntr_active;
+
+}  // namespace vyr
