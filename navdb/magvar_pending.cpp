@@ -1,4 +1,0 @@
-#include <cstdint>
-namespace vyr {
-int32_t magvar_at_position(int32_t lat, int32_t lon) { return 0; }
-}
