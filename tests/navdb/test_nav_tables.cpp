@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "frame/module_state.h"
 #include "navdb/nav_tables.h"
+#include "platform/win32/files.h"
 #include "tests/support/temp_sim.h"
 
 using vyr::test::TempSim;
@@ -236,6 +239,67 @@ TEST(NavTables, LetterIndexSingleNavaid) {
   sim.write("\\vyr\\navdata\\navs.txt", "SEA S 47.4 -122.3 VOR 116.80\n");
   vyr::load_nav_database();
   EXPECT_EQ(index_text(), "S1 ");
+}
+
+}  // namespace
+
+namespace {
+
+const vyr::NavRecord* find(const vyr::NavRecord* table, int32_t count, std::string_view ident) {
+  for (int32_t i = 1; i <= count; ++i)
+    if (ident == table[i].ident) return &table[i];
+  return nullptr;
+}
+
+TEST(NavTables, ExampleDataSet) {
+  vyr::sim_folder = vyr::test::example_sim_folder();
+  vyr::load_nav_database();
+  EXPECT_GE(vyr::airport_count, 12);
+  EXPECT_GE(vyr::navaid_count, 50);
+  EXPECT_GE(vyr::intersection_count, 30);
+  EXPECT_GE(vyr::airway_fix_count, 20);
+  const auto* ksea = find(vyr::airport_table, vyr::airport_count, "KSEA");
+  ASSERT_NE(ksea, nullptr);
+  EXPECT_EQ(sv(ksea->elevation), "430");
+  EXPECT_NEAR(ksea->latitude, 47.45, 0.01);
+  EXPECT_NEAR(ksea->longitude, -122.31, 0.01);
+  const auto* sea = find(vyr::navaid_table, vyr::navaid_count, "SEA");
+  ASSERT_NE(sea, nullptr);
+  EXPECT_EQ(sv(sea->kind), "V");
+  EXPECT_EQ(sv(sea->frequency), "116.80");
+  // Sorted navs.txt: one index entry per first character, in order.
+  for (int32_t i = 2; i <= vyr::navaid_letter_index_count; ++i)
+    EXPECT_LT(vyr::navaid_letter_index[i - 1].letter[0], vyr::navaid_letter_index[i].letter[0]);
+  // Airway fixes hold only the named fixes, never the VORs of the airway.
+  for (int32_t i = 1; i <= vyr::airway_fix_count; ++i) EXPECT_GE(std::strlen(vyr::airway_fix_table[i].ident), 4u);
+}
+
+TEST(NavTables, RealWorldDataCrlf) {
+  vyr::test::TempSim sim;
+  std::string apts, navs;
+  if (!vyr::read_file(vyr::test::shared_data_folder() + "/world/apts.txt", apts) ||
+      !vyr::read_file(vyr::test::shared_data_folder() + "/world/navs.txt", navs)) {
+    GTEST_SKIP() << "no shared reference data";
+  }
+  sim.write("\\vyr\\navdata\\apts.txt", apts);
+  sim.write("\\vyr\\navdata\\navs.txt", navs);
+  vyr::load_nav_database();
+  EXPECT_EQ(vyr::airport_count, 11437);
+  EXPECT_EQ(vyr::navaid_count, 11008);
+  const auto* paine = find(vyr::navaid_table, vyr::navaid_count, "PAE");
+  ASSERT_NE(paine, nullptr);  // the first PAE is Phrae, Thailand; the table keeps both in file order
+  EXPECT_EQ(sv(paine->frequency), "111.80");
+  for (int32_t i = 1; i <= vyr::navaid_count; ++i) {
+    ASSERT_EQ(std::strchr(vyr::navaid_table[i].frequency, '\r'), nullptr);
+  }
+  // Every navaid sits in the run its index entry names.
+  int32_t covered = 0;
+  for (int32_t e = 1; e <= vyr::navaid_letter_index_count; ++e) {
+    int32_t end = e < vyr::navaid_letter_index_count ? vyr::navaid_letter_index[e + 1].first : vyr::navaid_count + 1;
+    for (int32_t i = vyr::navaid_letter_index[e].first; i < end; ++i, ++covered)
+      ASSERT_EQ(vyr::navaid_table[i].ident[0], vyr::navaid_letter_index[e].letter[0]);
+  }
+  EXPECT_EQ(covered, vyr::navaid_count);
 }
 
 }  // namespace

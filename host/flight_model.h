@@ -1,0 +1,75 @@
+// The desk host's aircraft: a small deterministic model that flies the autopilot's holds so that
+// guidance can be flown end to end. Units are the readers' units: degrees, knots, feet, feet per
+// minute, pounds, gallons. Angles are true unless named magnetic.
+#pragma once
+#include <cstdint>
+
+namespace vyr::host {
+
+constexpr int kTicksPerSecond = 18;
+
+struct FlightModel {
+  // Position and attitude.
+  double latitude = 47.0;   // north positive
+  double longitude = 8.0;   // east positive
+  double altitude = 10000.0;
+  double ground_elevation = 0.0;
+  double heading_true = 90.0;
+  double ias = 250.0;
+  double vertical_speed = 0.0;  // actual, ft/min
+  double bank = 0.0;            // positive right
+  double pitch = 0.0;
+  bool on_ground = false;
+
+  // Environment settings.
+  double magnetic_variation = 0.0;  // east positive: magnetic = true - variation
+  double wind_direction = 0.0;      // from, true
+  double wind_speed = 0.0;
+  double altimeter_mb = 1013.25;
+
+  // Autopilot.
+  bool ap_master = true;
+  bool heading_hold = true;
+  bool altitude_hold = true;
+  bool airspeed_hold = true;
+  bool mach_hold = false;
+  bool nav1_hold = false;
+  bool autothrottle = true;
+  double heading_bug = 90.0;  // magnetic
+  double altitude_lock = 10000.0;
+  double vs_select = 0.0;     // ft/min, negative down
+  double ias_select = 250.0;
+  double mach_select = 0.78;
+
+  // Fuel.
+  int engine_count = 2;
+  double fuel_flow_per_engine = 2500.0;  // lb/h
+  double fuel_gallons = 5000.0;
+  double fuel_weight_per_gallon = 6.7;
+
+  // Rates.
+  double turn_rate = 3.0;          // deg/s, standard rate
+  double speed_change_rate = 2.0;  // kt/s
+  double sim_rate = 1.0;
+  bool paused = false;
+
+  // Derived values.
+  double tas() const;
+  double mach() const;
+  double ground_speed() const;
+  double track_true() const;
+  double heading_magnetic() const;
+  double outside_air_temperature() const;  // deg C, standard atmosphere
+  double total_air_temperature() const;
+  double total_fuel_flow() const;
+
+  // Advances the model by dt simulated seconds.
+  void step(double dt);
+};
+
+// Wraps an angle into 0..360.
+double wrap360(double deg);
+// Wraps an angle difference into -180..180.
+double wrap180(double deg);
+
+}  // namespace vyr::host

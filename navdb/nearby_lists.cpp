@@ -1,0 +1,139 @@
+#include "navdb/nearby_lists.h"
+
+#include <cstring>
+
+#include "navdb/geodesy.h"
+
+namespace vyr {
+
+NavRecord nearby_airports_600[nearby_600_capacity + 1];
+int32_t nearby_airports_600_count = 0;
+double nearby_airports_600_build_lat = nearby_never_built, nearby_airports_600_build_lon = nearby_never_built;
+NavRecord nearby_airports[nearby_airports_capacity + 1];
+int32_t nearby_airports_count = 0;
+double nearby_airports_build_lat = nearby_never_built, nearby_airports_build_lon = nearby_never_built;
+
+NavRecord nearby_intersections_600[nearby_600_capacity + 1];
+int32_t nearby_intersections_600_count = 0;
+double nearby_intersections_600_build_lat = nearby_never_built,
+       nearby_intersections_600_build_lon = nearby_never_built;
+NavRecord nearby_intersections[nearby_intersection_limit + 1];
+int32_t nearby_intersections_count = 0;
+double nearby_intersections_build_lat = nearby_never_built, nearby_intersections_build_lon = nearby_never_built;
+
+NavRecord nearby_navaids_600[nearby_600_capacity + 1];
+int32_t nearby_navaids_600_count = 0;
+double nearby_navaids_600_build_lat = nearby_never_built, nearby_navaids_600_build_lon = nearby_never_built;
+NavRecord nearby_navaids[nearby_navaids_capacity + 1];
+int32_t nearby_navaids_count = 0;
+double nearby_navaids_build_lat = nearby_never_built, nearby_navaids_build_lon = nearby_never_built;
+
+namespace {
+
+struct ListRef {
+  NavRecord* list;
+  int32_t capacity;
+  int32_t& count;
+  double& build_lat;
+  double& build_lon;
+};
+
+// Copies the source entries within radius of (lat, lon) into the list, in source order.
+void build(const NavRecord* source, int32_t source_count, ListRef dst, double radius, bool kind_and_frequency,
+           double lat, double lon) {
+  dst.count = 0;
+  for (int32_t i = 1; i <= source_count && dst.count < dst.capacity; ++i) {
+    const NavRecord& s = source[i];
+    double distance = 0.0, bearing = 0.0;
+    great_circle_dist_brg(lat, lon, s.latitude, s.longitude, distance, bearing);
+    if (!(distance <= radius)) continue;
+    NavRecord& d = dst.list[++dst.count];
+    std::memcpy(d.ident, s.ident, sizeof d.ident);
+    d.latitude = s.latitude;
+    d.longitude = s.longitude;
+    if (kind_and_frequency) {
+      std::memcpy(d.kind, s.kind, sizeof d.kind);
+      std::memcpy(d.frequency, s.frequency, sizeof d.frequency);
+    }
+  }
+  dst.build_lat = lat;
+  dst.build_lon = lon;
+}
+
+bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, double limit) {
+  if (build_lat == nearby_never_built && build_lon == nearby_never_built) return true;
+  double distance = 0.0, bearing = 0.0;
+  great_circle_dist_brg(build_lat, build_lon, lat, lon, distance, bearing);
+  return distance > limit;
+}
+
+ListRef airports_600() {
+  return {nearby_airports_600, nearby_600_capacity, nearby_airports_600_count, nearby_airports_600_build_lat,
+          nearby_airports_600_build_lon};
+}
+ListRef airports_near() {
+  return {nearby_airports, nearby_airports_capacity, nearby_airports_count, nearby_airports_build_lat,
+          nearby_airports_build_lon};
+}
+ListRef intersections_600() {
+  return {nearby_intersections_600, nearby_600_capacity, nearby_intersections_600_count,
+          nearby_intersections_600_build_lat, nearby_intersections_600_build_lon};
+}
+ListRef intersections_near() {
+  return {nearby_intersections, nearby_intersection_limit, nearby_intersections_count,
+          nearby_intersections_build_lat, nearby_intersections_build_lon};
+}
+ListRef navaids_600() {
+  return {nearby_navaids_600, nearby_600_capacity, nearby_navaids_600_count, nearby_navaids_600_build_lat,
+          nearby_navaids_600_build_lon};
+}
+ListRef navaids_near() {
+  return {nearby_navaids, nearby_navaids_capacity, nearby_navaids_count, nearby_navaids_build_lat,
+          nearby_navaids_build_lon};
+}
+
+}  // namespace
+
+void build_nearby_airports_600(double lat, double lon) {
+  build(airport_table, airport_count, airports_600(), nearby_600_radius_nm, false, lat, lon);
+}
+void build_nearby_airports(double lat, double lon) {
+  build(nearby_airports_600, nearby_airports_600_count, airports_near(), nearby_airports_radius_nm, false, lat, lon);
+}
+void build_nearby_intersections_600(double lat, double lon) {
+  build(airway_fix_table, airway_fix_count, intersections_600(), nearby_600_radius_nm, true, lat, lon);
+}
+void build_nearby_intersections(double lat, double lon) {
+  build(nearby_intersections_600, nearby_intersections_600_count, intersections_near(),
+        nearby_intersections_radius_nm, true, lat, lon);
+}
+void build_nearby_navaids_600(double lat, double lon) {
+  build(navaid_table, navaid_count, navaids_600(), nearby_600_radius_nm, true, lat, lon);
+}
+void build_nearby_navaids(double lat, double lon) {
+  build(nearby_navaids_600, nearby_navaids_600_count, navaids_near(), nearby_navaids_radius_nm, true, lat, lon);
+}
+
+void refresh_nearby_airports(double lat, double lon) {
+  if (needs_rebuild(nearby_airports_600_build_lat, nearby_airports_600_build_lon, lat, lon, nearby_600_rebuild_nm))
+    build_nearby_airports_600(lat, lon);
+  if (needs_rebuild(nearby_airports_build_lat, nearby_airports_build_lon, lat, lon, nearby_near_rebuild_nm))
+    build_nearby_airports(lat, lon);
+}
+
+void refresh_nearby_intersections(double lat, double lon) {
+  if (needs_rebuild(nearby_intersections_600_build_lat, nearby_intersections_600_build_lon, lat, lon,
+                    nearby_600_rebuild_nm))
+    build_nearby_intersections_600(lat, lon);
+  if (needs_rebuild(nearby_intersections_build_lat, nearby_intersections_build_lon, lat, lon, nearby_near_rebuild_nm))
+    build_nearby_intersections(lat, lon);
+}
+
+void refresh_nearby_navaids(double lat, double lon) {
+  if (needs_rebuild(nearby_navaids_600_build_lat, nearby_navaids_600_build_lon, lat, lon, nearby_600_rebuild_nm))
+    build_nearby_navaids_600(lat, lon);
+  if (needs_rebuild(nearby_navaids_build_lat, nearby_navaids_build_lon, lat, lon, nearby_near_rebuild_nm))
+    build_nearby_navaids(lat, lon);
+}
+
+}  // namespace vyr

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "navdb/geodesy.h"
+#include "navdb/nav_tables.h"
+#include "navdb/nearby_lists.h"
+
+namespace {
+
+std::string_view sv(const char* s) { return s; }
+
+void put(vyr::NavRecord* table, int32_t& count, const std::string& ident, double lat, double lon,
+         const char* kind = "", const char* freq = "") {
+  vyr::NavRecord& r = table[++count];
+  r = vyr::NavRecord{};
+  vyr::set_text(r.ident, ident);
+  r.latitude = lat;
+  r.longitude = lon;
+  vyr::set_text(r.kind, kind);
+  vyr::set_text(r.frequency, freq);
+}
+
+// An airport at a distance and course from a point.
+void put_at(vyr::NavRecord* table, int32_t& count, const std::string& ident, double lat, double lon,
+            double course, double nm) {
+  double la = 0, lo = 0;
+  vyr::destination_point(lat, lon, course, nm, la, lo);
+  put(table, count, ident, la, lo, "APT");
+}
+
+TEST(NearbyLists, StartNeverBuilt) {
+  EXPECT_EQ(vyr::nearby_airports_600_build_lat, -999.0);
+  EXPECT_EQ(vyr::nearby_navaids_build_lon, -999.0);
+  EXPECT_EQ(vyr::nearby_intersections_count, 0);
+}
+
+TEST(NearbyLists, RadiusBoundaryAndFieldsCopied) {
+  vyr::airport_count = 0;
+  put_at(vyr::airport_table, vyr::airport_count, "IN179", 47.0, -122.0, 90.0, 179.99);
+  put_at(vyr::airport_table, vyr::airport_count, "OUT180", 47.0, -122.0, 270.0, 180.1);
+  put_at(vyr::airport_table, vyr::airport_count, "FAR", 47.0, -122.0, 0.0, 599.0);
+  put_at(vyr::airport_table, vyr::airport_count, "FARTHER", 47.0, -122.0, 180.0, 601.0);
+  vyr::refresh_nearby_airports(47.0, -122.0);
+  ASSERT_EQ(vyr::nearby_airports_600_count, 3);
+  EXPECT_EQ(sv(vyr::nearby_airports_600[3].ident), "FAR");
+  ASSERT_EQ(vyr::nearby_airports_count, 1);
+  EXPECT_EQ(sv(vyr::nearby_airports[1].ident), "IN179");
+  EXPECT_DOUBLE_EQ(vyr::nearby_airports[1].latitude, vyr::airport_table[1].latitude);
+  EXPECT_DOUBLE_EQ(vyr::nearby_airports[1].longitude, vyr::airport_table[1].longitude);
+  EXPECT_EQ(sv(vyr::nearby_airports[1].kind), "");  // airports copy ident and position only
+  EXPECT_EQ(vyr::nearby_airports_build_lat, 47.0);
+  EXPECT_EQ(vyr::nearby_airports_600_build_lon, -122.0);
+}
+
+TEST(NearbyLists, RebuildRules) {
+  vyr::navaid_count = 0;
+  put(vyr::navaid_table, vyr::navaid_count, "SEA", 47.435, -122.31, "V", "116.80");
+  vyr::refresh_nearby_navaids(47.435, -122.31);  // first use builds both, wherever it is
+  EXPECT_EQ(vyr::nearby_navaids_600_build_lat, 47.435);
+  EXPECT_EQ(vyr::nearby_navaids_build_lat, 47.435);
+  ASSERT_EQ(vyr::nearby_navaids_count, 1);
+  EXPECT_EQ(sv(vyr::nearby_navaids[1].kind), "V");
+  EXPECT_EQ(sv(vyr::nearby_navaids[1].frequency), "116.80");
+
+  struct Step {
+    double nm;           // moved north from the previous centre (the wide list was built 0 nm back)
+    bool wide, near;     // rebuilt?
+  };
+  const Step steps[] = {{40, false, false}, {20, false, true}, {130, false, true}, {250, true, true}};
+  double lat = 47.435;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.nm);
+    double wide_before = vyr::nearby_navaids_600_build_lat, near_before = vyr::nearby_navaids_build_lat;
+    double la = 0, lo = 0;
+    vyr::destination_point(lat, -122.31, 0.0, s.nm, la, lo);
+    lat = la;
+    vyr::refresh_nearby_navaids(la, -122.31);
+    EXPECT_EQ(vyr::nearby_navaids_600_build_lat != wide_before, s.wide);
+    EXPECT_EQ(vyr::nearby_navaids_build_lat != near_before, s.near);
+  }
+}
+
+TEST(NearbyLists, NearListKeepsTableOrderAtCapacity) {
+  vyr::airport_count = 0;
+  for (int i = 1; i <= 1200; ++i)
+    put_at(vyr::airport_table, vyr::airport_count, "A" + std::to_string(i), 45.0, -120.0, i * 0.3, 1.0 + (i % 170));
+  vyr::build_nearby_airports_600(45.0, -120.0);
+  vyr::build_nearby_airports(45.0, -120.0);
+  EXPECT_EQ(vyr::nearby_airports_600_count, 1200);
+  ASSERT_EQ(vyr::nearby_airports_count, 1000);
+  for (int i = 1; i <= 1000; ++i) ASSERT_EQ(sv(vyr::nearby_airports[i].ident), "A" + std::to_string(i));
+}
+
+TEST(NearbyLists, WideListCapacity) {
+  vyr::navaid_count = 0;
+  for (int i = 1; i <= 3500; ++i) put(vyr::navaid_table, vyr::navaid_count, "N" + std::to_string(i), 10.0, 10.0, "N");
+  vyr::build_nearby_navaids_600(10.0, 10.0);
+  EXPECT_EQ(vyr::nearby_navaids_600_count, 3000);
+  EXPECT_EQ(sv(vyr::nearby_navaids_600[3000].ident), "N3000");
+  vyr::build_nearby_navaids(10.0, 10.0);
+  EXPECT_EQ(vyr::nearby_navaids_count, 1000);
+}
+
+TEST(NearbyLists, IntersectionsComeFromAirwayFixes) {
+  vyr::intersection_count = 0;
+  vyr::airway_fix_count = 0;
+  put(vyr::intersection_table, vyr::intersection_count, "TERMX", 47.0, -122.0, "I");
+  put(vyr::airway_fix_table, vyr::airway_fix_count, "BLAKO", 47.0, -122.3, "I");
+  put(vyr::airway_fix_table, vyr::airway_fix_count, "FARFX", 47.0, -117.0, "I");  // ~205 nm
+  // A map centre far from the aircraft: the lists follow the centre given.
+  vyr::refresh_nearby_intersections(47.0, -122.0);
+  EXPECT_EQ(vyr::nearby_intersections_600_count, 2);
+  ASSERT_EQ(vyr::nearby_intersections_count, 1);
+  EXPECT_EQ(sv(vyr::nearby_intersections[1].ident), "BLAKO");
+  EXPECT_EQ(sv(vyr::nearby_intersections[1].kind), "I");
+  vyr::refresh_nearby_intersections(47.0, -116.8);  // 212 nm east: both rebuilt
+  EXPECT_EQ(vyr::nearby_intersections_600_build_lon, -116.8);
+  ASSERT_EQ(vyr::nearby_intersections_count, 1);
+  EXPECT_EQ(sv(vyr::nearby_intersections[1].ident), "FARFX");
+}
+
+TEST(NearbyLists, AcrossTheDateLine) {
+  vyr::airport_count = 0;
+  put(vyr::airport_table, vyr::airport_count, "EAST", -17.0, -179.5, "APT");
+  put(vyr::airport_table, vyr::airport_count, "WEST", -17.0, 179.5, "APT");
+  vyr::refresh_nearby_airports(-17.0, 179.9);
+  EXPECT_EQ(vyr::nearby_airports_count, 2);
+}
+
+TEST(NearbyLists, EmptyTablesGiveEmptyLists) {
+  vyr::airport_count = 0;
+  vyr::navaid_count = 0;
+  vyr::airway_fix_count = 0;
+  vyr::refresh_nearby_airports(0, 0);
+  vyr::refresh_nearby_navaids(0, 0);
+  vyr::refresh_nearby_intersections(0, 0);
+  EXPECT_EQ(vyr::nearby_airports_count + vyr::nearby_navaids_count + vyr::nearby_intersections_count, 0);
+  EXPECT_EQ(vyr::nearby_airports_600_build_lat, 0.0);
+}
+
+}  // namespace
