@@ -2,6 +2,8 @@
 
 namespace vyr {
 
+double heading_magnetic = 0.0;
+int32_t display_power = 0;
 double aircraft_lat = 0.0;
 double aircraft_lon = 0.0;
 double ground_speed = 0.0;

@@ -5,6 +5,11 @@
 
 namespace vyr {
 
+// Magnetic heading in degrees, refreshed every tick; the map-up angle for magnetic courses.
+extern double heading_magnetic;
+// The host's display-power value (host variable 773); 0 means the avionics are unpowered.
+extern int32_t display_power;
+
 // Aircraft position, degrees, north and east positive.
 extern double aircraft_lat;
 extern double aircraft_lon;
