@@ -74,6 +74,22 @@ int32_t descent_ias = 220;
 double climb_tas = 0.0;
 double descent_tas = 0.0;
 
+int32_t qvb737nd_bkgrd_color_red = 0;
+int32_t qvb737nd_bkgrd_color_green = 0;
+int32_t qvb737nd_bkgrd_color_blue = 0;
+int32_t qvmd11nd_bkgrd_color_red = 0;
+int32_t qvmd11nd_bkgrd_color_green = 0;
+int32_t qvmd11nd_bkgrd_color_blue = 0;
+int32_t efs50_bkgrd_color_red = 0;
+int32_t efs50_bkgrd_color_green = 0;
+int32_t efs50_bkgrd_color_blue = 0;
+int32_t du1000_bkgrd_color_red = 0;
+int32_t du1000_bkgrd_color_green = 0;
+int32_t du1000_bkgrd_color_blue = 0;
+int32_t md80_bkgrd_color_red = 0;
+int32_t md80_bkgrd_color_green = 0;
+int32_t md80_bkgrd_color_blue = 0;
+
 uint32_t config_loaded = 0;
 int32_t host_version = 10;
 

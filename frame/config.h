@@ -78,6 +78,24 @@ extern int32_t descent_ias;  // DescentIas, 220
 extern double climb_tas;
 extern double descent_tas;
 
+// --- background colours of the map displays (aircraft file keys display + "BkgrdColorRed",
+// "BkgrdColorGreen", "BkgrdColorBlue"; default black; the display uses each value's low byte) ---
+extern int32_t qvb737nd_bkgrd_color_red;    // QVB737NDBkgrdColorRed
+extern int32_t qvb737nd_bkgrd_color_green;  // QVB737NDBkgrdColorGreen
+extern int32_t qvb737nd_bkgrd_color_blue;   // QVB737NDBkgrdColorBlue
+extern int32_t qvmd11nd_bkgrd_color_red;    // QVMD11NDBkgrdColorRed
+extern int32_t qvmd11nd_bkgrd_color_green;  // QVMD11NDBkgrdColorGreen
+extern int32_t qvmd11nd_bkgrd_color_blue;   // QVMD11NDBkgrdColorBlue
+extern int32_t efs50_bkgrd_color_red;       // EFS50EHSIBkgrdColorRed
+extern int32_t efs50_bkgrd_color_green;     // EFS50EHSIBkgrdColorGreen
+extern int32_t efs50_bkgrd_color_blue;      // EFS50EHSIBkgrdColorBlue
+extern int32_t du1000_bkgrd_color_red;      // DU1000EHSIBkgrdColorRed
+extern int32_t du1000_bkgrd_color_green;    // DU1000EHSIBkgrdColorGreen
+extern int32_t du1000_bkgrd_color_blue;     // DU1000EHSIBkgrdColorBlue
+extern int32_t md80_bkgrd_color_red;        // MD80EHSIBkgrdColorRed
+extern int32_t md80_bkgrd_color_green;      // MD80EHSIBkgrdColorGreen
+extern int32_t md80_bkgrd_color_blue;       // MD80EHSIBkgrdColorBlue
+
 // --- start-up state ---
 // 1 once load_config has run (also when the file is missing); nothing resets it.
 extern uint32_t config_loaded;
