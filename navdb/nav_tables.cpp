@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/magvar.h"
 #include "navdb/nav_text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
@@ -84,6 +85,9 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
 }  // namespace
 
 void load_nav_database() {
+  // The procedure and waypoint loaders that follow read the magnetic model's coefficients.
+  wmm_load_coefficients();
+
   intersection_count = 0;
   navaid_count = 0;
   airport_count = 0;
