@@ -1,5 +1,5 @@
-// What the FMS tick samples from the simulator and the tick's own bookkeeping, read by the route
-// operations and the displays. The tick writes the samples; tests set them directly.
+// Values the FMS tick samples from the simulator and keeps for the displays and pages, and the
+// tick's own bookkeeping. The tick writes the samples; tests set them directly.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +9,8 @@ namespace vyr {
 extern double heading_magnetic;
 // The host's display-power value (host variable 773); 0 means the avionics are unpowered.
 extern int32_t display_power;
+// Fuel reserve of the flight, pounds.
+extern double fuel_reserve;
 
 // Aircraft position, degrees, north and east positive.
 extern double aircraft_lat;
@@ -24,8 +26,6 @@ extern double flight_time_seconds;
 extern double flight_clock_last;
 // Phase of the logged flight: 999 idle, -1 restart requested by a route begun on the ground.
 extern int32_t flight_phase;
-// Fuel reserve of the flight, pounds.
-extern double fuel_reserve;
 // 1 while a descent has been planned for the active route.
 extern int32_t descent_planned;
 
