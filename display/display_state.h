@@ -21,17 +21,19 @@ extern uint32_t gdiplus_session;
 extern int32_t drawing_gauges_connected;
 
 // Starts the drawing library (version 1, no debug callback, background thread not suppressed) and
-// stores the token in gdiplus_token; a failed start leaves the token 0. Returns the token.
+// stores the token in gdiplus_token; a failed start leaves the token 0. Returns the token. While
+// the library already runs it returns the running token and starts nothing.
 uintptr_t start_gdiplus();
 // Shuts the library down for the token and returns 0, which the caller stores in gdiplus_token.
 uintptr_t stop_gdiplus(uintptr_t token);
 
-// CONNECT_TO_WINDOW of a drawing gauge: counts it, and starts the library when it is the first one
-// and the library is not running (a failed earlier start is retried by the next connection).
-void connect_drawing_gauge();
-// DISCONNECT of a drawing gauge: counts it off; when it was the last one the library is shut down
-// and gdiplus_token is 0. A disconnect without a connection does nothing.
-void disconnect_drawing_gauge();
+// CONNECT_TO_WINDOW of a drawing gauge instance, whose own flag is *instance_connected: counts the
+// instance once (a repeated connect changes nothing) and starts the library while it is not running
+// (so a failed earlier start is retried by the next connection).
+void connect_drawing_gauge(bool* instance_connected);
+// DISCONNECT of that instance: counts it off (a disconnect without a connect changes nothing); when
+// it was the last connected one the library is shut down and gdiplus_token is 0.
+void disconnect_drawing_gauge(bool* instance_connected);
 
 // Master overlay flags (0 off, 1 on); the QV B737 ND reads them directly, the other families
 // keep their own copies next to their state.

@@ -1,0 +1,63 @@
+#include "display/draw_frame.h"
+
+#include "guidance/fms_state.h"
+
+namespace vyr {
+
+namespace gp = gdiplus;
+
+DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t pixel_width,
+                           int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSpec& spec) {
+  if (device_context == nullptr || draw_mode == kDrawModeNotDrawn) return;
+  if (state != nullptr) {
+    state->pixel_width = pixel_width;
+    state->pixel_height = pixel_height;
+  }
+  graphics_ = std::make_unique<gp::Graphics>(device_context);
+  graphics_->SetSmoothingMode(spec.smoothing);
+  if (display_power == 0 || draw_mode == kDrawModeClearOnly) {
+    graphics_->Clear(gp::Color(0x00000000u));
+    graphics_.reset();
+    return;
+  }
+  if (pixel_width <= 0 || pixel_height <= 0 || spec.grid_width <= 0 || spec.grid_height <= 0) {
+    graphics_.reset();
+    return;
+  }
+  graphics_->SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
+  gp::SolidBrush background(gp::Color(spec.background));
+  scale_x_ = static_cast<float>(pixel_width) / static_cast<float>(spec.grid_width);
+  scale_y_ = static_cast<float>(pixel_height) / static_cast<float>(spec.grid_height);
+  restore_grid_scale();
+  graphics_->FillRectangle(&background, 0, 0, spec.grid_width, spec.grid_height);
+  drawing_ = true;
+}
+
+DisplayFrame::~DisplayFrame() {
+  if (graphics_ && drawing_) graphics_->ResetClip();
+  graphics_.reset();
+}
+
+void DisplayFrame::restore_grid_scale() const {
+  if (!graphics_) return;
+  graphics_->ResetTransform();
+  graphics_->ScaleTransform(scale_x_, scale_y_);
+}
+
+void apply_grid_scale(gp::Graphics* g, int32_t pixel_width, int32_t pixel_height,
+                      int32_t grid_width, int32_t grid_height) {
+  if (g == nullptr || grid_width <= 0 || grid_height <= 0) return;
+  g->ResetTransform();
+  g->ScaleTransform(static_cast<float>(pixel_width) / static_cast<float>(grid_width),
+                    static_cast<float>(pixel_height) / static_cast<float>(grid_height));
+}
+
+bool apply_map_layer_space(gp::Graphics* g, const MapLayerSpace& space) {
+  if (g == nullptr || !space.valid) return false;
+  g->ResetTransform();
+  g->ScaleTransform(static_cast<float>(space.scale_x), static_cast<float>(space.scale_y));
+  g->TranslateTransform(static_cast<float>(space.translate_x), static_cast<float>(space.translate_y));
+  return true;
+}
+
+}  // namespace vyr

@@ -1,0 +1,33 @@
+#include "display/label_text.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace vyr {
+
+std::string format_label(size_t max_chars, const char* format, ...) {
+  if (format == nullptr) return std::string();
+  char small[64];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int needed = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  std::string text;
+  if (needed < 0) {
+    text.clear();
+  } else if (static_cast<size_t>(needed) < sizeof small) {
+    text.assign(small, static_cast<size_t>(needed));
+  } else {
+    // Longer than the stack buffer: format again into one of the exact size.
+    text.resize(static_cast<size_t>(needed) + 1);
+    std::vsnprintf(text.data(), text.size(), format, again);
+    text.resize(static_cast<size_t>(needed));
+  }
+  va_end(again);
+  if (text.size() > max_chars) text.resize(max_chars);
+  return text;
+}
+
+}  // namespace vyr

@@ -1,0 +1,14 @@
+// Labels of the displays: printf-style formatting into a buffer that always fits, then cut to the
+// number of characters the display has room for.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace vyr {
+
+// The formatted text cut to at most max_chars characters (bytes of the narrow CP1252 text). Any
+// value fits while formatting, a "%f" of 1e308 included; only the cut limits the length.
+std::string format_label(size_t max_chars, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+}  // namespace vyr

@@ -1,0 +1,29 @@
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+
+namespace vyr {
+
+int32_t gnsxls_fpl_mode = 1;
+int32_t edit_in_mod_route = 0;
+std::string gnsxls_airway_title;
+int32_t gnsxls_airway_page_no = 1;
+int32_t gnsxls_airway_cursor = 0;
+std::string gnsxls_entry;
+std::string gnsxls_departure_airport;
+std::string gnsxls_arrival_star;
+std::string gnsxls_approach_name;
+std::string gnsxls_approach_transition;
+std::string gnsxls_flyover_text;
+
+std::string pending_sid_name;
+std::string pending_sid_transition;
+std::string pending_star_name;
+std::string pending_star_transition;
+std::string pending_arr_runway;
+std::string pending_approach_name;
+std::string pending_approach_transition;
+
+std::string wpt_turn_direction;
+
+int32_t display_refresh_tick = 0;
+
+}  // namespace vyr

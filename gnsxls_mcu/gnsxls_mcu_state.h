@@ -1,0 +1,41 @@
+// State of the GNSXLS CDU and the MCU control unit that the FMS core reads and writes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vyr {
+
+// GNSXLS page 1 mode: 1 the ACTIVE FPL pages, 2 the FLIGHT PLAN LIST.
+extern int32_t gnsxls_fpl_mode;
+// Non-zero: the GNSXLS editors and the airway insertion work on mod_route; 0: on active_route.
+extern int32_t edit_in_mod_route;
+// AIRWAY page: title, page (16 fix rows a page, from 1) and cursor row (a candidate index).
+extern std::string gnsxls_airway_title;
+extern int32_t gnsxls_airway_page_no;
+extern int32_t gnsxls_airway_cursor;
+// Entry and selection texts of the GNSXLS pages; "------" is an empty entry.
+extern std::string gnsxls_entry;
+extern std::string gnsxls_departure_airport;
+extern std::string gnsxls_arrival_star;
+extern std::string gnsxls_approach_name;
+extern std::string gnsxls_approach_transition;
+// "NO" or "YES": the fly-over field of the DATABASE WPT page.
+extern std::string gnsxls_flyover_text;
+
+// SID, STAR, runway and approach choices entered on the GNSXLS while a change is pending;
+// "------" none.
+extern std::string pending_sid_name;
+extern std::string pending_sid_transition;
+extern std::string pending_star_name;
+extern std::string pending_star_transition;
+extern std::string pending_arr_runway;
+extern std::string pending_approach_name;
+extern std::string pending_approach_transition;
+
+// Turn direction asked on the DATABASE WPT page: "DEFAULT", "LEFT" or "RIGHT".
+extern std::string wpt_turn_direction;
+
+// Tick counter of the slow text displays; 999 asks for a refresh at the next FMS tick.
+extern int32_t display_refresh_tick;
+
+}  // namespace vyr
