@@ -56,8 +56,20 @@ bool apply_map_layer_space(gp::Graphics* g, const MapLayerSpace& space) {
   if (g == nullptr || !space.valid) return false;
   g->ResetTransform();
   g->ScaleTransform(static_cast<float>(space.scale_x), static_cast<float>(space.scale_y));
-  g->TranslateTransform(static_cast<float>(space.translate_x), static_cast<float>(space.translate_y));
+  // The P1000 variant (and a map centred on the origin) has nothing to translate.
+  if (space.translate_x != 0.0 || space.translate_y != 0.0)
+    g->TranslateTransform(static_cast<float>(space.translate_x),
+                          static_cast<float>(space.translate_y));
   return true;
+}
+
+void draw_text_at(gp::Graphics* g, std::string_view text, const char* family, float size_px,
+                  int32_t style, gp::ARGB colour, float x, float y) {
+  if (g == nullptr || family == nullptr) return;
+  gp::FontFamily font_family{std::string_view(family)};
+  gp::Font font(&font_family, size_px, style, gp::UnitPixel);
+  gp::SolidBrush brush{gp::Color(colour)};
+  g->DrawString(text, &font, gp::PointF(x, y), &brush);
 }
 
 }  // namespace vyr
