@@ -141,6 +141,7 @@ double get_nav1_glideslope_deviation() { return token(41); }
 int32_t get_nav1_unavailable() { return flag_bits_set(looked_up(46), 0x08) ? 1 : 0; }
 bool get_nav1_has_glideslope() { return flag_bits_set(looked_up(46), 0x40); }
 bool get_nav1_is_localizer() { return flag_bits_set(looked_up(46), 0x80); }
+bool get_nav1_backcourse_flag() { return flag_bits_set(looked_up(46), 0x20); }
 double get_nav1_glideslope_flag() { return token(852); }
 double get_nav1_bearing_to_station() { return bearing_to_station(25); }
 double get_nav2_bearing_to_station() { return bearing_to_station(28); }

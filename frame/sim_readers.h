@@ -96,6 +96,7 @@ double get_nav1_glideslope_deviation();
 int32_t get_nav1_unavailable();
 bool get_nav1_has_glideslope();
 bool get_nav1_is_localizer();
+bool get_nav1_backcourse_flag();  // token 46, bit 0x20
 double get_nav1_glideslope_flag();
 double get_nav1_bearing_to_station();  // degrees, towards the station
 double get_nav2_bearing_to_station();

@@ -260,6 +260,10 @@ TEST(Readers, Nav1CodeBits) {
   EXPECT_EQ(get_nav1_unavailable(), 1);
   EXPECT_FALSE(get_nav1_is_localizer());
   EXPECT_FALSE(get_nav1_has_glideslope());
+  EXPECT_FALSE(get_nav1_backcourse_flag());
+  sim.set_token_integer(46, 0x20);
+  EXPECT_TRUE(get_nav1_backcourse_flag());
+  EXPECT_FALSE(get_nav1_is_localizer());
   ModuleVar v;
   v.value.i = 0x100000008LL;  // only the low 32 bits count
   EXPECT_TRUE(flag_bits_set(v, 0x08));

@@ -282,3 +282,26 @@ TEST(DeskKeyboard, WithoutAProviderNothingInstalls) {
   uint8_t state[256];
   EXPECT_FALSE(input_read_keyboard_device(nullptr, state));
 }
+
+TEST(DeskSim, RadiosFollowTheTuningKeysAndIdentsAreTexts) {
+  DeskSim sim;
+  sim.install();
+  ModuleVar v;
+  v.number = 47;
+  lookup_var(v);
+  ASSERT_NE(v.value.text, nullptr);  // an untuned station is an empty text, never null
+  EXPECT_STREQ(v.value.text, "");
+  sim.nav1_ident = "SEA";
+  lookup_var(v);
+  EXPECT_STREQ(v.value.text, "SEA");
+  trigger_key_event(key::kNav1Frequency, 0x11620);  // 116.20
+  trigger_key_event(key::kAdfFrequency, 0x0412);
+  send_key_event(key::kNav1Course, 163.9);
+  v.number = 24;
+  lookup_var(v);
+  EXPECT_EQ(v.value.u, 0x1620u);
+  v.number = 16;
+  lookup_var(v);
+  EXPECT_EQ(v.value.u, 0x0412u);
+  EXPECT_EQ(get_nav1_obs(), 163.0);
+}
