@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "display/display_state.h"
-#include "display/efis_panel_vars.h"
 #include "frame/config.h"
+#include "frame/panel_services.h"
 #include "mfd/mfd_state.h"
 #include "nd/nd_state.h"
 #include "pfd/pfd_state.h"
@@ -27,6 +27,13 @@ const Step* find_step(const Step (&steps)[N], double value) {
 }
 
 uint32_t inverted(uint32_t flag) { return flag == 0 ? 1u : 0u; }
+
+// Writes a flag to its named panel variable. The id is looked up on every call: the panel (or
+// the SERVER gauge) may create the variable at any time.
+void publish_flag(const char* name, uint32_t value) {
+  const int32_t id = check_named_variable(name);
+  set_named_variable_value(id, static_cast<double>(value));
+}
 
 // --- range steps down ---------------------------------------------------------------------
 
@@ -195,7 +202,7 @@ void set_overlay(const Overlay& o, int32_t on) {
   const uint32_t value = static_cast<uint32_t>(on);
   *o.master = value;
   for (uint32_t* copy : o.copies) *copy = value;
-  publish_efis_flag(o.panel_var, *o.master);
+  publish_flag(o.panel_var, *o.master);
   *o.lvar_last = value;
 }
 
@@ -203,7 +210,7 @@ void toggle_overlay(const Overlay& o) {
   // Each flag by itself: a copy that differs from the master stays different.
   *o.master = inverted(*o.master);
   for (uint32_t* copy : o.copies) *copy = inverted(*copy);
-  publish_efis_flag(o.panel_var, *o.master);
+  publish_flag(o.panel_var, *o.master);
 }
 
 }  // namespace
@@ -362,7 +369,7 @@ void toggle_nd_tcas() {
     efs50_mode_before_tcas = efs50_mode;
     efs50_mode = 8;
   }
-  publish_efis_flag("vyr_nd_tcas", nd_tcas_on);
+  publish_flag("vyr_nd_tcas", nd_tcas_on);
 }
 
 void toggle_nd_boundaries() {

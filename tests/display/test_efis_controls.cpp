@@ -8,6 +8,7 @@
 #include "display/display_state.h"
 #include "display/efis_controls.h"
 #include "frame/config.h"
+#include "host/desk_sim.h"
 #include "mfd/mfd_state.h"
 #include "nd/nd_state.h"
 #include "pfd/pfd_state.h"
@@ -538,6 +539,87 @@ TEST(EfisFlags, BoundariesVorAdfAndBearingPointers) {
   EXPECT_EQ(lvar_vor1_pointer_last, 0u);
   EXPECT_EQ(md11nd_vor2_pointer_on, 1u);
   EXPECT_EQ(lvar_vor2_pointer_last, 1u);
+}
+
+// --- named-variable writes through the host -------------------------------------------------
+
+// The desk host with the overlay variables created, as the SERVER gauge creates them.
+struct HostWithOverlayVars {
+  host::DeskSim sim;
+  HostWithOverlayVars() {
+    sim.install();
+    for (const char* name : {"vyr_nd_apt", "vyr_nd_nav", "vyr_nd_int", "vyr_nd_tcas"})
+      sim.create_named(name, -1.0);  // -1: not written yet
+  }
+};
+
+TEST(EfisPanelVars, AirportToggleWritesTheMasterNotTheCopies) {
+  HostWithOverlayVars h;
+  nd_airports_on = 1;
+  md80_airports_on = 0;
+  toggle_nd_airports();
+  EXPECT_EQ(nd_airports_on, 0u);
+  EXPECT_EQ(md80_airports_on, 1u);
+  EXPECT_EQ(h.sim.named("vyr_nd_apt"), 0.0);
+  EXPECT_EQ(h.sim.named("vyr_nd_nav"), -1.0);
+}
+
+TEST(EfisPanelVars, EveryOverlayActionWritesItsOwnVariable) {
+  HostWithOverlayVars h;
+  for (const auto& o : overlays()) {
+    o.toggle();
+    EXPECT_EQ(h.sim.named(o.name), 1.0) << o.name;
+    o.toggle();
+    EXPECT_EQ(h.sim.named(o.name), 0.0) << o.name;
+    o.set(1);
+    EXPECT_EQ(h.sim.named(o.name), 1.0) << o.name;
+    o.set(0);
+    EXPECT_EQ(h.sim.named(o.name), 0.0) << o.name;
+  }
+  EXPECT_EQ(h.sim.named("vyr_nd_tcas"), -1.0);
+  toggle_nd_tcas();
+  EXPECT_EQ(h.sim.named("vyr_nd_tcas"), 1.0);
+  set_nd_mode(7);
+  EXPECT_EQ(h.sim.named("vyr_nd_tcas"), 0.0);
+}
+
+TEST(EfisPanelVars, RangeModeAndOtherFlagActionsWriteNoVariable) {
+  HostWithOverlayVars h;
+  const auto before = h.sim.named_variables();
+  decrement_nd_range();
+  increment_nd_range();
+  set_nd_range(40);
+  increment_nd_mode(kNdSelectAll);
+  decrement_nd_mode(kNdSelectAll);
+  for (uint32_t m = 0; m <= 6; ++m) set_nd_mode(m);
+  toggle_nd_boundaries();
+  toggle_boundaries();
+  toggle_nd_vor_adf();
+  set_vor1_bearing_pointer(1);
+  set_vor2_bearing_pointer(1);
+  EXPECT_EQ(h.sim.named_variables(), before);
+}
+
+TEST(EfisPanelVars, VariableIsLookedUpByNameOnEveryCall) {
+  host::DeskSim sim;
+  sim.install();
+  // Not created yet: the toggle still works and creates nothing.
+  toggle_nd_navaids();
+  EXPECT_EQ(nd_navaids_on, 1u);
+  EXPECT_FALSE(sim.has_named("vyr_nd_nav"));
+  // Once the panel creates it, the next action writes it.
+  sim.create_named("vyr_nd_nav", 5.0);
+  toggle_nd_navaids();
+  EXPECT_EQ(sim.named("vyr_nd_nav"), 0.0);
+}
+
+TEST(EfisPanelVars, WithoutAHostTheActionsStillChangeTheFlags) {
+  toggle_nd_intersections();
+  toggle_nd_tcas();
+  set_nd_airports(1);
+  EXPECT_EQ(nd_intersections_on, 1u);
+  EXPECT_EQ(nd_tcas_on, 1u);
+  EXPECT_EQ(nd_airports_on, 1u);
 }
 
 // --- sets from panel variables ----------------------------------------------------------------
