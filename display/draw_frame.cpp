@@ -29,6 +29,10 @@ DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t 
   scale_x_ = static_cast<float>(pixel_width) / static_cast<float>(spec.grid_width);
   scale_y_ = static_cast<float>(pixel_height) / static_cast<float>(spec.grid_height);
   restore_grid_scale();
+  // Antialiased, the grid's fill covers the top row and left column of pixels only half (pixel
+  // centres lie on the integers), which would leave the last frame showing through there; the
+  // surface is first cleared to the opaque background so that every pixel is the background.
+  graphics_->Clear(gp::Color(spec.background));
   graphics_->FillRectangle(&background, 0, 0, spec.grid_width, spec.grid_height);
   drawing_ = true;
 }

@@ -79,7 +79,8 @@ TEST_F(Frame, NormalFrameScalesToTheGridAndFillsTheBackground) {
   }
   EXPECT_EQ(kinds(rec),
             "CreateGraphics SetSmoothingMode SetTextRenderingHint ResetTransform ScaleTransform "
-            "FillRectangle DrawLine ResetClip DeleteGraphics ");
+            "Clear FillRectangle DrawLine ResetClip DeleteGraphics ");
+  EXPECT_EQ(rec.of_kind(gp::RecordKind::Clear).at(0)->color, 0xFF0A141Eu);
   const gp::DrawRecord* fill = rec.of_kind(gp::RecordKind::FillRectangle).at(0);
   EXPECT_EQ(fill->color, 0xFF0A141Eu);
   ASSERT_EQ(fill->device.size(), 4u);

@@ -151,8 +151,10 @@ TEST_F(Painter, GeometryOfEveryKind) {
       } else {
         EXPECT_EQ(world_points(r), want.points) << i;
       }
-      if (r.has_pen) EXPECT_FLOAT_EQ(r.pen.width, c.pen_width) << i;
-      if (r.has_pen) EXPECT_EQ(r.pen.dash, gp::DashStyleSolid);
+      if (r.has_pen) {
+        EXPECT_FLOAT_EQ(r.pen.width, c.pen_width) << i;
+        EXPECT_EQ(r.pen.dash, gp::DashStyleSolid);
+      }
     }
   }
 }
