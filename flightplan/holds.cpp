@@ -115,17 +115,19 @@ static void remove_hold_entry(int32_t i) {
   if (hold_count == 0 && smiths_page == 39) smiths_page = 6;
 }
 
-static void finish_delete(int32_t leg, int32_t mode) {
-  if (mode >= 2) {
-    int32_t last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
-    if (leg >= 0 && leg <= last) mod_route[leg].hold_number = 0;
-  }
+// Clears the hold number of mod_route leg `leg` (mode 2: the hold stays in the list).
+static void clear_mod_hold_number(int32_t leg) {
+  int32_t last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
+  if (leg >= 0 && leg <= last) mod_route[leg].hold_number = 0;
+}
+
+static void finish_delete(int32_t mode) {
   if (mode >= 1 && route_state == 3) route_state_step();
   smiths_message.clear();
   if (hold_count == 0 && smiths_page == 39) smiths_page = 6;
 }
 
-static void delete_found(int32_t found, int32_t mode) {
+static void delete_found(int32_t found) {
   if (found > 0) {
     remove_hold_entry(found);
   } else {
@@ -135,16 +137,19 @@ static void delete_found(int32_t found, int32_t mode) {
 }
 
 void delete_hold_at_leg(int32_t leg, int32_t mode) {
+  int32_t n = used_holds();
+  int32_t found = 0;
+  for (int32_t i = 1; i <= n && found == 0; ++i)
+    if (hold_list[i].committed == 1 && hold_list[i].active_leg == leg) found = i;
+  for (int32_t i = 1; i <= n && found == 0; ++i)
+    if (hold_list[i].active_leg == leg) found = i;
   if (mode <= 1) {
-    int32_t n = used_holds();
-    int32_t found = 0;
-    for (int32_t i = 1; i <= n && found == 0; ++i)
-      if (hold_list[i].committed == 1 && hold_list[i].active_leg == leg) found = i;
-    for (int32_t i = 1; i <= n && found == 0; ++i)
-      if (hold_list[i].active_leg == leg) found = i;
-    delete_found(found, mode);
+    delete_found(found);
+  } else {
+    // The hold's own leg of the modified route, which may stand elsewhere than `leg`.
+    clear_mod_hold_number(found > 0 && hold_list[found].mod_leg > 0 ? hold_list[found].mod_leg : leg);
   }
-  finish_delete(leg, mode);
+  finish_delete(mode);
 }
 
 void delete_hold_at_mod_leg(int32_t leg, int32_t mode) {
@@ -154,9 +159,11 @@ void delete_hold_at_mod_leg(int32_t leg, int32_t mode) {
     if (leg >= 1)
       for (int32_t i = 1; i <= n && found == 0; ++i)
         if (hold_list[i].mod_leg == leg) found = i;
-    delete_found(found, mode);
+    delete_found(found);
+  } else {
+    clear_mod_hold_number(leg);
   }
-  finish_delete(leg, mode);
+  finish_delete(mode);
 }
 
 void renumber_hold_active_leg(int32_t new_index, int32_t old_index) {

@@ -212,6 +212,24 @@ TEST(Holds, ModeTwoClearsOnlyTheLegsNumber) {
   EXPECT_EQ(route_state, 4u);
 }
 
+TEST(Holds, ModeTwoClearsTheModifiedLegOfTheActiveHold) {
+  active_plan();
+  add_hold_at_leg(5, 0);
+  route_state = 4;
+  // The modification put two legs in front of the hold's leg.
+  for (int32_t i = mod_route_last; i >= 1; --i) {
+    mod_route[i + 2] = mod_route[i];
+    renumber_hold_mod_leg(i + 2, i);
+  }
+  mod_route_last += 2;
+  ASSERT_EQ(mod_route[7].hold_number, 1u);
+  mod_route[5].hold_number = 9;  // some other number that must stay
+  delete_hold_at_leg(5, 2);      // by the hold's active-route leg
+  EXPECT_EQ(mod_route[7].hold_number, 0u);
+  EXPECT_EQ(mod_route[5].hold_number, 9u);
+  EXPECT_EQ(hold_count, 1);
+}
+
 TEST(Holds, DeleteOfALegWithoutHold) {
   active_plan();
   add_hold_at_leg(4, 0);
