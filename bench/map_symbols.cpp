@@ -24,10 +24,10 @@ void BM_MapFrameWithSymbols(benchmark::State& state) {
   vyr::DisplayState ds;
   const int symbols = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    vyr::DisplayFrameSpec spec;
-    spec.grid_width = 256;
-    spec.grid_height = 256;
-    vyr::DisplayFrame frame(&ds, surface.hdc(), 512, 512, vyr::kDrawModeNormal, spec);
+    vyr::DisplayFrameSetup setup;
+    setup.grid_width = 256;
+    setup.grid_height = 256;
+    vyr::DisplayFrame frame(&ds, surface.hdc(), 512, 512, vyr::kDrawModeNormal, setup);
     for (int i = 0; i < symbols; ++i) {
       double x, y;
       vyr::polar_to_screen(30.0, i * 7.3, 128, 128, 20 + (i % 100), &x, &y);

@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
   const int grid_w = cols * cell + 60, grid_h = rows * cell;
   gp::PixelSurface surface(grid_w * 2, grid_h * 2);
   {
-    vyr::DisplayFrameSpec spec;
-    spec.grid_width = grid_w;
-    spec.grid_height = grid_h;
-    spec.background = 0xFF101820u;
+    vyr::DisplayFrameSetup setup;
+    setup.grid_width = grid_w;
+    setup.grid_height = grid_h;
+    setup.background = 0xFF101820u;
     vyr::DisplayFrame frame(nullptr, surface.hdc(), surface.width(), surface.height(),
-                            vyr::kDrawModeNormal, spec);
+                            vyr::kDrawModeNormal, setup);
     gp::Graphics* g = frame.graphics();
     for (int r = 0; r < rows; ++r) {
       char label[8];
