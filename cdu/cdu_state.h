@@ -1,7 +1,31 @@
 // State of the SMITHS_FMS control-display unit that the FMS core reads.
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace vyr {
+
+// The page shown: 6 RTE LEGS, 39 RTE HOLD, ... (0 until the first install sets 25).
+extern int32_t smiths_page;
+// The scratchpad (typed entry) and the message line shown instead of it while not empty.
+extern std::string smiths_scratchpad;
+extern std::string smiths_message;
+// RTE LEGS mode: 0 legs, 1 DIR INTC, 2 HOLD AT.
+extern int32_t smiths_legs_mode;
+// RTE HOLD page: the hold shown (1-based), the number of hold pages, the HOLD AT leg (0 none).
+extern int32_t smiths_hold_number;
+extern int32_t smiths_hold_page_count;
+extern int32_t smiths_hold_at_leg;
+
+// The waypoint picked on the SELECT WAYPOINT and REF NAV DATA pages.
+extern std::string picked_wpt_ident;
+extern double picked_wpt_lat;
+extern double picked_wpt_lon;
+extern std::string picked_wpt_kind;
+extern std::string picked_wpt_freq;
+extern std::string picked_wpt_elevation;
+// The airport description value found for the runway typed on REF NAV DATA.
+extern std::string ref_nav_runway_data;
 
 // Top-of-climb outside air temperature (degrees Celsius) of the PERF INIT page; -30.0 until the
 // page sets it. The Mach conversion reads it.

@@ -29,6 +29,10 @@ DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t 
   scale_x_ = static_cast<float>(pixel_width) / static_cast<float>(spec.grid_width);
   scale_y_ = static_cast<float>(pixel_height) / static_cast<float>(spec.grid_height);
   restore_grid_scale();
+  // Antialiased, the grid's fill covers the top row and left column of pixels only half (pixel
+  // centres lie on the integers), which would leave the last frame showing through there; the
+  // surface is first cleared to the opaque background so that every pixel is the background.
+  graphics_->Clear(gp::Color(spec.background));
   graphics_->FillRectangle(&background, 0, 0, spec.grid_width, spec.grid_height);
   drawing_ = true;
 }
@@ -56,8 +60,20 @@ bool apply_map_layer_space(gp::Graphics* g, const MapLayerSpace& space) {
   if (g == nullptr || !space.valid) return false;
   g->ResetTransform();
   g->ScaleTransform(static_cast<float>(space.scale_x), static_cast<float>(space.scale_y));
-  g->TranslateTransform(static_cast<float>(space.translate_x), static_cast<float>(space.translate_y));
+  // The P1000 variant (and a map centred on the origin) has nothing to translate.
+  if (space.translate_x != 0.0 || space.translate_y != 0.0)
+    g->TranslateTransform(static_cast<float>(space.translate_x),
+                          static_cast<float>(space.translate_y));
   return true;
+}
+
+void draw_text_at(gp::Graphics* g, std::string_view text, const char* family, float size_px,
+                  int32_t style, gp::ARGB colour, float x, float y) {
+  if (g == nullptr || family == nullptr) return;
+  gp::FontFamily font_family{std::string_view(family)};
+  gp::Font font(&font_family, size_px, style, gp::UnitPixel);
+  gp::SolidBrush brush{gp::Color(colour)};
+  g->DrawString(text, &font, gp::PointF(x, y), &brush);
 }
 
 }  // namespace vyr

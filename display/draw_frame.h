@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "display/display_state.h"
 #include "display/projection.h"
@@ -66,5 +67,10 @@ void apply_grid_scale(gdiplus::Graphics* g, int32_t pixel_width, int32_t pixel_h
 // Returns false, and leaves the transform alone, when the space is not valid; the layer then draws
 // nothing.
 bool apply_map_layer_space(gdiplus::Graphics* g, const MapLayerSpace& space);
+
+// Draws a narrow (CP1252) label with its top-left corner at (x, y), no string format, in a font of
+// the family, pixel size and style (0 regular, 1 bold) made for this call, with a solid brush.
+void draw_text_at(gdiplus::Graphics* g, std::string_view text, const char* family, float size_px,
+                  int32_t style, gdiplus::ARGB colour, float x, float y);
 
 }  // namespace vyr

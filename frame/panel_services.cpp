@@ -30,8 +30,9 @@ bool is_panel_window_visible_ident(uint32_t ident) {
   return t && t->is_panel_window_visible_ident && t->is_panel_window_visible_ident(ident) != 0;
 }
 
-void panel_window_toggle(uint32_t ident) {
-  if (auto* t = table(); t && t->panel_window_toggle) t->panel_window_toggle(ident);
+int32_t panel_window_toggle(uint32_t ident) {
+  auto* t = table();
+  return (t && t->panel_window_toggle) ? t->panel_window_toggle(ident) : 0;
 }
 
 void element_list_query(ElementHeader* first) {

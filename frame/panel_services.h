@@ -16,7 +16,8 @@ const PanelFunctions* panel_functions();
 
 // Windows: nonzero when the window (0 = main panel) is visible.
 bool is_panel_window_visible_ident(uint32_t ident);
-void panel_window_toggle(uint32_t ident);
+// Shows the popup window when hidden, hides it when shown; the host's result (0 without one).
+int32_t panel_window_toggle(uint32_t ident);
 
 // Element-list routines of the host.
 void element_list_query(ElementHeader* first);

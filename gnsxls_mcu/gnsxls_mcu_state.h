@@ -5,6 +5,14 @@
 
 namespace vyr {
 
+// GNSXLS page 1 mode: 1 the ACTIVE FPL pages, 2 the FLIGHT PLAN LIST.
+extern int32_t gnsxls_fpl_mode;
+// Non-zero: the GNSXLS editors and the airway insertion work on mod_route; 0: on active_route.
+extern int32_t edit_in_mod_route;
+// AIRWAY page: title, page (16 fix rows a page, from 1) and cursor row (a candidate index).
+extern std::string gnsxls_airway_title;
+extern int32_t gnsxls_airway_page_no;
+extern int32_t gnsxls_airway_cursor;
 // Entry and selection texts of the GNSXLS pages; "------" is an empty entry.
 extern std::string gnsxls_entry;
 extern std::string gnsxls_departure_airport;

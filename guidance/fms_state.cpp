@@ -4,18 +4,24 @@ namespace vyr {
 
 double heading_magnetic = 0.0;
 int32_t display_power = 0;
+double aircraft_lat = 0.0;
+double aircraft_lon = 0.0;
+double ground_speed = 0.0;
+double magnetic_variation = 0.0;
+
+double flight_time_seconds = 0.0;
+double flight_clock_last = -99.0;
+int32_t flight_phase = 999;
+double fuel_reserve = 0.0;
+int32_t descent_planned = 0;
 
 double fms_tick_value = 0.0;
 double fms_last_tick = 0.0;
 uint32_t fms_frame_counter = 0;
 
-double aircraft_lat = 0.0;
-double aircraft_lon = 0.0;
-double ground_speed = 0.0;
 double indicated_airspeed = 0.0;
 double indicated_altitude = 0.0;
 double vertical_speed = 0.0;
-double magnetic_variation = 0.0;
 double ap_altitude_bug = 0.0;
 double prev_ap_altitude_bug = 0.0;
 double ap_speed_bug = 0.0;
@@ -36,12 +42,7 @@ int32_t pause_at_tod_done = 0;
 int32_t pause_at_dist_done = 0;
 int32_t lnav1x_done = 0;
 
-double flight_time_seconds = 0.0;
-double flight_clock_last = -99.0;
-int32_t flight_phase = 999;
-double fuel_reserve = 0.0;
 double zero_fuel_weight = 0.0;
 
-int32_t descent_planned = 0;
 
 }  // namespace vyr

@@ -1,6 +1,5 @@
-// What the FMS tick samples from the simulator and the tick's own bookkeeping, read by the route
-// operations, the guidance stages and the displays. The tick writes the samples; tests set them
-// directly.
+// Values the FMS tick samples from the simulator and keeps for the displays and pages, and the
+// tick's own bookkeeping. The tick writes the samples; tests set them directly.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +9,25 @@ namespace vyr {
 extern double heading_magnetic;
 // The host's display-power value (host variable 773); 0 means the avionics are unpowered.
 extern int32_t display_power;
+// Fuel reserve of the flight, pounds.
+extern double fuel_reserve;
+
+// Aircraft position, degrees, north and east positive.
+extern double aircraft_lat;
+extern double aircraft_lon;
+// Ground speed, knots.
+extern double ground_speed;
+// The simulator's magnetic variation, degrees (east positive): magnetic = true - variation.
+extern double magnetic_variation;
+
+// Flight time counted in seconds while a flight is logged, and the clock second counted last
+// (-99.0 makes the next tick count).
+extern double flight_time_seconds;
+extern double flight_clock_last;
+// Phase of the logged flight: 999 idle, -1 restart requested by a route begun on the ground.
+extern int32_t flight_phase;
+// 1 while a descent has been planned for the active route.
+extern int32_t descent_planned;
 
 // --- tick state ---
 // The host tick counter read on this call, and the value of the last tick that ran.
@@ -19,18 +37,11 @@ extern double fms_last_tick;
 extern uint32_t fms_frame_counter;
 
 // --- samples (refreshed on every call or on the frames of the sampling cycle) ---
-// Aircraft position, degrees, north and east positive.
-extern double aircraft_lat;
-extern double aircraft_lon;
-// Ground speed, knots.
-extern double ground_speed;
 // Smoothed indicated airspeed (kt) and indicated altitude (ft).
 extern double indicated_airspeed;
 extern double indicated_altitude;
 // Vertical speed, ft/min.
 extern double vertical_speed;
-// The simulator's magnetic variation, degrees (east positive): magnetic = true - variation.
-extern double magnetic_variation;
 // Autopilot selections: altitude bug (ft) and its previous sample, speed bug (kt) and its
 // previous sample, Mach bug (a plain Mach number), vertical-speed bug (ft/min).
 extern double ap_altitude_bug;
@@ -60,19 +71,7 @@ extern int32_t pause_at_tod_done;
 extern int32_t pause_at_dist_done;
 extern int32_t lnav1x_done;
 
-// --- flight log ---
-// Flight time counted in seconds while a flight is logged, and the clock second counted last
-// (-99.0 makes the next tick count).
-extern double flight_time_seconds;
-extern double flight_clock_last;
-// Phase of the logged flight: 999 idle, -1 restart requested by a route begun on the ground.
-extern int32_t flight_phase;
-// Fuel reserve of the flight, pounds.
-extern double fuel_reserve;
 // Zero-fuel weight, pounds (from the simulator or entered on PERF INIT).
 extern double zero_fuel_weight;
-
-// 1 while a descent has been planned for the active route.
-extern int32_t descent_planned;
 
 }  // namespace vyr

@@ -17,10 +17,11 @@ DeskSim* g_current = nullptr;
 // ---- panel function table -------------------------------------------------------------------
 
 int32_t t_window_visible(uint32_t ident) { return g_current && g_current->window_visible(ident) ? 1 : 0; }
-void t_window_toggle(uint32_t ident) {
-  if (!g_current) return;
+int32_t t_window_toggle(uint32_t ident) {
+  if (!g_current) return 0;
   g_current->window_toggles.push_back(ident);
   g_current->set_window_visible(ident, !g_current->window_visible(ident));
+  return 1;
 }
 void t_element(ElementHeader*) {
   if (g_current) ++g_current->element_calls;
@@ -35,6 +36,8 @@ int32_t t_trigger_key(uint32_t id, uint32_t value) {
   if (!g_current) return 0;
   g_current->key_log.push_back({id, value});
   g_current->apply_key_event(id, value);
+  // The host processes the module's events like any other: registered handlers see them too.
+  g_current->host_key_event(id, value);
   return 1;
 }
 void t_register_var(void* address, uint32_t type, const char* name) {
@@ -400,6 +403,11 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
   double local = std::fmod(zulu_seconds + local_offset_hours * 3600.0 + 86400.0 * 2, 86400.0);
   switch (t) {
     case 1: return raw(tick_count_);
+    case 16: out = SimValue{SimValue::kInteger, 0.0, adf_frequency_bcd & 0xFFFFu, {}}; return true;
+    case 24: out = SimValue{SimValue::kInteger, 0.0, nav1_frequency_bcd & 0xFFFFu, {}}; return true;
+    case 27: out = SimValue{SimValue::kInteger, 0.0, nav2_frequency_bcd & 0xFFFFu, {}}; return true;
+    case 19: case 47: case 56: out = SimValue{SimValue::kText, 0.0, 0, model_text(t)}; return true;
+    case 45: return raw(nav1_obs);
     case 3: return raw(std::floor(local / 3600.0));
     case 4: return raw(std::floor(std::fmod(local, 3600.0) / 60.0));
     case 5: return raw(std::floor(std::fmod(local, 60.0)));
@@ -449,6 +457,15 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
   }
 }
 
+const char* DeskSim::model_text(uint32_t t) const {
+  switch (t) {
+    case 47: return nav1_ident.c_str();
+    case 56: return nav2_ident.c_str();
+    case 19: return adf_ident.c_str();
+    default: return "";
+  }
+}
+
 void DeskSim::do_lookup_var(ModuleVar* var) const {
   SimValue s = token(var->number);
   switch (s.kind) {
@@ -461,8 +478,9 @@ void DeskSim::do_lookup_var(ModuleVar* var) const {
       var->type = kVarTypeU32;
       break;
     case SimValue::kText: {
+      // The text stays where the desk keeps it, so the pointer lives as long as the value.
       auto it = tokens_.find(var->number);
-      var->value.text = it != tokens_.end() ? it->second.text.c_str() : "";
+      var->value.text = it != tokens_.end() ? it->second.text.c_str() : model_text(var->number);
       var->type = kVarTypePointer;
       break;
     }
@@ -571,6 +589,9 @@ void DeskSim::apply_key_event(uint32_t id, uint32_t value) {
     case 0x100FD: fm.sim_rate = std::min(16.0, fm.sim_rate * 2.0); break;
     case 0x100FE: fm.sim_rate = std::max(0.25, fm.sim_rate / 2.0); break;
     case 0x10030: fm.altimeter_mb = 1013.25; break;
+    case 0x100AC: nav1_frequency_bcd = value; break;
+    case 0x100B2: adf_frequency_bcd = value; break;
+    case 0x100B4: nav1_obs = wrap360(sv); break;
     case 0x1021B:
       if (value < 24) zulu_seconds = value * 3600.0 + std::fmod(zulu_seconds, 3600.0);
       break;

@@ -143,6 +143,14 @@ class DeskSim {
   int local_offset_hours = 0;
 
   FlightModel fm;
+
+  // Radios as the module tunes them: frequencies as the key events carry them (BCD of MHz x 100,
+  // BCD of kHz); the frequency tokens hold the four low BCD digits. Station idents are texts.
+  uint32_t nav1_frequency_bcd = 0x11080;  // 110.80
+  uint32_t nav2_frequency_bcd = 0x11300;  // 113.00
+  uint32_t adf_frequency_bcd = 0x0350;    // 350 kHz
+  double nav1_obs = 0.0;
+  std::string nav1_ident, nav2_ident, adf_ident;
   SimConnectDesk simconnect;
   FsuipcDesk fsuipc;
   KeyboardDesk keyboard;
@@ -187,7 +195,8 @@ class DeskSim {
   // Key events the module sent, in order (the flight model acts on them as they come).
   std::vector<KeyEventRecord> key_log;
   std::vector<KeyEventRecord> keys_sent(uint32_t id) const;
-  // A host key event (the pilot's key assignment): reaches every registered handler.
+  // A host key event (the pilot's key assignment): reaches every registered handler. Events the
+  // module sends reach the handlers as well, after the flight model has acted on them.
   void host_key_event(uint32_t id, uint32_t data = 0);
   size_t key_handler_count() const { return handlers_.size(); }
 
@@ -213,6 +222,7 @@ class DeskSim {
 
  private:
   bool model_token(uint32_t token, SimValue& out) const;
+  const char* model_text(uint32_t token) const;
 
   bool installed_ = false;
   uint32_t tick_count_ = 0;

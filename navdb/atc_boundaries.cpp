@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/nav_text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
@@ -87,8 +88,8 @@ void load_atc_boundaries() {
     }
     current_name.assign(t[0]);
     if (!current || current->point_count >= atc_boundary_point_capacity) continue;
-    double lat = parse_double(t[2]);
-    double lon = parse_double(t[3]);
+    double lat = parse_coordinate(t[2]);
+    double lon = parse_coordinate(t[3]);
     AtcBoundaryPoint& p = current->points[++current->point_count];
     p.latitude = lat;
     p.longitude = lon;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/magvar.h"
+#include "navdb/nav_text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
@@ -32,31 +34,31 @@ bool parse_line(NavFile file, const std::vector<std::string_view>& t, NavRecord&
     case NavFile::Ints:  // ident, second field, latitude, longitude
       if (t.size() < 4) return false;
       set_text(r.ident, t[0]);
-      r.latitude = parse_double(t[2]);
-      r.longitude = parse_double(t[3]);
+      r.latitude = parse_coordinate(t[2]);
+      r.longitude = parse_coordinate(t[3]);
       set_text(r.kind, "I");
       return true;
     case NavFile::Awys:  // airway, sequence, fix ident, latitude, longitude
       // Fix idents below 4 characters are the VORs and NDBs on the airway, already navaids.
       if (t.size() < 5 || t[2].size() < 4) return false;
       set_text(r.ident, t[2]);
-      r.latitude = parse_double(t[3]);
-      r.longitude = parse_double(t[4]);
+      r.latitude = parse_coordinate(t[3]);
+      r.longitude = parse_coordinate(t[4]);
       set_text(r.kind, "I");
       return true;
     case NavFile::Apts:  // ident, name, elevation, latitude, longitude, runway groups...
       if (t.size() < 5) return false;
       set_text(r.ident, t[0]);
       set_text(r.elevation, t[2]);
-      r.latitude = parse_double(t[3]);
-      r.longitude = parse_double(t[4]);
+      r.latitude = parse_coordinate(t[3]);
+      r.longitude = parse_coordinate(t[4]);
       set_text(r.kind, "APT");
       return true;
     case NavFile::Navs:  // ident, name, latitude, longitude, type, frequency
       if (t.size() < 4) return false;
       set_text(r.ident, t[0]);
-      r.latitude = parse_double(t[2]);
-      r.longitude = parse_double(t[3]);
+      r.latitude = parse_coordinate(t[2]);
+      r.longitude = parse_coordinate(t[3]);
       set_text(r.kind, iequals(token_at(t, 4), "VOR") ? "V" : "N");
       set_text(r.frequency, token_at(t, 5));
       return true;
@@ -83,6 +85,9 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
 }  // namespace
 
 void load_nav_database() {
+  // The procedure and waypoint loaders that follow read the magnetic model's coefficients.
+  wmm_load_coefficients();
+
   intersection_count = 0;
   navaid_count = 0;
   airport_count = 0;

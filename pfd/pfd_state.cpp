@@ -2,6 +2,10 @@
 
 namespace vyr {
 
+uint32_t p1000mfd_cntr_draw_count = 0;
+int32_t p1000mfd_center_x = 134;
+int32_t p1000mfd_center_y = 148;
+int32_t p1000mfd_radius_px = 53;
 uint32_t p1000mfd_plan_view = 0;
 double p1000mfd_range = 12.5;
 double p1000mfd_tcas_range = 12.5;

@@ -4,6 +4,12 @@
 
 namespace vyr {
 
+// Draw count of the P1000_MFD_CNTR control gauge (wraps after 30000), and the compass centre
+// and radius in design pixels.
+extern uint32_t p1000mfd_cntr_draw_count;
+extern int32_t p1000mfd_center_x;
+extern int32_t p1000mfd_center_y;
+extern int32_t p1000mfd_radius_px;
 // 1 while the P1000 MFD shows its plan view, centred on the active waypoint.
 extern uint32_t p1000mfd_plan_view;
 // Map range and TCAS-window range in nm.

@@ -44,7 +44,7 @@ struct PanelFunctions {
   uint32_t size;  // sizeof(PanelFunctions) as the host built it
 
   int32_t (*is_panel_window_visible_ident)(uint32_t ident);
-  void (*panel_window_toggle)(uint32_t ident);
+  int32_t (*panel_window_toggle)(uint32_t ident);  // nonzero when done
 
   // Element-list routines; install and generate take the caller's argument.
   void (*element_list_query)(ElementHeader* first);

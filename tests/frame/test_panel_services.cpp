@@ -12,7 +12,7 @@ using namespace vyr;
 TEST(PanelServicesNoHost, EveryCallIsHarmless) {
   EXPECT_EQ(panel_functions(), nullptr);
   EXPECT_FALSE(is_panel_window_visible_ident(0));
-  panel_window_toggle(4001);
+  EXPECT_EQ(panel_window_toggle(4001), 0);
   trigger_key_event(0x101FA, 90);
   EXPECT_EQ(check_named_variable("vyr_lnav"), -1);
   EXPECT_EQ(register_named_variable("vyr_lnav"), -1);
@@ -81,7 +81,7 @@ TEST(PanelServices, KeyEventsAreLoggedAndWindowsToggle) {
 
   EXPECT_TRUE(is_panel_window_visible_ident(0));
   EXPECT_FALSE(is_panel_window_visible_ident(4011));
-  panel_window_toggle(4011);
+  EXPECT_EQ(panel_window_toggle(4011), 1);
   EXPECT_TRUE(is_panel_window_visible_ident(4011));
   EXPECT_EQ(sim.window_toggles, std::vector<uint32_t>{4011});
 }

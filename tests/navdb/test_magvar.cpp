@@ -55,9 +55,9 @@ TEST(Wmm, FieldMatchesTheModelAtKnownPlaces) {
     wmm_init(&degree);
     float dec = 0, dip = 0, ti = 0, gv = 0;
     wmm_compute(1.0f, c.lat, c.lon, 2005.0f, dec, dip, ti, gv);
-    EXPECT_NEAR(dec, c.dec, 0.02) << c.lat << "," << c.lon;
-    EXPECT_NEAR(dip, c.dip, 0.02) << c.lat << "," << c.lon;
-    EXPECT_NEAR(ti, c.total, 5.0) << c.lat << "," << c.lon;
+    EXPECT_NEAR(dec, c.dec, 0.005) << c.lat << "," << c.lon;
+    EXPECT_NEAR(dip, c.dip, 0.005) << c.lat << "," << c.lon;
+    EXPECT_NEAR(ti, c.total, 2.0) << c.lat << "," << c.lon;
   }
 }
 

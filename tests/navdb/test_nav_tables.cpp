@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/module_state.h"
+#include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "platform/win32/files.h"
 #include "tests/support/temp_sim.h"
@@ -300,6 +301,17 @@ TEST(NavTables, RealWorldDataCrlf) {
       ASSERT_EQ(vyr::navaid_table[i].ident[0], vyr::navaid_letter_index[e].letter[0]);
   }
   EXPECT_EQ(covered, vyr::navaid_count);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NavTables, LoadPreparesTheMagneticModel) {
+  vyr::test::TempSim sim;
+  vyr::wmm_line_count = 0;
+  vyr::load_nav_database();
+  EXPECT_EQ(vyr::wmm_line_count, 92);
 }
 
 }  // namespace

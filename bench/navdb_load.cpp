@@ -1,0 +1,162 @@
+// Navigation database load on the full-size generated world (VYR_WORLD, made by gen_world)
+// against the floor of reading the same files and splitting their lines; resident memory of the
+// four tables at capacity; a full rebuild of each nearby list.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/module_state.h"
+#include "navdb/nav_tables.h"
+#include "navdb/nearby_lists.h"
+#include "platform/win32/files.h"
+#include "platform/win32/text.h"
+
+namespace {
+
+const char* const kFiles[] = {
+    "\\vyr\\navdata\\ints.txt", "\\vyr\\navdata\\ints_user.txt", "\\vyr\\navdata\\awys.txt",
+    "\\vyr\\navdata\\awys_user.txt", "\\vyr\\navdata\\apts.txt", "\\vyr\\navdata\\apts_user.txt",
+    "\\vyr\\navdata\\navs.txt", "\\vyr\\navdata\\navs_user.txt"};
+
+bool use_world(benchmark::State& state) {
+  const char* world = std::getenv("VYR_WORLD");
+  if (!world || !vyr::is_directory(world)) {
+    state.SkipWithError("VYR_WORLD is not set to a generated world (bench/run makes it)");
+    return false;
+  }
+  vyr::sim_folder = world;
+  return true;
+}
+
+// The floor: the same files read line by line and split into tokens, nothing stored.
+size_t read_and_split() {
+  size_t tokens_seen = 0;
+  std::vector<std::string_view> tokens;
+  for (const char* f : kFiles) {
+    vyr::LineReader reader(vyr::sim_path(f));
+    std::string_view line;
+    while (reader.next(line)) {
+      vyr::split_tokens(line, tokens);
+      tokens_seen += tokens.size();
+    }
+  }
+  return tokens_seen;
+}
+
+double seconds_of(void (*fn)()) {
+  auto t0 = std::chrono::steady_clock::now();
+  fn();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double best_of(int n, void (*fn)()) {
+  double best = 1e30;
+  for (int i = 0; i < n; ++i) best = std::min(best, seconds_of(fn));
+  return best;
+}
+
+long resident_kb() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long pages = 0, resident = 0;
+  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(f);
+  return resident * 4;  // 4 KiB pages
+}
+
+void BM_ReadAndSplitFloor(benchmark::State& state) {
+  if (!use_world(state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(read_and_split());
+}
+BENCHMARK(BM_ReadAndSplitFloor)->Unit(benchmark::kMillisecond);
+
+void BM_LoadNavDatabase(benchmark::State& state) {
+  if (!use_world(state)) return;
+  long rss_before = resident_kb();
+  vyr::load_nav_database();  // first load touches the tables' pages
+  long rss_after = resident_kb();
+  for (auto _ : state) vyr::load_nav_database();
+  // Floor and load measured side by side in this run, best of five each.
+  double floor_s = best_of(5, [] { benchmark::DoNotOptimize(read_and_split()); });
+  double load_s = best_of(5, [] { vyr::load_nav_database(); });
+  const double mb = 1024.0 * 1024.0;
+  double table_bytes = static_cast<double>(sizeof vyr::airport_table + sizeof vyr::navaid_table +
+                                           sizeof vyr::intersection_table + sizeof vyr::airway_fix_table);
+  state.counters["floor_ms"] = floor_s * 1e3;
+  state.counters["load_ms"] = load_s * 1e3;
+  state.counters["load_per_floor"] = load_s / floor_s;
+  state.counters["tables_MB"] = table_bytes / mb;
+  state.counters["rss_growth_MB"] = static_cast<double>(rss_after - rss_before) / 1024.0;
+  state.counters["records"] = vyr::airport_count + vyr::navaid_count + vyr::intersection_count + vyr::airway_fix_count;
+  std::fprintf(stderr,
+               "navdb: load %.1f ms, read+split floor %.1f ms, ratio %.2f (bar 5.0); tables %.1f MB, "
+               "resident growth at first load %.1f MB (bar 64)\n",
+               load_s * 1e3, floor_s * 1e3, load_s / floor_s, table_bytes / mb,
+               static_cast<double>(rss_after - rss_before) / 1024.0);
+  if (load_s > 5.0 * floor_s) state.SkipWithError("load is more than 5 times the read+split floor");
+  if (table_bytes > 64.0 * mb) state.SkipWithError("the four tables exceed 64 MB");
+}
+BENCHMARK(BM_LoadNavDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Dense area (central United States) so the lists carry real work.
+constexpr double kLat = 40.0, kLon = -95.0;
+
+bool loaded_world(benchmark::State& state) {
+  if (!use_world(state)) return false;
+  if (vyr::airport_count == 0) vyr::load_nav_database();
+  return true;
+}
+
+void BM_BuildNearbyAirports600(benchmark::State& state) {
+  if (!loaded_world(state)) return;
+  for (auto _ : state) vyr::build_nearby_airports_600(kLat, kLon);
+  state.counters["entries"] = vyr::nearby_airports_600_count;
+}
+BENCHMARK(BM_BuildNearbyAirports600)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildNearbyAirports(benchmark::State& state) {
+  if (!loaded_world(state)) return;
+  vyr::build_nearby_airports_600(kLat, kLon);
+  for (auto _ : state) vyr::build_nearby_airports(kLat, kLon);
+  state.counters["entries"] = vyr::nearby_airports_count;
+}
+BENCHMARK(BM_BuildNearbyAirports)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildNearbyIntersections600(benchmark::State& state) {
+  if (!loaded_world(state)) return;
+  for (auto _ : state) vyr::build_nearby_intersections_600(kLat, kLon);
+  state.counters["entries"] = vyr::nearby_intersections_600_count;
+}
+BENCHMARK(BM_BuildNearbyIntersections600)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildNearbyIntersections(benchmark::State& state) {
+  if (!loaded_world(state)) return;
+  vyr::build_nearby_intersections_600(kLat, kLon);
+  for (auto _ : state) vyr::build_nearby_intersections(kLat, kLon);
+  state.counters["entries"] = vyr::nearby_intersections_count;
+}
+BENCHMARK(BM_BuildNearbyIntersections)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildNearbyNavaids600(benchmark::State& state) {
+  if (!loaded_world(state)) return;
+  for (auto _ : state) vyr::build_nearby_navaids_600(kLat, kLon);
+  state.counters["entries"] = vyr::nearby_navaids_600_count;
+}
+BENCHMARK(BM_BuildNearbyNavaids600)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildNearbyNavaids(benchmark::State& state) {
+  if (!loaded_world(state)) return;
+  vyr::build_nearby_navaids_600(kLat, kLon);
+  for (auto _ : state) vyr::build_nearby_navaids(kLat, kLon);
+  state.counters["entries"] = vyr::nearby_navaids_count;
+}
+BENCHMARK(BM_BuildNearbyNavaids)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,30 @@
+// The small edits the CDU pages make to mod_route: candidate and "THEN" insertions, removal of
+// marker rows, leg runs and RTE segments, and the lookups tying RTE rows, candidates and legs.
+// Every insertion refuses (changes nothing) when the route has no room for it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vyr {
+
+// Moves mod_route legs p..last up by one (holds and the VNAV target follow) and increments the
+// last index; false (nothing moved) when the route is full or p is outside 0..last+1.
+bool shift_mod_legs_up(int32_t p);
+// Removes mod_route leg s (legs behind move down, holds and the VNAV target follow, a hold of
+// leg s goes); false when s is outside 0..last.
+bool remove_mod_leg_at(int32_t s);
+
+void select_candidate_waypoint(int32_t n);
+void insert_candidate_leg(int32_t index);
+void insert_then_leg(int32_t index, int32_t ignored);
+void compact_route_then();
+void remove_mod_legs(int32_t to, int32_t from);
+// The first and last leg of RTE segment n (the rows of build_route_airway_list); false when
+// there is no such segment.
+bool mod_route_segment_span(int32_t n, int32_t& first, int32_t& last);
+int32_t delete_route_segment(int32_t n);
+int32_t find_route_row_leg(int32_t row, int32_t ignored);
+int32_t find_candidate_index(std::string ident);
+int32_t apply_airway_to_fix(int32_t row);
+
+}  // namespace vyr

@@ -1,0 +1,154 @@
+#include "navdb/airport_slots.h"
+
+#include <string>
+
+#include "frame/module_state.h"
+#include "navdb/airport_slot_links.h"
+#include "navdb/procedures.h"
+#include "platform/win32/files.h"
+#include "platform/win32/text.h"
+
+namespace vyr {
+
+AirportSlot airport_slots[4];
+std::string loaded_airport_elevation;
+
+namespace {
+
+constexpr size_t kAirportLinePiece = 1698;
+constexpr int32_t kAirportLineTokens = 24;
+constexpr int32_t kFirstRunwayToken = 5;
+
+// The line's ident: the text before its first space, for a line of two or more characters that
+// does not begin with a space. Lines without one never name an airport.
+bool line_ident(std::string_view line, std::string_view& ident, std::string_view& rest) {
+  if (line.size() < 2 || line[0] == ' ') return false;
+  size_t sp = line.find(' ');
+  if (sp == std::string_view::npos) return false;
+  ident = line.substr(0, sp);
+  rest = line.substr(sp + 1);
+  return true;
+}
+
+// Searches one airport file for the ident; on a hit, line receives the upper-cased line with CR
+// and LF turned into spaces.
+bool find_airport_line(const char* design_path, std::string_view wanted, std::string& line) {
+  LineReader reader(sim_path(design_path));
+  if (!reader.is_open()) return false;
+  std::string_view raw;
+  while (reader.next(raw)) {
+    do {
+      std::string_view piece = raw.substr(0, kAirportLinePiece);
+      raw.remove_prefix(piece.size());
+      std::string up = to_upper_ascii(piece);
+      for (char& c : up)
+        if (c == '\r' || c == '\n') c = ' ';
+      std::string_view ident, rest;
+      if (line_ident(up, ident, rest) && ident == wanted) {
+        line = up;
+        return true;
+      }
+    } while (!raw.empty());
+  }
+  return false;
+}
+
+}  // namespace
+
+void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t max_tokens,
+                        int32_t& count) {
+  count = 0;
+  size_t i = 0;
+  while (i < rest.size() && count < max_tokens) {
+    while (i < rest.size() && rest[i] == ' ') ++i;
+    if (i >= rest.size()) break;
+    size_t j = i;
+    while (j < rest.size() && rest[j] != ' ') ++j;
+    tokens[count++] = rest.substr(i, j - i);
+    i = j;
+  }
+}
+
+void parse_runway_group(std::string_view group, RunwayRecord& rwy) {
+  std::string g(group);
+  for (char& c : g)
+    if (c == '_') c = ' ';
+  std::string_view sub[8];
+  int32_t n = 0;
+  split_airport_line(g, sub, 8, n);
+  // Every sub-field comes from this group alone: one the group lacks is empty or 0, so no runway
+  // takes another's threshold, heading or ILS frequency.
+  rwy = RunwayRecord{};
+  set_proc_text(rwy.designator, sub[0]);
+  rwy.length_ft = parse_int(sub[1]);
+  rwy.latitude = parse_double(sub[2]);
+  rwy.longitude = parse_double(sub[3]);
+  rwy.heading = parse_double(sub[4]);
+  set_proc_text(rwy.ils_frequency, sub[5]);
+  set_proc_text(rwy.runway_text, sub[6]);
+  rwy.display_heading = parse_double(sub[7]);
+}
+
+int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
+  if (slot_no < 1 || slot_no > 2) return 0;
+  AirportSlot& slot = airport_slots[slot_no];
+  std::string line;
+  bool found = false;
+  if (!ident.empty()) {
+    slot.runway_count = 0;
+    found = find_airport_line("\\vyr\\Navdata\\apts.txt", ident, line);
+    if (!found) {
+      slot.runway_count = 0;
+      found = find_airport_line("\\vyr\\Navdata\\apts_user.txt", ident, line);
+    }
+  }
+  if (!found) {
+    // Nothing of the previous airport may be listed under a new ident: its ident, procedures and
+    // lists go; the position and elevation stay.
+    slot.runway_count = 0;
+    slot.ident[0] = '\0';
+    slot.sid_count = 0;
+    slot.star_count = 0;
+    slot.approach_count = 0;
+    slot.approach_name_count = 0;
+    slot.transition_count = 0;
+    slot.sid_name_count = 0;
+    slot.star_name_count = 0;
+    slot.runway_name_count = 0;
+    slot.approach_transition_count = 0;
+    if (slot_no == 2) approach_name_list_count = 0;
+    return 0;
+  }
+
+  std::string_view line_id, rest;
+  line_ident(line, line_id, rest);
+  std::string_view tokens[kAirportLineTokens];
+  int32_t count = 0;
+  split_airport_line(rest, tokens, kAirportLineTokens, count);
+  for (int32_t i = kFirstRunwayToken; i <= count; ++i) {
+    std::string_view group = tokens[i - 1];
+    if (group.empty()) continue;
+    if (slot.runway_count >= slot_runway_capacity) break;
+    ++slot.runway_count;
+    parse_runway_group(group, slot.runways[slot.runway_count]);
+  }
+
+  std::string_view elevation = count >= 2 ? tokens[1] : std::string_view();
+  if (slot_no == 1) set_departure_elevation(parse_double(elevation));
+  loaded_airport_elevation = std::string(elevation);
+  set_proc_text(slot.ident, line_id);
+  slot.latitude = count >= 3 ? parse_double(tokens[2]) : 0.0;
+  slot.longitude = count >= 4 ? parse_double(tokens[3]) : 0.0;
+  offer_airport_candidate(slot.ident, slot.latitude, slot.longitude);
+  slot.elevation_ft = parse_int(elevation);
+
+  if (slot_no == 1) {
+    load_sids(slot.ident);
+  } else {
+    load_stars(slot.ident);
+    load_approaches(slot.ident);
+  }
+  return 1;
+}
+
+}  // namespace vyr

@@ -1,0 +1,723 @@
+#include "navdb/procedures.h"
+
+#include <string>
+#include <vector>
+
+#include "frame/module_state.h"
+#include "navdb/airport_slots.h"
+#include "navdb/geodesy.h"
+#include "navdb/magvar.h"
+#include "navdb/procedure_legs.h"
+#include "platform/win32/files.h"
+#include "platform/win32/text.h"
+
+namespace vyr {
+
+double departure_magvar = 0.0;
+double arrival_magvar = 0.0;
+ProcedureAnchor procedure_leg_anchor;
+ApproachNameRow approach_name_list[approach_name_list_capacity + 1];
+int32_t approach_name_list_count = 0;
+
+void clear_procedure_leg(ProcedureLeg& leg) { leg = ProcedureLeg{}; }
+
+void clear_procedure_record(ProcedureRecord& rec) {
+  rec.name[0] = '\0';
+  rec.proc_name[0] = '\0';
+  rec.list_name[0] = '\0';
+  rec.runways[0] = '\0';
+  rec.leg_count = 0;
+}
+
+namespace {
+
+constexpr size_t kProcedureLinePiece = 499;
+
+bool begins_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool begins_with(std::string_view s, char c) { return !s.empty() && s[0] == c; }
+// The text contains what at its second character or later ("/UA" inside "/T043/UA").
+bool contains_after_first(std::string_view s, std::string_view what) {
+  return s.size() > 1 && s.find(what, 1) != std::string_view::npos;
+}
+
+// Feeds the lines of a file to f in pieces of at most max_len characters, as a fixed line buffer
+// would; f returns false to stop the reading.
+template <class F>
+void for_each_piece(LineReader& reader, size_t max_len, F&& f) {
+  std::string_view line;
+  while (reader.next(line)) {
+    if (line.empty()) {
+      if (!f(line)) return;
+      continue;
+    }
+    while (!line.empty()) {
+      std::string_view piece = line.substr(0, max_len);
+      line.remove_prefix(piece.size());
+      if (!f(piece)) return;
+    }
+  }
+}
+
+// Tokens 1..N of a line (index 0 unused); missing tokens are empty.
+template <int N>
+struct LineTokens {
+  std::string t[N + 2];
+  void read(std::string_view line) {
+    std::vector<std::string_view> parts;
+    split_tokens(line, parts);
+    for (int i = 0; i < N + 2; ++i) t[i].clear();
+    for (int i = 1; i <= N && static_cast<size_t>(i - 1) < parts.size(); ++i)
+      t[i] = std::string(parts[static_cast<size_t>(i - 1)]);
+  }
+  // Tokens from `from` on move one place to the left; the last one becomes empty.
+  void shift_left(int from) {
+    for (int i = from - 1; i < N; ++i) t[i] = t[i + 1];
+    t[N].clear();
+  }
+  std::string& operator[](int i) { return t[i]; }
+};
+
+// A section line ("[KSEA]") names the airport when its first word equals the ident.
+bool section_names(std::string_view first_token, std::string_view ident) {
+  if (ident.empty()) return false;
+  std::string t(first_token);
+  for (char& c : t)
+    if (c == '[' || c == ']') c = ' ';
+  std::vector<std::string_view> words;
+  split_tokens(t, words);
+  if (words.empty()) return false;
+  return iequals(words[0], ident);
+}
+
+void set_leg_position(ProcedureLeg& leg, double lat, double lon) {
+  leg.latitude = lat;
+  leg.longitude = lon;
+}
+
+double normalise_magnetic(double v) {
+  if (v < 0.0) v += 360.0;
+  else if (v >= 360.0) v -= 360.0;
+  return v;
+}
+
+int32_t whole_degrees(double v) { return saturate_i32(v); }
+
+// ---------------------------------------------------------------------------------------------
+// SIDs
+
+struct SidLoad {
+  bool in_section = false;
+  bool met_section = false;
+  int32_t current = 0;
+  std::string runway;       // current runway text
+  std::string prev_runway;  // the previous line's
+  double ref_lat = 0.0, ref_lon = 0.0, ref_heading = 0.0;
+  std::string last_name;
+};
+
+void close_current_sid(SidLoad& st) {
+  AirportSlot& slot = airport_slots[1];
+  if (st.current < 1 || st.current > slot.sid_count) return;
+  ProcedureRecord& sid = slot.sids[st.current];
+  if (sid.leg_count >= 1) {
+    bool any = false;
+    for (int32_t k = 1; k <= sid.leg_count; ++k)
+      if (sid.legs[k].transition[0] != '\0') any = true;
+    if (!any) {
+      ProcedureLeg& last = sid.legs[sid.leg_count];
+      set_proc_text(last.transition, last.fix);
+      set_proc_text(last.marker, "*");
+    }
+  }
+  st.current = 0;
+}
+
+void mark_procedure_ends(ProcedureRecord* recs, int32_t count) {
+  for (int32_t i = 1; i <= count; ++i) {
+    ProcedureRecord& r = recs[i];
+    if (r.leg_count < 1) continue;
+    ProcedureLeg& last = r.legs[r.leg_count];
+    if (last.transition[0] == '\0') {
+      set_proc_text(last.transition, last.fix);
+      set_proc_text(last.marker, "*");
+    }
+  }
+}
+
+const RunwayRecord* find_runway_exact(const AirportSlot& slot, std::string_view designator) {
+  for (int32_t r = 1; r <= slot.runway_count && r <= slot_runway_capacity; ++r)
+    if (std::string_view(slot.runways[r].designator) == designator) return &slot.runways[r];
+  return nullptr;
+}
+
+// The runway of a climb leg: the designator itself, "04B" for a runway 04 of either side, or a
+// longer text whose first two characters name the runway.
+const RunwayRecord* find_runway_for_climb(const AirportSlot& slot, std::string_view text) {
+  for (int32_t r = 1; r <= slot.runway_count && r <= slot_runway_capacity; ++r) {
+    std::string_view d(slot.runways[r].designator);
+    if (d == text) return &slot.runways[r];
+    bool first_two = d.size() >= 2 && text.size() >= 2 && d.substr(0, 2) == text.substr(0, 2);
+    if (first_two && text.size() >= 3 && text[2] == 'B') return &slot.runways[r];
+    if (first_two && text.size() >= 5) return &slot.runways[r];
+  }
+  return nullptr;
+}
+
+void use_runway(SidLoad& st, const RunwayRecord* rwy) {
+  if (rwy == nullptr) return;
+  st.ref_lat = rwy->latitude;
+  st.ref_lon = rwy->longitude;
+  st.ref_heading = rwy->heading;
+}
+
+int32_t find_procedure(const ProcedureRecord* recs, int32_t count, std::string_view name) {
+  for (int32_t i = 1; i <= count; ++i)
+    if (std::string_view(recs[i].name) == name) return i;
+  return 0;
+}
+
+void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
+  AirportSlot& slot = airport_slots[1];
+  st.prev_runway = st.runway;
+  std::string transition;
+  std::string name = t[1];
+  size_t dot = t[1].find('.');
+  if (dot != std::string::npos && dot > 0) {
+    name = t[1].substr(0, dot);
+    transition = t[1].substr(dot + 1);
+  }
+  int32_t idx = find_procedure(slot.sids, slot.sid_count, name);
+
+  if (begins_with(t[3], '/')) {
+    if ((t[2].size() == 4 || t[2].size() == 5) && begins_with(t[2], "RW")) {
+      st.ref_lat = parse_double(t[6]);
+      st.ref_lon = parse_double(t[7]);
+    }
+    t.shift_left(3);
+  }
+
+  if (idx == 0) {
+    if (slot.sid_count >= slot_sid_capacity) return;  // the table is full: the line is dropped
+    idx = ++slot.sid_count;
+    clear_procedure_record(slot.sids[idx]);
+    set_proc_text(slot.sids[idx].name, name);
+    slot.sids[idx].leg_count = 1;
+    st.current = idx;
+  } else {
+    ProcedureRecord& found = slot.sids[idx];
+    st.current = idx;
+    if (found.leg_count >= procedure_leg_capacity) return;  // no room for another leg
+    ++found.leg_count;
+    st.runway = t[4];
+    if (found.leg_count == 1) {
+      if (st.runway.size() > 4) st.runway.resize(3);
+      use_runway(st, find_runway_exact(slot, st.runway));
+    }
+  }
+  ProcedureRecord& sid = slot.sids[idx];
+  const int32_t n = sid.leg_count;
+  ProcedureLeg& leg = sid.legs[n];
+  clear_procedure_leg(leg);
+
+  if (!begins_with(t[2], '/')) {
+    set_proc_text(leg.fix, t[2]);
+    set_leg_position(leg, parse_double(t[5]), parse_double(t[6]));
+    st.ref_lat = leg.latitude;
+    st.ref_lon = leg.longitude;
+  } else {
+    int32_t altitude = -1;
+    if (contains_after_first(t[2], "/UA")) {
+      altitude = parse_int(t[3]);
+      st.runway = t[4];
+      if (n > 1 && st.runway == st.prev_runway) {
+        st.ref_lat = sid.legs[n - 1].latitude;
+        st.ref_lon = sid.legs[n - 1].longitude;
+      } else {
+        if (t[4] == "---" || t[4].empty()) st.runway = sid.runways;
+        size_t comma = st.runway.find(',');
+        if (comma != std::string::npos && comma >= 2) st.runway.resize(comma);
+        use_runway(st, find_runway_for_climb(slot, st.runway));
+      }
+    } else if (contains_after_first(t[2], "/VT")) {
+      sid.leg_count = n - 1;
+      return;
+    } else if (parse_double(t[5]) == 0.0 && n > 1) {
+      st.ref_lat = sid.legs[n - 1].latitude;
+      st.ref_lon = sid.legs[n - 1].longitude;
+    }
+    double lat = parse_double(t[5]);
+    double lon = parse_double(t[6]);
+    const bool own = lat != 0.0;
+    if (own) {
+      procedure_leg_anchor = {lat, lon};
+    } else {
+      procedure_leg_anchor = {st.ref_lat, st.ref_lon};
+      lat = st.ref_lat;
+      lon = st.ref_lon;
+    }
+    if (parse_sid_leg(t[2], st.ref_lat, st.ref_lon, lat, lon, altitude, st.ref_heading, own) == -99) {
+      sid.leg_count = n - 1 < 0 ? 0 : n - 1;
+      return;
+    }
+    char buf[16];
+    std::string_view gen = generated_leg_name(t[2], buf, sizeof buf);
+    if (!gen.empty()) st.last_name = std::string(gen);
+    set_proc_text(leg.fix, st.last_name);
+    set_leg_position(leg, lat, lon);
+    st.ref_lat = lat;
+    st.ref_lon = lon;
+  }
+
+  set_proc_text(leg.transition, transition);
+  set_proc_text(leg.altitude_text, t[3]);
+  set_proc_text(leg.runway, t[4]);
+  leg.flyover = iequals(t[7], "FO") ? 1u : 0u;
+
+  if (!transition.empty() && n >= 2 && sid.legs[n - 1].transition[0] == '\0') {
+    ProcedureLeg& before = sid.legs[n - 1];
+    set_proc_text(before.transition, before.fix);
+    set_proc_text(before.marker, "*");
+  }
+}
+
+// One piece of sids.txt; false ends the reading of the file.
+bool sid_line(SidLoad& st, std::string_view piece, std::string_view ident) {
+  LineTokens<8> t;
+  t.read(piece);
+  t[7] = to_upper_ascii(t[7]);
+  t[8] = to_upper_ascii(t[8]);
+  const std::string& first = t[1];
+  const bool comment = begins_with(first, '*') || begins_with(first, ';');
+  const bool section = begins_with(first, '[');
+  if (comment || section || !st.in_section) close_current_sid(st);
+  if (comment) return true;
+  if (section) {
+    if (st.in_section) return false;
+    if (section_names(first, ident)) {
+      st.in_section = true;
+      st.met_section = true;
+    }
+    return true;
+  }
+  if (!st.in_section || first.empty()) return true;
+
+  AirportSlot& slot = airport_slots[1];
+  if (iequals(first, "T")) {
+    if (slot.sid_count >= slot_sid_capacity) return true;
+    int32_t idx = ++slot.sid_count;
+    clear_procedure_record(slot.sids[idx]);
+    set_proc_text(slot.sids[idx].name, t[2]);
+    set_proc_text(slot.sids[idx].runways, t[4]);
+    st.runway = t[4];
+    use_runway(st, find_runway_exact(slot, t[4]));
+    return true;
+  }
+  if (t[2].empty() || iequals(t[2], "---")) return true;
+  sid_leg_line(st, t);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// STARs
+
+struct PendingLeg {
+  bool active = false;
+  int32_t star = 0;
+  int32_t leg = 0;
+  std::string text;
+  double ref_lat = 0.0, ref_lon = 0.0;
+  std::string default_name;
+  std::string transition;
+};
+
+struct StarLoad {
+  bool in_section = false;
+  bool met_section = false;
+  double inbound = 0.0;
+  PendingLeg pending;
+};
+
+void append_transition(AirportSlot& slot, std::string_view text) {
+  if (slot.transition_count >= slot_transition_capacity) return;
+  ++slot.transition_count;
+  slot.transitions[slot.transition_count] = TransitionEntry{};
+  set_proc_text(slot.transitions[slot.transition_count].text, text);
+}
+
+void star_inbound_course(StarLoad& st, const ProcedureRecord& star, int32_t n) {
+  if (n < 2) return;
+  double dist = 0.0, brg = 0.0;
+  great_circle_dist_brg(star.legs[n - 1].latitude, star.legs[n - 1].longitude, star.legs[n].latitude,
+                        star.legs[n].longitude, dist, brg);
+  st.inbound = normalise_magnetic(brg - arrival_magvar);
+}
+
+// The marker leg and the transition list after a STAR leg n is stored.
+void star_marker_and_transitions(ProcedureRecord& star, int32_t n, std::string_view transition,
+                                 std::string_view token2) {
+  AirportSlot& slot = airport_slots[2];
+  if (transition.empty()) {
+    bool after_transition = n >= 2 && star.legs[n - 1].transition[0] != '\0' &&
+                            std::string_view(star.legs[n - 1].marker) != "*";
+    if (slot.transition_count == 0 || after_transition) {
+      append_transition(slot, token2);
+      set_proc_text(star.legs[n].transition, token2);
+      set_proc_text(star.legs[n].marker, "*");
+    }
+  } else {
+    for (int32_t i = 1; i <= slot.transition_count; ++i)
+      if (std::string_view(slot.transitions[i].text) == transition) return;
+    append_transition(slot, transition);
+  }
+}
+
+void drop_pending(StarLoad& st) {
+  if (!st.pending.active) return;
+  AirportSlot& slot = airport_slots[2];
+  if (st.pending.star >= 1 && st.pending.star <= slot.star_count) {
+    ProcedureRecord& star = slot.stars[st.pending.star];
+    if (star.leg_count == st.pending.leg && star.leg_count > 0) --star.leg_count;
+  }
+  st.pending = PendingLeg{};
+}
+
+void complete_pending(StarLoad& st, LineTokens<7>& t) {
+  AirportSlot& slot = airport_slots[2];
+  PendingLeg p = st.pending;
+  st.pending = PendingLeg{};
+  if (p.star < 1 || p.star > slot.star_count) return;
+  ProcedureRecord& star = slot.stars[p.star];
+  if (p.leg < 1 || p.leg != star.leg_count) return;
+  double lat = parse_double(t[5]);
+  double lon = parse_double(t[6]);
+  if (parse_star_leg(p.text, p.ref_lat, p.ref_lon, lat, lon, st.inbound, true) == -99) {
+    star.leg_count = p.leg - 1;
+    return;
+  }
+  ProcedureLeg& leg = star.legs[p.leg];
+  char buf[16];
+  std::string_view gen = generated_leg_name(p.text, buf, sizeof buf);
+  set_proc_text(leg.fix, gen.empty() ? std::string_view(p.default_name) : gen);
+  set_proc_text(leg.altitude_text, t[3]);
+  set_proc_text(leg.runway, t[4]);
+  set_leg_position(leg, lat, lon);
+  leg.flyover = iequals(t[7], "FO") ? 1u : 0u;
+  leg.marker[0] = '\0';
+  star_inbound_course(st, star, p.leg);
+  star_marker_and_transitions(star, p.leg, p.transition, t[2]);
+}
+
+void star_leg_line(StarLoad& st, LineTokens<7>& t) {
+  AirportSlot& slot = airport_slots[2];
+  if (st.pending.active) complete_pending(st, t);
+  if (contains_after_first(t[3], "/VT")) return;
+
+  std::string transition;
+  std::string name = t[1];
+  size_t dot = t[1].find('.');
+  if (dot != std::string::npos && dot > 0) {
+    name = t[1].substr(dot + 1);
+    transition = t[1].substr(0, dot);
+  }
+  int32_t idx = find_procedure(slot.stars, slot.star_count, name);
+  const std::string default_name = t[2];
+  if (begins_with(t[3], '/')) t.shift_left(3);
+
+  bool marker = false;
+  if (idx == 0) {
+    if (slot.star_count >= slot_star_capacity) return;  // the table is full: the line is dropped
+    idx = ++slot.star_count;
+    clear_procedure_record(slot.stars[idx]);
+    set_proc_text(slot.stars[idx].name, name);
+    slot.stars[idx].leg_count = 1;
+    st.inbound = 0.0;  // a new STAR owes nothing to the one before
+    if (transition.empty()) {
+      transition = t[2];
+      marker = true;
+    }
+  } else {
+    if (slot.stars[idx].leg_count >= procedure_leg_capacity) return;
+    ++slot.stars[idx].leg_count;
+  }
+  ProcedureRecord& star = slot.stars[idx];
+  const int32_t n = star.leg_count;
+  ProcedureLeg& leg = star.legs[n];
+  clear_procedure_leg(leg);
+  set_proc_text(leg.transition, transition);
+  set_proc_text(leg.altitude_text, t[3]);
+  set_proc_text(leg.runway, t[4]);
+  leg.flyover = iequals(t[7], "FO") ? 1u : 0u;
+  if (marker) set_proc_text(leg.marker, "*");
+
+  double lat = parse_double(t[5]);
+  double lon = parse_double(t[6]);
+  std::string leg_name = default_name;
+  if (n >= 2 && begins_with(t[2], '/')) {
+    const double rlat = star.legs[n - 1].latitude, rlon = star.legs[n - 1].longitude;
+    const bool own = lat != 0.0;
+    if (own) {
+      procedure_leg_anchor = {lat, lon};
+    } else {
+      procedure_leg_anchor = {rlat, rlon};
+      lat = rlat;
+      lon = rlon;
+    }
+    if (contains_after_first(t[2], "/IC")) {
+      st.pending.active = true;
+      st.pending.star = idx;
+      st.pending.leg = n;
+      st.pending.text = t[2];
+      st.pending.ref_lat = rlat;
+      st.pending.ref_lon = rlon;
+      st.pending.default_name = default_name;
+      st.pending.transition = transition;
+      return;
+    }
+    if (parse_star_leg(t[2], rlat, rlon, lat, lon, st.inbound, own) == -99) {
+      star.leg_count = n - 1 < 0 ? 0 : n - 1;
+      return;
+    }
+    char buf[16];
+    std::string_view gen = generated_leg_name(t[2], buf, sizeof buf);
+    if (!gen.empty()) leg_name = std::string(gen);
+  }
+  set_proc_text(leg.fix, leg_name);
+  set_leg_position(leg, lat, lon);
+  star_inbound_course(st, star, n);
+  star_marker_and_transitions(star, n, transition, t[2]);
+}
+
+bool star_line(StarLoad& st, std::string_view piece, std::string_view ident) {
+  LineTokens<7> t;
+  t.read(piece);
+  t[7] = to_upper_ascii(t[7]);
+  const std::string& first = t[1];
+  if (begins_with(first, '*') || begins_with(first, ';')) return true;
+  if (begins_with(first, '[')) {
+    if (st.in_section) return false;
+    if (section_names(first, ident)) {
+      st.in_section = true;
+      st.met_section = true;
+    }
+    return true;
+  }
+  if (!st.in_section || first.empty()) return true;
+  AirportSlot& slot = airport_slots[2];
+  if (iequals(first, "T")) {
+    if (slot.star_count >= slot_star_capacity) return true;
+    int32_t idx = ++slot.star_count;
+    clear_procedure_record(slot.stars[idx]);
+    set_proc_text(slot.stars[idx].name, t[2]);
+    set_proc_text(slot.stars[idx].runways, t[4]);
+    st.inbound = 0.0;
+    return true;
+  }
+  star_leg_line(st, t);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Approaches
+
+struct ApproachLoad {
+  bool in_section = false;
+  int32_t current = 0;
+  std::string last_name;
+};
+
+void approach_shift(LineTokens<11>& t) {
+  if (!begins_with(t[4], '/')) return;
+  // token 3 = token 4, ..., token 10 = token 11; token 11 stays.
+  for (int i = 3; i <= 10; ++i) t[i] = t[i + 1];
+}
+
+bool present_transition(const std::string& token8) { return !token8.empty() && token8[0] != '-'; }
+
+std::string approach_leg_transition(LineTokens<11>& t) {
+  const std::string& role = t[4];
+  const bool has8 = present_transition(t[8]);
+  if (iequals(role, "IAF")) return has8 && !iequals(t[8], t[3]) ? t[8] : t[3];
+  if (iequals(role, "FAF") || iequals(role, "MAF") || iequals(role, "MAP")) return {};
+  if (role == "---") return has8 ? t[8] : std::string();
+  return has8 && !iequals(t[8], role) ? t[8] : role;
+}
+
+void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
+  AirportSlot& slot = airport_slots[2];
+  approach_shift(t);
+  if (t[1].empty() || t[3].empty()) return;
+  if (st.current >= 1 && st.current <= slot.approach_count) {
+    const ProcedureRecord& cur = slot.approaches[st.current];
+    if (cur.leg_count >= 2) {
+      const ProcedureLeg& last = cur.legs[cur.leg_count];
+      if (t[3] == last.fix && t[8] == last.role) return;
+      if (contains_after_first(t[3], "/VT")) return;
+    }
+  }
+  bool listed = false;
+  for (int32_t i = 1; i <= slot.approach_name_count; ++i)
+    if (iequals(slot.approach_names[i].list_name, t[2])) listed = true;
+  if (!listed && slot.approach_name_count < slot_approach_name_capacity) {
+    int32_t i = ++slot.approach_name_count;
+    clear_procedure_record(slot.approach_names[i]);
+    set_proc_text(slot.approach_names[i].list_name, t[2]);
+  }
+
+  std::string runway = t[1];
+  if (runway == "-" || runway == "--" || runway == "---") runway.clear();
+  int32_t idx = 0;
+  for (int32_t i = slot.approach_count; i >= 1; --i) {
+    if (std::string_view(slot.approaches[i].runways) == runway &&
+        std::string_view(slot.approaches[i].proc_name) == t[2]) {
+      idx = i;
+      break;
+    }
+  }
+  if (idx == 0) {
+    if (slot.approach_count >= slot_approach_capacity) return;  // the table is full
+    idx = ++slot.approach_count;
+    clear_procedure_record(slot.approaches[idx]);
+    set_proc_text(slot.approaches[idx].runways, runway);
+    set_proc_text(slot.approaches[idx].proc_name, t[2]);
+    slot.approaches[idx].leg_count = 1;
+  } else {
+    if (slot.approaches[idx].leg_count >= procedure_leg_capacity) return;
+    ++slot.approaches[idx].leg_count;
+  }
+  st.current = idx;
+  approach_shift(t);
+
+  const std::string transition = approach_leg_transition(t);
+  ProcedureRecord& app = slot.approaches[idx];
+  const int32_t n = app.leg_count;
+  ProcedureLeg& leg = app.legs[n];
+  clear_procedure_leg(leg);
+  if (begins_with(t[3], '/')) {
+    double rlat = 0.0, rlon = 0.0;
+    if (n > 1) {
+      rlat = app.legs[n - 1].latitude;
+      rlon = app.legs[n - 1].longitude;
+    } else {
+      // No leg stands before the first: start from the runway's threshold, else the airport.
+      const RunwayRecord* rwy = runway.empty() ? nullptr : find_runway_exact(slot, runway);
+      rlat = rwy != nullptr ? rwy->latitude : slot.latitude;
+      rlon = rwy != nullptr ? rwy->longitude : slot.longitude;
+    }
+    double lat = parse_double(t[6]);
+    double lon = parse_double(t[7]);
+    if (parse_approach_leg(t[3], rlat, rlon, lat, lon, idx, transition, runway) != 1) {
+      lat = rlat;
+      lon = rlon;
+    }
+    char buf[16];
+    std::string_view gen = generated_approach_leg_name(t[3], buf, sizeof buf);
+    if (!gen.empty()) st.last_name = std::string(gen);
+    set_proc_text(leg.fix, st.last_name);
+    set_leg_position(leg, lat, lon);
+  } else {
+    set_proc_text(leg.fix, t[3]);
+    set_leg_position(leg, parse_double(t[6]), parse_double(t[7]));
+  }
+  set_proc_text(leg.transition, transition);
+  set_proc_text(leg.proc_name, t[2]);
+  set_proc_text(leg.altitude_text, t[5]);
+  set_proc_text(leg.runway, runway);
+  set_proc_text(leg.role, t[4]);
+  leg.flyover = iequals(t[11], "FO") ? 1u : 0u;
+}
+
+bool approach_line(ApproachLoad& st, std::string_view piece, std::string_view ident) {
+  LineTokens<11> t;
+  t.read(piece);
+  const std::string& first = t[1];
+  if (begins_with(first, '*') || begins_with(first, ';')) return true;
+  if (begins_with(first, '[')) {
+    if (st.in_section) return false;
+    if (section_names(first, ident)) st.in_section = true;
+    return true;
+  }
+  if (!st.in_section) return true;
+  approach_leg_line(st, t);
+  return true;
+}
+
+}  // namespace
+
+void load_sids(std::string_view ident) {
+  AirportSlot& slot = airport_slots[1];
+  slot.sid_count = 0;
+  slot.transition_count = 0;
+  SidLoad st;
+  const char* files[2] = {"\\Vyr\\Navdata\\sids.txt", "\\Vyr\\Navdata\\sids_user.txt"};
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1 && st.met_section) break;
+    LineReader reader(sim_path(files[pass]));
+    if (!reader.is_open()) continue;
+    departure_magvar = static_cast<double>(
+        magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
+    st.in_section = false;
+    for_each_piece(reader, kProcedureLinePiece,
+                   [&](std::string_view piece) { return sid_line(st, piece, ident); });
+    mark_procedure_ends(slot.sids, slot.sid_count);
+  }
+}
+
+void load_stars(std::string_view ident) {
+  AirportSlot& slot = airport_slots[2];
+  slot.star_count = 0;
+  slot.transition_count = 0;
+  StarLoad st;
+  const char* files[2] = {"\\Vyr\\Navdata\\stars.txt", "\\Vyr\\Navdata\\stars_user.txt"};
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1 && st.met_section) break;
+    LineReader reader(sim_path(files[pass]));
+    if (!reader.is_open()) continue;
+    arrival_magvar = static_cast<double>(
+        magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
+    st.in_section = false;
+    for_each_piece(reader, kProcedureLinePiece,
+                   [&](std::string_view piece) { return star_line(st, piece, ident); });
+    // An intercept that no later leg line completed has no end point: it is dropped.
+    drop_pending(st);
+  }
+}
+
+void load_approaches(std::string_view ident) {
+  AirportSlot& slot = airport_slots[2];
+  slot.approach_count = 0;
+  slot.approach_name_count = 0;
+  slot.approach_transition_count = 0;
+  LineReader reader(sim_path("\\Vyr\\Navdata\\apps.txt"));
+  if (reader.is_open()) {
+    arrival_magvar = static_cast<double>(
+        magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
+    ApproachLoad st;
+    for_each_piece(reader, kProcedureLinePiece,
+                   [&](std::string_view piece) { return approach_line(st, piece, ident); });
+  }
+  build_approach_name_list("------");
+}
+
+void build_approach_name_list(std::string_view runway) {
+  const AirportSlot& slot = airport_slots[2];
+  approach_name_list_count = 0;
+  std::string previous = "INIT";
+  const bool any = runway == "------";
+  for (int32_t i = 1; i <= slot.approach_count && i <= slot_approach_capacity; ++i) {
+    const ProcedureRecord& app = slot.approaches[i];
+    if (!any && std::string_view(app.runways) != runway) continue;
+    for (int32_t k = 1; k <= app.leg_count && k <= procedure_leg_capacity; ++k) {
+      const ProcedureLeg& leg = app.legs[k];
+      std::string row = std::string(leg.proc_name) + " " + leg.runway;
+      if (row == previous) continue;
+      previous = row;
+      if (approach_name_list_count >= approach_name_list_capacity) return;
+      ++approach_name_list_count;
+      ApproachNameRow& r = approach_name_list[approach_name_list_count];
+      set_proc_text(r.name, leg.proc_name);
+      set_proc_text(r.runway, leg.runway);
+    }
+  }
+}
+
+}  // namespace vyr

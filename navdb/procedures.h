@@ -1,0 +1,84 @@
+// SIDs, STARs and approaches of the loaded airports: the procedure and leg records, the loaders
+// that read one airport's section of sids.txt, stars.txt and apps.txt, and the list of approach
+// rows the arrival pages show.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vyr {
+
+// Bounded write of a record text (cut to the field, always terminated).
+template <size_t N>
+inline void set_proc_text(char (&field)[N], std::string_view text) {
+  size_t n = text.size() < N - 1 ? text.size() : N - 1;
+  for (size_t i = 0; i < n; ++i) field[i] = text[i];
+  field[n] = '\0';
+}
+
+// One leg of a SID, STAR or approach as read from the data files. Texts are bounded char arrays:
+// the slots hold hundreds of procedures of 400 legs each and must stay compact.
+struct ProcedureLeg {
+  char transition[20] = {};    // transition of the leg; empty on the common route; own fix on a marker leg
+  char fix[16] = {};           // fix ident, or the generated name of a computed leg ("HD270")
+  char role[8] = {};           // approach legs: "IAF", "FAF", "MAF", "MAP", "---" or a transition name
+  char altitude_text[12] = {}; // altitude token as written
+  char runway[24] = {};        // runway(s) the leg is flown with; empty or "---" for every runway
+  double latitude = 0.0;       // degrees north; the computed end point of a computed leg
+  double longitude = 0.0;      // degrees east
+  char proc_name[16] = {};     // approach name of an approach leg
+  char marker[2] = {};         // "*" where the common route and the transitions meet
+  uint32_t flyover = 0;        // 1 for a fly-over fix ("FO")
+};
+
+constexpr int32_t procedure_leg_capacity = 400;
+
+// One SID, STAR or approach; legs 1..leg_count (index 0 unused).
+struct ProcedureRecord {
+  char name[16] = {};       // SID or STAR name
+  char proc_name[16] = {};  // approach name (approach records)
+  char list_name[16] = {};  // approach name in an entry of approach_names
+  char runways[32] = {};    // SID/STAR: header runway token; approach: the approach's runway
+  int32_t leg_count = 0;
+  ProcedureLeg legs[procedure_leg_capacity + 1];
+};
+
+// Empties a record or leg before it is filled, so nothing of an earlier airport survives.
+void clear_procedure_leg(ProcedureLeg& leg);
+void clear_procedure_record(ProcedureRecord& rec);
+
+// Magnetic variation (whole degrees, east positive) of the departure and destination airports,
+// set when the loaders open their files.
+extern double departure_magvar;
+extern double arrival_magvar;
+// The point a "UD" distance of a computed SID or STAR leg is measured from.
+struct ProcedureAnchor {
+  double latitude = 0.0;
+  double longitude = 0.0;
+};
+extern ProcedureAnchor procedure_leg_anchor;
+
+// Loads the SIDs of the airport into the departure slot (slot 1) from sids.txt, or from
+// sids_user.txt when sids.txt has no section for it.
+void load_sids(std::string_view ident);
+// Loads the STARs of the airport into the destination slot (slot 2) from stars.txt, or from
+// stars_user.txt when stars.txt has no section for it; fills the slot's transition list.
+void load_stars(std::string_view ident);
+// Loads the approaches of the airport into the destination slot from apps.txt, with the list of
+// distinct approach names, then rebuilds approach_name_list for every runway.
+void load_approaches(std::string_view ident);
+
+// One row of the arrival page's approach list: an approach name and its runway.
+struct ApproachNameRow {
+  char name[16] = {};
+  char runway[24] = {};
+};
+constexpr int32_t approach_name_list_capacity = 50;
+extern ApproachNameRow approach_name_list[approach_name_list_capacity + 1];
+extern int32_t approach_name_list_count;
+
+// Rebuilds approach_name_list from the destination's approaches whose runway equals the argument
+// ("------": all of them): one row per run of legs with the same approach name and runway.
+void build_approach_name_list(std::string_view runway);
+
+}  // namespace vyr
