@@ -174,7 +174,8 @@ void load_performance_tables() {
   if (performance_data.empty()) return;
   std::string text;
   if (!read_file(performance_data, text)) {
-    std::string path = sim_path("\\vyr\\aircraft\\" + performance_data);
+    const std::string design = "\\vyr\\aircraft\\" + performance_data;
+    const std::string path = sim_path(design.c_str());
     if (!read_file(path, text)) return;
   }
   parse_performance_text(text);

@@ -9,6 +9,7 @@
 #include "guidance/fms_state.h"
 #include "guidance/perf_tables.h"
 #include "guidance/route_walk.h"
+#include "guidance/vnav.h"
 #include "navdb/geodesy.h"
 #include "platform/win32/text.h"
 
