@@ -350,7 +350,9 @@ void predict_legs(double rate, double climb_dist) {
     cap = 0;
     for (int32_t k = i; k <= last - 1; ++k) {
       if (!flagged(k)) continue;
-      if (active_route[k].altitude < cruise) {
+      // Only a constraint that lies within the climb caps it; one past the planned TOC is a
+      // descent constraint and must not hold the whole cruise down.
+      if (active_route[k].altitude < cruise && route_length_between(1, k) <= climb_dist) {
         bool blocked = false;
         for (int32_t b = i + 1; b < k; ++b) {
           if (route_leg_real(b) && active_route[b].altitude >= cruise) blocked = true;
