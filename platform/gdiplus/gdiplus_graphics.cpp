@@ -1305,6 +1305,13 @@ void layout_line(const Font& font, std::u16string_view text, const RectF& rect, 
   t.em = font.pixel_size();
   double upem = t.face->units_per_em;
   t.width = layout_text(t.face, text, glyphs) * t.em;
+  // Trailing blanks take no room in the line unless the format asks for them, as in GDI+.
+  bool keep_trailing = format != nullptr && (format->GetFormatFlags() & StringFormatFlagsMeasureTrailingSpaces) != 0;
+  if (!keep_trailing && glyphs != nullptr) {
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == u' ') --n;
+    if (n < text.size() && n < glyphs->size()) t.width = (*glyphs)[n].x * t.em;
+  }
   t.pad = text.empty() ? 0 : t.em / 6;
   t.line = text.empty() ? 0 : t.face->line_spacing / upem * t.em;
   t.ascent = t.face->ascent / upem * t.em;
@@ -1449,7 +1456,7 @@ Status measure_text(GraphicsImpl& g, std::u16string_view text, const Font* font,
   if (s == Ok && !rect_finite(layout)) s = InvalidParameter;
   TextLayout t;
   if (s == Ok) {
-    layout_line(*font, text, layout, format, nullptr, t);
+    layout_line(*font, text, layout, format, &g.glyphs, t);
     *box = t.box;
     if (fitted != nullptr) *fitted = INT(text.size());
     if (lines != nullptr) *lines = text.empty() ? 0 : 1;

@@ -251,6 +251,19 @@ TEST_F(GdiplusRecorder, RightToLeftFormatEndsTheTextAtTheBoxRightEdge) {
   EXPECT_GT(measured.Width, 18 * 2);  // five glyphs are wider than two em
 }
 
+TEST_F(GdiplusRecorder, TrailingBlanksTakeNoRoomUnlessAskedFor) {
+  Graphics g(recording_context());
+  FontFamily arial(u"Arial");
+  Font font(&arial, 16, FontStyleBold, UnitPixel);
+  RectF plain, blanks, kept;
+  g.MeasureString("ABC", &font, RectF(0, 0, 0, 0), nullptr, &plain);
+  g.MeasureString("ABC  ", &font, RectF(0, 0, 0, 0), nullptr, &blanks);
+  StringFormat keep(StringFormatFlagsMeasureTrailingSpaces);
+  g.MeasureString("ABC  ", &font, RectF(0, 0, 0, 0), &keep, &kept);
+  EXPECT_FLOAT_EQ(blanks.Width, plain.Width);
+  EXPECT_GT(kept.Width, plain.Width + 6);
+}
+
 TEST_F(GdiplusRecorder, CenteredAlignmentCentresOnThePoint) {
   Graphics g(recording_context());
   FontFamily qv(u"QV Arial");
