@@ -36,6 +36,8 @@ int32_t t_trigger_key(uint32_t id, uint32_t value) {
   if (!g_current) return 0;
   g_current->key_log.push_back({id, value});
   g_current->apply_key_event(id, value);
+  // The host processes the module's events like any other: registered handlers see them too.
+  g_current->host_key_event(id, value);
   return 1;
 }
 void t_register_var(void* address, uint32_t type, const char* name) {

@@ -195,7 +195,8 @@ class DeskSim {
   // Key events the module sent, in order (the flight model acts on them as they come).
   std::vector<KeyEventRecord> key_log;
   std::vector<KeyEventRecord> keys_sent(uint32_t id) const;
-  // A host key event (the pilot's key assignment): reaches every registered handler.
+  // A host key event (the pilot's key assignment): reaches every registered handler. Events the
+  // module sends reach the handlers as well, after the flight model has acted on them.
   void host_key_event(uint32_t id, uint32_t data = 0);
   size_t key_handler_count() const { return handlers_.size(); }
 

@@ -41,9 +41,11 @@ double FlightModel::mach() const { return tas() / speed_of_sound_kt(altitude); }
 
 static void ground_vector(const FlightModel& m, double& north, double& east) {
   double t = m.tas();
+  // On the ground the wheels hold the aircraft against the wind.
+  double w = m.on_ground ? 0.0 : m.wind_speed;
   double to = (m.wind_direction + 180.0) * kRad;
-  north = t * std::cos(m.heading_true * kRad) + m.wind_speed * std::cos(to);
-  east = t * std::sin(m.heading_true * kRad) + m.wind_speed * std::sin(to);
+  north = t * std::cos(m.heading_true * kRad) + w * std::cos(to);
+  east = t * std::sin(m.heading_true * kRad) + w * std::sin(to);
 }
 
 double FlightModel::ground_speed() const {
@@ -97,7 +99,9 @@ void FlightModel::step(double dt) {
   // Vertical: the altitude hold moves toward the selected altitude at the selected rate and
   // levels off there; without it the selected vertical speed is flown.
   double start_alt = altitude;
-  if (ap_master && altitude_hold) {
+  if (on_ground) {
+    altitude = ground_elevation;
+  } else if (ap_master && altitude_hold) {
     double diff = altitude_lock - altitude;
     double rate = std::fabs(vs_select);
     double max_step = rate * dt / 60.0;

@@ -19,7 +19,7 @@ struct FlightModel {
   double vertical_speed = 0.0;  // actual, ft/min
   double bank = 0.0;            // positive right
   double pitch = 0.0;
-  bool on_ground = false;
+  bool on_ground = false;  // on the ground: no wind drift, altitude at the ground elevation
 
   // Environment settings.
   double magnetic_variation = 0.0;  // east positive: magnetic = true - variation

@@ -1,88 +1,1508 @@
-// Temporary bodies; the Cairo backend replaces them.
+// Graphics over Cairo, fonts and families, and the recording of every call.
+//
+// Geometry goes to Cairo in device space: each call's outline is transformed by the world transform
+// here (double precision), checked for non-finite values, flattened with the parts far outside the
+// surface culled, and cut to a safe device box, so Cairo never sees a coordinate it cannot hold.
+// Strokes then run under the world transform's linear part, so pens, dashes and caps follow
+// non-uniform scales as GDI+'s do.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/cp1252.h"
 
 namespace vyr::gdiplus {
 
-struct GraphicsImpl { Status last = Ok; };
-Graphics::Graphics(HDC) : impl_(new GraphicsImpl) {}
-Graphics::~Graphics() { delete impl_; }
-Graphics* Graphics::FromHDC(HDC hdc) { return new Graphics(hdc); }
-Status Graphics::GetLastStatus() const { Status s = impl_->last; impl_->last = Ok; return s; }
-SmoothingMode Graphics::GetSmoothingMode() const { return SmoothingModeNone; }
-TextRenderingHint Graphics::GetTextRenderingHint() const { return TextRenderingHintSystemDefault; }
-PixelOffsetMode Graphics::GetPixelOffsetMode() const { return PixelOffsetModeNone; }
-bool Graphics::IsClipEmpty() const { return false; }
-Status Graphics::Clear(const Color& color) { return NotImplemented; }
-Status Graphics::SetSmoothingMode(SmoothingMode mode) { return NotImplemented; }
-Status Graphics::SetTextRenderingHint(TextRenderingHint hint) { return NotImplemented; }
-Status Graphics::SetPixelOffsetMode(PixelOffsetMode mode) { return NotImplemented; }
-Status Graphics::ResetTransform() { return NotImplemented; }
-Status Graphics::SetTransform(const Matrix* matrix) { return NotImplemented; }
-Status Graphics::GetTransform(Matrix* matrix) const { return NotImplemented; }
-Status Graphics::MultiplyTransform(const Matrix* matrix, MatrixOrder order) { return NotImplemented; }
-Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return NotImplemented; }
-Status Graphics::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return NotImplemented; }
-Status Graphics::RotateTransform(REAL angle, MatrixOrder order) { return NotImplemented; }
-Status Graphics::SetClip(const GraphicsPath* path, CombineMode mode) { return NotImplemented; }
-Status Graphics::SetClip(const RectF& rect, CombineMode mode) { return NotImplemented; }
-Status Graphics::SetClip(const Rect& rect, CombineMode mode) { return NotImplemented; }
-Status Graphics::ResetClip() { return NotImplemented; }
-Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) { return NotImplemented; }
-Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) { return NotImplemented; }
-Status Graphics::DrawLine(const Pen* pen, const PointF& a, const PointF& b) { return NotImplemented; }
-Status Graphics::DrawLine(const Pen* pen, const Point& a, const Point& b) { return NotImplemented; }
-Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) { return NotImplemented; }
-Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count) { return NotImplemented; }
-Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) { return NotImplemented; }
-Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) { return NotImplemented; }
-Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL w, REAL h) { return NotImplemented; }
-Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT w, INT h) { return NotImplemented; }
-Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect) { return NotImplemented; }
-Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect) { return NotImplemented; }
-Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL w, REAL h) { return NotImplemented; }
-Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT w, INT h) { return NotImplemented; }
-Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect) { return NotImplemented; }
-Status Graphics::DrawEllipse(const Pen* pen, const Rect& rect) { return NotImplemented; }
-Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL w, REAL h, REAL startAngle, REAL sweepAngle) { return NotImplemented; }
-Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT w, INT h, REAL startAngle, REAL sweepAngle) { return NotImplemented; }
-Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle) { return NotImplemented; }
-Status Graphics::DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL sweepAngle) { return NotImplemented; }
-Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count) { return NotImplemented; }
-Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count) { return NotImplemented; }
-Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) { return NotImplemented; }
-Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension) { return NotImplemented; }
-Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) { return NotImplemented; }
-Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode mode) { return NotImplemented; }
-Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode mode) { return NotImplemented; }
-Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL w, REAL h) { return NotImplemented; }
-Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) { return NotImplemented; }
-Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) { return NotImplemented; }
-Status Graphics::FillRectangle(const Brush* brush, const Rect& rect) { return NotImplemented; }
-Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL w, REAL h) { return NotImplemented; }
-Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT w, INT h) { return NotImplemented; }
-Status Graphics::FillEllipse(const Brush* brush, const RectF& rect) { return NotImplemented; }
-Status Graphics::FillEllipse(const Brush* brush, const Rect& rect) { return NotImplemented; }
-Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) { return NotImplemented; }
-Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush) { return NotImplemented; }
-Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const StringFormat* format, const Brush* brush) { return NotImplemented; }
-Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect, const StringFormat* format, const Brush* brush) { return NotImplemented; }
-Status Graphics::DrawString(std::string_view cp1252, const Font* font, const PointF& origin, const Brush* brush) { return NotImplemented; }
-Status Graphics::DrawString(std::string_view cp1252, const Font* font, const PointF& origin, const StringFormat* format, const Brush* brush) { return NotImplemented; }
-Status Graphics::DrawString(std::string_view cp1252, const Font* font, const RectF& layoutRect, const StringFormat* format, const Brush* brush) { return NotImplemented; }
-Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect, const StringFormat* format, RectF* boundingBox, INT* codepointsFitted, INT* linesFilled) const { return NotImplemented; }
-Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const StringFormat* format, RectF* boundingBox) const { return NotImplemented; }
-Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect, RectF* boundingBox) const { return NotImplemented; }
-Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin, RectF* boundingBox) const { return NotImplemented; }
-Status Graphics::MeasureString(std::string_view cp1252, const Font* font, const RectF& layoutRect, const StringFormat* format, RectF* boundingBox) const { return NotImplemented; }
+namespace {
 
-FontFamily::FontFamily(const WCHAR* name) { init(name ? utf16_to_utf8(name) : std::string()); }
+struct DPt {
+  double x, y;
+};
+
+struct Range {
+  size_t begin, end;  // [begin, end) in the point buffer
+  bool closed;
+  double dash_offset;  // world units already run before this piece (strokes only)
+};
+
+constexpr double kFlatTolerance = 0.2;  // device pixels
+constexpr int kMaxBezierDepth = 12;
+constexpr double kMaxTextEm = 16384;     // device pixels
+constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
+
+}  // namespace
+
+struct GraphicsImpl {
+  DeviceContext* dc = nullptr;
+  Recorder* rec = nullptr;
+  int id = 0;
+  Status broken = Ok;  // why the object could not be made; every call then returns it
+  Status last = Ok;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  cairo_font_options_t* font_options = nullptr;
+
+  double m[6] = {1, 0, 0, 1, 0, 0};
+  double inv[6] = {1, 0, 0, 1, 0, 0};
+  bool m_ok = true;
+  SmoothingMode smoothing = SmoothingModeNone;
+  TextRenderingHint hint = TextRenderingHintSystemDefault;
+  PixelOffsetMode offset_mode = PixelOffsetModeNone;
+
+  // Clip layers in device space (GDI+ device coordinates); the clip is their intersection.
+  struct ClipLayer {
+    std::vector<DPt> pts;
+    std::vector<Range> figs;
+    FillMode fill;
+    double bounds[4];  // x0 y0 x1 y1
+  };
+  std::vector<ClipLayer> clips;
+
+  // Scratch buffers reused by every call.
+  GraphicsPath scratch;
+  std::vector<DPt> fpts;
+  std::vector<Range> figs;
+  std::vector<DPt> rpts;
+  std::vector<Range> runs;
+  std::vector<LaidGlyph> glyphs;
+  std::vector<cairo_glyph_t> cglyphs;
+
+  Status set(Status s) {
+    if (s != Ok) last = s;
+    return s;
+  }
+  double pixel_offset() const {
+    return (offset_mode == PixelOffsetModeHalf || offset_mode == PixelOffsetModeHighQuality) ? 0.0 : 0.5;
+  }
+  bool raster() const { return cr != nullptr; }
+  double view_w() const { return dc != nullptr && dc->width > 0 ? dc->width : 4096; }
+  double view_h() const { return dc != nullptr && dc->height > 0 ? dc->height : 4096; }
+  void update_inverse() {
+    m_ok = affine_invert(m, inv);
+    if (!m_ok) std::memcpy(inv, m, sizeof inv);
+  }
+  // Largest stretch of the world transform's linear part.
+  double stretch() const {
+    double t = m[0] * m[0] + m[1] * m[1] + m[2] * m[2] + m[3] * m[3];
+    double d = m[0] * m[3] - m[1] * m[2];
+    double disc = std::max(0.0, t * t - 4 * d * d);
+    return std::sqrt(std::max(0.0, (t + std::sqrt(disc)) / 2));
+  }
+};
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Geometry helpers.
+
+void to_device(const double* m, double x, double y, double* ox, double* oy) {
+  *ox = x * m[0] + y * m[2] + m[4];
+  *oy = x * m[1] + y * m[3] + m[5];
+}
+
+bool box_disjoint(const DPt* p, int n, const double* box) {
+  double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (int k = 1; k < n; ++k) {
+    x0 = std::min(x0, p[k].x), x1 = std::max(x1, p[k].x);
+    y0 = std::min(y0, p[k].y), y1 = std::max(y1, p[k].y);
+  }
+  return x1 < box[0] || x0 > box[2] || y1 < box[1] || y0 > box[3];
+}
+
+// Flattens one cubic piece into out (without its start point). Pieces whose control hull lies
+// wholly outside the box become their chord: the chord stays inside the hull, so what lies in the
+// box is unchanged.
+void flatten_bezier(DPt p0, DPt p1, DPt p2, DPt p3, const double* box, int depth, std::vector<DPt>& out) {
+  DPt hull[4] = {p0, p1, p2, p3};
+  if (depth >= kMaxBezierDepth || box_disjoint(hull, 4, box)) {
+    out.push_back(p3);
+    return;
+  }
+  double dx = p3.x - p0.x, dy = p3.y - p0.y;
+  double len2 = dx * dx + dy * dy;
+  auto dist2 = [&](DPt q) {
+    if (len2 < 1e-18) return (q.x - p0.x) * (q.x - p0.x) + (q.y - p0.y) * (q.y - p0.y);
+    double c = (q.x - p0.x) * dy - (q.y - p0.y) * dx;
+    return c * c / len2;
+  };
+  if (dist2(p1) <= kFlatTolerance * kFlatTolerance && dist2(p2) <= kFlatTolerance * kFlatTolerance) {
+    out.push_back(p3);
+    return;
+  }
+  DPt a{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, b{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2},
+      c{(p2.x + p3.x) / 2, (p2.y + p3.y) / 2};
+  DPt d{(a.x + b.x) / 2, (a.y + b.y) / 2}, e{(b.x + c.x) / 2, (b.y + c.y) / 2};
+  DPt mid{(d.x + e.x) / 2, (d.y + e.y) / 2};
+  flatten_bezier(p0, a, d, mid, box, depth + 1, out);
+  flatten_bezier(mid, e, c, p3, box, depth + 1, out);
+}
+
+// Transforms and flattens a path into device figures. InvalidParameter for a non-finite point,
+// ValueOverflow when the transform overflows.
+Status flatten_path(const std::vector<GraphicsPath::PathPoint>& pts, const double* m, const double* box,
+                    std::vector<DPt>& out, std::vector<Range>& figs) {
+  out.clear();
+  figs.clear();
+  size_t i = 0;
+  while (i < pts.size()) {
+    size_t begin = out.size();
+    bool closed = false;
+    size_t j = i;
+    do {
+      const GraphicsPath::PathPoint& p = pts[j];
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return InvalidParameter;
+      uint8_t t = p.type & 0x7F;
+      if (t == 3 && j + 2 < pts.size() && out.size() > begin) {
+        DPt c[3];
+        for (int k = 0; k < 3; ++k) {
+          const GraphicsPath::PathPoint& q = pts[j + size_t(k)];
+          if (!std::isfinite(q.x) || !std::isfinite(q.y)) return InvalidParameter;
+          to_device(m, q.x, q.y, &c[k].x, &c[k].y);
+          if (!std::isfinite(c[k].x) || !std::isfinite(c[k].y)) return ValueOverflow;
+        }
+        DPt p0 = out.back();
+        flatten_bezier(p0, c[0], c[1], c[2], box, 0, out);
+        closed = (pts[j + 2].type & 0x80) != 0;
+        j += 3;
+      } else {
+        DPt d;
+        to_device(m, p.x, p.y, &d.x, &d.y);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y)) return ValueOverflow;
+        out.push_back(d);
+        closed = (p.type & 0x80) != 0;
+        ++j;
+      }
+      if (closed) break;
+    } while (j < pts.size() && (pts[j].type & 0x7F) != 0);
+    figs.push_back(Range{begin, out.size(), closed, 0});
+    i = j;
+  }
+  return Ok;
+}
+
+bool inside(const DPt& p, const double* box) {
+  return p.x >= box[0] && p.x <= box[2] && p.y >= box[1] && p.y <= box[3];
+}
+
+// Liang-Barsky: the part [t0, t1] of a -> b inside the box; false when none.
+bool clip_segment(DPt a, DPt b, const double* box, double* t0, double* t1) {
+  double dx = b.x - a.x, dy = b.y - a.y;
+  double lo = 0, hi = 1;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    double r = q / p;
+    if (p < 0) {
+      if (r > hi) return false;
+      lo = std::max(lo, r);
+    } else {
+      if (r < lo) return false;
+      hi = std::min(hi, r);
+    }
+    return true;
+  };
+  if (!edge(-dx, a.x - box[0]) || !edge(dx, box[2] - a.x) || !edge(-dy, a.y - box[1]) || !edge(dy, box[3] - a.y))
+    return false;
+  *t0 = lo;
+  *t1 = hi;
+  return true;
+}
+
+// Cuts the figures of a stroke to the safe box; each visible piece keeps the world length that ran
+// before it, so dashes stay in phase.
+void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, const double* box, const double* inv,
+                  std::vector<DPt>& out, std::vector<Range>& runs) {
+  out.clear();
+  runs.clear();
+  for (const Range& f : figs) {
+    if (f.end - f.begin < 2) continue;
+    bool all_in = true;
+    for (size_t k = f.begin; k < f.end && all_in; ++k) all_in = inside(pts[k], box);
+    if (all_in) {
+      size_t b = out.size();
+      out.insert(out.end(), pts.begin() + long(f.begin), pts.begin() + long(f.end));
+      runs.push_back(Range{b, out.size(), f.closed, 0});
+      continue;
+    }
+    double walked = 0;
+    bool open_run = false;
+    size_t nseg = f.end - f.begin - 1 + (f.closed ? 1 : 0);
+    for (size_t s = 0; s < nseg; ++s) {
+      DPt a = pts[f.begin + s];
+      DPt b = pts[f.begin + s + 1 < f.end ? f.begin + s + 1 : f.begin];
+      double wx = (b.x - a.x) * inv[0] + (b.y - a.y) * inv[2];
+      double wy = (b.x - a.x) * inv[1] + (b.y - a.y) * inv[3];
+      double wlen = std::sqrt(wx * wx + wy * wy);
+      double t0, t1;
+      if (clip_segment(a, b, box, &t0, &t1)) {
+        DPt p0{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0};
+        DPt p1{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1};
+        if (!open_run || t0 > 0) {
+          if (open_run) runs.back().end = out.size();
+          runs.push_back(Range{out.size(), 0, false, walked + wlen * t0});
+          out.push_back(p0);
+          open_run = true;
+        }
+        out.push_back(p1);
+        if (t1 < 1) {
+          runs.back().end = out.size();
+          open_run = false;
+        }
+      } else if (open_run) {
+        runs.back().end = out.size();
+        open_run = false;
+      }
+      walked += wlen;
+    }
+    if (open_run) runs.back().end = out.size();
+  }
+}
+
+// Sutherland-Hodgman against the safe box, figure by figure: inside the box the fill (either rule)
+// is unchanged.
+void clip_fills(const std::vector<DPt>& pts, const std::vector<Range>& figs, const double* box, std::vector<DPt>& out,
+                std::vector<Range>& runs) {
+  out.clear();
+  runs.clear();
+  std::vector<DPt> a, b;
+  for (const Range& f : figs) {
+    if (f.end - f.begin < 3) continue;
+    bool all_in = true;
+    for (size_t k = f.begin; k < f.end && all_in; ++k) all_in = inside(pts[k], box);
+    if (all_in) {
+      size_t s = out.size();
+      out.insert(out.end(), pts.begin() + long(f.begin), pts.begin() + long(f.end));
+      runs.push_back(Range{s, out.size(), true, 0});
+      continue;
+    }
+    a.assign(pts.begin() + long(f.begin), pts.begin() + long(f.end));
+    for (int edge = 0; edge < 4 && !a.empty(); ++edge) {
+      b.clear();
+      auto in = [&](const DPt& p) {
+        switch (edge) {
+          case 0: return p.x >= box[0];
+          case 1: return p.x <= box[2];
+          case 2: return p.y >= box[1];
+          default: return p.y <= box[3];
+        }
+      };
+      auto cross = [&](const DPt& p, const DPt& q) {
+        double t;
+        switch (edge) {
+          case 0: t = (box[0] - p.x) / (q.x - p.x); break;
+          case 1: t = (box[2] - p.x) / (q.x - p.x); break;
+          case 2: t = (box[1] - p.y) / (q.y - p.y); break;
+          default: t = (box[3] - p.y) / (q.y - p.y); break;
+        }
+        return DPt{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+      };
+      for (size_t k = 0; k < a.size(); ++k) {
+        const DPt& cur = a[k];
+        const DPt& prev = a[(k + a.size() - 1) % a.size()];
+        bool ci = in(cur), pi = in(prev);
+        if (ci) {
+          if (!pi) b.push_back(cross(prev, cur));
+          b.push_back(cur);
+        } else if (pi) {
+          b.push_back(cross(prev, cur));
+        }
+      }
+      a.swap(b);
+    }
+    if (a.size() >= 3) {
+      size_t s = out.size();
+      out.insert(out.end(), a.begin(), a.end());
+      runs.push_back(Range{s, out.size(), true, 0});
+    }
+  }
+}
+
+void emit(cairo_t* cr, const std::vector<DPt>& pts, const Range& r, double off) {
+  cairo_move_to(cr, pts[r.begin].x + off, pts[r.begin].y + off);
+  for (size_t k = r.begin + 1; k < r.end; ++k) cairo_line_to(cr, pts[k].x + off, pts[k].y + off);
+  if (r.closed) cairo_close_path(cr);
+}
+
+void set_source(cairo_t* cr, ARGB c) {
+  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                        (c >> 24) / 255.0);
+}
+
+cairo_line_cap_t cairo_cap(LineCap cap) {
+  switch (cap) {
+    case LineCapSquare: return CAIRO_LINE_CAP_SQUARE;
+    case LineCapRound: return CAIRO_LINE_CAP_ROUND;
+    default: return CAIRO_LINE_CAP_BUTT;
+  }
+}
+
+// Dash pattern in pen widths.
+int dash_pattern(DashStyle style, double* out) {
+  switch (style) {
+    case DashStyleDash: out[0] = 3, out[1] = 1; return 2;
+    case DashStyleDot: out[0] = 1, out[1] = 1; return 2;
+    case DashStyleDashDot: out[0] = 3, out[1] = 1, out[2] = 1, out[3] = 1; return 4;
+    case DashStyleDashDotDot:
+      out[0] = 3, out[1] = 1, out[2] = 1, out[3] = 1, out[4] = 1, out[5] = 1;
+      return 6;
+    default: return 0;
+  }
+}
+
+PointF pf(double x, double y) { return PointF(REAL(x), REAL(y)); }
+
+std::u16string_view text_view(const WCHAR* s, INT length) {
+  if (s == nullptr) return {};
+  size_t n = 0;
+  if (length < 0) {
+    while (s[n] != 0 && n < 1000000) ++n;
+  } else {
+    while (n < size_t(length) && s[n] != 0) ++n;
+  }
+  return std::u16string_view(s, n);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Families and fonts.
+
+FontFamily::FontFamily(const WCHAR* name) { init(name != nullptr ? utf16_to_utf8(text_view(name, -1)) : std::string()); }
 FontFamily::FontFamily(std::string_view name) { init(cp1252_to_utf8(name)); }
-void FontFamily::init(std::string name) { name_ = std::move(name); face_index_ = -1; last_ = FontFamilyNotFound; }
-Status FontFamily::GetLastStatus() const { Status s = last_; last_ = Ok; return s; }
-Font::Font(const FontFamily* family, REAL emSize, INT style, Unit unit) : size_(emSize), style_(style), unit_(unit) { if (family) family_ = family->name(); last_ = InvalidParameter; }
-Status Font::GetLastStatus() const { Status s = last_; last_ = Ok; return s; }
+
+void FontFamily::init(std::string name) {
+  name_ = std::move(name);
+  int group = font_group_for_name(name_);
+  if (group >= 0 && font_face(group, FontStyleRegular) != nullptr) {
+    face_index_ = group;
+  } else {
+    face_index_ = -1;
+    last_ = FontFamilyNotFound;
+  }
+}
+
+Status FontFamily::GetLastStatus() const {
+  Status s = last_;
+  last_ = Ok;
+  return s;
+}
+
+Font::Font(const FontFamily* family, REAL emSize, INT style, Unit unit) : size_(emSize), style_(style), unit_(unit) {
+  if (family != nullptr) family_ = family->name();
+  bool unit_ok = unit == UnitWorld || unit == UnitPixel || unit == UnitPoint || unit == UnitDisplay;
+  if (family == nullptr || !std::isfinite(emSize) || emSize <= 0 || !unit_ok) {
+    last_ = InvalidParameter;
+  } else if (!family->IsAvailable()) {
+    last_ = FontFamilyNotFound;
+  } else if (font_face(family->face_index(), style) == nullptr) {
+    last_ = FontStyleNotFound;
+  } else {
+    face_index_ = family->face_index();
+    valid_ = true;
+  }
+}
+
+Status Font::GetLastStatus() const {
+  Status s = last_;
+  last_ = Ok;
+  return s;
+}
+
 REAL Font::pixel_size() const { return unit_ == UnitPoint ? size_ * 96.0f / 72.0f : size_; }
-REAL Font::GetHeight(const Graphics*) const { return pixel_size() * 1.15f; }
+
+REAL Font::GetHeight(const Graphics*) const {
+  const FaceInfo* face = valid_ ? font_face(face_index_, style_) : nullptr;
+  if (face == nullptr) return 0;
+  return REAL(face->line_spacing / face->units_per_em * pixel_size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Graphics.
+
+namespace {
+
+Recorder* recorder_of(HDC hdc) { return hdc != nullptr ? hdc->recorder : nullptr; }
+
+void fill_bounds(const GraphicsImpl& g, DrawRecord& r) {
+  if (g.clips.empty()) return;
+  r.clipped = true;
+  double b[4] = {-1e300, -1e300, 1e300, 1e300};
+  for (const auto& c : g.clips) {
+    b[0] = std::max(b[0], c.bounds[0]);
+    b[1] = std::max(b[1], c.bounds[1]);
+    b[2] = std::min(b[2], c.bounds[2]);
+    b[3] = std::min(b[3], c.bounds[3]);
+  }
+  if (b[2] < b[0] || b[3] < b[1]) {
+    r.clip_device_bounds = RectF(REAL(b[0]), REAL(b[1]), 0, 0);
+  } else {
+    r.clip_device_bounds = RectF(REAL(b[0]), REAL(b[1]), REAL(b[2] - b[0]), REAL(b[3] - b[1]));
+  }
+}
+
+DrawRecord base_record(const GraphicsImpl& g, RecordKind kind, Status status) {
+  DrawRecord r;
+  r.kind = kind;
+  r.status = status;
+  r.graphics = g.id;
+  std::memcpy(r.transform, g.m, sizeof r.transform);
+  r.smoothing = g.smoothing;
+  r.pixel_offset = g.offset_mode;
+  r.text_hint = g.hint;
+  fill_bounds(g, r);
+  return r;
+}
+
+void add_points(const GraphicsImpl& g, DrawRecord& r, const PointF* pts, INT n) {
+  for (INT k = 0; k < n; ++k) {
+    r.world.push_back(pts[k]);
+    double x, y;
+    to_device(g.m, pts[k].X, pts[k].Y, &x, &y);
+    r.device.push_back(pf(x, y));
+  }
+}
+
+void add_rect_corners(const GraphicsImpl& g, DrawRecord& r, double x, double y, double w, double h) {
+  PointF c[4] = {pf(x, y), pf(x + w, y), pf(x + w, y + h), pf(x, y + h)};
+  add_points(g, r, c, 4);
+}
+
+void record_pen(const GraphicsImpl& g, DrawRecord& r, const Pen* pen) {
+  if (pen == nullptr) return;
+  r.has_pen = true;
+  r.color = pen->color_value();
+  r.pen.color = pen->color_value();
+  r.pen.width = pen->GetWidth();
+  r.pen.device_width = pen->GetWidth() == 0 ? 1.0 : pen->GetWidth() * g.stretch();
+  r.pen.dash = pen->GetDashStyle();
+  double pat[6];
+  int n = dash_pattern(pen->GetDashStyle(), pat);
+  double w = pen->GetWidth() == 0 ? 1.0 : pen->GetWidth();
+  for (int k = 0; k < n; ++k) r.pen.dash_pattern.push_back(pat[k] * w);
+  r.pen.start_cap = pen->GetStartCap();
+  r.pen.end_cap = pen->GetEndCap();
+  r.pen.arrow_end = pen->has_arrow_end();
+  r.pen.arrow_height = pen->arrow_height();
+  r.pen.arrow_width = pen->arrow_width();
+  r.pen.arrow_filled = pen->arrow_filled();
+}
+
+void record_outline(DrawRecord& r, const std::vector<DPt>& pts, const std::vector<Range>& figs) {
+  for (const Range& f : figs) {
+    std::vector<PointF> o;
+    for (size_t k = f.begin; k < f.end; ++k) o.push_back(pf(pts[k].x, pts[k].y));
+    r.outline.push_back(std::move(o));
+  }
+}
+
+}  // namespace
+
+Graphics::Graphics(HDC hdc) : impl_(new GraphicsImpl) {
+  GraphicsImpl& g = *impl_;
+  g.dc = hdc;
+  g.rec = recorder_of(hdc);
+  if (g.rec != nullptr) g.id = g.rec->count(RecordKind::CreateGraphics) + 1;
+  if (gdiplus_active_startups() == 0) {
+    g.broken = GdiplusNotInitialized;
+  } else if (hdc == nullptr) {
+    g.broken = InvalidParameter;
+  } else if (hdc->pixels != nullptr) {
+    if (!surface_usable(*hdc)) {
+      g.broken = InvalidParameter;
+    } else {
+      g.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(hdc->pixels),
+                                                      CAIRO_FORMAT_ARGB32, hdc->width, hdc->height, hdc->stride);
+      if (cairo_surface_status(g.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(g.surface);
+        g.surface = nullptr;
+        g.broken = InvalidParameter;
+      } else {
+        g.cr = cairo_create(g.surface);
+        if (cairo_status(g.cr) != CAIRO_STATUS_SUCCESS) {
+          cairo_destroy(g.cr);
+          cairo_surface_destroy(g.surface);
+          g.cr = nullptr;
+          g.surface = nullptr;
+          g.broken = OutOfMemory;
+        } else {
+          cairo_set_antialias(g.cr, CAIRO_ANTIALIAS_NONE);
+          cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
+          cairo_set_miter_limit(g.cr, 10.0);
+          cairo_set_tolerance(g.cr, 0.1);
+          g.font_options = cairo_font_options_create();
+          cairo_font_options_set_hint_metrics(g.font_options, CAIRO_HINT_METRICS_OFF);
+          cairo_font_options_set_hint_style(g.font_options, CAIRO_HINT_STYLE_NONE);
+          cairo_font_options_set_antialias(g.font_options, CAIRO_ANTIALIAS_GRAY);
+          cairo_set_font_options(g.cr, g.font_options);
+        }
+      }
+    }
+  } else if (g.rec == nullptr) {
+    g.broken = InvalidParameter;  // neither pixels nor a recorder: nothing to draw on
+  }
+  g.set(g.broken);
+  if (g.rec != nullptr) g.rec->records.push_back(base_record(g, RecordKind::CreateGraphics, g.broken));
+}
+
+Graphics::~Graphics() {
+  GraphicsImpl& g = *impl_;
+  if (g.rec != nullptr) g.rec->records.push_back(base_record(g, RecordKind::DeleteGraphics, g.broken));
+  if (g.cr != nullptr) {
+    cairo_surface_flush(g.surface);
+    cairo_destroy(g.cr);
+    cairo_surface_destroy(g.surface);
+  }
+  if (g.font_options != nullptr) cairo_font_options_destroy(g.font_options);
+  delete impl_;
+}
+
+Graphics* Graphics::FromHDC(HDC hdc) { return new Graphics(hdc); }
+
+Status Graphics::GetLastStatus() const {
+  Status s = impl_->last;
+  impl_->last = Ok;
+  return s;
+}
+
+Status Graphics::Clear(const Color& color) {
+  GraphicsImpl& g = *impl_;
+  Status s = g.broken;
+  if (s == Ok && g.raster()) {
+    cairo_set_operator(g.cr, CAIRO_OPERATOR_SOURCE);
+    set_source(g.cr, color.GetValue());
+    cairo_paint(g.cr);
+    cairo_set_operator(g.cr, CAIRO_OPERATOR_OVER);
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, RecordKind::Clear, s);
+    r.color = color.GetValue();
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+Status Graphics::SetSmoothingMode(SmoothingMode mode) {
+  GraphicsImpl& g = *impl_;
+  Status s = g.broken;
+  if (s == Ok && (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias)) s = InvalidParameter;
+  if (s == Ok) {
+    g.smoothing = mode;
+    if (g.raster())
+      cairo_set_antialias(g.cr, (mode == SmoothingModeHighQuality || mode == SmoothingModeAntiAlias)
+                                    ? CAIRO_ANTIALIAS_GRAY
+                                    : CAIRO_ANTIALIAS_NONE);
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, RecordKind::SetSmoothingMode, s);
+    r.args.push_back(mode);
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+SmoothingMode Graphics::GetSmoothingMode() const { return impl_->smoothing; }
+
+Status Graphics::SetTextRenderingHint(TextRenderingHint hint) {
+  GraphicsImpl& g = *impl_;
+  Status s = g.broken;
+  if (s == Ok && (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)) s = InvalidParameter;
+  if (s == Ok) {
+    g.hint = hint;
+    if (g.raster()) {
+      bool mono = hint == TextRenderingHintSingleBitPerPixel || hint == TextRenderingHintSingleBitPerPixelGridFit;
+      bool fit = hint == TextRenderingHintSingleBitPerPixelGridFit || hint == TextRenderingHintAntiAliasGridFit ||
+                 hint == TextRenderingHintClearTypeGridFit;
+      cairo_font_options_set_antialias(g.font_options, mono ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+      cairo_font_options_set_hint_style(g.font_options, fit ? CAIRO_HINT_STYLE_SLIGHT : CAIRO_HINT_STYLE_NONE);
+      cairo_set_font_options(g.cr, g.font_options);
+    }
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, RecordKind::SetTextRenderingHint, s);
+    r.args.push_back(hint);
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+TextRenderingHint Graphics::GetTextRenderingHint() const { return impl_->hint; }
+
+Status Graphics::SetPixelOffsetMode(PixelOffsetMode mode) {
+  GraphicsImpl& g = *impl_;
+  Status s = g.broken;
+  if (s == Ok && (mode < PixelOffsetModeDefault || mode > PixelOffsetModeHalf)) s = InvalidParameter;
+  if (s == Ok) g.offset_mode = mode;
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, RecordKind::SetPixelOffsetMode, s);
+    r.args.push_back(mode);
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+PixelOffsetMode Graphics::GetPixelOffsetMode() const { return impl_->offset_mode; }
+
+// ---------------------------------------------------------------------------------------------
+// Transforms.
+
+namespace {
+Status apply_transform(GraphicsImpl& g, RecordKind kind, const double* t, MatrixOrder order,
+                       std::initializer_list<double> args) {
+  Status s = g.broken;
+  if (s == Ok) {
+    for (double a : args)
+      if (!std::isfinite(a)) s = InvalidParameter;
+    if (order != MatrixOrderPrepend && order != MatrixOrderAppend) s = InvalidParameter;
+  }
+  if (s == Ok) {
+    double r[6];
+    if (kind == RecordKind::ResetTransform || kind == RecordKind::SetTransform)
+      std::memcpy(r, t, sizeof r);
+    else if (order == MatrixOrderPrepend)
+      affine_multiply(t, g.m, r);
+    else
+      affine_multiply(g.m, t, r);
+    if (!affine_finite(r)) {
+      s = ValueOverflow;  // the product overflowed; keep the old transform
+    } else {
+      std::memcpy(g.m, r, sizeof r);
+      g.update_inverse();
+    }
+  }
+  if (g.rec != nullptr) {
+    DrawRecord rec = base_record(g, kind, s);
+    rec.args.assign(args.begin(), args.end());
+    if (kind != RecordKind::ResetTransform && kind != RecordKind::SetTransform) rec.args.push_back(order);
+    g.rec->records.push_back(std::move(rec));
+  }
+  return g.set(s);
+}
+}  // namespace
+
+Status Graphics::ResetTransform() {
+  const double id[6] = {1, 0, 0, 1, 0, 0};
+  return apply_transform(*impl_, RecordKind::ResetTransform, id, MatrixOrderPrepend, {});
+}
+
+Status Graphics::SetTransform(const Matrix* matrix) {
+  if (matrix == nullptr) {
+    GraphicsImpl& g = *impl_;
+    Status s = g.broken != Ok ? g.broken : InvalidParameter;
+    if (g.rec != nullptr) g.rec->records.push_back(base_record(g, RecordKind::SetTransform, s));
+    return g.set(s);
+  }
+  const double* e = matrix->elements();
+  return apply_transform(*impl_, RecordKind::SetTransform, e, MatrixOrderPrepend, {e[0], e[1], e[2], e[3], e[4], e[5]});
+}
+
+Status Graphics::GetTransform(Matrix* matrix) const {
+  if (matrix == nullptr) return impl_->set(InvalidParameter);
+  *matrix = Matrix::FromDoubles(impl_->m[0], impl_->m[1], impl_->m[2], impl_->m[3], impl_->m[4], impl_->m[5]);
+  return impl_->broken;
+}
+
+Status Graphics::MultiplyTransform(const Matrix* matrix, MatrixOrder order) {
+  if (matrix == nullptr) {
+    GraphicsImpl& g = *impl_;
+    Status s = g.broken != Ok ? g.broken : InvalidParameter;
+    if (g.rec != nullptr) g.rec->records.push_back(base_record(g, RecordKind::MultiplyTransform, s));
+    return g.set(s);
+  }
+  const double* e = matrix->elements();
+  return apply_transform(*impl_, RecordKind::MultiplyTransform, e, order, {e[0], e[1], e[2], e[3], e[4], e[5]});
+}
+
+Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) {
+  const double t[6] = {1, 0, 0, 1, dx, dy};
+  return apply_transform(*impl_, RecordKind::TranslateTransform, t, order, {dx, dy});
+}
+
+Status Graphics::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) {
+  const double t[6] = {sx, 0, 0, sy, 0, 0};
+  return apply_transform(*impl_, RecordKind::ScaleTransform, t, order, {sx, sy});
+}
+
+Status Graphics::RotateTransform(REAL angle, MatrixOrder order) {
+  double c = 1, s = 0;
+  if (std::isfinite(angle)) rotation_cos_sin(angle, &c, &s);
+  const double t[6] = {c, s, -s, c, 0, 0};
+  return apply_transform(*impl_, RecordKind::RotateTransform, t, order, {angle});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clip.
+
+namespace {
+
+void apply_clips(GraphicsImpl& g) {
+  if (!g.raster()) return;
+  cairo_reset_clip(g.cr);
+  cairo_identity_matrix(g.cr);
+  for (const auto& c : g.clips) {
+    cairo_new_path(g.cr);
+    for (const Range& f : c.figs) emit(g.cr, c.pts, f, 0.0);  // stored with the pixel offset already
+    if (c.figs.empty()) cairo_rectangle(g.cr, -10, -10, 0, 0);  // an empty clip
+    cairo_set_fill_rule(g.cr, c.fill == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_antialias_t aa = cairo_get_antialias(g.cr);
+    cairo_set_antialias(g.cr, CAIRO_ANTIALIAS_NONE);  // clips are aliased, as GDI+ regions are
+    cairo_clip(g.cr);
+    cairo_set_antialias(g.cr, aa);
+  }
+  cairo_new_path(g.cr);
+}
+
+Status set_clip_path(GraphicsImpl& g, RecordKind kind, const GraphicsPath* path, CombineMode mode,
+                     std::vector<double> args) {
+  Status s = g.broken;
+  if (s == Ok && path == nullptr) s = InvalidParameter;
+  if (s == Ok && mode != CombineModeReplace && mode != CombineModeIntersect) s = NotImplemented;
+  if (s == Ok && !g.m_ok) s = InvalidParameter;
+  GraphicsImpl::ClipLayer layer;
+  if (s == Ok) {
+    double mg = 64;
+    double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
+    s = flatten_path(path->points(), g.m, box, g.fpts, g.figs);
+    if (s == Ok) {
+      // Kept in Cairo's device space (with the pixel offset in force now), cut to the safe box.
+      clip_fills(g.fpts, g.figs, box, layer.pts, layer.figs);
+      double off = g.pixel_offset();
+      double b[4] = {1e300, 1e300, -1e300, -1e300};
+      for (DPt& p : layer.pts) {
+        b[0] = std::min(b[0], p.x), b[1] = std::min(b[1], p.y);
+        b[2] = std::max(b[2], p.x), b[3] = std::max(b[3], p.y);
+        p.x += off;
+        p.y += off;
+      }
+      if (layer.pts.empty()) b[0] = b[1] = b[2] = b[3] = 0;
+      std::memcpy(layer.bounds, b, sizeof b);
+      layer.fill = path->GetFillMode();
+      if (mode == CombineModeReplace) g.clips.clear();
+      g.clips.push_back(std::move(layer));
+      apply_clips(g);
+    }
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, kind, s);
+    r.args = std::move(args);
+    r.args.push_back(mode);
+    if (s == Ok) {
+      const auto& c = g.clips.back();
+      double off = g.pixel_offset();
+      for (const Range& f : c.figs) {
+        std::vector<PointF> o;
+        for (size_t k = f.begin; k < f.end; ++k) o.push_back(pf(c.pts[k].x - off, c.pts[k].y - off));
+        r.clip_device.push_back(std::move(o));
+      }
+      if (path != nullptr)
+        for (const auto& p : path->points()) {
+          r.world.push_back(pf(p.x, p.y));
+          double x, y;
+          to_device(g.m, p.x, p.y, &x, &y);
+          r.device.push_back(pf(x, y));
+        }
+    }
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+}  // namespace
+
+Status Graphics::SetClip(const GraphicsPath* path, CombineMode mode) {
+  return set_clip_path(*impl_, RecordKind::SetClipPath, path, mode, {});
+}
+
+Status Graphics::SetClip(const RectF& rect, CombineMode mode) {
+  GraphicsImpl& g = *impl_;
+  g.scratch.Reset();
+  if (std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height)) {
+    g.scratch.AddRectangle(rect);
+  } else {
+    Status s = g.broken != Ok ? g.broken : InvalidParameter;
+    if (g.rec != nullptr) g.rec->records.push_back(base_record(g, RecordKind::SetClipRect, s));
+    return g.set(s);
+  }
+  return set_clip_path(g, RecordKind::SetClipRect, &g.scratch, mode, {rect.X, rect.Y, rect.Width, rect.Height});
+}
+
+Status Graphics::SetClip(const Rect& rect, CombineMode mode) {
+  return SetClip(RectF(REAL(rect.X), REAL(rect.Y), REAL(rect.Width), REAL(rect.Height)), mode);
+}
+
+Status Graphics::ResetClip() {
+  GraphicsImpl& g = *impl_;
+  Status s = g.broken;
+  if (s == Ok) {
+    g.clips.clear();
+    if (g.raster()) cairo_reset_clip(g.cr);
+  }
+  if (g.rec != nullptr) g.rec->records.push_back(base_record(g, RecordKind::ResetClip, s));
+  return g.set(s);
+}
+
+bool Graphics::IsClipEmpty() const {
+  for (const auto& c : impl_->clips)
+    if (c.figs.empty() || c.bounds[2] <= c.bounds[0] || c.bounds[3] <= c.bounds[1]) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Strokes and fills.
+
+namespace {
+
+// Arrow head at the end of each open figure: fills or strokes it, shortening filled lines to the base.
+void arrow_heads(GraphicsImpl& g, const Pen& pen, std::vector<DPt>& pts, std::vector<Range>& figs,
+                 std::vector<DPt>& heads) {
+  heads.clear();
+  double w = pen.GetWidth();
+  for (Range& f : figs) {
+    if (f.closed || f.end - f.begin < 2) continue;
+    // Direction of the last segment of non-zero length.
+    size_t e = f.end - 1, k = e;
+    while (k > f.begin && pts[k - 1].x == pts[e].x && pts[k - 1].y == pts[e].y) --k;
+    if (k == f.begin) continue;
+    DPt tip = pts[e], prev = pts[k - 1];
+    double ddx = tip.x - prev.x, ddy = tip.y - prev.y;
+    double ox[3], oy[3];  // device offsets of base centre, left, right
+    if (w == 0) {
+      double len = std::hypot(ddx, ddy);
+      double ux = ddx / len, uy = ddy / len;
+      double h = pen.arrow_height(), b = pen.arrow_width() / 2;
+      ox[0] = -ux * h, oy[0] = -uy * h;
+      ox[1] = ox[0] - uy * b, oy[1] = oy[0] + ux * b;
+      ox[2] = ox[0] + uy * b, oy[2] = oy[0] - ux * b;
+    } else {
+      double wx = ddx * g.inv[0] + ddy * g.inv[2], wy = ddx * g.inv[1] + ddy * g.inv[3];
+      double len = std::hypot(wx, wy);
+      if (!(len > 0)) continue;
+      double ux = wx / len, uy = wy / len;
+      double h = pen.arrow_height() * w, b = pen.arrow_width() * w / 2;
+      double bx[3] = {-ux * h, -ux * h - uy * b, -ux * h + uy * b};
+      double by[3] = {-uy * h, -uy * h + ux * b, -uy * h - ux * b};
+      for (int i = 0; i < 3; ++i) {
+        ox[i] = bx[i] * g.m[0] + by[i] * g.m[2];
+        oy[i] = bx[i] * g.m[1] + by[i] * g.m[3];
+      }
+    }
+    heads.push_back(tip);
+    heads.push_back(DPt{tip.x + ox[1], tip.y + oy[1]});
+    heads.push_back(DPt{tip.x + ox[2], tip.y + oy[2]});
+    if (pen.arrow_filled()) {
+      // Pull the line's end back to the arrow's base so it does not show beside the tip.
+      double back = std::hypot(ox[0], oy[0]);
+      size_t j = e;
+      while (j > f.begin && back > 0) {
+        double seg = std::hypot(pts[j].x - pts[j - 1].x, pts[j].y - pts[j - 1].y);
+        if (seg >= back) {
+          double t = (seg - back) / seg;
+          pts[j] = DPt{pts[j - 1].x + (pts[j].x - pts[j - 1].x) * t, pts[j - 1].y + (pts[j].y - pts[j - 1].y) * t};
+          break;
+        }
+        back -= seg;
+        --j;
+      }
+      f.end = j + 1;
+    }
+  }
+}
+
+double margin_for(const GraphicsImpl& g, const Pen* pen) {
+  double devw = pen != nullptr ? (pen->GetWidth() == 0 ? 1.0 : pen->GetWidth() * g.stretch()) : 0;
+  double arrow = pen != nullptr && pen->has_arrow_end() ? devw * (pen->arrow_height() + pen->arrow_width()) : 0;
+  return std::min(2.0e5, 64 + 8 * devw + arrow);
+}
+
+Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPath* path,
+              const std::vector<PointF>* world_pts, const double* rect, std::initializer_list<double> args) {
+  Status s = g.broken;
+  if (s == Ok && (pen == nullptr || path == nullptr || !pen->valid())) s = InvalidParameter;
+  if (s == Ok && !g.m_ok) s = InvalidParameter;
+  double mg = pen != nullptr ? margin_for(g, pen) : 64;
+  double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
+  std::vector<DPt> heads;
+  if (s == Ok) s = flatten_path(path->points(), g.m, box, g.fpts, g.figs);
+  if (s == Ok && pen->has_arrow_end()) arrow_heads(g, *pen, g.fpts, g.figs, heads);
+  if (s == Ok && g.raster()) {
+    cairo_t* cr = g.cr;
+    double off = g.pixel_offset();
+    clip_strokes(g.fpts, g.figs, box, g.inv, g.rpts, g.runs);
+    set_source(cr, pen->color_value());
+    double pat[6];
+    int n = dash_pattern(pen->GetDashStyle(), pat);
+    bool hairline = pen->GetWidth() == 0;
+    double w = hairline ? 1.0 : pen->GetWidth();
+    for (int k = 0; k < n; ++k) pat[k] *= w;
+    LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
+    cairo_set_line_cap(cr, cairo_cap(cap));
+    cairo_matrix_t pm;
+    if (hairline)
+      cairo_matrix_init_identity(&pm);
+    else
+      cairo_matrix_init(&pm, g.m[0], g.m[1], g.m[2], g.m[3], 0, 0);
+    bool phased = false;
+    for (const Range& r : g.runs) phased = phased || r.dash_offset != 0;
+    auto stroke_now = [&](double dash_offset) {
+      cairo_set_matrix(cr, &pm);
+      cairo_set_line_width(cr, w);
+      cairo_set_dash(cr, pat, n, dash_offset);
+      cairo_stroke(cr);
+      cairo_identity_matrix(cr);
+    };
+    cairo_identity_matrix(cr);
+    if (!g.runs.empty()) {
+      if (n > 0 && phased) {
+        for (const Range& r : g.runs) {
+          cairo_new_path(cr);
+          emit(cr, g.rpts, r, off);
+          stroke_now(r.dash_offset);
+        }
+      } else {
+        cairo_new_path(cr);
+        for (const Range& r : g.runs) emit(cr, g.rpts, r, off);
+        stroke_now(0);
+      }
+    }
+    if (!heads.empty()) {
+      // Arrow heads: the head is in the pen's world geometry; filled, or two strokes when hollow.
+      std::vector<DPt> hp;
+      std::vector<Range> hf;
+      for (size_t k = 0; k + 2 < heads.size(); k += 3) {
+        size_t b = hp.size();
+        if (pen->arrow_filled()) {
+          hp.insert(hp.end(), {heads[k], heads[k + 1], heads[k + 2]});
+          hf.push_back(Range{b, hp.size(), true, 0});
+        } else {
+          hp.insert(hp.end(), {heads[k + 1], heads[k], heads[k + 2]});
+          hf.push_back(Range{b, hp.size(), false, 0});
+        }
+      }
+      std::vector<DPt> cp;
+      std::vector<Range> cf;
+      if (pen->arrow_filled()) {
+        clip_fills(hp, hf, box, cp, cf);
+        cairo_new_path(cr);
+        for (const Range& r : cf) emit(cr, cp, r, off);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+      } else {
+        clip_strokes(hp, hf, box, g.inv, cp, cf);
+        cairo_new_path(cr);
+        for (const Range& r : cf) emit(cr, cp, r, off);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        stroke_now(0);
+      }
+      cairo_set_dash(cr, nullptr, 0, 0);
+    }
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, kind, s);
+    record_pen(g, r, pen);
+    if (world_pts != nullptr) add_points(g, r, world_pts->data(), INT(world_pts->size()));
+    if (rect != nullptr) add_rect_corners(g, r, rect[0], rect[1], rect[2], rect[3]);
+    r.args.assign(args.begin(), args.end());
+    if (s == Ok) {
+      record_outline(r, g.fpts, g.figs);
+      for (const DPt& h : heads) r.arrow_device.push_back(pf(h.x, h.y));
+    }
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+Status fill(GraphicsImpl& g, RecordKind kind, const Brush* brush, const GraphicsPath* path, FillMode mode,
+            const std::vector<PointF>* world_pts, const double* rect, std::initializer_list<double> args) {
+  Status s = g.broken;
+  if (s == Ok && (brush == nullptr || path == nullptr)) s = InvalidParameter;
+  if (s == Ok && mode != FillModeAlternate && mode != FillModeWinding) s = InvalidParameter;
+  if (s == Ok && !g.m_ok) s = InvalidParameter;
+  double mg = 64;
+  double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
+  if (s == Ok) s = flatten_path(path->points(), g.m, box, g.fpts, g.figs);
+  if (s == Ok && g.raster()) {
+    cairo_t* cr = g.cr;
+    double off = g.pixel_offset();
+    clip_fills(g.fpts, g.figs, box, g.rpts, g.runs);
+    if (!g.runs.empty()) {
+      cairo_identity_matrix(cr);
+      cairo_new_path(cr);
+      for (const Range& r : g.runs) emit(cr, g.rpts, r, off);
+      set_source(cr, brush->color_value());
+      cairo_set_fill_rule(cr, mode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_fill(cr);
+    }
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, kind, s);
+    if (brush != nullptr) {
+      r.has_brush = true;
+      r.color = brush->color_value();
+    }
+    if (world_pts != nullptr) add_points(g, r, world_pts->data(), INT(world_pts->size()));
+    if (rect != nullptr) add_rect_corners(g, r, rect[0], rect[1], rect[2], rect[3]);
+    r.args.assign(args.begin(), args.end());
+    if (s == Ok) record_outline(r, g.fpts, g.figs);
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+std::vector<PointF> to_pointf(const Point* pts, INT count) {
+  std::vector<PointF> v;
+  if (pts == nullptr || count <= 0) return v;
+  v.reserve(size_t(count));
+  for (INT k = 0; k < count; ++k) v.emplace_back(REAL(pts[k].X), REAL(pts[k].Y));
+  return v;
+}
+
+bool finite4(double a, double b, double c, double d) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// Records and returns a refusal before any geometry is built.
+Status refuse(GraphicsImpl& g, RecordKind kind, Status s, const Pen* pen, const Brush* brush,
+              const std::vector<PointF>* world_pts, const double* rect, std::initializer_list<double> args) {
+  if (g.broken != Ok) s = g.broken;
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, kind, s);
+    record_pen(g, r, pen);
+    if (brush != nullptr) {
+      r.has_brush = true;
+      r.color = brush->color_value();
+    }
+    if (world_pts != nullptr) add_points(g, r, world_pts->data(), INT(world_pts->size()));
+    if (rect != nullptr && finite4(rect[0], rect[1], rect[2], rect[3])) add_rect_corners(g, r, rect[0], rect[1], rect[2], rect[3]);
+    r.args.assign(args.begin(), args.end());
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+std::vector<PointF> copy_points(const PointF* pts, INT count) {
+  if (pts == nullptr || count <= 0) return {};
+  return std::vector<PointF>(pts, pts + count);
+}
+
+}  // namespace
+
+Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts = {PointF(x1, y1), PointF(x2, y2)};
+  if (!finite4(x1, y1, x2, y2)) return refuse(g, RecordKind::DrawLine, InvalidParameter, pen, nullptr, &pts, nullptr, {});
+  g.scratch.Reset();
+  g.scratch.AddLine(x1, y1, x2, y2);
+  return stroke(g, RecordKind::DrawLine, pen, &g.scratch, &pts, nullptr, {});
+}
+Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
+  return DrawLine(pen, REAL(x1), REAL(y1), REAL(x2), REAL(y2));
+}
+Status Graphics::DrawLine(const Pen* pen, const PointF& a, const PointF& b) { return DrawLine(pen, a.X, a.Y, b.X, b.Y); }
+Status Graphics::DrawLine(const Pen* pen, const Point& a, const Point& b) { return DrawLine(pen, a.X, a.Y, b.X, b.Y); }
+
+Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts = copy_points(points, count);
+  if (points == nullptr || count < 2) return refuse(g, RecordKind::DrawLines, InvalidParameter, pen, nullptr, &pts, nullptr, {});
+  g.scratch.Reset();
+  if (g.scratch.AddLines(points, count) != Ok)
+    return refuse(g, RecordKind::DrawLines, InvalidParameter, pen, nullptr, &pts, nullptr, {});
+  return stroke(g, RecordKind::DrawLines, pen, &g.scratch, &pts, nullptr, {});
+}
+Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count) {
+  std::vector<PointF> f = to_pointf(points, count);
+  return DrawLines(pen, f.empty() ? nullptr : f.data(), count);
+}
+
+Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts = copy_points(points, count);
+  if (points == nullptr || count < 2)
+    return refuse(g, RecordKind::DrawPolygon, InvalidParameter, pen, nullptr, &pts, nullptr, {});
+  g.scratch.Reset();
+  if (g.scratch.AddLines(points, count) != Ok)
+    return refuse(g, RecordKind::DrawPolygon, InvalidParameter, pen, nullptr, &pts, nullptr, {});
+  g.scratch.CloseFigure();
+  return stroke(g, RecordKind::DrawPolygon, pen, &g.scratch, &pts, nullptr, {});
+}
+Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
+  std::vector<PointF> f = to_pointf(points, count);
+  return DrawPolygon(pen, f.empty() ? nullptr : f.data(), count);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL w, REAL h) {
+  GraphicsImpl& g = *impl_;
+  double rect[4] = {x, y, w, h};
+  if (!finite4(x, y, w, h))
+    return refuse(g, RecordKind::DrawRectangle, InvalidParameter, pen, nullptr, nullptr, rect, {x, y, w, h});
+  g.scratch.Reset();
+  g.scratch.AddRectangle(RectF(x, y, w, h));
+  return stroke(g, RecordKind::DrawRectangle, pen, &g.scratch, nullptr, rect, {x, y, w, h});
+}
+Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT w, INT h) {
+  return DrawRectangle(pen, REAL(x), REAL(y), REAL(w), REAL(h));
+}
+Status Graphics::DrawRectangle(const Pen* pen, const RectF& r) { return DrawRectangle(pen, r.X, r.Y, r.Width, r.Height); }
+Status Graphics::DrawRectangle(const Pen* pen, const Rect& r) { return DrawRectangle(pen, r.X, r.Y, r.Width, r.Height); }
+
+Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL w, REAL h) {
+  GraphicsImpl& g = *impl_;
+  double rect[4] = {x, y, w, h};
+  if (!finite4(x, y, w, h) || w <= 0 || h <= 0)
+    return refuse(g, RecordKind::DrawEllipse, InvalidParameter, pen, nullptr, nullptr, rect, {x, y, w, h});
+  g.scratch.Reset();
+  g.scratch.AddEllipse(x, y, w, h);
+  return stroke(g, RecordKind::DrawEllipse, pen, &g.scratch, nullptr, rect, {x, y, w, h});
+}
+Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT w, INT h) {
+  return DrawEllipse(pen, REAL(x), REAL(y), REAL(w), REAL(h));
+}
+Status Graphics::DrawEllipse(const Pen* pen, const RectF& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
+Status Graphics::DrawEllipse(const Pen* pen, const Rect& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
+
+Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL w, REAL h, REAL startAngle, REAL sweepAngle) {
+  GraphicsImpl& g = *impl_;
+  double rect[4] = {x, y, w, h};
+  if (!finite4(x, y, w, h) || !std::isfinite(startAngle) || !std::isfinite(sweepAngle) || w <= 0 || h <= 0)
+    return refuse(g, RecordKind::DrawArc, InvalidParameter, pen, nullptr, nullptr, rect, {x, y, w, h, startAngle, sweepAngle});
+  g.scratch.Reset();
+  if (sweepAngle != 0) g.scratch.AddArc(x, y, w, h, startAngle, sweepAngle);  // a zero sweep draws nothing
+  return stroke(g, RecordKind::DrawArc, pen, &g.scratch, nullptr, rect, {x, y, w, h, startAngle, sweepAngle});
+}
+Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT w, INT h, REAL s, REAL sw) {
+  return DrawArc(pen, REAL(x), REAL(y), REAL(w), REAL(h), s, sw);
+}
+Status Graphics::DrawArc(const Pen* pen, const RectF& r, REAL s, REAL sw) { return DrawArc(pen, r.X, r.Y, r.Width, r.Height, s, sw); }
+Status Graphics::DrawArc(const Pen* pen, const Rect& r, REAL s, REAL sw) { return DrawArc(pen, r.X, r.Y, r.Width, r.Height, s, sw); }
+
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count) { return DrawCurve(pen, points, count, 0.5f); }
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count) { return DrawCurve(pen, points, count, 0.5f); }
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts = copy_points(points, count);
+  if (points == nullptr || count < 2 || !std::isfinite(tension))
+    return refuse(g, RecordKind::DrawCurve, InvalidParameter, pen, nullptr, &pts, nullptr, {tension});
+  g.scratch.Reset();
+  if (g.scratch.AddCurve(points, count, tension) != Ok)
+    return refuse(g, RecordKind::DrawCurve, InvalidParameter, pen, nullptr, &pts, nullptr, {tension});
+  return stroke(g, RecordKind::DrawCurve, pen, &g.scratch, &pts, nullptr, {tension});
+}
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension) {
+  std::vector<PointF> f = to_pointf(points, count);
+  return DrawCurve(pen, f.empty() ? nullptr : f.data(), count, tension);
+}
+
+Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts;
+  if (path != nullptr)
+    for (const auto& p : path->points()) pts.push_back(pf(p.x, p.y));
+  return stroke(g, RecordKind::DrawPath, pen, path, &pts, nullptr, {});
+}
+
+Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode mode) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts = copy_points(points, count);
+  if (points == nullptr || count < 3)
+    return refuse(g, RecordKind::FillPolygon, InvalidParameter, nullptr, brush, &pts, nullptr, {double(mode)});
+  g.scratch.Reset();
+  if (g.scratch.AddPolygon(points, count) != Ok)
+    return refuse(g, RecordKind::FillPolygon, InvalidParameter, nullptr, brush, &pts, nullptr, {double(mode)});
+  return fill(g, RecordKind::FillPolygon, brush, &g.scratch, mode, &pts, nullptr, {double(mode)});
+}
+Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode mode) {
+  std::vector<PointF> f = to_pointf(points, count);
+  return FillPolygon(brush, f.empty() ? nullptr : f.data(), count, mode);
+}
+
+Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL w, REAL h) {
+  GraphicsImpl& g = *impl_;
+  double rect[4] = {x, y, w, h};
+  if (!finite4(x, y, w, h))
+    return refuse(g, RecordKind::FillRectangle, InvalidParameter, nullptr, brush, nullptr, rect, {x, y, w, h});
+  g.scratch.Reset();
+  g.scratch.AddRectangle(RectF(x, y, w, h));
+  return fill(g, RecordKind::FillRectangle, brush, &g.scratch, FillModeAlternate, nullptr, rect, {x, y, w, h});
+}
+Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) {
+  return FillRectangle(brush, REAL(x), REAL(y), REAL(w), REAL(h));
+}
+Status Graphics::FillRectangle(const Brush* brush, const RectF& r) { return FillRectangle(brush, r.X, r.Y, r.Width, r.Height); }
+Status Graphics::FillRectangle(const Brush* brush, const Rect& r) { return FillRectangle(brush, r.X, r.Y, r.Width, r.Height); }
+
+Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL w, REAL h) {
+  GraphicsImpl& g = *impl_;
+  double rect[4] = {x, y, w, h};
+  if (!finite4(x, y, w, h) || w <= 0 || h <= 0)
+    return refuse(g, RecordKind::FillEllipse, InvalidParameter, nullptr, brush, nullptr, rect, {x, y, w, h});
+  g.scratch.Reset();
+  g.scratch.AddEllipse(x, y, w, h);
+  return fill(g, RecordKind::FillEllipse, brush, &g.scratch, FillModeAlternate, nullptr, rect, {x, y, w, h});
+}
+Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT w, INT h) {
+  return FillEllipse(brush, REAL(x), REAL(y), REAL(w), REAL(h));
+}
+Status Graphics::FillEllipse(const Brush* brush, const RectF& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
+Status Graphics::FillEllipse(const Brush* brush, const Rect& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
+
+Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
+  GraphicsImpl& g = *impl_;
+  std::vector<PointF> pts;
+  if (path != nullptr)
+    for (const auto& p : path->points()) pts.push_back(pf(p.x, p.y));
+  return fill(g, RecordKind::FillPath, brush, path, path != nullptr ? path->GetFillMode() : FillModeAlternate, &pts,
+              nullptr, {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text.
+
+namespace {
+
+struct TextLayout {
+  const FaceInfo* face = nullptr;
+  double em = 0;
+  double width = 0;  // advance width of the glyphs, world units
+  double pad = 0;
+  double line = 0;
+  double ascent = 0;
+  RectF box;  // the line's box with its padding
+  double gx = 0, gy = 0;  // first glyph origin (baseline)
+};
+
+// Places one line of text in its layout rectangle the way GDI+'s default format does: 1/6 em of
+// padding on each side, the baseline one cell ascent below the box top; right-to-left reading puts
+// Near alignment at the right edge. A zero width or height aligns to the point itself.
+void layout_line(const Font& font, std::u16string_view text, const RectF& rect, const StringFormat* format,
+                 std::vector<LaidGlyph>* glyphs, TextLayout& t) {
+  t.face = font_face(font.face_index(), font.GetStyle());
+  t.em = font.pixel_size();
+  double upem = t.face->units_per_em;
+  t.width = layout_text(t.face, text, glyphs) * t.em;
+  t.pad = text.empty() ? 0 : t.em / 6;
+  t.line = text.empty() ? 0 : t.face->line_spacing / upem * t.em;
+  t.ascent = t.face->ascent / upem * t.em;
+  double bw = text.empty() ? 0 : t.width + 2 * t.pad;
+  StringAlignment align = format != nullptr ? format->GetAlignment() : StringAlignmentNear;
+  StringAlignment valign = format != nullptr ? format->GetLineAlignment() : StringAlignmentNear;
+  bool rtl = format != nullptr && (format->GetFormatFlags() & StringFormatFlagsDirectionRightToLeft) != 0;
+  if (rtl && align != StringAlignmentCenter) align = align == StringAlignmentNear ? StringAlignmentFar : StringAlignmentNear;
+  double x = rect.X, y = rect.Y;
+  if (align == StringAlignmentCenter) x = rect.X + (double(rect.Width) - bw) / 2;
+  if (align == StringAlignmentFar) x = double(rect.X) + rect.Width - bw;
+  if (valign == StringAlignmentCenter) y = rect.Y + (double(rect.Height) - t.line) / 2;
+  if (valign == StringAlignmentFar) y = double(rect.Y) + rect.Height - t.line;
+  t.box = RectF(REAL(x), REAL(y), REAL(bw), REAL(t.line));
+  t.gx = x + t.pad;
+  t.gy = y + t.ascent;
+}
+
+bool rect_finite(const RectF& r) { return finite4(r.X, r.Y, r.Width, r.Height); }
+
+void record_text(const GraphicsImpl& g, DrawRecord& r, std::u16string_view text, const Font* font,
+                 const RectF& layout, bool is_rect, const StringFormat* format, const Brush* brush) {
+  r.text = utf16_to_utf8(text);
+  r.layout = layout;
+  PointF corner = PointF(layout.X, layout.Y);
+  add_points(g, r, &corner, 1);
+  if (is_rect) {
+    PointF more[3] = {PointF(layout.X + layout.Width, layout.Y), PointF(layout.X + layout.Width, layout.Y + layout.Height),
+                      PointF(layout.X, layout.Y + layout.Height)};
+    add_points(g, r, more, 3);
+  }
+  if (font != nullptr) {
+    r.has_font = true;
+    r.font.family = font->family_name();
+    r.font.size = font->GetSize();
+    r.font.pixel_size = font->pixel_size();
+    r.font.style = font->GetStyle();
+    r.font.unit = font->GetUnit();
+    r.font.available = font->IsAvailable();
+  }
+  if (format != nullptr) {
+    r.has_format = true;
+    r.format_flags = format->GetFormatFlags();
+    r.alignment = format->GetAlignment();
+    r.line_alignment = format->GetLineAlignment();
+  }
+  if (brush != nullptr) {
+    r.has_brush = true;
+    r.color = brush->color_value();
+  }
+}
+
+Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, const RectF& layout, bool is_rect,
+                 const StringFormat* format, const Brush* brush) {
+  Status s = g.broken;
+  if (s == Ok && (font == nullptr || brush == nullptr)) s = InvalidParameter;
+  if (s == Ok && !font->IsAvailable()) s = InvalidParameter;  // a family that could not be made draws nothing
+  if (s == Ok && !rect_finite(layout)) s = InvalidParameter;
+  if (s == Ok && !g.m_ok) s = InvalidParameter;
+  TextLayout t;
+  double dev_em = 0;
+  if (s == Ok) {
+    layout_line(*font, text, layout, format, &g.glyphs, t);
+    dev_em = t.em * g.stretch();
+    if (dev_em > kMaxTextEm) s = ValueOverflow;
+  }
+  double corners[8] = {};
+  if (s == Ok) {
+    double bx[4] = {t.box.X, double(t.box.X) + t.box.Width, double(t.box.X) + t.box.Width, t.box.X};
+    double by[4] = {t.box.Y, t.box.Y, double(t.box.Y) + t.box.Height, double(t.box.Y) + t.box.Height};
+    for (int k = 0; k < 4; ++k) {
+      to_device(g.m, bx[k], by[k], &corners[2 * k], &corners[2 * k + 1]);
+      if (!std::isfinite(corners[2 * k]) || !std::isfinite(corners[2 * k + 1]) ||
+          std::fabs(corners[2 * k]) > kMaxTextCoord || std::fabs(corners[2 * k + 1]) > kMaxTextCoord)
+        s = ValueOverflow;
+    }
+  }
+  if (s == Ok && g.raster() && !text.empty() && dev_em >= 0.05) {
+    DPt c[4] = {{corners[0], corners[1]}, {corners[2], corners[3]}, {corners[4], corners[5]}, {corners[6], corners[7]}};
+    double margin = dev_em;  // glyphs may overhang their advance box a little
+    double view[4] = {-margin, -margin, g.view_w() + margin, g.view_h() + margin};
+    if (!box_disjoint(c, 4, view)) {
+      cairo_t* cr = g.cr;
+      double off = g.pixel_offset();
+      cairo_matrix_t cm;
+      cairo_matrix_init(&cm, g.m[0], g.m[1], g.m[2], g.m[3], g.m[4] + off, g.m[5] + off);
+      bool clip = is_rect && layout.Width > 0 && layout.Height > 0 &&
+                  !(format != nullptr && (format->GetFormatFlags() & StringFormatFlagsNoClip) != 0);
+      if (clip) {
+        double lc[4][2];
+        double lx[2] = {layout.X, double(layout.X) + layout.Width}, ly[2] = {layout.Y, double(layout.Y) + layout.Height};
+        bool safe = true;
+        for (int k = 0; k < 4; ++k) {
+          to_device(g.m, lx[k == 1 || k == 2], ly[k >= 2], &lc[k][0], &lc[k][1]);
+          safe = safe && std::fabs(lc[k][0]) < kMaxTextCoord && std::fabs(lc[k][1]) < kMaxTextCoord;
+        }
+        if (safe) {
+          cairo_save(cr);
+          cairo_identity_matrix(cr);
+          cairo_new_path(cr);
+          cairo_move_to(cr, lc[0][0] + off, lc[0][1] + off);
+          for (int k = 1; k < 4; ++k) cairo_line_to(cr, lc[k][0] + off, lc[k][1] + off);
+          cairo_close_path(cr);
+          cairo_clip(cr);
+        } else {
+          clip = false;
+        }
+      }
+      cairo_set_matrix(cr, &cm);
+      cairo_set_font_face(cr, t.face->cairo_face);
+      cairo_set_font_size(cr, t.em);
+      g.cglyphs.resize(g.glyphs.size());
+      for (size_t k = 0; k < g.glyphs.size(); ++k)
+        g.cglyphs[k] = cairo_glyph_t{g.glyphs[k].index, t.gx + g.glyphs[k].x * t.em, t.gy};
+      set_source(cr, brush->color_value());
+      cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      if (clip) cairo_restore(cr);
+      cairo_identity_matrix(cr);
+      cairo_new_path(cr);
+    }
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, RecordKind::DrawString, s);
+    record_text(g, r, text, font, layout, is_rect, format, brush);
+    if (t.face != nullptr) {
+      r.text_box = t.box;
+      r.baseline_world = pf(t.gx, t.gy);
+      double x, y;
+      to_device(g.m, t.gx, t.gy, &x, &y);
+      r.baseline_device = pf(x, y);
+    }
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+Status measure_text(GraphicsImpl& g, std::u16string_view text, const Font* font, const RectF& layout, bool is_rect,
+                    const StringFormat* format, RectF* box, INT* fitted, INT* lines) {
+  Status s = g.broken;
+  if (s == Ok && (font == nullptr || box == nullptr)) s = InvalidParameter;
+  if (s == Ok && !font->IsAvailable()) s = InvalidParameter;
+  if (s == Ok && !rect_finite(layout)) s = InvalidParameter;
+  TextLayout t;
+  if (s == Ok) {
+    layout_line(*font, text, layout, format, nullptr, t);
+    *box = t.box;
+    if (fitted != nullptr) *fitted = INT(text.size());
+    if (lines != nullptr) *lines = text.empty() ? 0 : 1;
+  }
+  if (g.rec != nullptr) {
+    DrawRecord r = base_record(g, RecordKind::MeasureString, s);
+    record_text(g, r, text, font, layout, is_rect, format, nullptr);
+    if (s == Ok) r.text_box = t.box;
+    g.rec->records.push_back(std::move(r));
+  }
+  return g.set(s);
+}
+
+}  // namespace
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush) {
+  return DrawString(string, length, font, origin, nullptr, brush);
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                            const StringFormat* format, const Brush* brush) {
+  if (string == nullptr) return draw_text(*impl_, {}, nullptr, RectF(origin.X, origin.Y, 0, 0), false, format, brush);
+  return draw_text(*impl_, text_view(string, length), font, RectF(origin.X, origin.Y, 0, 0), false, format, brush);
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                            const StringFormat* format, const Brush* brush) {
+  if (string == nullptr) return draw_text(*impl_, {}, nullptr, layoutRect, true, format, brush);
+  return draw_text(*impl_, text_view(string, length), font, layoutRect, true, format, brush);
+}
+
+Status Graphics::DrawString(std::string_view cp1252, const Font* font, const PointF& origin, const Brush* brush) {
+  std::u16string u = cp1252_to_utf16(cp1252);
+  return draw_text(*impl_, u, font, RectF(origin.X, origin.Y, 0, 0), false, nullptr, brush);
+}
+
+Status Graphics::DrawString(std::string_view cp1252, const Font* font, const PointF& origin, const StringFormat* format,
+                            const Brush* brush) {
+  std::u16string u = cp1252_to_utf16(cp1252);
+  return draw_text(*impl_, u, font, RectF(origin.X, origin.Y, 0, 0), false, format, brush);
+}
+
+Status Graphics::DrawString(std::string_view cp1252, const Font* font, const RectF& layoutRect,
+                            const StringFormat* format, const Brush* brush) {
+  std::u16string u = cp1252_to_utf16(cp1252);
+  return draw_text(*impl_, u, font, layoutRect, true, format, brush);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                               const StringFormat* format, RectF* boundingBox, INT* codepointsFitted,
+                               INT* linesFilled) const {
+  if (string == nullptr) return measure_text(*impl_, {}, nullptr, layoutRect, true, format, boundingBox, nullptr, nullptr);
+  return measure_text(*impl_, text_view(string, length), font, layoutRect, true, format, boundingBox, codepointsFitted,
+                      linesFilled);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                               const StringFormat* format, RectF* boundingBox) const {
+  RectF at(origin.X, origin.Y, 0, 0);
+  if (string == nullptr) return measure_text(*impl_, {}, nullptr, at, false, format, boundingBox, nullptr, nullptr);
+  return measure_text(*impl_, text_view(string, length), font, at, false, format, boundingBox, nullptr, nullptr);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                               RectF* boundingBox) const {
+  return MeasureString(string, length, font, layoutRect, nullptr, boundingBox, nullptr, nullptr);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                               RectF* boundingBox) const {
+  return MeasureString(string, length, font, origin, nullptr, boundingBox);
+}
+
+Status Graphics::MeasureString(std::string_view cp1252, const Font* font, const RectF& layoutRect,
+                               const StringFormat* format, RectF* boundingBox) const {
+  std::u16string u = cp1252_to_utf16(cp1252);
+  return measure_text(*impl_, u, font, layoutRect, true, format, boundingBox, nullptr, nullptr);
+}
 
 }  // namespace vyr::gdiplus

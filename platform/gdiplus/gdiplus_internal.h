@@ -1,8 +1,12 @@
 // Shared pieces of the drawing layer's implementation (not for the displays).
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
+
+struct _cairo_font_face;
 
 namespace vyr::gdiplus {
 
@@ -17,5 +21,32 @@ void arc_beziers(double x, double y, double w, double h, double start_deg, doubl
 void curve_beziers(const std::vector<double>& in, double tension, std::vector<double>& out);
 
 bool surface_usable(const DeviceContext& dc);
+
+
+// ---------------------------------------------------------------------------------------------
+// Font faces (process-wide, loaded on first use and kept).
+
+struct FaceInfo {
+  _cairo_font_face* cairo_face = nullptr;
+  void* ft_face = nullptr;  // FT_Face
+  double units_per_em = 2048;
+  double ascent = 0;        // font units, positive
+  double descent = 0;       // font units, positive
+  double line_spacing = 0;  // font units
+  std::string file;
+};
+
+struct LaidGlyph {
+  unsigned long index;
+  double x;  // offset from the first glyph's origin, em units
+};
+
+// The face group of a family name (0 sans, 1 mono, 2 Tahoma), -1 for an unknown name.
+int font_group_for_name(std::string_view name_utf8);
+// The face of a group and style (bold, italic bits); falls back to the regular face of the group;
+// null when the group's faces cannot be loaded.
+const FaceInfo* font_face(int group, int style);
+// Glyphs of a UTF-16 text and its advance width, both in em units.
+double layout_text(const FaceInfo* face, std::u16string_view text, std::vector<LaidGlyph>* glyphs);
 
 }  // namespace vyr::gdiplus

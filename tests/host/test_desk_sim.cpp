@@ -305,3 +305,36 @@ TEST(DeskSim, RadiosFollowTheTuningKeysAndIdentsAreTexts) {
   EXPECT_EQ(v.value.u, 0x0412u);
   EXPECT_EQ(get_nav1_obs(), 163.0);
 }
+
+namespace {
+std::vector<uint32_t> g_seen;
+void record(uint32_t id, uint32_t, void*) { g_seen.push_back(id); }
+}  // namespace
+
+TEST(DeskSim, RegisteredHandlersSeePilotAndModuleEvents) {
+  DeskSim sim;
+  sim.install();
+  register_key_event_handler(record, nullptr);
+  sim.host_key_event(0x10337);
+  send_key_event(key::kHeadingBug, 45.0);
+  EXPECT_EQ(g_seen, (std::vector<uint32_t>{0x10337, key::kHeadingBug}));
+  EXPECT_EQ(sim.key_log.size(), 1u);  // the log holds only what the module sent
+  EXPECT_EQ(sim.key_handler_count(), 1u);
+}
+
+TEST_F(Flight, OnTheGroundNoWindDriftAndNoClimb) {
+  sim.fm.on_ground = true;
+  sim.fm.ground_elevation = 430.0;
+  sim.fm.ias = 0.0;
+  sim.fm.ias_select = 0.0;
+  sim.fm.wind_speed = 25.0;
+  send_key_event(key::kApAltitude, 5000.0);
+  send_key_event(key::kApVerticalSpeed, 2000.0);
+  double lat = get_aircraft_latitude(), lon = get_aircraft_longitude();
+  seconds(30);
+  EXPECT_EQ(get_aircraft_latitude(), lat);
+  EXPECT_EQ(get_aircraft_longitude(), lon);
+  EXPECT_EQ(get_indicated_altitude(), 430.0);
+  EXPECT_EQ(get_on_ground(), 1);
+  EXPECT_EQ(get_radio_altitude(), 0.0);
+}
