@@ -15,4 +15,8 @@ int32_t flight_phase = 999;
 double fuel_reserve = 0.0;
 int32_t descent_planned = 0;
 
+double vnav_target_lat = 0.0;
+double vnav_target_lon = 0.0;
+double vnav_target_alt = 0.0;
+
 }  // namespace vyr

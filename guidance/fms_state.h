@@ -29,4 +29,10 @@ extern int32_t flight_phase;
 // 1 while a descent has been planned for the active route.
 extern int32_t descent_planned;
 
+// The point whose altitude ends the current VNAV segment (set with vnav_target_index): degrees
+// and feet. The destination set-up makes it the destination airport.
+extern double vnav_target_lat;
+extern double vnav_target_lon;
+extern double vnav_target_alt;
+
 }  // namespace vyr
