@@ -274,7 +274,10 @@ int main(int argc, char** argv) {
       g.ResetClip();
     }
   }
-  bool ok = write_png(surface.context(), argv[1]);
+  std::string out = argv[1];
+  size_t slash = out.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) vyr::make_directories(out.substr(0, slash));
+  bool ok = write_png(surface.context(), out);
   GdiplusShutdown(token);
   if (!ok) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

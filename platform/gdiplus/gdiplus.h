@@ -21,6 +21,7 @@
 // records only (tests). GdiplusStartup must have been called before a Graphics can be created.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -765,7 +766,8 @@ struct DrawRecord {
 
 class Recorder {
  public:
-  std::vector<DrawRecord> records;
+  // A deque, so pointers to records stay valid while later calls append.
+  std::deque<DrawRecord> records;
   void clear() { records.clear(); }
   size_t size() const { return records.size(); }
   // The first DrawString record whose text (UTF-8) equals text; null when none.

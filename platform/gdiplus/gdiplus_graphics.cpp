@@ -188,26 +188,45 @@ bool inside(const DPt& p, const double* box) {
   return p.x >= box[0] && p.x <= box[2] && p.y >= box[1] && p.y <= box[3];
 }
 
-// Liang-Barsky: the part [t0, t1] of a -> b inside the box; false when none.
-bool clip_segment(DPt a, DPt b, const double* box, double* t0, double* t1) {
-  double dx = b.x - a.x, dy = b.y - a.y;
-  double lo = 0, hi = 1;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    double r = q / p;
-    if (p < 0) {
-      if (r > hi) return false;
-      lo = std::max(lo, r);
+int outcode(const DPt& p, const double* box) {
+  return (p.x < box[0] ? 1 : 0) | (p.x > box[2] ? 2 : 0) | (p.y < box[1] ? 4 : 0) | (p.y > box[3] ? 8 : 0);
+}
+
+// Cohen-Sutherland: the part of a -> b inside the box, false when none. The cut end lands exactly on
+// the box edge, which keeps it precise even for segments of astronomic length. t0 is the fraction
+// of the segment cut from its start; *end_cut tells whether its end was cut.
+bool clip_segment(DPt a, DPt b, const double* box, DPt* p0, DPt* p1, double* t0, bool* end_cut) {
+  DPt s = a, e = b;
+  int cs = outcode(s, box), ce = outcode(e, box);
+  for (int guard = 0; guard < 8; ++guard) {
+    if ((cs | ce) == 0) break;
+    if ((cs & ce) != 0) return false;
+    int c = cs != 0 ? cs : ce;
+    DPt& q = cs != 0 ? s : e;
+    DPt from = cs != 0 ? e : s;
+    double nx, ny;
+    if (c & 1) {
+      nx = box[0], ny = from.y + (q.y - from.y) * ((box[0] - from.x) / (q.x - from.x));
+    } else if (c & 2) {
+      nx = box[2], ny = from.y + (q.y - from.y) * ((box[2] - from.x) / (q.x - from.x));
+    } else if (c & 4) {
+      ny = box[1], nx = from.x + (q.x - from.x) * ((box[1] - from.y) / (q.y - from.y));
     } else {
-      if (r < lo) return false;
-      hi = std::min(hi, r);
+      ny = box[3], nx = from.x + (q.x - from.x) * ((box[3] - from.y) / (q.y - from.y));
     }
-    return true;
-  };
-  if (!edge(-dx, a.x - box[0]) || !edge(dx, box[2] - a.x) || !edge(-dy, a.y - box[1]) || !edge(dy, box[3] - a.y))
-    return false;
-  *t0 = lo;
-  *t1 = hi;
+    q = DPt{nx, ny};
+    if (cs != 0)
+      cs = outcode(s, box);
+    else
+      ce = outcode(e, box);
+  }
+  if ((cs | ce) != 0) return false;
+  double dx = b.x - a.x, dy = b.y - a.y;
+  double span = std::fabs(dx) >= std::fabs(dy) ? dx : dy;
+  *t0 = span == 0 ? 0 : (std::fabs(dx) >= std::fabs(dy) ? (s.x - a.x) / dx : (s.y - a.y) / dy);
+  *p0 = s;
+  *p1 = e;
+  *end_cut = e.x != b.x || e.y != b.y;
   return true;
 }
 
@@ -236,10 +255,10 @@ void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, c
       double wx = (b.x - a.x) * inv[0] + (b.y - a.y) * inv[2];
       double wy = (b.x - a.x) * inv[1] + (b.y - a.y) * inv[3];
       double wlen = std::sqrt(wx * wx + wy * wy);
-      double t0, t1;
-      if (clip_segment(a, b, box, &t0, &t1)) {
-        DPt p0{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0};
-        DPt p1{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1};
+      double t0;
+      bool end_cut;
+      DPt p0, p1;
+      if (clip_segment(a, b, box, &p0, &p1, &t0, &end_cut)) {
         if (!open_run || t0 > 0) {
           if (open_run) runs.back().end = out.size();
           runs.push_back(Range{out.size(), 0, false, walked + wlen * t0});
@@ -247,7 +266,7 @@ void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, c
           open_run = true;
         }
         out.push_back(p1);
-        if (t1 < 1) {
+        if (end_cut) {
           runs.back().end = out.size();
           open_run = false;
         }
@@ -297,7 +316,12 @@ void clip_fills(const std::vector<DPt>& pts, const std::vector<Range>& figs, con
           case 2: t = (box[1] - p.y) / (q.y - p.y); break;
           default: t = (box[3] - p.y) / (q.y - p.y); break;
         }
-        return DPt{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        DPt c{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        if (edge < 2)
+          c.x = box[edge == 0 ? 0 : 2];  // exactly on the edge, however long the side
+        else
+          c.y = box[edge == 2 ? 1 : 3];
+        return c;
       };
       for (size_t k = 0; k < a.size(); ++k) {
         const DPt& cur = a[k];
@@ -1281,6 +1305,13 @@ void layout_line(const Font& font, std::u16string_view text, const RectF& rect, 
   t.em = font.pixel_size();
   double upem = t.face->units_per_em;
   t.width = layout_text(t.face, text, glyphs) * t.em;
+  // Trailing blanks take no room in the line unless the format asks for them, as in GDI+.
+  bool keep_trailing = format != nullptr && (format->GetFormatFlags() & StringFormatFlagsMeasureTrailingSpaces) != 0;
+  if (!keep_trailing && glyphs != nullptr) {
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == u' ') --n;
+    if (n < text.size() && n < glyphs->size()) t.width = (*glyphs)[n].x * t.em;
+  }
   t.pad = text.empty() ? 0 : t.em / 6;
   t.line = text.empty() ? 0 : t.face->line_spacing / upem * t.em;
   t.ascent = t.face->ascent / upem * t.em;
@@ -1425,7 +1456,7 @@ Status measure_text(GraphicsImpl& g, std::u16string_view text, const Font* font,
   if (s == Ok && !rect_finite(layout)) s = InvalidParameter;
   TextLayout t;
   if (s == Ok) {
-    layout_line(*font, text, layout, format, nullptr, t);
+    layout_line(*font, text, layout, format, &g.glyphs, t);
     *box = t.box;
     if (fitted != nullptr) *fitted = INT(text.size());
     if (lines != nullptr) *lines = text.empty() ? 0 : 1;
