@@ -7,7 +7,7 @@
 #include "frame/config.h"
 #include "frame/module_state.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
-#include "guidance/fms_state.h"
+#include "guidance/vnav.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 

@@ -8,7 +8,7 @@
 #include "flightplan/route_airports.h"
 #include "frame/config.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
-#include "guidance/fms_state.h"
+#include "guidance/vnav.h"
 #include "tests/support/temp_sim.h"
 
 using namespace vyr;
