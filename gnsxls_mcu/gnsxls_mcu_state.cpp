@@ -26,4 +26,7 @@ std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
 
+int32_t gnsxls_page = 0;
+int32_t mcu_keyboard_capture = 0;
+
 }  // namespace vyr

@@ -38,4 +38,9 @@ extern std::string wpt_turn_direction;
 // Tick counter of the slow text displays; 999 asks for a refresh at the next FMS tick.
 extern int32_t display_refresh_tick;
 
+// The current GNSXLS page (1 from the first PRE_INSTALL on).
+extern int32_t gnsxls_page;
+// 1 while typed keyboard entry on the MCU is on.
+extern int32_t mcu_keyboard_capture;
+
 }  // namespace vyr

@@ -15,4 +15,10 @@ int32_t flight_phase = 999;
 double fuel_reserve = 0.0;
 int32_t descent_planned = 0;
 
+uint32_t fms_frame_counter = 0;
+uint32_t lnav_engaged = 0;
+uint32_t vnav_engaged = 0;
+double course_to_steer = 0.0;
+int32_t ap_heading_hold = 0;
+
 }  // namespace vyr

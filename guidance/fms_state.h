@@ -29,4 +29,14 @@ extern int32_t flight_phase;
 // 1 while a descent has been planned for the active route.
 extern int32_t descent_planned;
 
+// Frame of the 18-frame sampling cycle, 0..17.
+extern uint32_t fms_frame_counter;
+// Engage flags of LNAV and VNAV (0 or 1).
+extern uint32_t lnav_engaged;
+extern uint32_t vnav_engaged;
+// The magnetic course LNAV commands to the autopilot, degrees.
+extern double course_to_steer;
+// The autopilot's heading hold as sampled (1 on).
+extern int32_t ap_heading_hold;
+
 }  // namespace vyr
