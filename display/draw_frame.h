@@ -17,7 +17,7 @@ constexpr uint32_t kDrawModeNormal = 1;
 constexpr uint32_t kDrawModeClearOnly = 2;  // the popup shows this display; only clear the surface
 constexpr uint32_t kDrawModeReduced = 3;    // drawn without the layers the display names
 
-struct DisplayFrameSpec {
+struct DisplayFrameSetup {
   int32_t grid_width = 0;   // the display's design grid
   int32_t grid_height = 0;
   gdiplus::ARGB background = 0xFF000000u;  // colour_from_settings of the display's three settings
@@ -37,7 +37,7 @@ struct DisplayFrameSpec {
 class DisplayFrame {
  public:
   DisplayFrame(DisplayState* state, gdiplus::HDC device_context, int32_t pixel_width,
-               int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSpec& spec);
+               int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSetup& setup);
   ~DisplayFrame();
   DisplayFrame(const DisplayFrame&) = delete;
   DisplayFrame& operator=(const DisplayFrame&) = delete;

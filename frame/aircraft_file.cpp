@@ -10,6 +10,8 @@
 #include "frame/lvars.h"
 #include "frame/module_state.h"
 #include "frame/server_gauge.h"
+#include "guidance/perf_tables.h"
+#include "guidance/vnav_plan.h"
 #include "mfd/mfd_state.h"
 #include "navdb/geodesy.h"
 #include "nd/nd_state.h"
@@ -17,11 +19,6 @@
 #include "platform/win32/text.h"
 
 namespace vyr {
-
-// Performance tables and the cost-index schedule belong to the guidance; these stand in until
-// the guidance's own definitions are linked.
-__attribute__((weak)) void load_performance_tables() {}
-__attribute__((weak)) void apply_cost_index_speeds() {}
 
 double hold_leg_mins = 1.0;
 int32_t to_flaps = 0;

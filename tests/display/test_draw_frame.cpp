@@ -24,12 +24,12 @@ class Frame : public ::testing::Test {
   }
   void TearDown() override { gp::GdiplusShutdown(token_); }
 
-  static DisplayFrameSpec b737_grid(gp::ARGB background = 0xFF000000u) {
-    DisplayFrameSpec spec;
-    spec.grid_width = 244;
-    spec.grid_height = 302;
-    spec.background = background;
-    return spec;
+  static DisplayFrameSetup b737_grid(gp::ARGB background = 0xFF000000u) {
+    DisplayFrameSetup setup;
+    setup.grid_width = 244;
+    setup.grid_height = 302;
+    setup.background = background;
+    return setup;
   }
 
   static std::string kinds(const gp::Recorder& rec) {
@@ -152,7 +152,7 @@ TEST_F(Frame, ModeZeroAndEmptySurfacesDrawNothing) {
   EXPECT_EQ(st.pixel_width, 0);
   EXPECT_EQ(st.pixel_height, 50);
   EXPECT_EQ(rec.count(gp::RecordKind::FillRectangle), 0);
-  DisplayFrameSpec no_grid = b737_grid();
+  DisplayFrameSetup no_grid = b737_grid();
   no_grid.grid_width = 0;
   {
     DisplayFrame f(&st, &dc, 50, 50, kDrawModeNormal, no_grid);
@@ -169,11 +169,11 @@ TEST_F(Frame, SmoothingModeOfTheDisplayAndGridScaleRestore) {
   dc.width = 300;
   dc.height = 300;
   dc.stride = 1200;
-  DisplayFrameSpec spec;
-  spec.grid_width = 200;
-  spec.grid_height = 150;
-  spec.smoothing = gp::SmoothingModeAntiAlias;
-  DisplayFrame f(nullptr, &dc, 300, 300, kDrawModeReduced, spec);
+  DisplayFrameSetup setup;
+  setup.grid_width = 200;
+  setup.grid_height = 150;
+  setup.smoothing = gp::SmoothingModeAntiAlias;
+  DisplayFrame f(nullptr, &dc, 300, 300, kDrawModeReduced, setup);
   ASSERT_TRUE(f.drawing());
   EXPECT_EQ(f.graphics()->GetSmoothingMode(), gp::SmoothingModeAntiAlias);
   EXPECT_FLOAT_EQ(f.grid_scale_x(), 1.5f);
