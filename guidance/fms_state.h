@@ -29,4 +29,49 @@ extern int32_t flight_phase;
 // 1 while a descent has been planned for the active route.
 extern int32_t descent_planned;
 
+// --- tick state ---
+// The host tick counter read on this call, and the value of the last tick that ran.
+extern double fms_tick_value;
+extern double fms_last_tick;
+// Frame of the 18-frame sampling cycle, 0..17 (17 or more makes the next tick frame 0).
+extern uint32_t fms_frame_counter;
+
+// --- samples (refreshed on every call or on the frames of the sampling cycle) ---
+// Smoothed indicated airspeed (kt) and indicated altitude (ft).
+extern double indicated_airspeed;
+extern double indicated_altitude;
+// Vertical speed, ft/min.
+extern double vertical_speed;
+// Autopilot selections: altitude bug (ft) and its previous sample, speed bug (kt) and its
+// previous sample, Mach bug (a plain Mach number), vertical-speed bug (ft/min).
+extern double ap_altitude_bug;
+extern double prev_ap_altitude_bug;
+extern double ap_speed_bug;
+extern double prev_ap_speed_bug;
+extern double ap_mach_bug;
+extern double ap_vs_bug;
+// Autopilot modes: airspeed hold and Mach hold (1.0 on).
+extern double ap_airspeed_hold;
+extern double ap_mach_hold;
+// Airspeed trend: the change of the smoothed airspeed per tick over the last 14 ticks.
+extern double airspeed_trend;
+
+// --- LNAV state the vertical guidance reads ---
+// Great-circle distance (nm) and magnetic bearing from the aircraft to the active waypoint;
+// the distance at which the active waypoint counts as reached.
+extern double dist_to_active_wpt;
+extern double bearing_to_active_wpt;
+extern double wpt_change_dist;
+// Engage flags of LNAV and VNAV (0 or 1).
+extern uint32_t lnav_engaged;
+extern uint32_t vnav_engaged;
+
+// --- TOD options: re-armed at the TOC ---
+extern int32_t pause_at_tod_done;
+extern int32_t pause_at_dist_done;
+extern int32_t lnav1x_done;
+
+// Zero-fuel weight, pounds (from the simulator or entered on PERF INIT).
+extern double zero_fuel_weight;
+
 }  // namespace vyr

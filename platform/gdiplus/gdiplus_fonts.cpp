@@ -116,6 +116,9 @@ bool load_slot(FaceSlot& slot, int group, int style) {
     FT_Done_Face(face);
     return false;
   }
+  // Wine's Tahoma Bold carries bold spacing but the regular outlines; Cairo thickens them so that
+  // bold Tahoma texts read as bold.
+  if (group == 2 && (style & 1) != 0) cairo_ft_font_face_set_synthesize(cf, CAIRO_FT_SYNTHESIZE_BOLD);
   FaceInfo& info = slot.info;
   info.cairo_face = cf;
   info.ft_face = face;

@@ -1114,7 +1114,8 @@ std::vector<PointF> copy_points(const PointF* pts, INT count) {
 
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = {PointF(x1, y1), PointF(x2, y2)};
+  std::vector<PointF> pts;
+  if (g.rec != nullptr) pts = {PointF(x1, y1), PointF(x2, y2)};
   if (!finite4(x1, y1, x2, y2)) return refuse(g, RecordKind::DrawLine, InvalidParameter, pen, nullptr, &pts, nullptr, {});
   g.scratch.Reset();
   g.scratch.AddLine(x1, y1, x2, y2);
@@ -1128,7 +1129,7 @@ Status Graphics::DrawLine(const Pen* pen, const Point& a, const Point& b) { retu
 
 Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 2) return refuse(g, RecordKind::DrawLines, InvalidParameter, pen, nullptr, &pts, nullptr, {});
   g.scratch.Reset();
   if (g.scratch.AddLines(points, count) != Ok)
@@ -1142,7 +1143,7 @@ Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count) {
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 2)
     return refuse(g, RecordKind::DrawPolygon, InvalidParameter, pen, nullptr, &pts, nullptr, {});
   g.scratch.Reset();
@@ -1205,7 +1206,7 @@ Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count) { re
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count) { return DrawCurve(pen, points, count, 0.5f); }
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 2 || !std::isfinite(tension))
     return refuse(g, RecordKind::DrawCurve, InvalidParameter, pen, nullptr, &pts, nullptr, {tension});
   g.scratch.Reset();
@@ -1221,14 +1222,14 @@ Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
   GraphicsImpl& g = *impl_;
   std::vector<PointF> pts;
-  if (path != nullptr)
+  if (path != nullptr && g.rec != nullptr)
     for (const auto& p : path->points()) pts.push_back(pf(p.x, p.y));
   return stroke(g, RecordKind::DrawPath, pen, path, &pts, nullptr, {});
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode mode) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 3)
     return refuse(g, RecordKind::FillPolygon, InvalidParameter, nullptr, brush, &pts, nullptr, {double(mode)});
   g.scratch.Reset();
@@ -1274,7 +1275,7 @@ Status Graphics::FillEllipse(const Brush* brush, const Rect& r) { return FillEll
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
   GraphicsImpl& g = *impl_;
   std::vector<PointF> pts;
-  if (path != nullptr)
+  if (path != nullptr && g.rec != nullptr)
     for (const auto& p : path->points()) pts.push_back(pf(p.x, p.y));
   return fill(g, RecordKind::FillPath, brush, path, path != nullptr ? path->GetFillMode() : FillModeAlternate, &pts,
               nullptr, {});
