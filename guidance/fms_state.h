@@ -74,4 +74,14 @@ extern int32_t lnav1x_done;
 // Zero-fuel weight, pounds (from the simulator or entered on PERF INIT).
 extern double zero_fuel_weight;
 
+// --- LNAV: active waypoint and leg ---
+// Position of the active waypoint (set at sequencing, route activation and direct-to entries).
+extern double active_wpt_lat;
+extern double active_wpt_lon;
+// 1: the active leg starts at the direct origin (LNAV engagement, direct-to).
+extern uint32_t direct_leg_active;
+extern double direct_origin_lat;
+extern double direct_origin_lon;
+extern double direct_course;  // magnetic, from the direct origin to the active waypoint
+
 }  // namespace vyr
