@@ -25,5 +25,7 @@ std::string pending_approach_transition;
 std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
+int32_t mcu_keyboard_capture = 0;
+int32_t mcu_redraw = 0;
 
 }  // namespace vyr

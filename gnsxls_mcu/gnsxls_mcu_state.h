@@ -38,4 +38,9 @@ extern std::string wpt_turn_direction;
 // Tick counter of the slow text displays; 999 asks for a refresh at the next FMS tick.
 extern int32_t display_refresh_tick;
 
+// 1 while typed keyboard entry on the MCU is on.
+extern int32_t mcu_keyboard_capture;
+// 1: the MCU redraws its page (and clears it).
+extern int32_t mcu_redraw;
+
 }  // namespace vyr
