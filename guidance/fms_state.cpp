@@ -135,17 +135,6 @@ double last_passed_fuel = 0.0;
 uint32_t lnav_engaged = 0;
 uint32_t vnav_engaged = 0;
 
-uint32_t published_act_wpt_pos = 0;
-double published_act_wpt_dist = 0.0;
-uint32_t published_fpln_wpt_cnt = 0;
-uint32_t published_xtk_err_dir = 0;
-double published_xtk_err_dist = 0.0;
-double published_act_wpt_trk = 0.0;
-double published_act_wpt_brg = 0.0;
-uint32_t published_lnav_mode = 0;
-uint32_t published_vnav_mode = 0;
-uint32_t vyr_active = 0;
-
 int32_t pause_at_tod_done = 0;
 int32_t pause_at_dist_done = 0;
 int32_t lnav1x_done = 0;

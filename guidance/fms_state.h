@@ -187,18 +187,6 @@ extern double last_passed_fuel;       // lb, or kg with WeightUnit "KGS"
 extern uint32_t lnav_engaged;
 extern uint32_t vnav_engaged;
 
-// --- the block the SERVER publishes as module variables, refreshed by fms_snapshot ---
-extern uint32_t published_act_wpt_pos;   // "vyr_act_wpt_pos": active index, 0 for none
-extern double published_act_wpt_dist;    // "vyr_act_wpt_dist"
-extern uint32_t published_fpln_wpt_cnt;  // "vyr_fpln_wpt_cnt": active_route_last
-extern uint32_t published_xtk_err_dir;   // "vyr_xtk_err_dir"
-extern double published_xtk_err_dist;    // "vyr_xtk_err_dist"
-extern double published_act_wpt_trk;     // "vyr_act_wpt_trk"
-extern double published_act_wpt_brg;     // "vyr_act_wpt_brg"
-extern uint32_t published_lnav_mode;     // "vyr_lnav_mode"
-extern uint32_t published_vnav_mode;     // "vyr_vnav_mode"
-extern uint32_t vyr_active;              // "vyr_active": 1 once the FMS has run
-
 // --- TOD options: re-armed at the TOC ---
 extern int32_t pause_at_tod_done;
 extern int32_t pause_at_dist_done;

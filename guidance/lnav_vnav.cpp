@@ -5,6 +5,7 @@
 #include "frame/config.h"
 #include "frame/key_events.h"
 #include "frame/panel_services.h"
+#include "frame/server_gauge.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
@@ -13,7 +14,6 @@
 
 namespace vyr {
 
-int32_t lvar_pause_updates = 0;
 int32_t lnav_named_var_id = -1;
 int32_t vnav_named_var_id = -1;
 
@@ -80,16 +80,17 @@ void toggle_vnav() {
 }
 
 void fms_snapshot() {
-  published_act_wpt_pos = active_wpt_index == 999 ? 0u : static_cast<uint32_t>(active_wpt_index);
-  published_act_wpt_dist = dist_to_active_wpt;
-  published_fpln_wpt_cnt = static_cast<uint32_t>(active_route_last);
-  published_xtk_err_dir = cross_track_side;
-  published_xtk_err_dist = cross_track_error;
-  published_act_wpt_trk = desired_track;
-  published_act_wpt_brg = bearing_to_active_wpt;
-  published_lnav_mode = lnav_engaged;
-  published_vnav_mode = vnav_engaged;
-  if (vyr_active == 0) vyr_active = 1;
+  fms_published.act_wpt_pos =
+      active_wpt_index == 999 ? 0u : static_cast<uint32_t>(active_wpt_index);
+  fms_published.act_wpt_dist = dist_to_active_wpt;
+  fms_published.fpln_wpt_cnt = static_cast<uint32_t>(active_route_last);
+  fms_published.xtk_err_dir = cross_track_side;
+  fms_published.xtk_err_dist = cross_track_error;
+  fms_published.act_wpt_trk = desired_track;
+  fms_published.act_wpt_brg = bearing_to_active_wpt;
+  fms_published.lnav_mode = lnav_engaged;
+  fms_published.vnav_mode = vnav_engaged;
+  if (fms_published.active == 0) fms_published.active = 1;
 }
 
 }  // namespace vyr

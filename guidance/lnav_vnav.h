@@ -6,10 +6,6 @@
 
 namespace vyr {
 
-// Updates the SERVER skips applying the [Lvars] bindings; an LNAV toggle sets 3 so that a
-// binding does not undo it at once.
-extern int32_t lvar_pause_updates;
-
 // Ids of the panel variables "vyr_lnav" and "vyr_vnav" as last looked up (-1 none).
 extern int32_t lnav_named_var_id;
 extern int32_t vnav_named_var_id;
