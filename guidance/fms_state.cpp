@@ -44,5 +44,7 @@ int32_t lnav1x_done = 0;
 
 double zero_fuel_weight = 0.0;
 
+double course_to_steer = 0.0;
+int32_t ap_heading_hold = 0;
 
 }  // namespace vyr

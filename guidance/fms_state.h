@@ -74,4 +74,9 @@ extern int32_t lnav1x_done;
 // Zero-fuel weight, pounds (from the simulator or entered on PERF INIT).
 extern double zero_fuel_weight;
 
+// The magnetic course LNAV commands to the autopilot, degrees.
+extern double course_to_steer;
+// The autopilot's heading hold as sampled (1 on).
+extern int32_t ap_heading_hold;
+
 }  // namespace vyr
