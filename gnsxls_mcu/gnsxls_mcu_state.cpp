@@ -25,11 +25,14 @@ std::string pending_approach_transition;
 std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
+int32_t mcu_redraw = 0;
 
 int32_t gnsxls_database_wpt_index = 0;
 uint32_t gnsxls_apch_pending = 0;
 int32_t gnsxls_cursor_field = 0;
 int32_t mcu_runway_list_first = 0;
+int32_t gnsxls_page = 0;
+int32_t mcu_keyboard_capture = 0;
 
 uint32_t gnsxls_dep_pending = 0;
 uint32_t gnsxls_arr_pending = 0;

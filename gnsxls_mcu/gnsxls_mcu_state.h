@@ -46,6 +46,12 @@ extern uint32_t gnsxls_apch_pending;
 extern int32_t gnsxls_cursor_field;
 // First runway row of the MCU airport page list.
 extern int32_t mcu_runway_list_first;
+// The current GNSXLS page (1 from the first PRE_INSTALL on).
+extern int32_t gnsxls_page;
+// 1 while typed keyboard entry on the MCU is on.
+extern int32_t mcu_keyboard_capture;
+// 1: the MCU redraws its page (and clears it).
+extern int32_t mcu_redraw;
 
 // 1 while a SID / STAR choice of the DEPARTURE / ARRIVAL page waits for ENTER.
 extern uint32_t gnsxls_dep_pending;
