@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "frame/module_state.h"
@@ -33,6 +34,7 @@ void make_data() {
   if (!folder.empty()) return;
   char tmpl[] = "/tmp/vyr_bench_procs_XXXXXX";
   folder = mkdtemp(tmpl);
+  std::atexit([] { std::filesystem::remove_all(folder); });
   vyr::make_directories(folder + "/vyr/navdata");
   std::string apts, sids, stars, apps;
   for (int a = 1; a <= kAirports + 1; ++a) {

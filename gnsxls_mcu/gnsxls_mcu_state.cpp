@@ -25,6 +25,7 @@ std::string pending_approach_transition;
 std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
+int32_t mcu_redraw = 0;
 
 int32_t gnsxls_database_wpt_index = 0;
 uint32_t gnsxls_apch_pending = 0;

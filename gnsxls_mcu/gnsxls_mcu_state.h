@@ -50,5 +50,7 @@ extern int32_t mcu_runway_list_first;
 extern int32_t gnsxls_page;
 // 1 while typed keyboard entry on the MCU is on.
 extern int32_t mcu_keyboard_capture;
+// 1: the MCU redraws its page (and clears it).
+extern int32_t mcu_redraw;
 
 }  // namespace vyr
