@@ -24,7 +24,6 @@ uint32_t xq_ap_lat_mode = 0;
 uint32_t key_handler_registered = 0;
 uint8_t server_vars_published = 0;
 int32_t lvar_pause_updates = 0;
-double heading_bug = 0.0;
 int32_t reset_ap_hdg = 0;
 void (*server_toggle_lnav)() = toggle_lnav;
 void (*server_toggle_vnav)() = toggle_vnav;

@@ -32,8 +32,8 @@ extern uint32_t key_handler_registered;
 extern uint8_t server_vars_published;
 // Updates left without [Lvars] bindings (toggle_lnav sets 3).
 extern int32_t lvar_pause_updates;
-// The heading bug read by the last heading re-send check, degrees.
-extern double heading_bug;
+// The heading re-send check reads the heading bug into the FMS sample heading_bug
+// (guidance/fms_state.h).
 // ResetApHdg of the aircraft file: 1 puts the heading bug back on the LNAV course.
 extern int32_t reset_ap_hdg;
 

@@ -37,6 +37,8 @@ struct Range {
 constexpr double kFlatTolerance = 0.2;  // device pixels
 constexpr int kMaxBezierDepth = 12;
 constexpr double kMaxTextEm = 16384;     // device pixels
+constexpr double kGlyphPathEm = 256;     // above this, glyphs are filled as outlines, not cached
+constexpr double kMaxPenWidth = 1.0e5;   // device pixels
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
 
 }  // namespace
@@ -101,6 +103,34 @@ struct GraphicsImpl {
 };
 
 namespace {
+
+void apply_clips(GraphicsImpl& g);
+
+// The Cairo state that follows the graphics object's settings.
+void setup_context(GraphicsImpl& g) {
+  bool aa = g.smoothing == SmoothingModeHighQuality || g.smoothing == SmoothingModeAntiAlias;
+  cairo_set_antialias(g.cr, aa ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(g.cr, 10.0);
+  cairo_set_tolerance(g.cr, 0.1);
+  cairo_set_font_options(g.cr, g.font_options);
+}
+
+// Cairo's contexts stop drawing for good after an error. Should one ever get there, the call that
+// did it fails and a fresh context with the same settings and clip takes its place.
+Status revive(GraphicsImpl& g, Status s) {
+  if (g.cr == nullptr || cairo_status(g.cr) == CAIRO_STATUS_SUCCESS) return s;
+  cairo_destroy(g.cr);
+  g.cr = cairo_create(g.surface);
+  if (cairo_status(g.cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(g.cr);
+    g.cr = nullptr;  // from here on only recording
+    return GenericError;
+  }
+  setup_context(g);
+  apply_clips(g);
+  return s == Ok ? GenericError : s;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Geometry helpers.
@@ -558,15 +588,11 @@ Graphics::Graphics(HDC hdc) : impl_(new GraphicsImpl) {
           g.surface = nullptr;
           g.broken = OutOfMemory;
         } else {
-          cairo_set_antialias(g.cr, CAIRO_ANTIALIAS_NONE);
-          cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
-          cairo_set_miter_limit(g.cr, 10.0);
-          cairo_set_tolerance(g.cr, 0.1);
           g.font_options = cairo_font_options_create();
           cairo_font_options_set_hint_metrics(g.font_options, CAIRO_HINT_METRICS_OFF);
           cairo_font_options_set_hint_style(g.font_options, CAIRO_HINT_STYLE_NONE);
           cairo_font_options_set_antialias(g.font_options, CAIRO_ANTIALIAS_GRAY);
-          cairo_set_font_options(g.cr, g.font_options);
+          setup_context(g);
         }
       }
     }
@@ -606,6 +632,7 @@ Status Graphics::Clear(const Color& color) {
     cairo_paint(g.cr);
     cairo_set_operator(g.cr, CAIRO_OPERATOR_OVER);
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::Clear, s);
     r.color = color.GetValue();
@@ -814,6 +841,7 @@ Status set_clip_path(GraphicsImpl& g, RecordKind kind, const GraphicsPath* path,
       apply_clips(g);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     r.args = std::move(args);
@@ -951,6 +979,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
   Status s = g.broken;
   if (s == Ok && (pen == nullptr || path == nullptr || !pen->valid())) s = InvalidParameter;
   if (s == Ok && !g.m_ok) s = InvalidParameter;
+  if (s == Ok && pen->GetWidth() * g.stretch() > kMaxPenWidth) s = ValueOverflow;  // wider than any surface
   double mg = pen != nullptr ? margin_for(g, pen) : 64;
   double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
   std::vector<DPt> heads;
@@ -1028,6 +1057,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       cairo_set_dash(cr, nullptr, 0, 0);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     record_pen(g, r, pen);
@@ -1065,6 +1095,7 @@ Status fill(GraphicsImpl& g, RecordKind kind, const Brush* brush, const Graphics
       cairo_fill(cr);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     if (brush != nullptr) {
@@ -1499,12 +1530,21 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
       for (size_t k = 0; k < g.placed.size(); ++k)
         g.cglyphs[k] = cairo_glyph_t{g.placed[k].index, g.placed[k].x, g.placed[k].y};
       set_source(cr, brush->color_value());
-      cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      if (dev_em > kGlyphPathEm) {
+        // Big glyphs as outlines: Cairo would otherwise keep a bitmap of each in its cache.
+        cairo_new_path(cr);
+        cairo_glyph_path(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+      } else {
+        cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      }
       if (clip) cairo_restore(cr);
       cairo_identity_matrix(cr);
       cairo_new_path(cr);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::DrawString, s);
     record_text(g, r, text, font, layout, is_rect, format, brush);
