@@ -32,8 +32,8 @@ extern uint32_t key_handler_registered;
 extern uint8_t server_vars_published;
 // Updates left without [Lvars] bindings (toggle_lnav sets 3).
 extern int32_t lvar_pause_updates;
-// The heading bug read by the last heading re-send check, degrees.
-extern double heading_bug;
+// The heading re-send check reads the heading bug into the FMS sample heading_bug
+// (guidance/fms_state.h).
 // ResetApHdg of the aircraft file: 1 puts the heading bug back on the LNAV course.
 extern int32_t reset_ap_hdg;
 
@@ -42,6 +42,11 @@ constexpr int kServerModuleVarCount = 14;
 extern const char* const kServerModuleVarNames[kServerModuleVarCount];
 constexpr int kServerNamedVarCount = 22;
 extern const char* const kServerNamedVarNames[kServerNamedVarCount];
+
+// The LNAV and VNAV toggles the SERVER and the [Lvars] bindings call (toggle_lnav and
+// toggle_vnav); writable so that a test can watch the calls.
+extern void (*server_toggle_lnav)();
+extern void (*server_toggle_vnav)();
 
 // PRE_UPDATE: [Lvars], command variables, LNAV heading text, heading re-send.
 void server_poll();
