@@ -25,17 +25,19 @@
 #include "navdb/nav_tables.h"
 #include "nd/nd_draw.h"
 #include "pfd/pfd_draw.h"
+#include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
 
 GaugeHeader gauge_headers[kGaugeCount];
+DisplayDrawEntry gauge_draw_entries[kGaugeCount];
+CduDrawEntry gauge_cdu_draw_entries[kGaugeCount];
 bool c17mfd_variables_created = false;
 
 namespace {
 
-using DrawEntry = void (*)(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t);
-using CduDrawEntry = void (*)(DisplayState*, gdiplus::HDC, int32_t, int32_t);
+using DrawEntry = DisplayDrawEntry;
 
 enum class Kind { kDisplay, kCdu, kPanel, kButton, kOpener, kServer, kDebug, kC17, kNothing };
 enum class FmsAt { kNone, kPreDraw };
@@ -56,6 +58,8 @@ struct GaugeSpec {
   void (*pre_update)(ElementHeader* first) = nullptr;
   void (*pre_install)() = nullptr;
   void (*after_loads)() = nullptr;
+  void (*pre_draw)() = nullptr;    // before the frame's own PRE_DRAW steps
+  bool surface_is_first = false;  // the first element itself is the surface
 };
 
 constexpr StartupLoads kLoadsAll3{true, true, true, true, false, NameKeywords::kThree, false};
@@ -74,6 +78,23 @@ void mcu_annunciators(ElementHeader* first) {
 void lnav_light(ElementHeader* first) { show_element_if(first, 1, lnav_engaged == 1); }
 void vnav_light(ElementHeader* first) { show_element_if(first, 1, vnav_engaged == 1); }
 
+// The P1000 MFD asks for one full repaint at the next tick and ends the start-up repaints.
+void p1000mfd_after_loads() {
+  display_refresh_tick = 999;
+  refresh_burst_count = 999;
+}
+
+// The P1000 control panel counts its draws so that the tick sees while it is in use.
+void p1000mfd_cntr_pre_draw() {
+  if (p1000mfd_cntr_active == 0) {
+    p1000mfd_cntr_active = 1;
+    p1000mfd_cntr_draw_count = 1;
+    display_refresh_tick = 999;
+  } else {
+    p1000mfd_cntr_draw_count = p1000mfd_cntr_draw_count >= 30000 ? 1 : p1000mfd_cntr_draw_count + 1;
+  }
+}
+
 void smiths_start_page() {
   if (smiths_page == 0) smiths_page = 25;
 }
@@ -84,13 +105,14 @@ const GaugeSpec kSpecs[kGaugeCount] = {
      &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, nullptr},
     {"MCU_LM", "mcu_lm_callback \n", Kind::kCdu, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kMainPanelOnly,
      0, &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, nullptr},
-    {"P1000_MFD", "p1000_mfd_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kFull,
-     4002, &p1000mfd_state, draw_p1000mfd_display, nullptr, nullptr, nullptr, nullptr},
+    {"P1000_MFD", "p1000_mfd_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
+     DrawModeRule::kProline, 4002, &p1000mfd_state, draw_p1000mfd_display, nullptr, nullptr, nullptr,
+     p1000mfd_after_loads},
     {"P1000_MFD_CNTR", "p1000_mfd_cntr_callback \n", Kind::kPanel,
      {true, false, true, false, false, NameKeywords::kNone, false}, false, FmsAt::kNone, DrawModeRule::kFull, 0,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"P1000_MFD_NB", nullptr, Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kFull, 4002,
-     &p1000mfd_state, draw_p1000mfd_display, nullptr, nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, p1000mfd_cntr_pre_draw},
+    {"P1000_MFD_NB", nullptr, Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kProline, 4002,
+     &p1000mfd_state, draw_p1000mfd_display, nullptr, nullptr, nullptr, p1000mfd_after_loads, nullptr, true},
     {"P1000_MFD_NB_CNTR", nullptr, Kind::kPanel, {true, false, true, false, false, NameKeywords::kNone, false},
      false, FmsAt::kNone, DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"GNSXLS", "gnsxls_callback \n", Kind::kCdu, {true, true, true, true, true, NameKeywords::kThree, false}, true,
@@ -171,7 +193,7 @@ const GaugeSpec kSpecs[kGaugeCount] = {
     {"PROLINE4_AUX_CTRL", "proline4_mfd_displ_callback \n", Kind::kPanel, kLoadsNone, false, FmsAt::kNone,
      DrawModeRule::kFull, 0},
     {"BDRY", nullptr, Kind::kNothing, kLoadsNone, false, FmsAt::kNone, DrawModeRule::kFull, 0},
-    {"B777_PFD_NB", "b777_pfd_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kFull,
+    {"B777_PFD_NB", "b777_pfd_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kB777,
      4023, &b777pfd_state, draw_b777pfd_display, nullptr, nullptr, nullptr, nullptr},
     {"A320_EADI_NB", "FSAPI a320_eadi_callback \n", Kind::kDisplay, kLoadsAll3, true, FmsAt::kPreDraw,
      DrawModeRule::kFull, 4022, &a320eadi_state, draw_a320eadi_display, nullptr, nullptr, nullptr, nullptr},
@@ -180,7 +202,7 @@ const GaugeSpec kSpecs[kGaugeCount] = {
     {"MD80_EHSI_CTRL", "md80_ehsi_ctrl_callback\n", Kind::kPanel, kLoadsAll2, false, FmsAt::kNone,
      DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"C17_MFD", nullptr, Kind::kC17, {true, true, false, true, false, NameKeywords::kNone, false}, false,
-     FmsAt::kNone, DrawModeRule::kFull, 4025, &c17mfd_state},
+     FmsAt::kNone, DrawModeRule::kFull, 4025, &c17mfd_state, draw_c17mfd_display},
     {"C17_MFCP", nullptr, Kind::kPanel, {true, false, true, true, false, NameKeywords::kThree, false}, false,
      FmsAt::kNone, DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"DEBUG", nullptr, Kind::kDebug, kLoadsNone, false, FmsAt::kPreDraw, DrawModeRule::kAlwaysNormal, 0,
@@ -210,25 +232,26 @@ void run_gauge(int index, GaugeHeader* gauge, uint32_t event) {
       if (s.pre_update) s.pre_update(first_element(gauge));
       break;
     case kPanelServicePreDraw: {
+      if (s.pre_draw) s.pre_draw();
       if (s.fms != FmsAt::kPreDraw) break;
-      if (s.kind == Kind::kCdu && s.cdu_draw == draw_mcu_display && mcu_keyboard_capture == 1) {
+      if (s.kind == Kind::kCdu && s.rule == DrawModeRule::kMainPanelOnly && mcu_keyboard_capture == 1) {
         poll_mcu_keyboard_entry();
       }
       fms_update();
       if (!draws(s.kind)) break;
-      draw_image = first_child(first_element(gauge));
+      draw_image = s.surface_is_first ? first_element(gauge) : first_child(first_element(gauge));
       if (draw_image == nullptr) break;
       if (draw_image->hdc != nullptr) {
         if (s.kind == Kind::kCdu) {
           // The CDUs take no draw mode; the MCU still leaves its picture alone on a hidden VC.
           const bool drawn = s.rule != DrawModeRule::kMainPanelOnly ||
                              compute_draw_mode(DrawModeRule::kMainPanelOnly, param, 0) != 0;
-          if (drawn && s.cdu_draw) s.cdu_draw(s.state, draw_image->hdc, draw_image->pixel_width,
-                                              draw_image->pixel_height);
+          const CduDrawEntry entry = gauge_cdu_draw_entries[index];
+          if (drawn && entry) entry(s.state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height);
         } else {
           const uint32_t mode = compute_draw_mode(s.rule, param, s.window);
-          if (mode != 0 && s.draw) s.draw(s.state, draw_image->hdc, draw_image->pixel_width,
-                                         draw_image->pixel_height, mode);
+          const DisplayDrawEntry entry = gauge_draw_entries[index];
+          if (mode != 0 && entry) entry(s.state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height, mode);
         }
       }
       draw_image->image_flags &= ~kImageOnScreen;
@@ -326,11 +349,11 @@ MouseHandler window_toggle_handler(uint32_t window) {
 }
 
 int32_t press_lnav_button(int32_t, int32_t, uint32_t) {
-  toggle_lnav();
+  server_toggle_lnav();
   return 0;
 }
 int32_t press_vnav_button(int32_t, int32_t, uint32_t) {
-  toggle_vnav();
+  server_toggle_vnav();
   return 0;
 }
 int32_t press_bdry_button(int32_t, int32_t, uint32_t) {
@@ -355,8 +378,7 @@ constexpr uint32_t kSurfaceFlags = kImageUseBright | kImageCreateDibSection;  //
 const DisplayGeometry kDisplayGeometry[] = {
     {"MCU", 500, {0, 0, 501, 386}, 0, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {0, 0, 0, 0}},
-    {"P1000_MFD", 300, {0, 0, 340, 400}, 0, 301, {30, 40, 280, 320}, {120, 150, 100, 100}},
-    {"P1000_MFD_NB", 301, {0, 0, 280, 320}, kImageUseTransparency, 301, {0, 0, 280, 320}, {90, 110, 100, 100}},
+    {"P1000_MFD", 300, {0, 0, 326, 433}, 0, 301, {28, 33, 272, 314}, {102, 147, 100, 100}},
     {"GNSXLS", 400, {0, 0, 400, 300}, 0, 401, {40, 30, 320, 160}, {150, 60, 100, 100}},
     {"GNSXLS_LM", 400, {0, 0, 400, 300}, kImageNoStretch, 401, {40, 30, 320, 160}, {0, 0, 0, 0}},
     {"EFS50_EADI", 280, {0, 0, 384, 371}, kImageUseTransparency, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
@@ -376,8 +398,8 @@ const DisplayGeometry kDisplayGeometry[] = {
     {"PROLINE4_MFD", 330, {0, 0, 322, 368}, 0, 331, {38, 40, 247, 285}, {102, 147, 100, 100}},
     {"PROLINE_EICAS", 332, {0, 0, 486, 110}, 0, 332, {0, 0, 486, 110}, {102, 147, 100, 100}},
     {"PROLINE4_MFD_NB", 331, {0, 0, 247, 285}, 0, 331, {0, 0, 247, 285}, {102, 147, 100, 100}},
-    {"B777_PFD_NB", 340, {0, 0, 300, 300}, kImageUseTransparency, 340, {0, 0, 300, 300}, {100, 100, 100, 100}},
-    {"A320_EADI_NB", 342, {0, 0, 300, 300}, kImageUseTransparency, 342, {0, 0, 300, 300}, {100, 100, 100, 100}},
+    {"B777_PFD_NB", 340, {0, 0, 247, 294}, kImageUseTransparency, 340, {0, 0, 247, 294}, {72, 94, 98, 98}},
+    {"A320_EADI_NB", 342, {0, 0, 318, 311}, 0, 342, {0, 0, 318, 311}, {130, 130, 100, 100}},
     {"MD80_EHSI_NB", 358, {0, 0, 318, 311}, 0, 358, {0, 0, 318, 311}, {130, 130, 100, 100}},
     {"DEBUG", 600, {0, 0, 370, 368}, kImageUseTransparency, 601, {20, 38, 330, 310}, {0, 0, 100, 100}},
 };
@@ -390,7 +412,7 @@ struct PanelGeometry {
 };
 
 const PanelGeometry kPanelGeometry[] = {
-    {"P1000_MFD_CNTR", 302, {0, 0, 340, 120}},     {"P1000_MFD_NB_CNTR", 303, {0, 0, 340, 120}},
+    {"P1000_MFD_CNTR", 302, {0, 0, 605, 234}},     {"P1000_MFD_NB_CNTR", 303, {0, 0, 326, 72}},
     {"EFS50_EHSI_CNTR", 284, {0, 0, 560, 110}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 560, 110}},
     {"VNAV", 700, {0, 0, 49, 49}},                 {"LNAV", 702, {0, 0, 49, 49}},
     {"QV_B737_EFIS_CNTR", 324, {0, 0, 500, 150}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 500, 150}},
@@ -410,6 +432,12 @@ void build_layout(int index) {
   if (s.kind == Kind::kOpener) {
     l.add_element(kElementStaticImage, 720, kOpenerIcon, 0);
     l.add_click({7, 7, 35, 35}, {0, 0, 35, 35}, kCursorHand, kMouseLeftSingle, window_toggle_handler(s.window));
+    return;
+  }
+  if (name == "P1000_MFD_NB") {
+    // No bezel: the first element is the surface.
+    l.add_element(kElementStaticImage, 301, {0, 0, 272, 314}, kSurfaceFlags);
+    l.add_click({80, 92, 100, 100}, {0, 0, 100, 100}, kCursorHand, kMouseLeftSingle, window_toggle_handler(4002));
     return;
   }
   if (s.kind == Kind::kC17) {
@@ -538,6 +566,8 @@ struct TableBuilder {
       h.size_y_mm = 0;
       h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
       h.gauge_callback = kCallbacks[i];
+      gauge_draw_entries[i] = kSpecs[i].draw;
+      gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;
     }
   }
 };
@@ -702,7 +732,7 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
           mfd = 0;
         }
       }
-      draw_c17mfd_display(&c17mfd_state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height, mfd);
+      if (gauge_draw_entries[51]) gauge_draw_entries[51](&c17mfd_state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height, mfd);
       draw_image->image_flags &= ~kImageOnScreen;
       break;
     }
