@@ -31,4 +31,11 @@ uint32_t gnsxls_apch_pending = 0;
 int32_t gnsxls_cursor_field = 0;
 int32_t mcu_runway_list_first = 0;
 
+uint32_t fpl_file_loaded = 0;
+uint32_t gnsxls_route_entered = 0;
+std::string mcu_entry;
+int32_t mcu_key_enter = 0;
+int32_t mcu_selected_leg = 1;
+uint32_t mcu_direct_only = 0;
+
 }  // namespace vyr

@@ -47,4 +47,15 @@ extern int32_t gnsxls_cursor_field;
 // First runway row of the MCU airport page list.
 extern int32_t mcu_runway_list_first;
 
+// FLIGHT PLAN page: 1 once a route file was loaded / a route was entered.
+extern uint32_t fpl_file_loaded;
+extern uint32_t gnsxls_route_entered;
+// MCU entry line (the airport ident on the APT page) and its one-frame ENTER flag.
+extern std::string mcu_entry;
+extern int32_t mcu_key_enter;
+// The leg selected on the MCU LEGS page.
+extern int32_t mcu_selected_leg;
+// 1 while the active route is the single leg of an MCU DIRTO made without a flight plan.
+extern uint32_t mcu_direct_only;
+
 }  // namespace vyr

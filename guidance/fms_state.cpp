@@ -45,4 +45,11 @@ int32_t lnav1x_done = 0;
 double zero_fuel_weight = 0.0;
 
 
+double active_wpt_lat = 0.0;
+double active_wpt_lon = 0.0;
+uint32_t direct_leg_active = 0;
+uint32_t wpt_sequenced = 0;
+double payload_refresh_done = 0.0;
+std::string takeoff_time_text = "-----";
+
 }  // namespace vyr

@@ -2,6 +2,7 @@
 // tick's own bookkeeping. The tick writes the samples; tests set them directly.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace vyr {
 
@@ -73,5 +74,17 @@ extern int32_t lnav1x_done;
 
 // Zero-fuel weight, pounds (from the simulator or entered on PERF INIT).
 extern double zero_fuel_weight;
+
+// --- route-file loads ---
+// Position of the active waypoint, degrees.
+extern double active_wpt_lat;
+extern double active_wpt_lon;
+// 1 while a direct-to leg is flown.
+extern uint32_t direct_leg_active;
+// 1 once a waypoint of the active route has been sequenced.
+extern uint32_t wpt_sequenced;
+// Payload refresh of the flight log (0.0 asks for a fresh read) and the take-off time text.
+extern double payload_refresh_done;
+extern std::string takeoff_time_text;
 
 }  // namespace vyr
