@@ -132,6 +132,8 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
   const double lat = count >= 3 ? parse_double(tokens[2]) : 0.0;
   const double lon = count >= 4 ? parse_double(tokens[3]) : 0.0;
 
+  // The leg modes need the airport's position; a line that stops before its longitude gives none.
+  if (mode >= 2 && count < 4) return;
   switch (mode) {
     case 2: {
       route_airport_elevation = elevation_text;

@@ -12,6 +12,7 @@
 #include "flightplan/route_selections.h"
 #include "flightplan/selection_lists.h"
 #include "flightplan/sim_handover.h"
+#include "frame/aircraft_file.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
 #include "frame/key_events.h"
@@ -20,6 +21,7 @@
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/flight_log.h"
 #include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
 #include "guidance/vnav.h"
 #include "guidance/vnav_plan.h"
 #include "navdb/airport_slots.h"
@@ -33,8 +35,6 @@ namespace vyr {
 
 std::string route_file_name;
 int32_t route_load_request_last = 0;
-int32_t plan_cruise_altitude = 0;
-std::string plan_approach_info;
 
 namespace {
 
@@ -299,18 +299,8 @@ void load_route_file(int32_t request) {
         double dist = 0.0, brg = 0.0;
         great_circle_dist_brg(aircraft_lat, aircraft_lon, active_route[0].lat, active_route[0].lon, dist, brg);
         const RouteLeg& last_leg = active_route[active_route_last];
-        std::string airport_of_interest;
-        if (dist > 7.0) {
-          dest_airport_setup = 2;
-          airport_of_interest = last_leg.ident;
-        } else {
-          dest_airport_setup = 1;
-          airport_of_interest = active_route[0].ident;
-        }
-        if (request == 1) {
-          mcu_entry = airport_of_interest;
-          mcu_key_enter = 1;
-        }
+        const bool far_from_origin = dist > 7.0;
+        const std::string airport_of_interest = far_from_origin ? last_leg.ident : active_route[0].ident;
         vnav_target_lat = last_leg.lat;
         vnav_target_lon = last_leg.lon;
         dest_ident = last_leg.ident;
@@ -330,6 +320,13 @@ void load_route_file(int32_t request) {
         holds_present = 0;
         delete_all_holds();
         activate_mod_route();
+        // EXEC of a new route clears the MCU entry line and re-arms the destination set-up; the
+        // airport this load asks the MCU to show, and the set-up it chose, are applied after it.
+        dest_airport_setup = far_from_origin ? 2 : 1;
+        if (request == 1) {
+          mcu_entry = airport_of_interest;
+          mcu_key_enter = 1;
+        }
       }
       dest_arrival_actions_done = 0;
       route_load_request_last = request;

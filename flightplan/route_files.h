@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "flightplan/route.h"
-#include "flightplan/route_files_links.h"
+#include "flightplan/exec_erase.h"
 
 namespace vyr {
 
@@ -23,10 +23,8 @@ namespace vyr {
 extern std::string route_file_name;
 // The request of the last load_route_file that opened its file.
 extern int32_t route_load_request_last;
-// CruiseAlt of the plan read into mod_route (EXEC applies it when above 0, then clears it).
-extern int32_t plan_cruise_altitude;
-// ApproachInfo of the plan read into mod_route ("<approach>_<runway>"; EXEC selects it).
-extern std::string plan_approach_info;
+// plan_cruise_altitude and plan_approach_info (the plan's CruiseAlt and ApproachInfo, waiting
+// for EXEC) are declared with EXEC.
 
 // True for a name that is one file-name component: not empty, not "." or "..", no '/', '\\' or
 // ':', no control character. Names typed by the pilot or found in a folder listing must pass

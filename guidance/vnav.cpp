@@ -10,6 +10,7 @@
 #include "frame/key_events.h"
 #include "frame/panel_services.h"
 #include "guidance/fms_state.h"
+#include "guidance/lnav_vnav.h"
 #include "guidance/route_walk.h"
 #include "guidance/tick_options.h"
 #include "guidance/vnav_plan.h"
@@ -272,7 +273,7 @@ void vnav_vs_command() {
     if (vnav_off_on_man_alt_chg == 1 && ap_altitude_bug == prev_ap_altitude_bug &&
         vnav_alt_cmd_tick == -999 && vnav_commanded_alt != -999 &&
         saturate_i32(ap_altitude_bug) != vnav_commanded_alt) {
-      vnav_engaged = 0;
+      set_vnav_engaged(0);
     }
   } else {
     if (vnav_set_alts == 1) {

@@ -250,7 +250,8 @@ int32_t compute_toc_point(int32_t offset) {
 
   const double rate = usable_rate(climb_rate);
   const double tas = usable_tas(climb_tas);
-  const double climb = (cruise_altitude - indicated_altitude) / rate * tas / 60.0;
+  double climb = (cruise_altitude - indicated_altitude) / rate * tas / 60.0;
+  if (climb < 0.0) climb = 0.0;  // already above: the TOC is here, not behind
   double lat = 0.0, lon = 0.0;
   const int32_t on = route_walk_forward(aircraft_lat, aircraft_lon, active_wpt_index,
                                         active_route_last - 1, climb, lat, lon);
@@ -332,6 +333,11 @@ void predict_legs(double rate, double climb_dist) {
   const int32_t last = active_route_last;
   const double ctas = usable_tas(climb_tas);
   const double cruise = cruise_altitude;
+  // Along-route distance from the origin to each leg.
+  double from_origin[kRouteSlots] = {};
+  for (int32_t i = 1; i <= last && i < kRouteSlots; ++i) {
+    from_origin[i] = from_origin[i - 1] + route_leg_length(i);
+  }
 
   // Climb, forward from the origin's elevation.
   double prev_alt = leg_alt_or_zero(0);
@@ -352,7 +358,7 @@ void predict_legs(double rate, double climb_dist) {
       if (!flagged(k)) continue;
       // Only a constraint that lies within the climb caps it; one past the planned TOC is a
       // descent constraint and must not hold the whole cruise down.
-      if (active_route[k].altitude < cruise && route_length_between(1, k) <= climb_dist) {
+      if (active_route[k].altitude < cruise && from_origin[k] <= climb_dist) {
         bool blocked = false;
         for (int32_t b = i + 1; b < k; ++b) {
           if (route_leg_real(b) && active_route[b].altitude >= cruise) blocked = true;

@@ -30,6 +30,20 @@ bool line_ident(std::string_view line, std::string_view& ident, std::string_view
   return true;
 }
 
+char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the upper-cased piece (CR and LF as spaces) would carry the wanted ident, without
+// building it: most lines of the file are not the airport's.
+bool piece_names(std::string_view piece, std::string_view wanted) {
+  if (piece.size() < 2 || piece.size() <= wanted.size()) return false;
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    char c = piece[i];
+    if (c == ' ' || c == '\r' || c == '\n' || upper_ascii(c) != wanted[i]) return false;
+  }
+  char next = piece[wanted.size()];
+  return next == ' ' || next == '\r' || next == '\n';
+}
+
 }  // namespace
 
 bool find_airport_line(const char* design_path, std::string_view wanted, size_t piece_len,
@@ -42,6 +56,7 @@ bool find_airport_line(const char* design_path, std::string_view wanted, size_t 
     do {
       std::string_view piece = raw.substr(0, piece_len);
       raw.remove_prefix(piece.size());
+      if (!piece_names(piece, wanted)) continue;
       std::string up = to_upper_ascii(piece);
       for (char& c : up)
         if (c == '\r' || c == '\n') c = ' ';

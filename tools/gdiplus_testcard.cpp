@@ -249,6 +249,14 @@ int main(int argc, char** argv) {
       Pen thin(Color{kCyan}, 1.0f);
       g.DrawRectangle(&thin, m);
       g.DrawString("MEASURED", &big, PointF(320, REAL(y)), &cyan);
+      // A layout box wraps at blanks and clips; a line break starts a new line.
+      RectF wrap_box(320, REAL(y + 30), 130, 48);
+      g.DrawRectangle(&thin, wrap_box);
+      Font small(&courier, 12, FontStyleBold, UnitPixel);
+      StringFormat centred;
+      centred.SetAlignment(StringAlignmentCenter);
+      g.DrawString("WRAPPED IN A BOX, CENTRED AND CLIPPED", &small, wrap_box, &centred, &white);
+      g.DrawString("TWO\nLINES", &small, PointF(250, REAL(y + 80)), &yellow);
     }
 
     // 10. Robustness: bad input is refused, drawing goes on.

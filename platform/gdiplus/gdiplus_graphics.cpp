@@ -23,6 +23,11 @@ struct DPt {
   double x, y;
 };
 
+struct PlacedGlyph {
+  unsigned long index;
+  double x, y;  // world units
+};
+
 struct Range {
   size_t begin, end;  // [begin, end) in the point buffer
   bool closed;
@@ -32,6 +37,8 @@ struct Range {
 constexpr double kFlatTolerance = 0.2;  // device pixels
 constexpr int kMaxBezierDepth = 12;
 constexpr double kMaxTextEm = 16384;     // device pixels
+constexpr double kGlyphPathEm = 256;     // above this, glyphs are filled as outlines, not cached
+constexpr double kMaxPenWidth = 1.0e5;   // device pixels
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
 
 }  // namespace
@@ -69,6 +76,7 @@ struct GraphicsImpl {
   std::vector<DPt> rpts;
   std::vector<Range> runs;
   std::vector<LaidGlyph> glyphs;
+  std::vector<PlacedGlyph> placed;
   std::vector<cairo_glyph_t> cglyphs;
 
   Status set(Status s) {
@@ -95,6 +103,34 @@ struct GraphicsImpl {
 };
 
 namespace {
+
+void apply_clips(GraphicsImpl& g);
+
+// The Cairo state that follows the graphics object's settings.
+void setup_context(GraphicsImpl& g) {
+  bool aa = g.smoothing == SmoothingModeHighQuality || g.smoothing == SmoothingModeAntiAlias;
+  cairo_set_antialias(g.cr, aa ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(g.cr, 10.0);
+  cairo_set_tolerance(g.cr, 0.1);
+  cairo_set_font_options(g.cr, g.font_options);
+}
+
+// Cairo's contexts stop drawing for good after an error. Should one ever get there, the call that
+// did it fails and a fresh context with the same settings and clip takes its place.
+Status revive(GraphicsImpl& g, Status s) {
+  if (g.cr == nullptr || cairo_status(g.cr) == CAIRO_STATUS_SUCCESS) return s;
+  cairo_destroy(g.cr);
+  g.cr = cairo_create(g.surface);
+  if (cairo_status(g.cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(g.cr);
+    g.cr = nullptr;  // from here on only recording
+    return GenericError;
+  }
+  setup_context(g);
+  apply_clips(g);
+  return s == Ok ? GenericError : s;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Geometry helpers.
@@ -552,15 +588,11 @@ Graphics::Graphics(HDC hdc) : impl_(new GraphicsImpl) {
           g.surface = nullptr;
           g.broken = OutOfMemory;
         } else {
-          cairo_set_antialias(g.cr, CAIRO_ANTIALIAS_NONE);
-          cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
-          cairo_set_miter_limit(g.cr, 10.0);
-          cairo_set_tolerance(g.cr, 0.1);
           g.font_options = cairo_font_options_create();
           cairo_font_options_set_hint_metrics(g.font_options, CAIRO_HINT_METRICS_OFF);
           cairo_font_options_set_hint_style(g.font_options, CAIRO_HINT_STYLE_NONE);
           cairo_font_options_set_antialias(g.font_options, CAIRO_ANTIALIAS_GRAY);
-          cairo_set_font_options(g.cr, g.font_options);
+          setup_context(g);
         }
       }
     }
@@ -600,6 +632,7 @@ Status Graphics::Clear(const Color& color) {
     cairo_paint(g.cr);
     cairo_set_operator(g.cr, CAIRO_OPERATOR_OVER);
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::Clear, s);
     r.color = color.GetValue();
@@ -808,6 +841,7 @@ Status set_clip_path(GraphicsImpl& g, RecordKind kind, const GraphicsPath* path,
       apply_clips(g);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     r.args = std::move(args);
@@ -945,6 +979,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
   Status s = g.broken;
   if (s == Ok && (pen == nullptr || path == nullptr || !pen->valid())) s = InvalidParameter;
   if (s == Ok && !g.m_ok) s = InvalidParameter;
+  if (s == Ok && pen->GetWidth() * g.stretch() > kMaxPenWidth) s = ValueOverflow;  // wider than any surface
   double mg = pen != nullptr ? margin_for(g, pen) : 64;
   double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
   std::vector<DPt> heads;
@@ -1022,6 +1057,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       cairo_set_dash(cr, nullptr, 0, 0);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     record_pen(g, r, pen);
@@ -1059,6 +1095,7 @@ Status fill(GraphicsImpl& g, RecordKind kind, const Brush* brush, const Graphics
       cairo_fill(cr);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     if (brush != nullptr) {
@@ -1289,46 +1326,111 @@ namespace {
 struct TextLayout {
   const FaceInfo* face = nullptr;
   double em = 0;
-  double width = 0;  // advance width of the glyphs, world units
   double pad = 0;
   double line = 0;
   double ascent = 0;
-  RectF box;  // the line's box with its padding
-  double gx = 0, gy = 0;  // first glyph origin (baseline)
+  int lines = 0;
+  RectF box;              // the box the lines take, padding included
+  double gx = 0, gy = 0;  // first glyph origin (baseline) of the first line
 };
 
-// Places one line of text in its layout rectangle the way GDI+'s default format does: 1/6 em of
-// padding on each side, the baseline one cell ascent below the box top; right-to-left reading puts
-// Near alignment at the right edge. A zero width or height aligns to the point itself.
-void layout_line(const Font& font, std::u16string_view text, const RectF& rect, const StringFormat* format,
-                 std::vector<LaidGlyph>* glyphs, TextLayout& t) {
+// Lays a text out in its layout rectangle the way GDI+'s default format does: 1/6 em of padding on
+// each side of a line, the baseline one cell ascent below the line's top, lines one line spacing
+// apart. Line breaks start new lines; with a layout width (and without NoWrap) lines wrap at blanks,
+// or inside a word too long for the width. Trailing blanks take no room unless the format asks for
+// them. Right-to-left reading puts Near alignment at the right edge. A zero width or height aligns
+// to the point itself.
+void layout_box(const Font& font, std::u16string_view text, const RectF& rect, const StringFormat* format,
+                std::vector<LaidGlyph>& laid, std::vector<PlacedGlyph>* out, TextLayout& t) {
   t.face = font_face(font.face_index(), font.GetStyle());
   t.em = font.pixel_size();
   double upem = t.face->units_per_em;
-  t.width = layout_text(t.face, text, glyphs) * t.em;
-  // Trailing blanks take no room in the line unless the format asks for them, as in GDI+.
-  bool keep_trailing = format != nullptr && (format->GetFormatFlags() & StringFormatFlagsMeasureTrailingSpaces) != 0;
-  if (!keep_trailing && glyphs != nullptr) {
-    size_t n = text.size();
-    while (n > 0 && text[n - 1] == u' ') --n;
-    if (n < text.size() && n < glyphs->size()) t.width = (*glyphs)[n].x * t.em;
-  }
-  t.pad = text.empty() ? 0 : t.em / 6;
-  t.line = text.empty() ? 0 : t.face->line_spacing / upem * t.em;
+  double total = layout_text(t.face, text, &laid);
+  t.pad = t.em / 6;
+  t.line = t.face->line_spacing / upem * t.em;
   t.ascent = t.face->ascent / upem * t.em;
-  double bw = text.empty() ? 0 : t.width + 2 * t.pad;
+  if (out != nullptr) out->clear();
+  t.lines = 0;
+  t.box = RectF(rect.X, rect.Y, 0, 0);
+  t.gx = rect.X + t.pad;
+  t.gy = rect.Y + t.ascent;
+  if (text.empty()) return;
+
+  INT flags = format != nullptr ? format->GetFormatFlags() : 0;
+  bool keep_trailing = (flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
+  bool wrap = rect.Width > 0 && (flags & StringFormatFlagsNoWrap) == 0;
+  double avail = (double(rect.Width) - 2 * t.pad) / t.em;  // em units
+  auto xat = [&](size_t k) { return k < laid.size() ? laid[k].x : total; };
+
+  struct Line {
+    size_t begin, end;
+    double width;  // em units, trailing blanks dropped unless kept
+  };
+  std::vector<Line> lines;
+  auto add_line = [&](size_t a, size_t b) {
+    size_t e = b;
+    if (!keep_trailing)
+      while (e > a && text[e - 1] == u' ') --e;
+    lines.push_back(Line{a, b, xat(e) - xat(a)});
+  };
+  size_t pb = 0;
+  while (pb <= text.size()) {
+    size_t pe = pb;
+    while (pe < text.size() && text[pe] != u'\n') ++pe;
+    size_t body_end = pe > pb && text[pe - 1] == u'\r' ? pe - 1 : pe;
+    size_t ls = pb;
+    if (wrap) {
+      while (ls < body_end) {
+        size_t k = ls;
+        while (k < body_end && (xat(k + 1) - xat(ls) <= avail + 1e-9 || k == ls)) ++k;
+        if (k >= body_end) break;
+        // Break at the last blank of the line; a word longer than the line breaks where it overflows.
+        size_t sp = k;
+        while (sp > ls && text[sp] != u' ') --sp;
+        if (sp > ls) {
+          add_line(ls, sp);
+          ls = sp;
+          while (ls < body_end && text[ls] == u' ') ++ls;
+        } else {
+          add_line(ls, k);
+          ls = k;
+        }
+      }
+    }
+    add_line(ls, body_end);
+    if (pe >= text.size()) break;
+    pb = pe + 1;
+  }
+
   StringAlignment align = format != nullptr ? format->GetAlignment() : StringAlignmentNear;
   StringAlignment valign = format != nullptr ? format->GetLineAlignment() : StringAlignmentNear;
-  bool rtl = format != nullptr && (format->GetFormatFlags() & StringFormatFlagsDirectionRightToLeft) != 0;
+  bool rtl = (flags & StringFormatFlagsDirectionRightToLeft) != 0;
   if (rtl && align != StringAlignmentCenter) align = align == StringAlignmentNear ? StringAlignmentFar : StringAlignmentNear;
-  double x = rect.X, y = rect.Y;
-  if (align == StringAlignmentCenter) x = rect.X + (double(rect.Width) - bw) / 2;
-  if (align == StringAlignmentFar) x = double(rect.X) + rect.Width - bw;
-  if (valign == StringAlignmentCenter) y = rect.Y + (double(rect.Height) - t.line) / 2;
-  if (valign == StringAlignmentFar) y = double(rect.Y) + rect.Height - t.line;
-  t.box = RectF(REAL(x), REAL(y), REAL(bw), REAL(t.line));
-  t.gx = x + t.pad;
-  t.gy = y + t.ascent;
+  double height = t.line * double(lines.size());
+  double top = rect.Y;
+  if (valign == StringAlignmentCenter) top = rect.Y + (double(rect.Height) - height) / 2;
+  if (valign == StringAlignmentFar) top = double(rect.Y) + rect.Height - height;
+  double left = 1e300, right = -1e300;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& ln = lines[i];
+    double bw = ln.width * t.em + 2 * t.pad;
+    double x = rect.X;
+    if (align == StringAlignmentCenter) x = rect.X + (double(rect.Width) - bw) / 2;
+    if (align == StringAlignmentFar) x = double(rect.X) + rect.Width - bw;
+    left = std::min(left, x);
+    right = std::max(right, x + bw);
+    double y = top + double(i) * t.line;
+    if (i == 0) {
+      t.gx = x + t.pad;
+      t.gy = y + t.ascent;
+    }
+    if (out != nullptr)
+      for (size_t k = ln.begin; k < ln.end; ++k)
+        if (laid[k].index != kNoGlyph)
+          out->push_back(PlacedGlyph{laid[k].index, x + t.pad + (laid[k].x - xat(ln.begin)) * t.em, y + t.ascent});
+  }
+  t.lines = int(lines.size());
+  t.box = RectF(REAL(left), REAL(top), REAL(right - left), REAL(height));
 }
 
 bool rect_finite(const RectF& r) { return finite4(r.X, r.Y, r.Width, r.Height); }
@@ -1375,7 +1477,7 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
   TextLayout t;
   double dev_em = 0;
   if (s == Ok) {
-    layout_line(*font, text, layout, format, &g.glyphs, t);
+    layout_box(*font, text, layout, format, g.glyphs, &g.placed, t);
     dev_em = t.em * g.stretch();
     if (dev_em > kMaxTextEm) s = ValueOverflow;
   }
@@ -1424,16 +1526,25 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
       cairo_set_matrix(cr, &cm);
       cairo_set_font_face(cr, t.face->cairo_face);
       cairo_set_font_size(cr, t.em);
-      g.cglyphs.resize(g.glyphs.size());
-      for (size_t k = 0; k < g.glyphs.size(); ++k)
-        g.cglyphs[k] = cairo_glyph_t{g.glyphs[k].index, t.gx + g.glyphs[k].x * t.em, t.gy};
+      g.cglyphs.resize(g.placed.size());
+      for (size_t k = 0; k < g.placed.size(); ++k)
+        g.cglyphs[k] = cairo_glyph_t{g.placed[k].index, g.placed[k].x, g.placed[k].y};
       set_source(cr, brush->color_value());
-      cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      if (dev_em > kGlyphPathEm) {
+        // Big glyphs as outlines: Cairo would otherwise keep a bitmap of each in its cache.
+        cairo_new_path(cr);
+        cairo_glyph_path(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+      } else {
+        cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      }
       if (clip) cairo_restore(cr);
       cairo_identity_matrix(cr);
       cairo_new_path(cr);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::DrawString, s);
     record_text(g, r, text, font, layout, is_rect, format, brush);
@@ -1457,10 +1568,10 @@ Status measure_text(GraphicsImpl& g, std::u16string_view text, const Font* font,
   if (s == Ok && !rect_finite(layout)) s = InvalidParameter;
   TextLayout t;
   if (s == Ok) {
-    layout_line(*font, text, layout, format, &g.glyphs, t);
+    layout_box(*font, text, layout, format, g.glyphs, nullptr, t);
     *box = t.box;
     if (fitted != nullptr) *fitted = INT(text.size());
-    if (lines != nullptr) *lines = text.empty() ? 0 : 1;
+    if (lines != nullptr) *lines = t.lines;
   }
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::MeasureString, s);

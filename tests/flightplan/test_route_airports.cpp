@@ -19,7 +19,8 @@ const char* kApts =
     "KPHX PHOENIX 1135 33.43 -112.01 08_11489_33.43_-112.03_77_111.75_X_80 08R_10300_33.42_-112.03_77 "
     "26_11489_33.43_-111.99_257_---_Y\n"
     "KTUS TUCSON 2643 32.12 -110.94 11L_10996_32.13_-110.96_113_108.50 29R\n"
-    "KLONG LONGIDENT 10 1 1 01_1000_1_1_010\n";
+    "KLONG LONGIDENT 10 1 1 01_1000_1_1_010\n"
+    "KSHRT SHORT 20 5\n";
 
 class RouteAirports : public ::testing::Test {
  protected:
@@ -136,6 +137,17 @@ TEST_F(RouteAirports, LegZeroAndAppendedAirports) {
   EXPECT_EQ(mod_route[5].type, "APT");
   EXPECT_EQ(mod_route[5].hold_number, 0u);
   EXPECT_EQ(mod_route[5].segment, "");
+}
+
+TEST_F(RouteAirports, LineWithoutPositionMakesNoLeg) {
+  active_route_last = 3;
+  mod_route_last = 3;
+  set_route_airport("KSHRT", 4);
+  set_route_airport("KSHRT", 6);
+  set_route_airport("KSHRT", 3);
+  EXPECT_EQ(active_route_last, 3);
+  EXPECT_EQ(mod_route_last, 3);
+  EXPECT_NE(active_route[0].ident, "KSHRT");
 }
 
 TEST_F(RouteAirports, FullRouteTakesNoAirport) {

@@ -12,11 +12,13 @@
 #include "flightplan/route.h"
 #include "flightplan/route_files.h"
 #include "flightplan/route_selections.h"
+#include "frame/aircraft_file.h"
 #include "frame/config.h"
 #include "frame/fsuipc_offsets.h"
 #include "frame/key_events.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
 #include "guidance/vnav_plan.h"
 #include "navdb/airport_slots.h"
 #include "platform/win32/text.h"
@@ -291,7 +293,8 @@ TEST_F(RouteFilesTest, LoadActivatesThePlanAndSetsUpTheAirports) {
   EXPECT_EQ(flight_phase, -1);
   EXPECT_EQ(mod_route[5].ident, "******");
   EXPECT_EQ(desk.keys_sent(key::kApAirspeed), (std::vector<host::KeyEventRecord>{{key::kApAirspeed, 250}}));
-  EXPECT_EQ(desk.keys_sent(key::kBarometricSet), (std::vector<host::KeyEventRecord>{{key::kBarometricSet, 0}}));
+  ASSERT_FALSE(desk.keys_sent(key::kBarometricSet).empty());
+  EXPECT_EQ(desk.key_log.back(), (host::KeyEventRecord{key::kBarometricSet, 0}));
   // The destination elevation came from the airport file (mode 2).
   EXPECT_DOUBLE_EQ(active_route[4].altitude, 29.0);
 }
@@ -304,11 +307,12 @@ TEST_F(RouteFilesTest, FarFromTheOriginTheMcuShowsTheDestination) {
   load_route_file(1);
   EXPECT_EQ(dest_airport_setup, 2u);
   EXPECT_EQ(mcu_entry, "KPDX");
-  // Request 3 leaves the MCU entry line alone.
-  mcu_entry = "X";
+  // Request 3 asks nothing of the MCU.
   route_file_name = "SEAPDX.RTE";
   load_route_file(3);
-  EXPECT_EQ(mcu_entry, "X");
+  EXPECT_EQ(mcu_key_enter, 0);
+  EXPECT_EQ(mcu_entry, "");
+  EXPECT_EQ(route_load_request_last, 3);
 }
 
 TEST_F(RouteFilesTest, LoadPutsTheHeaderFuelIntoTheTanks) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "flightplan/approach_lists.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "flightplan/selection_lists.h"
+#include "frame/module_state.h"
 #include "guidance/fms_state.h"
 #include "navdb/airport_slots.h"
 #include "tests/support/temp_sim.h"
@@ -257,4 +259,46 @@ TEST(SelectionCapacity, ListsStopAtTheirCapacity) {
   build_sid_legs();
   EXPECT_EQ(sid_built_leg_count, 80);
   EXPECT_EQ(sid_built_legs[80].ident, "F79");
+}
+
+TEST(ExampleSelection, SeattleDepartureAndPortlandArrival) {
+  sim_folder = test::example_sim_folder();
+  ASSERT_EQ(load_airport_slot("KSEA", 1), 1);
+  ASSERT_EQ(load_airport_slot("KPDX", 2), 1);
+  build_sid_list("16C", "------");
+  ASSERT_GE(airport_slots[1].sid_name_count, 1);
+  EXPECT_STREQ(airport_slots[1].sid_names[1], "SEA3");
+  sid_name = "SEA3";
+  sid_transition = "YKM";
+  dep_runway = "16C";
+  route_state = 3;
+  select_sid_smiths(nullptr, 1, 0);
+  EXPECT_EQ(built_idents(sid_built_legs, sid_built_leg_count),
+            (V{"TR162", "HD180", "HD240", "OLM", "HAMMA", "YKM"}));
+  EXPECT_EQ(transitions(1), (V{"HQM", "YKM"}));
+  EXPECT_EQ(route_state, 4u);
+
+  star_name = "------";
+  star_transition = "OLM";
+  arr_runway = "------";
+  build_star_list("10R", "OLM");
+  ASSERT_EQ(airport_slots[2].star_name_count, 1);
+  select_star_smiths(nullptr, 1, 0);
+  EXPECT_EQ(star_name, "BTG3");
+  EXPECT_EQ(arr_runway, "------");  // BTG3 serves 10L and 10R
+  arr_runway = "10R";
+  select_star_smiths(nullptr, 1, 1);
+  EXPECT_EQ(built_idents(star_built_legs, star_built_leg_count),
+            (V{"OLM", "PAKKN", "QUINT", "BTG", "HD250", "HD220", "SCOOT"}));
+  EXPECT_EQ(star_built_legs[2].via, "BTG3.OLM");
+
+  // The approach from SCOOT: the insertion stops at the MAP leg, RW10R.
+  approach_name = "ILS10R";
+  approach_transition = "SCOOT";
+  star_legs_runway = "10R";
+  find_approach_legs();
+  V got;
+  for (int i = 1; i <= approach_built_leg_count; ++i) got.push_back(approach_built_legs[i].ident);
+  EXPECT_EQ(got, (V{"SCOOT", "FF10R", "RW10R", "HD102", "UBG"}));
+  EXPECT_EQ(approach_built_legs[3].role, "MAP");
 }

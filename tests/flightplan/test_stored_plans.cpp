@@ -8,6 +8,7 @@
 
 #include "flightplan/route_files.h"
 #include "flightplan/stored_plans.h"
+#include "frame/aircraft_file.h"
 #include "frame/config.h"
 #include "tests/flightplan/route_files_fixture.h"
 

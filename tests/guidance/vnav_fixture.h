@@ -23,7 +23,8 @@ inline void equator_route(const std::vector<LegSpec>& legs, double direction = 1
     RouteLeg leg;
     leg.ident = legs[i].ident ? legs[i].ident : (i == 0 ? "ORIG" : (i + 1 == legs.size() ? "DEST" : "W" + std::to_string(i)));
     leg.lat = 0.0;
-    leg.lon = direction * legs[i].nm / 60.0;
+    // A hair over the nominal spacing, so whole-hundred predictions do not round down.
+    leg.lon = direction * (legs[i].nm + 1e-6 * static_cast<double>(i)) / 60.0;
     leg.altitude = legs[i].altitude;
     leg.speed = legs[i].speed;
     leg.altitude_set = legs[i].flagged ? 1 : 0;

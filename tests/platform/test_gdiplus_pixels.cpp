@@ -187,7 +187,7 @@ TEST_F(GdiplusPixels, HugeAndBrokenCoordinatesLeaveTheContextUsable) {
     EXPECT_EQ(g.DrawEllipse(&p, -1.0e7f + 32, 20.0f, 2.0e7f, 2.0e7f), Ok);
     g.ScaleTransform(1e30f, 1e30f);
     g.ScaleTransform(1e30f, 1e30f);
-    EXPECT_EQ(g.DrawLine(&p, 1, 1, 2, 2), Ok);  // far away: nothing visible, nothing refused
+    EXPECT_EQ(g.DrawLine(&p, 1, 1, 2, 2), ValueOverflow);  // a pen 1e60 pixels wide is refused
     g.ResetTransform();
     SolidBrush b(Color{kGreen});
     EXPECT_EQ(g.FillRectangle(&b, 40, 30, 5, 5), Ok);
@@ -229,6 +229,23 @@ TEST_F(GdiplusPixels, FillsCutToTheSafeBoxStillCoverTheSurface) {
   }
   EXPECT_EQ(s.argb(0, 0), kGreen);
   EXPECT_EQ(s.argb(15, 15), kGreen);
+}
+
+TEST_F(GdiplusPixels, BigTextIsDrawnAndAbsurdSizesAreRefused) {
+  PixelSurface s(64, 64);
+  {
+    Graphics g(s.hdc());
+    FontFamily f(u"Arial");
+    Font font(&f, 400, FontStyleBold, UnitPixel);
+    SolidBrush b(Color{kGreen});
+    // The stem of an I 400 pixels high covers the middle of this small surface.
+    EXPECT_EQ(g.DrawString("I", &font, PointF(-80, -150), &b), Ok);
+    Font huge(&f, 1e6f, FontStyleBold, UnitPixel);
+    EXPECT_EQ(g.DrawString("I", &huge, PointF(0, 0), &b), ValueOverflow);
+    Pen wide(Color{kRed}, 1e7f);
+    EXPECT_EQ(g.DrawLine(&wide, 0, 0, 10, 10), ValueOverflow);
+  }
+  EXPECT_EQ(s.argb(32, 32), kGreen);
 }
 
 TEST_F(GdiplusPixels, ClearRespectsTheClipAndSetsTransparentBlack) {

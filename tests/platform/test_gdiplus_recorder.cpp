@@ -264,6 +264,42 @@ TEST_F(GdiplusRecorder, TrailingBlanksTakeNoRoomUnlessAskedFor) {
   EXPECT_GT(kept.Width, plain.Width + 6);
 }
 
+TEST_F(GdiplusRecorder, LineBreaksAndWrappingMakeMoreLines) {
+  Graphics g(recording_context());
+  FontFamily arial(u"Arial");
+  Font font(&arial, 10, FontStyleRegular, UnitPixel);
+  double line = 10 * 2355.0 / 2048;
+  RectF one, box;
+  INT fitted = 0, lines = 0;
+  g.MeasureString(u"ALPHA BRAVO", -1, &font, RectF(0, 0, 0, 0), nullptr, &one, &fitted, &lines);
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(fitted, 11);
+  EXPECT_NEAR(one.Height, line, 1e-3);
+
+  g.MeasureString(u"ALPHA\nBRAVO", -1, &font, RectF(0, 0, 0, 0), nullptr, &box, nullptr, &lines);
+  EXPECT_EQ(lines, 2);
+  EXPECT_NEAR(box.Height, 2 * line, 1e-3);
+  EXPECT_LT(box.Width, one.Width);
+
+  // Too narrow for both words: wraps at the blank; without wrapping it stays one line.
+  RectF narrow(0, 0, one.Width - 5, 100);
+  g.MeasureString(u"ALPHA BRAVO", -1, &font, narrow, nullptr, &box, nullptr, &lines);
+  EXPECT_EQ(lines, 2);
+  EXPECT_LE(box.Width, narrow.Width);
+  StringFormat nowrap(StringFormatFlagsNoWrap);
+  g.MeasureString(u"ALPHA BRAVO", -1, &font, narrow, &nowrap, &box, nullptr, &lines);
+  EXPECT_EQ(lines, 1);
+  // A word longer than the line breaks inside itself.
+  g.MeasureString(u"ABCDEFGHIJ", -1, &font, RectF(0, 0, 30, 100), nullptr, &box, nullptr, &lines);
+  EXPECT_GE(lines, 3);
+
+  SolidBrush b(Color{kGreen});
+  g.DrawString(u"ALPHA\r\nBRAVO", -1, &font, PointF(5, 7), &b);
+  const DrawRecord& r = last(RecordKind::DrawString);
+  EXPECT_NEAR(r.text_box.Height, 2 * line, 1e-3);
+  EXPECT_NEAR(r.baseline_world.Y, 7 + 10 * 1854.0 / 2048, 1e-3);
+}
+
 TEST_F(GdiplusRecorder, CenteredAlignmentCentresOnThePoint) {
   Graphics g(recording_context());
   FontFamily qv(u"QV Arial");
