@@ -124,7 +124,9 @@ TEST_F(Steering, CrossTrackSideLookAheadAndCourse) {
   for (const auto& c : cases) {
     place(c.north, 30.0);
     EXPECT_NEAR(cross_track_error, expected_xte(c.north, 30.0), 0.002) << c.north;
-    if (c.side != 0) EXPECT_EQ(cross_track_side, c.side) << c.north;
+    if (c.side != 0) {
+      EXPECT_EQ(cross_track_side, c.side) << c.north;
+    }
     EXPECT_NEAR(course_to_steer, expected_course(c.north, 30.0), 0.02) << c.north;
     EXPECT_NEAR(leg_length, 60.0, 0.01);
     EXPECT_NEAR(desired_track, 90.0, 1e-6);
