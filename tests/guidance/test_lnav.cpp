@@ -11,6 +11,8 @@
 #include "guidance/fms_state.h"
 #include "guidance/lnav.h"
 #include "guidance/lnav_vnav.h"
+#include "guidance/vnav.h"
+#include "guidance/vnav_plan.h"
 #include "guidance_fixture.h"
 #include "navdb/geodesy.h"
 
@@ -209,8 +211,14 @@ TEST_F(Steering, AWaypointPassedAbeamIsSequencedButNotNearTheEndOrAtAHold) {
   lnav_waypoint_stage();
   EXPECT_EQ(active_wpt_index, 1);
   bearing_to_active_wpt = 355.0;  // 95 degrees off
+  toc_passed = 1;  // in cruise the abeam passage also marks a near TOD as passed
+  tod_passed = 0;
+  vnav_alt_set = 1;
+  vnav_speed_set = 1;
   lnav_waypoint_stage();
   EXPECT_EQ(active_wpt_index, 2);
+  EXPECT_EQ(tod_abeam_flag, 1);
+  EXPECT_EQ(vnav_speed_set, 0u);  // re-armed (the waypoint change re-latches the altitude)
   // B: index 2 is below last - 1 (3): still tested.
   dist_to_active_wpt = 5.0;
   lnav_waypoint_stage();
