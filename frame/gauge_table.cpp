@@ -30,12 +30,13 @@
 namespace vyr {
 
 GaugeHeader gauge_headers[kGaugeCount];
+DisplayDrawEntry gauge_draw_entries[kGaugeCount];
+CduDrawEntry gauge_cdu_draw_entries[kGaugeCount];
 bool c17mfd_variables_created = false;
 
 namespace {
 
-using DrawEntry = void (*)(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t);
-using CduDrawEntry = void (*)(DisplayState*, gdiplus::HDC, int32_t, int32_t);
+using DrawEntry = DisplayDrawEntry;
 
 enum class Kind { kDisplay, kCdu, kPanel, kButton, kOpener, kServer, kDebug, kC17, kNothing };
 enum class FmsAt { kNone, kPreDraw };
@@ -180,7 +181,7 @@ const GaugeSpec kSpecs[kGaugeCount] = {
     {"MD80_EHSI_CTRL", "md80_ehsi_ctrl_callback\n", Kind::kPanel, kLoadsAll2, false, FmsAt::kNone,
      DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"C17_MFD", nullptr, Kind::kC17, {true, true, false, true, false, NameKeywords::kNone, false}, false,
-     FmsAt::kNone, DrawModeRule::kFull, 4025, &c17mfd_state},
+     FmsAt::kNone, DrawModeRule::kFull, 4025, &c17mfd_state, draw_c17mfd_display},
     {"C17_MFCP", nullptr, Kind::kPanel, {true, false, true, true, false, NameKeywords::kThree, false}, false,
      FmsAt::kNone, DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"DEBUG", nullptr, Kind::kDebug, kLoadsNone, false, FmsAt::kPreDraw, DrawModeRule::kAlwaysNormal, 0,
@@ -211,7 +212,7 @@ void run_gauge(int index, GaugeHeader* gauge, uint32_t event) {
       break;
     case kPanelServicePreDraw: {
       if (s.fms != FmsAt::kPreDraw) break;
-      if (s.kind == Kind::kCdu && s.cdu_draw == draw_mcu_display && mcu_keyboard_capture == 1) {
+      if (s.kind == Kind::kCdu && s.rule == DrawModeRule::kMainPanelOnly && mcu_keyboard_capture == 1) {
         poll_mcu_keyboard_entry();
       }
       fms_update();
@@ -223,12 +224,12 @@ void run_gauge(int index, GaugeHeader* gauge, uint32_t event) {
           // The CDUs take no draw mode; the MCU still leaves its picture alone on a hidden VC.
           const bool drawn = s.rule != DrawModeRule::kMainPanelOnly ||
                              compute_draw_mode(DrawModeRule::kMainPanelOnly, param, 0) != 0;
-          if (drawn && s.cdu_draw) s.cdu_draw(s.state, draw_image->hdc, draw_image->pixel_width,
-                                              draw_image->pixel_height);
+          const CduDrawEntry entry = gauge_cdu_draw_entries[index];
+          if (drawn && entry) entry(s.state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height);
         } else {
           const uint32_t mode = compute_draw_mode(s.rule, param, s.window);
-          if (mode != 0 && s.draw) s.draw(s.state, draw_image->hdc, draw_image->pixel_width,
-                                         draw_image->pixel_height, mode);
+          const DisplayDrawEntry entry = gauge_draw_entries[index];
+          if (mode != 0 && entry) entry(s.state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height, mode);
         }
       }
       draw_image->image_flags &= ~kImageOnScreen;
@@ -326,11 +327,11 @@ MouseHandler window_toggle_handler(uint32_t window) {
 }
 
 int32_t press_lnav_button(int32_t, int32_t, uint32_t) {
-  toggle_lnav();
+  server_toggle_lnav();
   return 0;
 }
 int32_t press_vnav_button(int32_t, int32_t, uint32_t) {
-  toggle_vnav();
+  server_toggle_vnav();
   return 0;
 }
 int32_t press_bdry_button(int32_t, int32_t, uint32_t) {
@@ -538,6 +539,8 @@ struct TableBuilder {
       h.size_y_mm = 0;
       h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
       h.gauge_callback = kCallbacks[i];
+      gauge_draw_entries[i] = kSpecs[i].draw;
+      gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;
     }
   }
 };
@@ -702,7 +705,7 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
           mfd = 0;
         }
       }
-      draw_c17mfd_display(&c17mfd_state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height, mfd);
+      if (gauge_draw_entries[51]) gauge_draw_entries[51](&c17mfd_state, draw_image->hdc, draw_image->pixel_width, draw_image->pixel_height, mfd);
       draw_image->image_flags &= ~kImageOnScreen;
       break;
     }

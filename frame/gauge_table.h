@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/display_state.h"
 #include "platform/gauge/gauge_records.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace vyr {
 
@@ -19,6 +21,14 @@ GaugeHeader* find_gauge(std::string_view name);
 uint32_t gauge_window(int index);
 // Whether the gauge draws into a surface (and so counts as a GDI+ user).
 bool gauge_draws(int index);
+
+// The draw entry each drawing gauge calls (displays with their draw mode, the C-17 MFD with its
+// MFD number; CDUs without a mode). Filled from the table at load; writable so that a test can
+// watch the calls.
+using DisplayDrawEntry = void (*)(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t);
+using CduDrawEntry = void (*)(DisplayState*, gdiplus::HDC, int32_t, int32_t);
+extern DisplayDrawEntry gauge_draw_entries[kGaugeCount];
+extern CduDrawEntry gauge_cdu_draw_entries[kGaugeCount];
 
 // Gauge callbacks.
 void mcu_callback(GaugeHeader* gauge, uint32_t event, uintptr_t extra = 0);

@@ -5,6 +5,7 @@
 #include "display/display_state.h"
 #include "display/efis_controls.h"
 #include "frame/panel_services.h"
+#include "frame/server_gauge.h"
 #include "guidance/fms_state.h"
 #include "guidance/lnav_vnav.h"
 #include "platform/win32/text.h"
@@ -99,7 +100,7 @@ void apply_lvar_bindings() {
       const int32_t whole = saturate_i32(v);
       if (whole != b.last_switch) {
         b.last_switch = whole;
-        if (flag != lnav_engaged) toggle_lnav();
+        if (flag != lnav_engaged) server_toggle_lnav();
       }
     } else {
       static constexpr struct {

@@ -25,6 +25,8 @@ uint32_t key_handler_registered = 0;
 uint8_t server_vars_published = 0;
 int32_t lvar_pause_updates = 0;
 int32_t reset_ap_hdg = 0;
+void (*server_toggle_lnav)() = toggle_lnav;
+void (*server_toggle_vnav)() = toggle_vnav;
 
 const char* const kServerModuleVarNames[kServerModuleVarCount] = {
     "vyr_act_wpt_pos", "vyr_act_wpt_dist", "vyr_fpln_wpt_cnt", "vyr_xtk_err_dir", "vyr_xtk_err_dist",
@@ -107,8 +109,8 @@ void server_poll() {
     apply_lvar_bindings();
   }
 
-  poll_command("vyr_lnav_clicked", not_zero, [](double) { toggle_lnav(); });
-  poll_command("vyr_vnav_clicked", not_zero, [](double) { toggle_vnav(); });
+  poll_command("vyr_lnav_clicked", not_zero, [](double) { server_toggle_lnav(); });
+  poll_command("vyr_vnav_clicked", not_zero, [](double) { server_toggle_vnav(); });
   poll_command("vyr_nd_apt_clicked", not_zero, [](double) { toggle_nd_airports(); });
   poll_command("vyr_nd_nav_clicked", not_zero, [](double) { toggle_nd_navaids(); });
   poll_command("vyr_nd_int_clicked", not_zero, [](double) { toggle_nd_intersections(); });

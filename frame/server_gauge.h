@@ -43,6 +43,11 @@ extern const char* const kServerModuleVarNames[kServerModuleVarCount];
 constexpr int kServerNamedVarCount = 22;
 extern const char* const kServerNamedVarNames[kServerNamedVarCount];
 
+// The LNAV and VNAV toggles the SERVER and the [Lvars] bindings call (toggle_lnav and
+// toggle_vnav); writable so that a test can watch the calls.
+extern void (*server_toggle_lnav)();
+extern void (*server_toggle_vnav)();
+
 // PRE_UPDATE: [Lvars], command variables, LNAV heading text, heading re-send.
 void server_poll();
 

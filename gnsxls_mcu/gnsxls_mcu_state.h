@@ -53,4 +53,17 @@ extern int32_t mcu_keyboard_capture;
 // 1: the MCU redraws its page (and clears it).
 extern int32_t mcu_redraw;
 
+// 1 while a SID / STAR choice of the DEPARTURE / ARRIVAL page waits for ENTER.
+extern uint32_t gnsxls_dep_pending;
+extern uint32_t gnsxls_arr_pending;
+// 1 while the active route is the single leg of an MCU DIRTO made without a flight plan.
+extern uint32_t mcu_direct_only;
+// The MCU APT page: airport ident and elevation texts, runway row cursor (-999 none).
+extern std::string mcu_apt_ident;
+extern std::string mcu_apt_elevation;
+extern int32_t mcu_apt_cursor;
+// The MCU entry line and its one-frame ENTER flag.
+extern std::string mcu_entry;
+extern int32_t mcu_key_enter;
+
 }  // namespace vyr

@@ -250,7 +250,8 @@ int32_t compute_toc_point(int32_t offset) {
 
   const double rate = usable_rate(climb_rate);
   const double tas = usable_tas(climb_tas);
-  const double climb = (cruise_altitude - indicated_altitude) / rate * tas / 60.0;
+  double climb = (cruise_altitude - indicated_altitude) / rate * tas / 60.0;
+  if (climb < 0.0) climb = 0.0;  // already above: the TOC is here, not behind
   double lat = 0.0, lon = 0.0;
   const int32_t on = route_walk_forward(aircraft_lat, aircraft_lon, active_wpt_index,
                                         active_route_last - 1, climb, lat, lon);

@@ -135,7 +135,7 @@ struct GaugeModuleState {
   bool drawing_connected;  // counted as a connected drawing gauge (GDI+ users)
 };
 
-#pragma pack(push, 4)
+// Natural alignment: every field is read in place by both sides, so no field may be misaligned.
 struct GaugeHeader {
   uint32_t gauge_header_version = kGaugeHeaderVersion;
   const char* gauge_name = nullptr;
@@ -164,11 +164,13 @@ struct GaugeHeader {
   GaugeModuleState module_state = {};
 };
 
-// The exported module record.
+// The exported module record, packed on 4-byte boundaries as the host reads it (the host copies
+// the fields out rather than taking their addresses).
 constexpr uint32_t kModuleId = 0x13;
 constexpr uint32_t kModuleVersion = 0x900;
 constexpr int kGaugeCount = 54;
 
+#pragma pack(push, 4)
 struct ModuleLinkage {
   uint32_t module_id;
   void (*module_init)();

@@ -5,10 +5,12 @@
 
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
+#include "frame/module_state.h"
 #include "guidance/fms_state.h"
 #include "guidance/perf_tables.h"
 #include "navdb/geodesy.h"
 #include "platform/win32/files.h"
+#include "platform/win32/text.h"
 #include "tests/guidance/vnav_fixture.h"
 #include "tests/support/temp_sim.h"
 
@@ -103,6 +105,25 @@ TEST(PerfFile, ExampleTwinJetLoads) {
   EXPECT_EQ(perf_descent_count, 6);
   EXPECT_EQ(perf_altitude_count, 1);
   EXPECT_EQ(perf_weight_count, 4);
+}
+
+TEST(PerfFile, ExampleAircraftFileNamesItsPerformanceFile) {
+  // The example aircraft file gives the file name; it is found below "\vyr\aircraft\" of the
+  // simulator folder whatever the folder's case.
+  sim_folder = test::example_sim_folder();
+  LineReader reader(sim_path("\\vyr\\Aircraft\\VYR_TWINJET.cfg"));
+  ASSERT_TRUE(reader.is_open());
+  std::string_view line;
+  std::string key, value;
+  while (reader.next(line)) {
+    if (split_config_line(line, key, value) && iequals(key, "PerformanceData")) {
+      performance_data = value;
+    }
+  }
+  EXPECT_EQ(performance_data, "VYR_TWINJET_perf.txt");
+  load_performance_tables();
+  EXPECT_EQ(perf_climb_count, 9);
+  EXPECT_EQ(perf_cruise_count, 9);
 }
 
 TEST(PerfLookup, NearestRowSkipsUnusableRowsAndTiesKeepTheEarlier) {
