@@ -167,6 +167,7 @@ uint32_t compute_draw_mode(DrawModeRule rule, const char* parameter, uint32_t po
   if (rule == DrawModeRule::kMainPanelOnly) return mode;
   const bool popup_visible = popup_window != 0 && is_panel_window_visible_ident(popup_window);
   if (popup_visible && p != "WN") mode = 2;
+  if (rule == DrawModeRule::kB777) return popup_visible && p == "VC2" ? 0 : mode;
   if (rule == DrawModeRule::kNeverReduced) return mode;
   if (p == "VC2" && (popup_visible || rule == DrawModeRule::kProline)) mode = 3;
   return mode;

@@ -94,6 +94,7 @@ enum class DrawModeRule {
   kMainPanelOnly,   // only the "VC" step (the MCU: 0 or 1)
   kProline,         // kFull, and "VC2" gives 3 also while the popup window is hidden
   kAlwaysNormal,    // 1 (DEBUG)
+  kB777,            // kNeverReduced; "VC2" with the popup window visible is not drawn at all
 };
 uint32_t compute_draw_mode(DrawModeRule rule, const char* parameter, uint32_t popup_window);
 

@@ -51,4 +51,8 @@ int32_t mcu_key_down = 0;
 int32_t mcu_key_pgup = 0;
 int32_t mcu_key_pgdn = 0;
 
+uint32_t fpl_file_loaded = 0;
+uint32_t gnsxls_route_entered = 0;
+int32_t mcu_selected_leg = 1;
+
 }  // namespace vyr

@@ -39,6 +39,7 @@ constexpr int kMaxBezierDepth = 12;
 constexpr double kMaxTextEm = 16384;     // device pixels
 constexpr double kGlyphPathEm = 256;     // above this, glyphs are filled as outlines, not cached
 constexpr double kMaxPenWidth = 1.0e5;   // device pixels
+constexpr double kMaxDashes = 50000;     // dash periods along one stroke
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
 
 }  // namespace
@@ -995,6 +996,23 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     bool hairline = pen->GetWidth() == 0;
     double w = hairline ? 1.0 : pen->GetWidth();
     for (int k = 0; k < n; ++k) pat[k] *= w;
+    if (n > 0) {
+      // Dashes far finer than the line is long (a nearly zero pen on a long path) would keep Cairo
+      // busy for ages and show as a solid line anyway; such a pen strokes solid.
+      double period = 0, length = 0;
+      for (int k = 0; k < n; ++k) period += pat[k];
+      const double* lin = hairline ? nullptr : g.inv;
+      for (const Range& r : g.runs)
+        for (size_t k = r.begin + 1; k < r.end; ++k) {
+          double dx = g.rpts[k].x - g.rpts[k - 1].x, dy = g.rpts[k].y - g.rpts[k - 1].y;
+          if (lin != nullptr) {
+            double wx = dx * lin[0] + dy * lin[2], wy = dx * lin[1] + dy * lin[3];
+            dx = wx, dy = wy;
+          }
+          length += std::sqrt(dx * dx + dy * dy);
+        }
+      if (!(period > 0) || length / period > kMaxDashes) n = 0;
+    }
     LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
     cairo_set_line_cap(cr, cairo_cap(cap));
     cairo_matrix_t pm;

@@ -22,6 +22,7 @@
 #include "guidance/fms_state.h"
 #include "host/desk_sim.h"
 #include "mfd/mfd_state.h"
+#include "pfd/pfd_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
 #include "platform/win32/files.h"
@@ -99,14 +100,15 @@ TEST_F(GaugeFrame, TableHoldsTheFiftyFourGaugesInOrder) {
     EXPECT_EQ(h.parameters, nullptr);
     const bool opener = i >= 17 && i <= 26;
     EXPECT_EQ(h.gauge_callback == nullptr, opener);
-    if (gauge_draws(i) && i != 51) {
+    if (gauge_draws(i) && i != 51 && i != 4) {
       const ElementHeader* surface = first_child(h.elements_list[0]);
       ASSERT_NE(surface, nullptr);
       EXPECT_EQ(surface->image_flags, 0x24u);
       EXPECT_GT(surface->width, 0);
     }
   }
-  EXPECT_EQ(gauge_headers[51].elements_list[0]->image_flags, 0x26u);
+  EXPECT_EQ(gauge_headers[51].elements_list[0]->image_flags, 0x26u);  // C17_MFD: the element is the surface
+  EXPECT_EQ(gauge_headers[4].elements_list[0]->image_flags, 0x24u);   // P1000_MFD_NB: no bezel
   EXPECT_EQ(find_gauge("NOPE"), nullptr);
 }
 
@@ -304,6 +306,14 @@ TEST_F(GaugeFrame, DrawModePerWindowVisibilityAndParameter) {
       {"MCU", "VC", true, false, -1},
       {"MCU", "", true, true, 0xFFFF},  // the MCU tests only the main panel
       {"SMITHS_FMS", "VC", true, true, 0xFFFF},  // CDUs draw with no mode
+      {"P1000_MFD", "VC2", true, true, 3},
+      {"P1000_MFD_NB", "", true, true, 2},
+      {"A320_EADI_NB", "VC2", true, false, 1},
+      {"A320_EADI_NB", "VC2", true, true, 3},
+      {"B777_PFD_NB", "VC2", true, false, 1},
+      {"B777_PFD_NB", "VC2", true, true, -1},  // keeps its picture
+      {"B777_PFD_NB", "VC", true, false, -1},
+      {"B777_PFD_NB", "VC", true, true, 2},
       {"C17_MFD", "2", true, false, 2},
       {"C17_MFD", "MFD_VC", true, false, 0},
       {"C17_MFD", "PFD", true, true, 0},
@@ -318,7 +328,8 @@ TEST_F(GaugeFrame, DrawModePerWindowVisibilityAndParameter) {
     sim.set_window_visible(0, c.main_visible);
     sim.set_window_visible(gauge_window(gauge_index(c.gauge)), c.popup_visible);
     const std::vector<DrawCall> calls = draw(g);
-    ElementHeader* surface = std::string(c.gauge) == "C17_MFD" ? g.element(0) : g.element(1);
+    const std::string n = c.gauge;
+    ElementHeader* surface = n == "C17_MFD" || n == "P1000_MFD_NB" ? g.element(0) : g.element(1);
     EXPECT_EQ(surface->image_flags & kImageOnScreen, 0u);
     EXPECT_EQ(draw_image, surface);
     if (c.mode < 0) {
@@ -330,6 +341,24 @@ TEST_F(GaugeFrame, DrawModePerWindowVisibilityAndParameter) {
       EXPECT_EQ(calls[0].height, surface->pixel_height);
     }
   }
+}
+
+TEST_F(GaugeFrame, P1000GaugesAskForARepaintAfterTheirLoadsAndThePanelCountsItsDraws) {
+  GaugeInstance mfd("P1000_MFD"), cntr("P1000_MFD_CNTR"), nb_cntr("P1000_MFD_NB_CNTR");
+  display_refresh_tick = 0;
+  mfd.initialize();
+  EXPECT_EQ(display_refresh_tick, 999);
+  EXPECT_EQ(refresh_burst_count, 999);
+  nb_cntr.draw();
+  EXPECT_EQ(p1000mfd_cntr_active, 0u);
+  cntr.draw();
+  EXPECT_EQ(p1000mfd_cntr_active, 1u);
+  EXPECT_EQ(p1000mfd_cntr_draw_count, 1u);
+  cntr.draw();
+  EXPECT_EQ(p1000mfd_cntr_draw_count, 2u);
+  p1000mfd_cntr_draw_count = 30000;
+  cntr.draw();
+  EXPECT_EQ(p1000mfd_cntr_draw_count, 1u);
 }
 
 TEST_F(GaugeFrame, VariantsShareTheirFamilysState) {
@@ -409,22 +438,30 @@ TEST_F(GaugeFrame, ShowAndHideHelpersStopAtAMissingLink) {
 
 TEST_F(GaugeFrame, EfisControlPanelOnLabels) {
   GaugeInstance b737("QV_B737_EFIS_CNTR"), md11("MD11_EFIS_CTRL");
+  ElementHeader* nav = b737.child(0, 1);
+  ElementHeader* apt = b737.child(0, 2);
+  ElementHeader* ints = b737.child(0, 3);
+  ASSERT_TRUE(nav && apt && ints);
+  const auto hidden = [](const ElementHeader* e) { return (e->image_flags & kImageHidden) != 0; };
+  // The knob pictures stay in the chain of first children, hidden until their Part shows them.
+  EXPECT_EQ(b737.element(11)->resource_id, 349u);
+  EXPECT_TRUE(b737.hidden(1));
   nd_navaids_on = 1;
   nd_airports_on = 0;
   nd_intersections_on = 1;
-  b737.element(1)->source_value = 7.9;
+  nav->source_value = 7.9;
   b737.update_strings();
   md11.update_strings();
-  EXPECT_FALSE(b737.hidden(1));
-  EXPECT_STREQ(b737.element(1)->text, "ON");
-  EXPECT_TRUE(b737.hidden(2));
-  EXPECT_FALSE(b737.hidden(3));
-  EXPECT_EQ(b737.element(1)->string_callback(b737.element(1)), 7.0);
+  EXPECT_FALSE(hidden(nav));
+  EXPECT_STREQ(nav->text, "ON");
+  EXPECT_TRUE(hidden(apt));
+  EXPECT_FALSE(hidden(ints));
+  EXPECT_EQ(nav->string_callback(nav), 7.0);
   EXPECT_FALSE(md11.hidden(1));
   nd_navaids_on = 0;
   b737.update_strings();
   md11.update_strings();
-  EXPECT_TRUE(b737.hidden(1));
+  EXPECT_TRUE(hidden(nav));
   EXPECT_TRUE(md11.hidden(1));
 }
 

@@ -219,6 +219,24 @@ TEST_F(GdiplusPixels, DashesOfACutLineKeepTheirPhase) {
   EXPECT_NEAR(on, 48, 2);
 }
 
+TEST_F(GdiplusPixels, DashesFarFinerThanTheLineStrokeSolid) {
+  // A nearly zero pen puts billions of dash periods along one line: it strokes solid (dashing it
+  // would never finish), and the next call draws as usual.
+  PixelSurface s(64, 8);
+  {
+    Graphics g(s.hdc());
+    Pen p(Color{kWhite}, 1e-9f);
+    p.SetDashStyle(DashStyleDot);
+    EXPECT_EQ(g.DrawLine(&p, -1e6f, 4.0f, 1e6f, 4.0f), Ok);
+    Pen q(Color{kWhite}, 1.0f);
+    q.SetDashStyle(DashStyleDash);
+    EXPECT_EQ(g.DrawLine(&q, 0, 2, 63, 2), Ok);
+  }
+  EXPECT_EQ(s.argb(0, 2), kWhite);
+  EXPECT_EQ(s.pixel(3, 2), 0u);  // 3 on, 1 off
+  EXPECT_EQ(s.argb(4, 2), kWhite);
+}
+
 TEST_F(GdiplusPixels, FillsCutToTheSafeBoxStillCoverTheSurface) {
   PixelSurface s(16, 16);
   {
