@@ -2,6 +2,7 @@
 
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
+#include "flightplan/route_files.h"
 #include "frame/active_runways.h"
 #include "frame/config.h"
 #include "frame/key_events.h"
@@ -89,7 +90,12 @@ void tick_destination_airport_setup() {
   selected_runway = -999;
 }
 
-void tick_route_load_request() {}
+void tick_route_load_request() {
+  if (route_load_request != 1 && route_load_request != 3) return;
+  const int32_t request = route_load_request;
+  load_route_file(request);
+  route_load_request = 0;
+}
 
 void tick_ap_master_option() {
   const double reading = get_ap_master();
