@@ -121,8 +121,7 @@ struct LineParser {
       if (tok.size() > 4) {
         if (tok[4] == "left") c.mouse = kMouseLeftSingle;
         else if (tok[4] == "right") c.mouse = kMouseRightSingle;
-        else if (tok[4] == "middle") c.mouse = kMouseMiddleSingle;
-        else return fail("bad mouse button " + quoted(tok[4]) + " (left, right or middle)");
+        else return fail("bad mouse button " + quoted(tok[4]) + " (left or right)");
       }
       return true;
     }

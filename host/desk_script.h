@@ -3,7 +3,7 @@
 //   tick N                      N frames (each frame: PRE_UPDATE and PRE_DRAW to every gauge,
 //                               then one host tick); 18 frames are one simulated second
 //   click GAUGE X Y [BUTTON]    a click at (X, Y) of the gauge's own area on the panel; BUTTON is
-//                               left (default), right, middle; GAUGE is a gauge name, NAME#k for
+//                               left (default) or right; GAUGE is a gauge name, NAME#k for
 //                               its k-th instance in panel order, or NAME@WINDOW for the one in
 //                               the window with that ident
 //   key ID [DATA]               a host key event (decimal or 0x hex) to the registered handlers
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "host/panel_file.h"
+#include "platform/gauge/gauge_records.h"
 
 namespace vyr::host {
 
@@ -69,14 +70,6 @@ struct Script {
   std::string path;
   std::vector<ScriptCommand> commands;
 };
-
-// Mouse flags of a click (the host's left, right and middle single-click bits).
-constexpr uint32_t kMouseRightSingle = 0x80000000u;
-constexpr uint32_t kMouseMiddleSingle = 0x40000000u;
-constexpr uint32_t kMouseLeftSingle = 0x20000000u;
-constexpr uint32_t kMouseLeftRelease = 0x00020000u;
-constexpr uint32_t kMouseRightRelease = 0x00080000u;
-constexpr uint32_t kMouseMiddleRelease = 0x00040000u;
 
 bool parse_script_text(std::string_view text, const std::string& name, Script& out, FileError& error);
 bool load_script_file(const std::string& path, Script& out, FileError& error);
