@@ -44,10 +44,10 @@ TEST(DeskScript, ReadsEveryCommand) {
   EXPECT_EQ(c[1].gauge.name, "MCU");
   EXPECT_EQ(c[1].x, 10);
   EXPECT_EQ(c[1].y, 20);
-  EXPECT_EQ(c[1].mouse, vyr::host::kMouseLeftSingle);
+  EXPECT_EQ(c[1].mouse, vyr::kMouseLeftSingle);
   EXPECT_EQ(c[2].gauge.instance, 2);
   EXPECT_EQ(c[2].x, -1);
-  EXPECT_EQ(c[2].mouse, vyr::host::kMouseRightSingle);
+  EXPECT_EQ(c[2].mouse, vyr::kMouseRightSingle);
   EXPECT_TRUE(c[3].gauge.by_window);
   EXPECT_EQ(c[3].gauge.window, 4001u);
   EXPECT_EQ(c[4].id, 0x10163u);
