@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -99,6 +100,32 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       std::string path = (fs::path(out_folder) / c.name).string();
       if (!runner.snapshot(c.gauge, path, why)) return false;
       written.push_back(path);
+      return true;
+    }
+    case ScriptCommand::kWindowShot: {
+      std::string path = (fs::path(out_folder) / c.name).string();
+      if (!runner.window_snapshot(c.id, path, why)) return false;
+      written.push_back(path);
+      return true;
+    }
+    case ScriptCommand::kAircraft: {
+      FlightModel& fm = sim.fm;
+      const double v = c.value;
+      if (c.name == "lat") fm.latitude = v;
+      else if (c.name == "lon") fm.longitude = v;
+      else if (c.name == "alt") fm.altitude = fm.altitude_lock = v;
+      else if (c.name == "heading") {
+        fm.heading_true = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0);
+        fm.heading_bug = fm.heading_magnetic();
+      } else if (c.name == "ias") fm.ias = fm.ias_select = v;
+      else if (c.name == "vs") fm.vertical_speed = fm.vs_select = v;
+      else if (c.name == "ground_elevation") fm.ground_elevation = v;
+      else if (c.name == "magvar") fm.magnetic_variation = v;
+      else if (c.name == "wind_dir") fm.wind_direction = v;
+      else if (c.name == "wind_speed") fm.wind_speed = v;
+      else if (c.name == "on_ground") fm.on_ground = v != 0.0;
+      else if (c.name == "paused") fm.paused = v != 0.0;
+      else if (c.name == "sim_rate") fm.sim_rate = v;
       return true;
     }
     case ScriptCommand::kCheckNamed:

@@ -175,6 +175,32 @@ struct LineParser {
       c.name = std::string(tok[2]);
       return true;
     }
+    if (cmd == "windowshot") {
+      c.kind = ScriptCommand::kWindowShot;
+      if (!want(2, 2) || !u32(1, "window ident", c.id)) return false;
+      if (!snapshot_name_ok(tok[2])) return fail("bad snapshot file " + quoted(tok[2]) + " (a plain name ending in .png)");
+      c.name = std::string(tok[2]);
+      return true;
+    }
+    if (cmd == "aircraft") {
+      c.kind = ScriptCommand::kAircraft;
+      if (!want(2, 2)) return false;
+      static const char* const fields[] = {"lat", "lon", "alt", "heading", "ias", "vs", "ground_elevation", "magvar",
+                                           "wind_dir", "wind_speed", "on_ground", "paused", "sim_rate"};
+      bool known = false;
+      for (const char* f : fields) known = known || tok[1] == f;
+      if (!known) return fail("unknown aircraft field " + quoted(tok[1]));
+      c.name = std::string(tok[1]);
+      if (!number(2, "value", c.value)) return false;
+      if ((c.name == "on_ground" || c.name == "paused") && c.value != 0.0 && c.value != 1.0) {
+        return fail(c.name + " is 0 or 1, not " + quoted(tok[2]));
+      }
+      if ((c.name == "lat" && std::fabs(c.value) > 90.0) || (c.name == "lon" && std::fabs(c.value) > 180.0) ||
+          (c.name == "sim_rate" && (c.value < 0.25 || c.value > 16.0))) {
+        return fail(c.name + " out of range: " + quoted(tok[2]));
+      }
+      return true;
+    }
     if (cmd == "check") {
       if (tok.size() < 2) return fail("check needs what to check: named, var, leg, window or keys");
       std::string_view what = tok[1];

@@ -13,6 +13,10 @@
 //   show IDENT / hide IDENT     a panel window
 //   type TEXT                   types the rest of the line on the keyboard, key by key
 //   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder
+//   windowshot IDENT FILE       every gauge of a window at its place, as one PNG
+//   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
+//                               bug follows), ias, vs, ground_elevation, magvar, wind_dir,
+//                               wind_speed, on_ground (0/1), paused (0/1), sim_rate
 //   echo TEXT                   prints the text
 //   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
 //   check var NAME OP VALUE     a module variable the module registered (f64 or u32)
@@ -49,17 +53,18 @@ struct GaugeRef {
 
 struct ScriptCommand {
   enum Kind {
-    kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kEcho,
+    kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kWindowShot,
+    kAircraft, kEcho,
     kCheckNamed, kCheckVar, kCheckLeg, kCheckWindow, kCheckKeys,
   } kind = kTick;
   int line = 0;
   GaugeRef gauge;         // click, snapshot
-  std::string name;       // set, check named/var; the file of a snapshot; check leg's ident
+  std::string name;       // set, check named/var, aircraft field; a snapshot's file; check leg's ident
   std::string text;       // type, echo
   int64_t count = 0;      // tick; check leg's leg number
   int32_t x = 0, y = 0;   // click
   uint32_t mouse = 0;     // click: the mouse button flags of the press
-  uint32_t id = 0;        // key id, token number, window ident
+  uint32_t id = 0;        // key id, token number, window ident (show, hide, windowshot, check)
   uint32_t data = 0;      // key data
   double value = 0.0;     // set, token, checks
   CompareOp op = CompareOp::kEq;

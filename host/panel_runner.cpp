@@ -146,8 +146,10 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
   }
   for (auto& a : collect_resource_art(module.linkage->gauge_table)) art_[a.id] = a;
   const int table_size = gauge_table_size(*module.linkage);
+  window_sizes_.clear();
   for (const auto& w : panel.windows) {
     sim_.set_window_visible(w.ident, w.visible);
+    window_sizes_[w.ident] = {w.width, w.height};
     for (const auto& pg : w.gauges) {
       if (pg.module != module_name) continue;
       int index = -1;
@@ -362,6 +364,33 @@ bool PanelRunner::snapshot(const GaugeRef& ref, const std::string& path, std::st
   GaugeInstance* g = find(ref, why);
   if (g == nullptr) return false;
   if (!write_picture_png(composite(*g), path)) {
+    why = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool PanelRunner::window_snapshot(uint32_t ident, const std::string& path, std::string& why) {
+  auto size = window_sizes_.find(ident);
+  if (size == window_sizes_.end()) {
+    why = "the panel has no window " + std::to_string(ident);
+    return false;
+  }
+  int32_t w = size->second.first, h = size->second.second;
+  if (w <= 0 || h <= 0) {
+    for (const auto& g : instances_) {
+      if (g->window != ident) continue;
+      w = std::max(w, g->placed.x + g->placed.w);
+      h = std::max(h, g->placed.y + g->placed.h);
+    }
+  }
+  Picture canvas(std::max(1, w), std::max(1, h), 0xFF101214u);
+  for (const auto& g : instances_) {
+    if (g->window != ident) continue;
+    Picture p = composite(*g);
+    draw_picture(canvas, p, g->placed.x, g->placed.y, p.width, p.height);
+  }
+  if (!write_picture_png(canvas, path)) {
     why = "cannot write " + path;
     return false;
   }

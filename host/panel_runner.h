@@ -97,6 +97,8 @@ class PanelRunner {
   // The gauge as the host shows it, composited, as a PNG.
   bool snapshot(const GaugeRef& ref, const std::string& path, std::string& why);
   Picture composite(const GaugeInstance& g);
+  // Every gauge of a window at its place (the window's size, else the gauges' extent).
+  bool window_snapshot(uint32_t ident, const std::string& path, std::string& why);
 
   GaugeInstance* find(const GaugeRef& ref, std::string& why);
   const std::vector<std::unique_ptr<GaugeInstance>>& instances() const { return instances_; }
@@ -114,6 +116,7 @@ class PanelRunner {
   GaugeModule module_;
   std::string resources_;
   std::vector<std::unique_ptr<GaugeInstance>> instances_;
+  std::map<uint32_t, std::pair<int32_t, int32_t>> window_sizes_;
   std::vector<SentEvent> sent_;
   std::map<uint32_t, ResourceArt> art_;
   std::map<uint32_t, Picture> bitmaps_;

@@ -164,8 +164,10 @@ std::vector<ResourceArt> collect_resource_art(GaugeHeader* const* table) {
       } else if (kind_rank(kind) > kind_rank(a.kind)) {
         a.kind = kind;
       }
-      if (!a.gauges.empty()) a.gauges += ' ';
-      a.gauges += name;
+      if ((" " + a.gauges + " ").find(" " + name + " ") == std::string::npos) {
+        if (!a.gauges.empty()) a.gauges += ' ';
+        a.gauges += name;
+      }
       if (depth == 0) {
         a.brown = a.brown || brown;
         a.transparent = (e->image_flags & kImageUseTransparency) != 0;

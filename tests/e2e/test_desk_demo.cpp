@@ -68,6 +68,10 @@ TEST(DeskDemo, TheDemoRunsASimulatedMinuteThroughTheModuleFileAndEndsCleanly) {
   EXPECT_EQ(half.width, 185);
   EXPECT_EQ(full.width, 2 * half.width);
   EXPECT_TRUE(fs::exists(out.path() + "/nd_popup.png"));
+  Picture panel;
+  ASSERT_TRUE(read_png(out.path() + "/main_panel.png", panel));
+  EXPECT_EQ(panel.width, 1200);
+  EXPECT_EQ(panel.height, 800);
   // The run happened in a copy of the simulator folder; the example stays as it is.
   EXPECT_TRUE(fs::exists(out.path() + "/sim/vyr/vyr.cfg"));
 }

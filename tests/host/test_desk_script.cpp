@@ -126,3 +126,27 @@ TEST(DeskScript, Comparisons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeskScript, WindowShotsAndTheFlightModel) {
+  Script s;
+  FileError e;
+  ASSERT_TRUE(vyr::host::parse_script_text("windowshot 0 panel.png\naircraft lat 47.45\naircraft paused 1\n", "s", s, e))
+      << e.message();
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[0].kind, ScriptCommand::kWindowShot);
+  EXPECT_EQ(s.commands[0].id, 0u);
+  EXPECT_EQ(s.commands[0].name, "panel.png");
+  EXPECT_EQ(s.commands[1].kind, ScriptCommand::kAircraft);
+  EXPECT_EQ(s.commands[1].name, "lat");
+  EXPECT_EQ(s.commands[1].value, 47.45);
+  const char* bad[] = {"aircraft speed 5\n", "aircraft lat 91\n", "aircraft paused 2\n", "aircraft sim_rate 100\n",
+                       "windowshot main x.png\n", "windowshot 0 x/y.png\n", "aircraft lat\n"};
+  for (const char* text : bad) {
+    EXPECT_FALSE(vyr::host::parse_script_text(text, "s", s, e)) << text;
+    EXPECT_EQ(e.line, 1) << text;
+  }
+}
+
+}  // namespace
