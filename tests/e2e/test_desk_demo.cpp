@@ -9,6 +9,7 @@
 #include "host/desk_app.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
+#include "flightplan/route.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace {
@@ -97,6 +98,54 @@ TEST(DeskDemo, TheDemoPanelWithTheLinkedModuleStartsAndStopsEveryService) {
     EXPECT_EQ(vyr::gdiplus::gdiplus_active_startups(), 0);
     EXPECT_EQ(sim.key_handler_count(), 0u);
     EXPECT_EQ(sim.simconnect.closes, 1);
+  }
+  fs::current_path(saved);
+}
+
+TEST(DeskDemo, ScriptChecksReadWhatTheModulePublishes) {
+  TempFolder out;
+  fs::copy(source("examples/sim"), out.path() + "/sim", fs::copy_options::recursive);
+  fs::path saved = fs::current_path();
+  fs::current_path(out.path() + "/sim");
+  {
+    DeskSim sim;
+    PanelRunner runner(sim);
+    PanelFile panel;
+    FileError error;
+    ASSERT_TRUE(load_panel_file(source("examples/sim/panel.cfg"), panel, error)) << error.message();
+    ASSERT_TRUE(runner.load(linked_gauge_module(), panel, error)) << error.message();
+    runner.start();
+    vyr::active_route[2].ident = "BTG";
+    Script script;
+    ASSERT_TRUE(parse_script_text("tick 3\n"
+                                  "check named vyr_server_active == 1\n"
+                                  "check var vyr_active >= 0\n"
+                                  "check leg 2 BTG\n"
+                                  "click FMS_OPEN 20 20\n"
+                                  "check window 4004 visible\n"
+                                  "key 0x10163\n"
+                                  "set vyr_test_value 2.5\n"
+                                  "check named vyr_test_value > 2\n"
+                                  "check keys 0x10163 == 0\n",
+                                  "checks.script", script, error))
+        << error.message();
+    std::vector<std::string> written;
+    std::ostringstream log;
+    EXPECT_TRUE(run_script(script, runner, out.path(), written, log, error)) << error.message();
+    const char* failing[][2] = {
+        {"check leg 2 SEA\n", "checks.script:1: check failed: leg 2 of the active route is 'BTG', expected 'SEA'"},
+        {"check named vyr_nothing == 0\n", "checks.script:1: check failed: named variable vyr_nothing does not exist"},
+        {"check var vyr_nothing == 0\n", "checks.script:1: check failed: module variable vyr_nothing is not registered"},
+        {"check named vyr_test_value < 1\n", "checks.script:1: check failed: named variable vyr_test_value is 2.5, expected < 1"},
+        {"snapshot NOTHERE x.png\n", "checks.script:1: no gauge NOTHERE on the panel"},
+        {"windowshot 4999 x.png\n", "checks.script:1: the panel has no window 4999"},
+    };
+    for (const auto& f : failing) {
+      ASSERT_TRUE(parse_script_text(f[0], "checks.script", script, error)) << error.message();
+      EXPECT_FALSE(run_script(script, runner, out.path(), written, log, error));
+      EXPECT_EQ(error.message(), f[1]);
+    }
+    runner.stop();
   }
   fs::current_path(saved);
 }
