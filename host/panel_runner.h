@@ -102,6 +102,8 @@ class PanelRunner {
 
   GaugeInstance* find(const GaugeRef& ref, std::string& why);
   const std::vector<std::unique_ptr<GaugeInstance>>& instances() const { return instances_; }
+  // The events sent so far (the first kMaxSentEvents of them).
+  static constexpr size_t kMaxSentEvents = 200000;
   const std::vector<SentEvent>& sent_events() const { return sent_; }
   const GaugeModule& module() const { return module_; }
   DeskSim& sim() { return sim_; }

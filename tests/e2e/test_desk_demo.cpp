@@ -180,6 +180,16 @@ TEST(DeskDemo, BadInputIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(run_desk(o, log, err), 1) << c.message;
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
+  DeskOptions o = demo_options(out);
+  o.module = out.path() + "/no_such.gau";
+  std::ostringstream log, err;
+  EXPECT_EQ(run_desk(o, log, err), 1);
+  EXPECT_NE(err.str().find("no_such.gau: cannot be loaded"), std::string::npos) << err.str();
+  o = demo_options(out);
+  o.module = out.write("not_a_module.gau", "text");
+  std::ostringstream log2, err2;
+  EXPECT_EQ(run_desk(o, log2, err2), 1);
+  EXPECT_NE(err2.str().find("not_a_module.gau: cannot be loaded"), std::string::npos) << err2.str();
 }
 
 TEST(DeskDemo, ArgumentsAreCheckedAndUsageGiven) {
