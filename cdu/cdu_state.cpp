@@ -19,4 +19,14 @@ std::string picked_wpt_elevation;
 std::string ref_nav_runway_data;
 double tc_oat = -30.0;
 
+int32_t plan_center_leg = 0;
+int32_t smiths_dep_list_page = 1;
+uint32_t smiths_dep_runway_marked = 0;
+uint32_t smiths_dep_list_mode = 0;
+uint32_t smiths_dep_sid_marked = 0;
+int32_t smiths_arr_list_page = 1;
+uint32_t smiths_arr_flags[5] = {};
+int32_t smiths_arr_approach_row = 0;
+int32_t smiths_arr_app_trans_row = 0;
+
 }  // namespace vyr

@@ -31,4 +31,18 @@ extern std::string ref_nav_runway_data;
 // page sets it. The Mach conversion reads it.
 extern double tc_oat;
 
+// The leg of active_route the plan formats centre on; below 1 the active waypoint.
+extern int32_t plan_center_leg;
+// DEPARTURES page: list page (from 1), runway marked, SID column mode, SID marked.
+extern int32_t smiths_dep_list_page;
+extern uint32_t smiths_dep_runway_marked;
+extern uint32_t smiths_dep_list_mode;
+extern uint32_t smiths_dep_sid_marked;
+// ARRIVALS page: list page (from 1), its five selection and list-mode flags, and the rows of
+// the marked approach and approach transition (0 none).
+extern int32_t smiths_arr_list_page;
+extern uint32_t smiths_arr_flags[5];
+extern int32_t smiths_arr_approach_row;
+extern int32_t smiths_arr_app_trans_row;
+
 }  // namespace vyr

@@ -7,29 +7,33 @@ namespace vyr {
 namespace gp = gdiplus;
 
 DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t pixel_width,
-                           int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSpec& spec) {
+                           int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSetup& setup) {
   if (device_context == nullptr || draw_mode == kDrawModeNotDrawn) return;
   if (state != nullptr) {
     state->pixel_width = pixel_width;
     state->pixel_height = pixel_height;
   }
   graphics_ = std::make_unique<gp::Graphics>(device_context);
-  graphics_->SetSmoothingMode(spec.smoothing);
+  graphics_->SetSmoothingMode(setup.smoothing);
   if (display_power == 0 || draw_mode == kDrawModeClearOnly) {
     graphics_->Clear(gp::Color(0x00000000u));
     graphics_.reset();
     return;
   }
-  if (pixel_width <= 0 || pixel_height <= 0 || spec.grid_width <= 0 || spec.grid_height <= 0) {
+  if (pixel_width <= 0 || pixel_height <= 0 || setup.grid_width <= 0 || setup.grid_height <= 0) {
     graphics_.reset();
     return;
   }
   graphics_->SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
-  gp::SolidBrush background(gp::Color(spec.background));
-  scale_x_ = static_cast<float>(pixel_width) / static_cast<float>(spec.grid_width);
-  scale_y_ = static_cast<float>(pixel_height) / static_cast<float>(spec.grid_height);
+  gp::SolidBrush background(gp::Color(setup.background));
+  scale_x_ = static_cast<float>(pixel_width) / static_cast<float>(setup.grid_width);
+  scale_y_ = static_cast<float>(pixel_height) / static_cast<float>(setup.grid_height);
   restore_grid_scale();
-  graphics_->FillRectangle(&background, 0, 0, spec.grid_width, spec.grid_height);
+  // Antialiased, the grid's fill covers the top row and left column of pixels only half (pixel
+  // centres lie on the integers), which would leave the last frame showing through there; the
+  // surface is first cleared to the opaque background so that every pixel is the background.
+  graphics_->Clear(gp::Color(setup.background));
+  graphics_->FillRectangle(&background, 0, 0, setup.grid_width, setup.grid_height);
   drawing_ = true;
 }
 
@@ -56,8 +60,20 @@ bool apply_map_layer_space(gp::Graphics* g, const MapLayerSpace& space) {
   if (g == nullptr || !space.valid) return false;
   g->ResetTransform();
   g->ScaleTransform(static_cast<float>(space.scale_x), static_cast<float>(space.scale_y));
-  g->TranslateTransform(static_cast<float>(space.translate_x), static_cast<float>(space.translate_y));
+  // The P1000 variant (and a map centred on the origin) has nothing to translate.
+  if (space.translate_x != 0.0 || space.translate_y != 0.0)
+    g->TranslateTransform(static_cast<float>(space.translate_x),
+                          static_cast<float>(space.translate_y));
   return true;
+}
+
+void draw_text_at(gp::Graphics* g, std::string_view text, const char* family, float size_px,
+                  int32_t style, gp::ARGB colour, float x, float y) {
+  if (g == nullptr || family == nullptr) return;
+  gp::FontFamily font_family{std::string_view(family)};
+  gp::Font font(&font_family, size_px, style, gp::UnitPixel);
+  gp::SolidBrush brush{gp::Color(colour)};
+  g->DrawString(text, &font, gp::PointF(x, y), &brush);
 }
 
 }  // namespace vyr

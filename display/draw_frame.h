@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "display/display_state.h"
 #include "display/projection.h"
@@ -16,7 +17,7 @@ constexpr uint32_t kDrawModeNormal = 1;
 constexpr uint32_t kDrawModeClearOnly = 2;  // the popup shows this display; only clear the surface
 constexpr uint32_t kDrawModeReduced = 3;    // drawn without the layers the display names
 
-struct DisplayFrameSpec {
+struct DisplayFrameSetup {
   int32_t grid_width = 0;   // the display's design grid
   int32_t grid_height = 0;
   gdiplus::ARGB background = 0xFF000000u;  // colour_from_settings of the display's three settings
@@ -36,7 +37,7 @@ struct DisplayFrameSpec {
 class DisplayFrame {
  public:
   DisplayFrame(DisplayState* state, gdiplus::HDC device_context, int32_t pixel_width,
-               int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSpec& spec);
+               int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSetup& setup);
   ~DisplayFrame();
   DisplayFrame(const DisplayFrame&) = delete;
   DisplayFrame& operator=(const DisplayFrame&) = delete;
@@ -66,5 +67,10 @@ void apply_grid_scale(gdiplus::Graphics* g, int32_t pixel_width, int32_t pixel_h
 // Returns false, and leaves the transform alone, when the space is not valid; the layer then draws
 // nothing.
 bool apply_map_layer_space(gdiplus::Graphics* g, const MapLayerSpace& space);
+
+// Draws a narrow (CP1252) label with its top-left corner at (x, y), no string format, in a font of
+// the family, pixel size and style (0 regular, 1 bold) made for this call, with a solid brush.
+void draw_text_at(gdiplus::Graphics* g, std::string_view text, const char* family, float size_px,
+                  int32_t style, gdiplus::ARGB colour, float x, float y);
 
 }  // namespace vyr

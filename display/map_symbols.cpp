@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/draw_frame.h"
 #include "display/label_text.h"
 #include "guidance/fms_state.h"
 #include "pfd/pfd_state.h"
@@ -42,14 +43,11 @@ void draw_segment(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, dou
   g->DrawLine(&pen, saturate_i32(x1), saturate_i32(y1), saturate_i32(x2), saturate_i32(y2));
 }
 
-// A text drawn at a point (truncated like the outlines) with no string format.
+// A label at a point truncated like the outlines.
 void draw_label(gp::Graphics* g, const std::string& text, const char* family, float size_px,
                 int32_t style, gp::ARGB colour, double px, double py) {
-  gp::FontFamily font_family{std::string_view(family)};
-  gp::Font font(&font_family, size_px, style, gp::UnitPixel);
-  gp::SolidBrush brush{gp::Color(colour)};
-  const gp::PointF at(static_cast<float>(saturate_i32(px)), static_cast<float>(saturate_i32(py)));
-  g->DrawString(std::string_view(text), &font, at, &brush);
+  draw_text_at(g, text, family, size_px, style, colour, static_cast<float>(saturate_i32(px)),
+               static_cast<float>(saturate_i32(py)));
 }
 
 void fill_box(gp::Graphics* g, double x, double y, double width, double height) {

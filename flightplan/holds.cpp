@@ -93,10 +93,13 @@ void add_hold_at_leg(int32_t leg, uint32_t step) {
   }
 }
 
-// Takes hold i out of the list (the records behind it move down) and renumbers the legs.
-static void remove_hold_entry(int32_t i) {
+// Takes hold i out of the list (the records behind it move down) and renumbers the legs. A hold
+// removal asked on a page clears the pending EXEC removal; a hold that goes with its legs clears
+// it only when it is that hold.
+static void remove_hold_entry(int32_t i, bool asked = true) {
   int32_t n = used_holds();
   if (i < 1 || i > n) return;
+  bool was_pending = hold_list[i].committed == 1 && hold_list[i].active_leg == pending_hold_delete_leg;
   if (holds_present == 1 && i == 1) {
     // The guided hold goes: a hold or pattern being flown is left.
     if (pattern_leg_index > 0) hold_exit_mode = 4;
@@ -110,22 +113,24 @@ static void remove_hold_entry(int32_t i) {
   hold_count = n - 1;
   if (holds_present == 1 && hold_count == 0) holds_present = 0;
   smiths_hold_page_count = hold_count;
-  pending_hold_delete_leg = 0;
+  if (asked || was_pending) pending_hold_delete_leg = 0;
   recompute_hold_numbers();
   if (hold_count == 0 && smiths_page == 39) smiths_page = 6;
 }
 
-static void finish_delete(int32_t leg, int32_t mode) {
-  if (mode >= 2) {
-    int32_t last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
-    if (leg >= 0 && leg <= last) mod_route[leg].hold_number = 0;
-  }
+// Clears the hold number of mod_route leg `leg` (mode 2: the hold stays in the list).
+static void clear_mod_hold_number(int32_t leg) {
+  int32_t last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
+  if (leg >= 0 && leg <= last) mod_route[leg].hold_number = 0;
+}
+
+static void finish_delete(int32_t mode) {
   if (mode >= 1 && route_state == 3) route_state_step();
   smiths_message.clear();
   if (hold_count == 0 && smiths_page == 39) smiths_page = 6;
 }
 
-static void delete_found(int32_t found, int32_t mode) {
+static void delete_found(int32_t found) {
   if (found > 0) {
     remove_hold_entry(found);
   } else {
@@ -135,16 +140,19 @@ static void delete_found(int32_t found, int32_t mode) {
 }
 
 void delete_hold_at_leg(int32_t leg, int32_t mode) {
+  int32_t n = used_holds();
+  int32_t found = 0;
+  for (int32_t i = 1; i <= n && found == 0; ++i)
+    if (hold_list[i].committed == 1 && hold_list[i].active_leg == leg) found = i;
+  for (int32_t i = 1; i <= n && found == 0; ++i)
+    if (hold_list[i].active_leg == leg) found = i;
   if (mode <= 1) {
-    int32_t n = used_holds();
-    int32_t found = 0;
-    for (int32_t i = 1; i <= n && found == 0; ++i)
-      if (hold_list[i].committed == 1 && hold_list[i].active_leg == leg) found = i;
-    for (int32_t i = 1; i <= n && found == 0; ++i)
-      if (hold_list[i].active_leg == leg) found = i;
-    delete_found(found, mode);
+    delete_found(found);
+  } else {
+    // The hold's own leg of the modified route, which may stand elsewhere than `leg`.
+    clear_mod_hold_number(found > 0 && hold_list[found].mod_leg > 0 ? hold_list[found].mod_leg : leg);
   }
-  finish_delete(leg, mode);
+  finish_delete(mode);
 }
 
 void delete_hold_at_mod_leg(int32_t leg, int32_t mode) {
@@ -154,9 +162,11 @@ void delete_hold_at_mod_leg(int32_t leg, int32_t mode) {
     if (leg >= 1)
       for (int32_t i = 1; i <= n && found == 0; ++i)
         if (hold_list[i].mod_leg == leg) found = i;
-    delete_found(found, mode);
+    delete_found(found);
+  } else {
+    clear_mod_hold_number(leg);
   }
-  finish_delete(leg, mode);
+  finish_delete(mode);
 }
 
 void renumber_hold_active_leg(int32_t new_index, int32_t old_index) {
@@ -195,7 +205,7 @@ void commit_hold_mod_legs() {
       h.committed = 1;
     } else if (h.committed != 1) {
       // Its leg left the modified route before EXEC.
-      remove_hold_entry(i);
+      remove_hold_entry(i, false);
       continue;
     }
     ++i;
@@ -208,7 +218,7 @@ void commit_hold_mod_legs() {
 void delete_uncommitted_holds() {
   for (int32_t i = 1; i <= used_holds();) {
     if (hold_list[i].committed != 1) {
-      remove_hold_entry(i);
+      remove_hold_entry(i, false);
       continue;
     }
     ++i;
@@ -220,7 +230,7 @@ void drop_holds_on_mod_legs(int32_t first, int32_t last) {
   for (int32_t i = 1; i <= used_holds();) {
     int32_t m = hold_list[i].mod_leg;
     if (m >= first && m <= last) {
-      remove_hold_entry(i);
+      remove_hold_entry(i, false);
       continue;
     }
     ++i;

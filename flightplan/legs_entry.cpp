@@ -44,7 +44,7 @@ static std::string place_bearing_name(const std::string& base) {
 
 void smiths_legs_entry(void* /*ignored*/, int32_t p, int32_t k) {
   if (k < 1 || k > kCandidateMax) return;
-  if (p < 1 || p > mod_route_last + 1) return;
+  if (mod_route_last < -1 || mod_route_last > kRouteLastMax || p < 1 || p > mod_route_last + 1) return;
   NavRecord& c = candidate_waypoints[k];
   bool hold_ppos = std::string_view(c.ident) == "HOLD PPOS";
   // A discontinuity closes the gap behind the new leg unless it is followed by the destination or
@@ -98,7 +98,7 @@ void smiths_legs_entry(void* /*ignored*/, int32_t p, int32_t k) {
 
 void delete_leg_smiths(void* /*ignored*/, int32_t leg, int32_t no_disco) {
   if (mod_route_last > 1) {
-    if (leg < 1 || leg > mod_route_last) return;
+    if (leg < 1 || leg > mod_route_last || mod_route_last > kRouteLastMax) return;
     delete_hold_at_mod_leg(leg, 0);
     if (leg > 1 && leg < mod_route_last - 1 && no_disco == 0) {
       make_disco_leg(mod_route[leg]);

@@ -146,7 +146,8 @@ bool mod_route_segment_span(int32_t n, int32_t& first, int32_t& last) {
   int32_t rows = mod_route_row_starts(starts, kRouteViaRows - 1);
   if (n < 1 || n > rows) return false;
   first = starts[n - 1];
-  last = n < rows ? starts[n] - 1 : mod_route_last - 1;
+  int32_t route_last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
+  last = n < rows ? starts[n] - 1 : route_last - 1;
   return true;
 }
 
@@ -170,7 +171,8 @@ int32_t find_route_row_leg(int32_t row, int32_t /*ignored*/) {
   if (row >= mod_route_last) return mod_route_last;
   if (row < 1 || row > route_via_count || row >= kRouteViaRows) return mod_route_last;
   const std::string& to_fix = route_via_list[row].to_fix;
-  for (int32_t i = row; i <= mod_route_last - 1; ++i)
+  int32_t last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
+  for (int32_t i = row; i <= last - 1; ++i)
     if (mod_route[i].ident == to_fix) return i;
   return mod_route_last;
 }

@@ -25,5 +25,22 @@ std::string pending_approach_transition;
 std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
+int32_t mcu_redraw = 0;
+
+int32_t gnsxls_database_wpt_index = 0;
+uint32_t gnsxls_apch_pending = 0;
+int32_t gnsxls_cursor_field = 0;
+int32_t mcu_runway_list_first = 0;
+int32_t gnsxls_page = 0;
+int32_t mcu_keyboard_capture = 0;
+
+uint32_t gnsxls_dep_pending = 0;
+uint32_t gnsxls_arr_pending = 0;
+uint32_t mcu_direct_only = 0;
+std::string mcu_apt_ident;
+std::string mcu_apt_elevation;
+int32_t mcu_apt_cursor = -999;
+std::string mcu_entry;
+int32_t mcu_key_enter = 0;
 
 }  // namespace vyr

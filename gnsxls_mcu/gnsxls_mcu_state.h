@@ -38,4 +38,32 @@ extern std::string wpt_turn_direction;
 // Tick counter of the slow text displays; 999 asks for a refresh at the next FMS tick.
 extern int32_t display_refresh_tick;
 
+// The candidate_waypoints entry the DATABASE WPT page shows (1-based); an airport load sets 1.
+extern int32_t gnsxls_database_wpt_index;
+// 1 while the APCH page offers a built approach for confirmation.
+extern uint32_t gnsxls_apch_pending;
+// The highlighted field of the current GNSXLS page (0 none).
+extern int32_t gnsxls_cursor_field;
+// First runway row of the MCU airport page list.
+extern int32_t mcu_runway_list_first;
+// The current GNSXLS page (1 from the first PRE_INSTALL on).
+extern int32_t gnsxls_page;
+// 1 while typed keyboard entry on the MCU is on.
+extern int32_t mcu_keyboard_capture;
+// 1: the MCU redraws its page (and clears it).
+extern int32_t mcu_redraw;
+
+// 1 while a SID / STAR choice of the DEPARTURE / ARRIVAL page waits for ENTER.
+extern uint32_t gnsxls_dep_pending;
+extern uint32_t gnsxls_arr_pending;
+// 1 while the active route is the single leg of an MCU DIRTO made without a flight plan.
+extern uint32_t mcu_direct_only;
+// The MCU APT page: airport ident and elevation texts, runway row cursor (-999 none).
+extern std::string mcu_apt_ident;
+extern std::string mcu_apt_elevation;
+extern int32_t mcu_apt_cursor;
+// The MCU entry line and its one-frame ENTER flag.
+extern std::string mcu_entry;
+extern int32_t mcu_key_enter;
+
 }  // namespace vyr

@@ -11,4 +11,9 @@ uint32_t pl4mfd_intersections_on = 0;
 
 double c17mfd_range = 80.0;
 
+int32_t c17mfd1_format = 1;
+int32_t c17mfd2_format = 3;
+int32_t c17mfd3_format = 9;
+int32_t c17mfd4_format = 12;
+
 }  // namespace vyr

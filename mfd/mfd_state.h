@@ -17,4 +17,10 @@ extern uint32_t pl4mfd_intersections_on;
 // C-17 MFD map range in nm.
 extern double c17mfd_range;
 
+// Format of each C-17 MFD (1 PFD, 3..5 map views, 9 engines, 12 configuration, ...).
+extern int32_t c17mfd1_format;
+extern int32_t c17mfd2_format;
+extern int32_t c17mfd3_format;
+extern int32_t c17mfd4_format;
+
 }  // namespace vyr

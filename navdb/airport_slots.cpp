@@ -30,16 +30,33 @@ bool line_ident(std::string_view line, std::string_view& ident, std::string_view
   return true;
 }
 
-// Searches one airport file for the ident; on a hit, line receives the upper-cased line with CR
-// and LF turned into spaces.
-bool find_airport_line(const char* design_path, std::string_view wanted, std::string& line) {
+char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the upper-cased piece (CR and LF as spaces) would carry the wanted ident, without
+// building it: most lines of the file are not the airport's.
+bool piece_names(std::string_view piece, std::string_view wanted) {
+  if (piece.size() < 2 || piece.size() <= wanted.size()) return false;
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    char c = piece[i];
+    if (c == ' ' || c == '\r' || c == '\n' || upper_ascii(c) != wanted[i]) return false;
+  }
+  char next = piece[wanted.size()];
+  return next == ' ' || next == '\r' || next == '\n';
+}
+
+}  // namespace
+
+bool find_airport_line(const char* design_path, std::string_view wanted, size_t piece_len,
+                       std::string& line) {
+  if (wanted.empty()) return false;
   LineReader reader(sim_path(design_path));
   if (!reader.is_open()) return false;
   std::string_view raw;
   while (reader.next(raw)) {
     do {
-      std::string_view piece = raw.substr(0, kAirportLinePiece);
+      std::string_view piece = raw.substr(0, piece_len);
       raw.remove_prefix(piece.size());
+      if (!piece_names(piece, wanted)) continue;
       std::string up = to_upper_ascii(piece);
       for (char& c : up)
         if (c == '\r' || c == '\n') c = ' ';
@@ -53,7 +70,11 @@ bool find_airport_line(const char* design_path, std::string_view wanted, std::st
   return false;
 }
 
-}  // namespace
+std::string_view airport_line_rest(std::string_view line) {
+  std::string_view ident, rest;
+  if (!line_ident(line, ident, rest)) return {};
+  return rest;
+}
 
 void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t max_tokens,
                         int32_t& count) {
@@ -96,10 +117,10 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
   bool found = false;
   if (!ident.empty()) {
     slot.runway_count = 0;
-    found = find_airport_line("\\vyr\\Navdata\\apts.txt", ident, line);
+    found = find_airport_line("\\vyr\\Navdata\\apts.txt", ident, kAirportLinePiece, line);
     if (!found) {
       slot.runway_count = 0;
-      found = find_airport_line("\\vyr\\Navdata\\apts_user.txt", ident, line);
+      found = find_airport_line("\\vyr\\Navdata\\apts_user.txt", ident, kAirportLinePiece, line);
     }
   }
   if (!found) {

@@ -88,4 +88,12 @@ void parse_runway_group(std::string_view group, RunwayRecord& rwy);
 void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t max_tokens,
                         int32_t& count);
 
+// Finds the line of the airport in one airport file (a design path such as
+// "\vyr\Navdata\apts.txt"), read in pieces of piece_len characters: the line upper-cased with
+// CR and LF as spaces. False when the file cannot be read or has no such line.
+bool find_airport_line(const char* design_path, std::string_view ident, size_t piece_len,
+                       std::string& line);
+// The text after the ident of an airport line.
+std::string_view airport_line_rest(std::string_view line);
+
 }  // namespace vyr

@@ -77,6 +77,21 @@ struct LineTokens {
   std::string& operator[](int i) { return t[i]; }
 };
 
+// The first blank-separated token of a line.
+std::string_view first_token(std::string_view line) {
+  size_t b = line.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  size_t e = line.find_first_of(" \t", b);
+  return line.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
+}
+
+// Outside the airport's section only a section line matters: such lines are not split further.
+bool outside_section(bool in_section, std::string_view line) {
+  if (in_section) return false;
+  std::string_view first = first_token(line);
+  return first.empty() || first[0] != '[';
+}
+
 // A section line ("[KSEA]") names the airport when its first word equals the ident.
 bool section_names(std::string_view first_token, std::string_view ident) {
   if (ident.empty()) return false;
@@ -282,6 +297,10 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
 
 // One piece of sids.txt; false ends the reading of the file.
 bool sid_line(SidLoad& st, std::string_view piece, std::string_view ident) {
+  if (outside_section(st.in_section, piece)) {
+    close_current_sid(st);
+    return true;
+  }
   LineTokens<8> t;
   t.read(piece);
   t[7] = to_upper_ascii(t[7]);
@@ -488,6 +507,7 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
 }
 
 bool star_line(StarLoad& st, std::string_view piece, std::string_view ident) {
+  if (outside_section(st.in_section, piece)) return true;
   LineTokens<7> t;
   t.read(piece);
   t[7] = to_upper_ascii(t[7]);
@@ -627,6 +647,7 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
 }
 
 bool approach_line(ApproachLoad& st, std::string_view piece, std::string_view ident) {
+  if (outside_section(st.in_section, piece)) return true;
   LineTokens<11> t;
   t.read(piece);
   const std::string& first = t[1];

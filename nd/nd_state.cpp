@@ -33,4 +33,6 @@ uint32_t md80_airports_on = 0;
 uint32_t md80_intersections_on = 0;
 uint32_t md80_boundaries_on = 0;
 
+int32_t tcas_target_count = 0;
+
 }  // namespace vyr

@@ -47,4 +47,7 @@ extern uint32_t md80_airports_on;
 extern uint32_t md80_intersections_on;
 extern uint32_t md80_boundaries_on;
 
+// Traffic targets the QV B737 ND keeps from the other module's "tcas_target_cnt".
+extern int32_t tcas_target_count;
+
 }  // namespace vyr

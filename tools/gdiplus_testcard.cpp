@@ -249,6 +249,14 @@ int main(int argc, char** argv) {
       Pen thin(Color{kCyan}, 1.0f);
       g.DrawRectangle(&thin, m);
       g.DrawString("MEASURED", &big, PointF(320, REAL(y)), &cyan);
+      // A layout box wraps at blanks and clips; a line break starts a new line.
+      RectF wrap_box(320, REAL(y + 30), 130, 48);
+      g.DrawRectangle(&thin, wrap_box);
+      Font small(&courier, 12, FontStyleBold, UnitPixel);
+      StringFormat centred;
+      centred.SetAlignment(StringAlignmentCenter);
+      g.DrawString("WRAPPED IN A BOX, CENTRED AND CLIPPED", &small, wrap_box, &centred, &white);
+      g.DrawString("TWO\nLINES", &small, PointF(250, REAL(y + 80)), &yellow);
     }
 
     // 10. Robustness: bad input is refused, drawing goes on.
@@ -274,7 +282,10 @@ int main(int argc, char** argv) {
       g.ResetClip();
     }
   }
-  bool ok = write_png(surface.context(), argv[1]);
+  std::string out = argv[1];
+  size_t slash = out.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) vyr::make_directories(out.substr(0, slash));
+  bool ok = write_png(surface.context(), out);
   GdiplusShutdown(token);
   if (!ok) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

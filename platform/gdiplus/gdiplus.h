@@ -20,7 +20,9 @@
 // a Graphics on it is logged with its arguments in world and device terms; a context without pixels
 // records only (tests). GdiplusStartup must have been called before a Graphics can be created.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,6 +188,10 @@ Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, Gdiplu
 void GdiplusShutdown(ULONG_PTR token);
 // Number of start-ups not yet shut down (for tests and the desk host).
 int gdiplus_active_startups();
+
+// The library's allocator, for callers that allocate objects through it. GdipFree(nullptr) does nothing.
+void* GdipAlloc(size_t size);
+void GdipFree(void* ptr);
 
 // ---------------------------------------------------------------------------------------------
 // Plain value types.
@@ -765,7 +771,8 @@ struct DrawRecord {
 
 class Recorder {
  public:
-  std::vector<DrawRecord> records;
+  // A deque, so pointers to records stay valid while later calls append.
+  std::deque<DrawRecord> records;
   void clear() { records.clear(); }
   size_t size() const { return records.size(); }
   // The first DrawString record whose text (UTF-8) equals text; null when none.

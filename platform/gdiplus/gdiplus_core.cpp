@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gdiplus/gdiplus.h"
@@ -55,6 +56,9 @@ int gdiplus_active_startups() {
   for (ULONG_PTR slot : g_tokens) n += slot != 0;
   return n;
 }
+
+void* GdipAlloc(size_t size) { return std::malloc(size == 0 ? 1 : size); }
+void GdipFree(void* ptr) { std::free(ptr); }
 
 // ---------------------------------------------------------------------------------------------
 // Matrix.

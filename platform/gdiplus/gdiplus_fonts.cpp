@@ -116,6 +116,9 @@ bool load_slot(FaceSlot& slot, int group, int style) {
     FT_Done_Face(face);
     return false;
   }
+  // Wine's Tahoma Bold carries bold spacing but the regular outlines; Cairo thickens them so that
+  // bold Tahoma texts read as bold.
+  if (group == 2 && (style & 1) != 0) cairo_ft_font_face_set_synthesize(cf, CAIRO_FT_SYNTHESIZE_BOLD);
   FaceInfo& info = slot.info;
   info.cairo_face = cf;
   info.ft_face = face;
@@ -200,14 +203,24 @@ double layout_text(const FaceInfo* face, std::u16string_view text, std::vector<L
   size_t i = 0;
   while (i < text.size()) {
     char32_t cp = text[i++];
+    bool pair = false;
     if (cp >= 0xD800 && cp <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (char32_t(text[i]) - 0xDC00);
       ++i;
+      pair = true;
     }
     unsigned long gi;
     double adv;
-    glyph_of(*slot, cp, &gi, &adv);
-    if (glyphs != nullptr) glyphs->push_back(LaidGlyph{gi, x});
+    if (cp == u'\n' || cp == u'\r') {
+      gi = kNoGlyph;  // line breaks take no room and draw nothing
+      adv = 0;
+    } else {
+      glyph_of(*slot, cp, &gi, &adv);
+    }
+    if (glyphs != nullptr) {
+      glyphs->push_back(LaidGlyph{gi, x});
+      if (pair) glyphs->push_back(LaidGlyph{kNoGlyph, x + adv});
+    }
     x += adv;
   }
   return x;

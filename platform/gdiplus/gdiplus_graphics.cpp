@@ -23,6 +23,11 @@ struct DPt {
   double x, y;
 };
 
+struct PlacedGlyph {
+  unsigned long index;
+  double x, y;  // world units
+};
+
 struct Range {
   size_t begin, end;  // [begin, end) in the point buffer
   bool closed;
@@ -32,6 +37,9 @@ struct Range {
 constexpr double kFlatTolerance = 0.2;  // device pixels
 constexpr int kMaxBezierDepth = 12;
 constexpr double kMaxTextEm = 16384;     // device pixels
+constexpr double kGlyphPathEm = 256;     // above this, glyphs are filled as outlines, not cached
+constexpr double kMaxPenWidth = 1.0e5;   // device pixels
+constexpr double kMaxDashes = 50000;     // dash periods along one stroke
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
 
 }  // namespace
@@ -69,6 +77,7 @@ struct GraphicsImpl {
   std::vector<DPt> rpts;
   std::vector<Range> runs;
   std::vector<LaidGlyph> glyphs;
+  std::vector<PlacedGlyph> placed;
   std::vector<cairo_glyph_t> cglyphs;
 
   Status set(Status s) {
@@ -95,6 +104,34 @@ struct GraphicsImpl {
 };
 
 namespace {
+
+void apply_clips(GraphicsImpl& g);
+
+// The Cairo state that follows the graphics object's settings.
+void setup_context(GraphicsImpl& g) {
+  bool aa = g.smoothing == SmoothingModeHighQuality || g.smoothing == SmoothingModeAntiAlias;
+  cairo_set_antialias(g.cr, aa ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(g.cr, 10.0);
+  cairo_set_tolerance(g.cr, 0.1);
+  cairo_set_font_options(g.cr, g.font_options);
+}
+
+// Cairo's contexts stop drawing for good after an error. Should one ever get there, the call that
+// did it fails and a fresh context with the same settings and clip takes its place.
+Status revive(GraphicsImpl& g, Status s) {
+  if (g.cr == nullptr || cairo_status(g.cr) == CAIRO_STATUS_SUCCESS) return s;
+  cairo_destroy(g.cr);
+  g.cr = cairo_create(g.surface);
+  if (cairo_status(g.cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(g.cr);
+    g.cr = nullptr;  // from here on only recording
+    return GenericError;
+  }
+  setup_context(g);
+  apply_clips(g);
+  return s == Ok ? GenericError : s;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Geometry helpers.
@@ -188,26 +225,45 @@ bool inside(const DPt& p, const double* box) {
   return p.x >= box[0] && p.x <= box[2] && p.y >= box[1] && p.y <= box[3];
 }
 
-// Liang-Barsky: the part [t0, t1] of a -> b inside the box; false when none.
-bool clip_segment(DPt a, DPt b, const double* box, double* t0, double* t1) {
-  double dx = b.x - a.x, dy = b.y - a.y;
-  double lo = 0, hi = 1;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    double r = q / p;
-    if (p < 0) {
-      if (r > hi) return false;
-      lo = std::max(lo, r);
+int outcode(const DPt& p, const double* box) {
+  return (p.x < box[0] ? 1 : 0) | (p.x > box[2] ? 2 : 0) | (p.y < box[1] ? 4 : 0) | (p.y > box[3] ? 8 : 0);
+}
+
+// Cohen-Sutherland: the part of a -> b inside the box, false when none. The cut end lands exactly on
+// the box edge, which keeps it precise even for segments of astronomic length. t0 is the fraction
+// of the segment cut from its start; *end_cut tells whether its end was cut.
+bool clip_segment(DPt a, DPt b, const double* box, DPt* p0, DPt* p1, double* t0, bool* end_cut) {
+  DPt s = a, e = b;
+  int cs = outcode(s, box), ce = outcode(e, box);
+  for (int guard = 0; guard < 8; ++guard) {
+    if ((cs | ce) == 0) break;
+    if ((cs & ce) != 0) return false;
+    int c = cs != 0 ? cs : ce;
+    DPt& q = cs != 0 ? s : e;
+    DPt from = cs != 0 ? e : s;
+    double nx, ny;
+    if (c & 1) {
+      nx = box[0], ny = from.y + (q.y - from.y) * ((box[0] - from.x) / (q.x - from.x));
+    } else if (c & 2) {
+      nx = box[2], ny = from.y + (q.y - from.y) * ((box[2] - from.x) / (q.x - from.x));
+    } else if (c & 4) {
+      ny = box[1], nx = from.x + (q.x - from.x) * ((box[1] - from.y) / (q.y - from.y));
     } else {
-      if (r < lo) return false;
-      hi = std::min(hi, r);
+      ny = box[3], nx = from.x + (q.x - from.x) * ((box[3] - from.y) / (q.y - from.y));
     }
-    return true;
-  };
-  if (!edge(-dx, a.x - box[0]) || !edge(dx, box[2] - a.x) || !edge(-dy, a.y - box[1]) || !edge(dy, box[3] - a.y))
-    return false;
-  *t0 = lo;
-  *t1 = hi;
+    q = DPt{nx, ny};
+    if (cs != 0)
+      cs = outcode(s, box);
+    else
+      ce = outcode(e, box);
+  }
+  if ((cs | ce) != 0) return false;
+  double dx = b.x - a.x, dy = b.y - a.y;
+  double span = std::fabs(dx) >= std::fabs(dy) ? dx : dy;
+  *t0 = span == 0 ? 0 : (std::fabs(dx) >= std::fabs(dy) ? (s.x - a.x) / dx : (s.y - a.y) / dy);
+  *p0 = s;
+  *p1 = e;
+  *end_cut = e.x != b.x || e.y != b.y;
   return true;
 }
 
@@ -236,10 +292,10 @@ void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, c
       double wx = (b.x - a.x) * inv[0] + (b.y - a.y) * inv[2];
       double wy = (b.x - a.x) * inv[1] + (b.y - a.y) * inv[3];
       double wlen = std::sqrt(wx * wx + wy * wy);
-      double t0, t1;
-      if (clip_segment(a, b, box, &t0, &t1)) {
-        DPt p0{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0};
-        DPt p1{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1};
+      double t0;
+      bool end_cut;
+      DPt p0, p1;
+      if (clip_segment(a, b, box, &p0, &p1, &t0, &end_cut)) {
         if (!open_run || t0 > 0) {
           if (open_run) runs.back().end = out.size();
           runs.push_back(Range{out.size(), 0, false, walked + wlen * t0});
@@ -247,7 +303,7 @@ void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, c
           open_run = true;
         }
         out.push_back(p1);
-        if (t1 < 1) {
+        if (end_cut) {
           runs.back().end = out.size();
           open_run = false;
         }
@@ -297,7 +353,12 @@ void clip_fills(const std::vector<DPt>& pts, const std::vector<Range>& figs, con
           case 2: t = (box[1] - p.y) / (q.y - p.y); break;
           default: t = (box[3] - p.y) / (q.y - p.y); break;
         }
-        return DPt{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        DPt c{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        if (edge < 2)
+          c.x = box[edge == 0 ? 0 : 2];  // exactly on the edge, however long the side
+        else
+          c.y = box[edge == 2 ? 1 : 3];
+        return c;
       };
       for (size_t k = 0; k < a.size(); ++k) {
         const DPt& cur = a[k];
@@ -528,15 +589,11 @@ Graphics::Graphics(HDC hdc) : impl_(new GraphicsImpl) {
           g.surface = nullptr;
           g.broken = OutOfMemory;
         } else {
-          cairo_set_antialias(g.cr, CAIRO_ANTIALIAS_NONE);
-          cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
-          cairo_set_miter_limit(g.cr, 10.0);
-          cairo_set_tolerance(g.cr, 0.1);
           g.font_options = cairo_font_options_create();
           cairo_font_options_set_hint_metrics(g.font_options, CAIRO_HINT_METRICS_OFF);
           cairo_font_options_set_hint_style(g.font_options, CAIRO_HINT_STYLE_NONE);
           cairo_font_options_set_antialias(g.font_options, CAIRO_ANTIALIAS_GRAY);
-          cairo_set_font_options(g.cr, g.font_options);
+          setup_context(g);
         }
       }
     }
@@ -576,6 +633,7 @@ Status Graphics::Clear(const Color& color) {
     cairo_paint(g.cr);
     cairo_set_operator(g.cr, CAIRO_OPERATOR_OVER);
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::Clear, s);
     r.color = color.GetValue();
@@ -784,6 +842,7 @@ Status set_clip_path(GraphicsImpl& g, RecordKind kind, const GraphicsPath* path,
       apply_clips(g);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     r.args = std::move(args);
@@ -921,6 +980,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
   Status s = g.broken;
   if (s == Ok && (pen == nullptr || path == nullptr || !pen->valid())) s = InvalidParameter;
   if (s == Ok && !g.m_ok) s = InvalidParameter;
+  if (s == Ok && pen->GetWidth() * g.stretch() > kMaxPenWidth) s = ValueOverflow;  // wider than any surface
   double mg = pen != nullptr ? margin_for(g, pen) : 64;
   double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
   std::vector<DPt> heads;
@@ -936,6 +996,23 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     bool hairline = pen->GetWidth() == 0;
     double w = hairline ? 1.0 : pen->GetWidth();
     for (int k = 0; k < n; ++k) pat[k] *= w;
+    if (n > 0) {
+      // Dashes far finer than the line is long (a nearly zero pen on a long path) would keep Cairo
+      // busy for ages and show as a solid line anyway; such a pen strokes solid.
+      double period = 0, length = 0;
+      for (int k = 0; k < n; ++k) period += pat[k];
+      const double* lin = hairline ? nullptr : g.inv;
+      for (const Range& r : g.runs)
+        for (size_t k = r.begin + 1; k < r.end; ++k) {
+          double dx = g.rpts[k].x - g.rpts[k - 1].x, dy = g.rpts[k].y - g.rpts[k - 1].y;
+          if (lin != nullptr) {
+            double wx = dx * lin[0] + dy * lin[2], wy = dx * lin[1] + dy * lin[3];
+            dx = wx, dy = wy;
+          }
+          length += std::sqrt(dx * dx + dy * dy);
+        }
+      if (!(period > 0) || length / period > kMaxDashes) n = 0;
+    }
     LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
     cairo_set_line_cap(cr, cairo_cap(cap));
     cairo_matrix_t pm;
@@ -998,6 +1075,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       cairo_set_dash(cr, nullptr, 0, 0);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     record_pen(g, r, pen);
@@ -1035,6 +1113,7 @@ Status fill(GraphicsImpl& g, RecordKind kind, const Brush* brush, const Graphics
       cairo_fill(cr);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, kind, s);
     if (brush != nullptr) {
@@ -1090,7 +1169,8 @@ std::vector<PointF> copy_points(const PointF* pts, INT count) {
 
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = {PointF(x1, y1), PointF(x2, y2)};
+  std::vector<PointF> pts;
+  if (g.rec != nullptr) pts = {PointF(x1, y1), PointF(x2, y2)};
   if (!finite4(x1, y1, x2, y2)) return refuse(g, RecordKind::DrawLine, InvalidParameter, pen, nullptr, &pts, nullptr, {});
   g.scratch.Reset();
   g.scratch.AddLine(x1, y1, x2, y2);
@@ -1104,7 +1184,7 @@ Status Graphics::DrawLine(const Pen* pen, const Point& a, const Point& b) { retu
 
 Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 2) return refuse(g, RecordKind::DrawLines, InvalidParameter, pen, nullptr, &pts, nullptr, {});
   g.scratch.Reset();
   if (g.scratch.AddLines(points, count) != Ok)
@@ -1118,7 +1198,7 @@ Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count) {
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 2)
     return refuse(g, RecordKind::DrawPolygon, InvalidParameter, pen, nullptr, &pts, nullptr, {});
   g.scratch.Reset();
@@ -1181,7 +1261,7 @@ Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count) { re
 Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count) { return DrawCurve(pen, points, count, 0.5f); }
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 2 || !std::isfinite(tension))
     return refuse(g, RecordKind::DrawCurve, InvalidParameter, pen, nullptr, &pts, nullptr, {tension});
   g.scratch.Reset();
@@ -1197,14 +1277,14 @@ Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
   GraphicsImpl& g = *impl_;
   std::vector<PointF> pts;
-  if (path != nullptr)
+  if (path != nullptr && g.rec != nullptr)
     for (const auto& p : path->points()) pts.push_back(pf(p.x, p.y));
   return stroke(g, RecordKind::DrawPath, pen, path, &pts, nullptr, {});
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode mode) {
   GraphicsImpl& g = *impl_;
-  std::vector<PointF> pts = copy_points(points, count);
+  std::vector<PointF> pts = g.rec != nullptr ? copy_points(points, count) : std::vector<PointF>();
   if (points == nullptr || count < 3)
     return refuse(g, RecordKind::FillPolygon, InvalidParameter, nullptr, brush, &pts, nullptr, {double(mode)});
   g.scratch.Reset();
@@ -1250,7 +1330,7 @@ Status Graphics::FillEllipse(const Brush* brush, const Rect& r) { return FillEll
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
   GraphicsImpl& g = *impl_;
   std::vector<PointF> pts;
-  if (path != nullptr)
+  if (path != nullptr && g.rec != nullptr)
     for (const auto& p : path->points()) pts.push_back(pf(p.x, p.y));
   return fill(g, RecordKind::FillPath, brush, path, path != nullptr ? path->GetFillMode() : FillModeAlternate, &pts,
               nullptr, {});
@@ -1264,39 +1344,111 @@ namespace {
 struct TextLayout {
   const FaceInfo* face = nullptr;
   double em = 0;
-  double width = 0;  // advance width of the glyphs, world units
   double pad = 0;
   double line = 0;
   double ascent = 0;
-  RectF box;  // the line's box with its padding
-  double gx = 0, gy = 0;  // first glyph origin (baseline)
+  int lines = 0;
+  RectF box;              // the box the lines take, padding included
+  double gx = 0, gy = 0;  // first glyph origin (baseline) of the first line
 };
 
-// Places one line of text in its layout rectangle the way GDI+'s default format does: 1/6 em of
-// padding on each side, the baseline one cell ascent below the box top; right-to-left reading puts
-// Near alignment at the right edge. A zero width or height aligns to the point itself.
-void layout_line(const Font& font, std::u16string_view text, const RectF& rect, const StringFormat* format,
-                 std::vector<LaidGlyph>* glyphs, TextLayout& t) {
+// Lays a text out in its layout rectangle the way GDI+'s default format does: 1/6 em of padding on
+// each side of a line, the baseline one cell ascent below the line's top, lines one line spacing
+// apart. Line breaks start new lines; with a layout width (and without NoWrap) lines wrap at blanks,
+// or inside a word too long for the width. Trailing blanks take no room unless the format asks for
+// them. Right-to-left reading puts Near alignment at the right edge. A zero width or height aligns
+// to the point itself.
+void layout_box(const Font& font, std::u16string_view text, const RectF& rect, const StringFormat* format,
+                std::vector<LaidGlyph>& laid, std::vector<PlacedGlyph>* out, TextLayout& t) {
   t.face = font_face(font.face_index(), font.GetStyle());
   t.em = font.pixel_size();
   double upem = t.face->units_per_em;
-  t.width = layout_text(t.face, text, glyphs) * t.em;
-  t.pad = text.empty() ? 0 : t.em / 6;
-  t.line = text.empty() ? 0 : t.face->line_spacing / upem * t.em;
+  double total = layout_text(t.face, text, &laid);
+  t.pad = t.em / 6;
+  t.line = t.face->line_spacing / upem * t.em;
   t.ascent = t.face->ascent / upem * t.em;
-  double bw = text.empty() ? 0 : t.width + 2 * t.pad;
+  if (out != nullptr) out->clear();
+  t.lines = 0;
+  t.box = RectF(rect.X, rect.Y, 0, 0);
+  t.gx = rect.X + t.pad;
+  t.gy = rect.Y + t.ascent;
+  if (text.empty()) return;
+
+  INT flags = format != nullptr ? format->GetFormatFlags() : 0;
+  bool keep_trailing = (flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
+  bool wrap = rect.Width > 0 && (flags & StringFormatFlagsNoWrap) == 0;
+  double avail = (double(rect.Width) - 2 * t.pad) / t.em;  // em units
+  auto xat = [&](size_t k) { return k < laid.size() ? laid[k].x : total; };
+
+  struct Line {
+    size_t begin, end;
+    double width;  // em units, trailing blanks dropped unless kept
+  };
+  std::vector<Line> lines;
+  auto add_line = [&](size_t a, size_t b) {
+    size_t e = b;
+    if (!keep_trailing)
+      while (e > a && text[e - 1] == u' ') --e;
+    lines.push_back(Line{a, b, xat(e) - xat(a)});
+  };
+  size_t pb = 0;
+  while (pb <= text.size()) {
+    size_t pe = pb;
+    while (pe < text.size() && text[pe] != u'\n') ++pe;
+    size_t body_end = pe > pb && text[pe - 1] == u'\r' ? pe - 1 : pe;
+    size_t ls = pb;
+    if (wrap) {
+      while (ls < body_end) {
+        size_t k = ls;
+        while (k < body_end && (xat(k + 1) - xat(ls) <= avail + 1e-9 || k == ls)) ++k;
+        if (k >= body_end) break;
+        // Break at the last blank of the line; a word longer than the line breaks where it overflows.
+        size_t sp = k;
+        while (sp > ls && text[sp] != u' ') --sp;
+        if (sp > ls) {
+          add_line(ls, sp);
+          ls = sp;
+          while (ls < body_end && text[ls] == u' ') ++ls;
+        } else {
+          add_line(ls, k);
+          ls = k;
+        }
+      }
+    }
+    add_line(ls, body_end);
+    if (pe >= text.size()) break;
+    pb = pe + 1;
+  }
+
   StringAlignment align = format != nullptr ? format->GetAlignment() : StringAlignmentNear;
   StringAlignment valign = format != nullptr ? format->GetLineAlignment() : StringAlignmentNear;
-  bool rtl = format != nullptr && (format->GetFormatFlags() & StringFormatFlagsDirectionRightToLeft) != 0;
+  bool rtl = (flags & StringFormatFlagsDirectionRightToLeft) != 0;
   if (rtl && align != StringAlignmentCenter) align = align == StringAlignmentNear ? StringAlignmentFar : StringAlignmentNear;
-  double x = rect.X, y = rect.Y;
-  if (align == StringAlignmentCenter) x = rect.X + (double(rect.Width) - bw) / 2;
-  if (align == StringAlignmentFar) x = double(rect.X) + rect.Width - bw;
-  if (valign == StringAlignmentCenter) y = rect.Y + (double(rect.Height) - t.line) / 2;
-  if (valign == StringAlignmentFar) y = double(rect.Y) + rect.Height - t.line;
-  t.box = RectF(REAL(x), REAL(y), REAL(bw), REAL(t.line));
-  t.gx = x + t.pad;
-  t.gy = y + t.ascent;
+  double height = t.line * double(lines.size());
+  double top = rect.Y;
+  if (valign == StringAlignmentCenter) top = rect.Y + (double(rect.Height) - height) / 2;
+  if (valign == StringAlignmentFar) top = double(rect.Y) + rect.Height - height;
+  double left = 1e300, right = -1e300;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& ln = lines[i];
+    double bw = ln.width * t.em + 2 * t.pad;
+    double x = rect.X;
+    if (align == StringAlignmentCenter) x = rect.X + (double(rect.Width) - bw) / 2;
+    if (align == StringAlignmentFar) x = double(rect.X) + rect.Width - bw;
+    left = std::min(left, x);
+    right = std::max(right, x + bw);
+    double y = top + double(i) * t.line;
+    if (i == 0) {
+      t.gx = x + t.pad;
+      t.gy = y + t.ascent;
+    }
+    if (out != nullptr)
+      for (size_t k = ln.begin; k < ln.end; ++k)
+        if (laid[k].index != kNoGlyph)
+          out->push_back(PlacedGlyph{laid[k].index, x + t.pad + (laid[k].x - xat(ln.begin)) * t.em, y + t.ascent});
+  }
+  t.lines = int(lines.size());
+  t.box = RectF(REAL(left), REAL(top), REAL(right - left), REAL(height));
 }
 
 bool rect_finite(const RectF& r) { return finite4(r.X, r.Y, r.Width, r.Height); }
@@ -1343,7 +1495,7 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
   TextLayout t;
   double dev_em = 0;
   if (s == Ok) {
-    layout_line(*font, text, layout, format, &g.glyphs, t);
+    layout_box(*font, text, layout, format, g.glyphs, &g.placed, t);
     dev_em = t.em * g.stretch();
     if (dev_em > kMaxTextEm) s = ValueOverflow;
   }
@@ -1392,16 +1544,25 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
       cairo_set_matrix(cr, &cm);
       cairo_set_font_face(cr, t.face->cairo_face);
       cairo_set_font_size(cr, t.em);
-      g.cglyphs.resize(g.glyphs.size());
-      for (size_t k = 0; k < g.glyphs.size(); ++k)
-        g.cglyphs[k] = cairo_glyph_t{g.glyphs[k].index, t.gx + g.glyphs[k].x * t.em, t.gy};
+      g.cglyphs.resize(g.placed.size());
+      for (size_t k = 0; k < g.placed.size(); ++k)
+        g.cglyphs[k] = cairo_glyph_t{g.placed[k].index, g.placed[k].x, g.placed[k].y};
       set_source(cr, brush->color_value());
-      cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      if (dev_em > kGlyphPathEm) {
+        // Big glyphs as outlines: Cairo would otherwise keep a bitmap of each in its cache.
+        cairo_new_path(cr);
+        cairo_glyph_path(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+      } else {
+        cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
+      }
       if (clip) cairo_restore(cr);
       cairo_identity_matrix(cr);
       cairo_new_path(cr);
     }
   }
+  s = revive(g, s);
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::DrawString, s);
     record_text(g, r, text, font, layout, is_rect, format, brush);
@@ -1425,10 +1586,10 @@ Status measure_text(GraphicsImpl& g, std::u16string_view text, const Font* font,
   if (s == Ok && !rect_finite(layout)) s = InvalidParameter;
   TextLayout t;
   if (s == Ok) {
-    layout_line(*font, text, layout, format, nullptr, t);
+    layout_box(*font, text, layout, format, g.glyphs, nullptr, t);
     *box = t.box;
     if (fitted != nullptr) *fitted = INT(text.size());
-    if (lines != nullptr) *lines = text.empty() ? 0 : 1;
+    if (lines != nullptr) *lines = t.lines;
   }
   if (g.rec != nullptr) {
     DrawRecord r = base_record(g, RecordKind::MeasureString, s);

@@ -46,7 +46,9 @@ int font_group_for_name(std::string_view name_utf8);
 // The face of a group and style (bold, italic bits); falls back to the regular face of the group;
 // null when the group's faces cannot be loaded.
 const FaceInfo* font_face(int group, int style);
-// Glyphs of a UTF-16 text and its advance width, both in em units.
+// Glyphs of a UTF-16 text and its advance width, both in em units: one entry per UTF-16 unit (the
+// second unit of a surrogate pair, and line breaks, have kNoGlyph and draw nothing).
+constexpr unsigned long kNoGlyph = ~0ul;
 double layout_text(const FaceInfo* face, std::u16string_view text, std::vector<LaidGlyph>* glyphs);
 
 }  // namespace vyr::gdiplus

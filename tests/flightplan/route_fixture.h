@@ -13,13 +13,13 @@ namespace vyr::test {
 inline void fill_route(RouteLeg* route, int32_t& last, const std::vector<std::string>& legs) {
   for (size_t i = 0; i < legs.size(); ++i) {
     RouteLeg leg;
-    std::string spec = legs[i];
-    size_t colon = spec.find(':');
+    std::string text = legs[i];
+    size_t colon = text.find(':');
     if (colon != std::string::npos) {
-      leg.via = spec.substr(0, colon);
-      spec = spec.substr(colon + 1);
+      leg.via = text.substr(0, colon);
+      text = text.substr(colon + 1);
     }
-    leg.ident = spec;
+    leg.ident = text;
     leg.lat = 40.0 + static_cast<double>(i) * 0.25;
     leg.lon = -80.0 + static_cast<double>(i) * 0.25;
     leg.type = i == 0 || i + 1 == legs.size() ? "APT" : "I";

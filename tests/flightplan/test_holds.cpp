@@ -2,6 +2,8 @@
 
 #include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
+#include "flightplan/legs_entry.h"
+#include "flightplan/route_edit.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
@@ -212,6 +214,24 @@ TEST(Holds, ModeTwoClearsOnlyTheLegsNumber) {
   EXPECT_EQ(route_state, 4u);
 }
 
+TEST(Holds, ModeTwoClearsTheModifiedLegOfTheActiveHold) {
+  active_plan();
+  add_hold_at_leg(5, 0);
+  route_state = 4;
+  // The modification put two legs in front of the hold's leg.
+  for (int32_t i = mod_route_last; i >= 1; --i) {
+    mod_route[i + 2] = mod_route[i];
+    renumber_hold_mod_leg(i + 2, i);
+  }
+  mod_route_last += 2;
+  ASSERT_EQ(mod_route[7].hold_number, 1u);
+  mod_route[5].hold_number = 9;  // some other number that must stay
+  delete_hold_at_leg(5, 2);      // by the hold's active-route leg
+  EXPECT_EQ(mod_route[7].hold_number, 0u);
+  EXPECT_EQ(mod_route[5].hold_number, 9u);
+  EXPECT_EQ(hold_count, 1);
+}
+
 TEST(Holds, DeleteOfALegWithoutHold) {
   active_plan();
   add_hold_at_leg(4, 0);
@@ -335,4 +355,38 @@ TEST(FixInfo, ClearOneOrBoth) {
   EXPECT_EQ(fix_info_table[1].ident, "");
   EXPECT_EQ(fix_info_table[1].rings[1].radial, 0.0);
   EXPECT_EQ(fix_info_table[1].lat, 0.0);
+}
+
+TEST(Holds, HoldAtPresentPositionFlowAndPendingRemovals) {
+  // The RTE LEGS page's HOLD AT without a waypoint on an active route: copy, step, insert the
+  // "HOLD PPOS" leg at the active waypoint, add the hold there with step 0.
+  active_plan();
+  add_hold_at_leg(9, 0);  // an active hold further on
+  active_wpt_index = 4;
+  copy_active_to_mod_route();
+  route_state_step();
+  ASSERT_EQ(route_state, 4u);
+  candidate_count = 0;
+  set_candidate(1, "HOLD PPOS", 41.0, -79.0, "I");
+  smiths_legs_entry(nullptr, active_wpt_index, 1);
+  add_hold_at_leg(active_wpt_index, 0);
+  EXPECT_EQ(mod_route[4].ident, "WPT01");
+  EXPECT_EQ(mod_route[5].ident, "W4");  // no DISCO behind a hold at the present position
+  EXPECT_EQ(hold_mod_legs(), (std::vector<int32_t>{4, 10}));
+  EXPECT_EQ(hold_list[1].committed, 0u);
+  EXPECT_EQ(route_state, 4u);
+  // The pilot marks the active hold for removal at EXEC, then removes legs before it: the mark
+  // stays while its hold does.
+  pending_hold_delete_leg = 9;
+  remove_mod_legs(6, 8);
+  EXPECT_EQ(pending_hold_delete_leg, 9);
+  EXPECT_EQ(hold_mod_legs(), (std::vector<int32_t>{4, 8}));
+  remove_mod_legs(7, 9);  // the marked hold's leg goes
+  EXPECT_EQ(pending_hold_delete_leg, 0);
+  EXPECT_EQ(hold_count, 1);
+  // EXEC, then ERASE keeps the executed hold.
+  commit_hold_mod_legs();
+  delete_uncommitted_holds();
+  EXPECT_EQ(hold_count, 1);
+  EXPECT_EQ(hold_list[1].fix, "WPT01");
 }

@@ -52,7 +52,11 @@ TEST(InsertCandidateLeg, NewLegTakesTheCandidateAndDefaults) {
   set_text(candidate_waypoints[1].frequency, "113.40");
   set_text(candidate_waypoints[1].kind, "V");
   mod_route[1].altitude_set = 1;
+  mod_route[1].map_x = 11;  // symbol positions stay with their slots
+  mod_route[3].map_x = 33;
   insert_candidate_leg(1);
+  EXPECT_EQ(mod_route[1].map_x, 11);
+  EXPECT_EQ(mod_route[3].map_x, 33);
   const RouteLeg& leg = mod_route[1];
   EXPECT_EQ(leg.ident, "NEWFX");
   EXPECT_EQ(leg.type, "V");

@@ -2,6 +2,7 @@
 // computed legs, the "_user" files and the capacities.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "navdb/airport_slots.h"
@@ -381,4 +382,36 @@ TEST(ApproachLoad, Capacities) {
   EXPECT_EQ(arr().approach_name_count, 20);
   EXPECT_EQ(arr().approaches[1].leg_count, 400);
   EXPECT_EQ(approach_name_list_count, 50);
+}
+
+TEST(StarLoad, InboundCourseResetsForANewStarAndPendingDropsAtEndOfFile) {
+  test::TempSim sim;
+  sim.write("\\vyr\\navdata\\apts.txt", kApts);
+  // A1 leaves an inbound course of about 031 - V; B1's intercept turns from 0, its own.
+  sim.write("\\vyr\\navdata\\stars.txt",
+            "[KTST]\n"
+            "A1 P1 1 --- 10 10\n"
+            "A1 P2 1 --- 10.5 10.3\n"
+            "B1 Q1 1 --- 20 20\n"
+            "B1 /RT/H090/IC360 1 ---\n"
+            "B1 Q2 1 --- 21 21\n"
+            "B1 /H090/IC360 1 ---\n");
+  ASSERT_EQ(load_airport_slot("KTST", 2), 1);
+  const double v = arrival_magvar;
+  const ProcedureRecord& b = arr().stars[2];
+  ASSERT_STREQ(b.name, "B1");
+  // The intercept left pending at the end of the file is dropped.
+  ASSERT_EQ(b.leg_count, 3);
+  EXPECT_STREQ(b.legs[3].fix, "Q2");
+  double lat = 21.0, lon = 21.0;
+  ASSERT_EQ(parse_star_leg("/RT/H090/IC360", 20.0, 20.0, lat, lon, 0.0), 0);
+  EXPECT_NEAR(b.legs[2].latitude, lat, kTol);
+  EXPECT_NEAR(b.legs[2].longitude, lon, kTol);
+  // With A1's inbound course the point would lie elsewhere.
+  double d = 0, brg = 0;
+  great_circle_dist_brg(10, 10, 10.5, 10.3, d, brg);
+  double a_inbound = brg - v < 0 ? brg - v + 360 : brg - v;
+  double lat2 = 21.0, lon2 = 21.0;
+  ASSERT_EQ(parse_star_leg("/RT/H090/IC360", 20.0, 20.0, lat2, lon2, a_inbound), 0);
+  EXPECT_GT(std::abs(lat2 - lat), 1e-3);
 }

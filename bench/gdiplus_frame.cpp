@@ -1,0 +1,210 @@
+// One display-like frame on a 512 x 512 surface (a few hundred lines, arcs and 50 strings) through
+// the drawing layer, and the same work done with plain Cairo in the same run; BM_Overhead reports
+// the layer's cost over the plain Cairo frame in percent.
+#include <benchmark/benchmark.h>
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/gdiplus/gdiplus.h"
+
+using namespace vyr::gdiplus;
+
+namespace {
+
+constexpr int kSize = 512;
+constexpr int kLines = 300, kArcs = 40, kStrings = 50;
+constexpr ARGB kColors[4] = {0xFFDEE6E9, 0xFFFF13D5, 0xFF00FA00, 0xFF02A7EB};
+
+struct LineSpec {
+  float x1, y1, x2, y2, width;
+  ARGB color;
+  bool dashed;
+};
+struct ArcSpec {
+  float x, y, d, start, sweep;
+  ARGB color;
+};
+struct TextSpec {
+  char text[16];
+  float x, y;
+};
+
+struct Scene {
+  LineSpec lines[kLines];
+  ArcSpec arcs[kArcs];
+  TextSpec texts[kStrings];
+  Scene() {
+    for (int i = 0; i < kLines; ++i)
+      lines[i] = LineSpec{float((i * 17) % 256), float((i * 37) % 256), float((i * 53) % 256), float((i * 11 + 100) % 256),
+                          i % 2 ? 1.0f : 2.0f, kColors[i % 4], i % 3 == 0};
+    for (int i = 0; i < kArcs; ++i)
+      arcs[i] = ArcSpec{128 - (10 + i * 2.5f), 128 - (10 + i * 2.5f), 2 * (10 + i * 2.5f), float(i * 9 - 90),
+                        float(90 + i * 2), kColors[(i + 1) % 4]};
+    for (int i = 0; i < kStrings; ++i) {
+      std::snprintf(texts[i].text, sizeof texts[i].text, "WPT%02d %03d", i, (i * 7) % 360);
+      texts[i].x = float(10 + (i % 5) * 48);
+      texts[i].y = float(10 + (i / 5) * 24);
+    }
+  }
+};
+
+const Scene& scene() {
+  static Scene s;
+  return s;
+}
+
+void layer_frame(PixelSurface& surface) {
+  const Scene& sc = scene();
+  Graphics g(surface.hdc());
+  g.SetSmoothingMode(SmoothingModeHighQuality);
+  g.Clear(Color{0xFF000000});
+  g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+  g.ResetTransform();
+  g.ScaleTransform(2.0f, 2.0f);
+  for (const LineSpec& l : sc.lines) {
+    Pen p(Color{l.color}, l.width);
+    if (l.dashed) p.SetDashStyle(DashStyleDash);
+    g.DrawLine(&p, l.x1, l.y1, l.x2, l.y2);
+  }
+  for (const ArcSpec& a : sc.arcs) {
+    Pen p(Color{a.color}, 1.0f);
+    g.DrawArc(&p, a.x, a.y, a.d, a.d, a.start, a.sweep);
+  }
+  FontFamily family(u"Arial");
+  Font font(&family, 12, FontStyleBold, UnitPixel);
+  SolidBrush white(Color{kColors[0]});
+  for (const TextSpec& t : sc.texts) {
+    char16_t wide[16];
+    int n = 0;
+    for (; t.text[n] != 0 && n < 15; ++n) wide[n] = char16_t(static_cast<unsigned char>(t.text[n]));
+    wide[n] = 0;
+    g.DrawString(wide, -1, &font, PointF(t.x, t.y), &white);
+  }
+}
+
+struct CairoFont {
+  FT_Library lib = nullptr;
+  FT_Face face = nullptr;
+  cairo_font_face_t* cf = nullptr;
+  double ascent = 0;
+  CairoFont() {
+    FT_Init_FreeType(&lib);
+    FT_New_Face(lib, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", 0, &face);
+    if (face != nullptr) {
+      cf = cairo_ft_font_face_create_for_ft_face(face, 0);
+      ascent = 1854.0 / 2048;
+    }
+  }
+};
+
+const CairoFont& cairo_font() {
+  static CairoFont f;
+  return f;
+}
+
+void cairo_frame(cairo_surface_t* surface) {
+  const Scene& sc = scene();
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_translate(cr, 0.5, 0.5);
+  cairo_scale(cr, 2, 2);
+  auto source = [&](ARGB c) {
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, (c >> 24) / 255.0);
+  };
+  for (const LineSpec& l : sc.lines) {
+    source(l.color);
+    cairo_set_line_width(cr, l.width);
+    double dash[2] = {3.0 * l.width, 1.0 * l.width};
+    cairo_set_dash(cr, dash, l.dashed ? 2 : 0, 0);
+    cairo_move_to(cr, l.x1, l.y1);
+    cairo_line_to(cr, l.x2, l.y2);
+    cairo_stroke(cr);
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (const ArcSpec& a : sc.arcs) {
+    source(a.color);
+    cairo_set_line_width(cr, 1.0);
+    double r = a.d / 2;
+    double s = a.start * M_PI / 180, e = (a.start + a.sweep) * M_PI / 180;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, a.x + r, a.y + r, r, s, e);
+    cairo_stroke(cr);
+  }
+  const CairoFont& f = cairo_font();
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, fo);
+  cairo_set_font_face(cr, f.cf);
+  cairo_set_font_size(cr, 12);
+  source(kColors[0]);
+  for (const TextSpec& t : sc.texts) {
+    cairo_move_to(cr, t.x + 2, t.y + 12 * f.ascent);
+    cairo_show_text(cr, t.text);
+  }
+  cairo_font_options_destroy(fo);
+  cairo_destroy(cr);
+}
+
+struct Startup {
+  ULONG_PTR token = 0;
+  Startup() { GdiplusStartup(&token, nullptr, nullptr); }
+};
+
+void BM_LayerFrame(benchmark::State& state) {
+  static Startup started;
+  PixelSurface surface(kSize, kSize);
+  for (auto _ : state) {
+    layer_frame(surface);
+    benchmark::DoNotOptimize(surface.pixel(100, 100));
+  }
+}
+BENCHMARK(BM_LayerFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CairoFrame(benchmark::State& state) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  for (auto _ : state) {
+    cairo_frame(surface);
+    cairo_surface_flush(surface);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+  }
+  cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_CairoFrame)->Unit(benchmark::kMicrosecond);
+
+// Both frames alternately in one loop, so that the comparison sees the same machine state.
+void BM_Overhead(benchmark::State& state) {
+  static Startup started;
+  PixelSurface surface(kSize, kSize);
+  cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  double layer_ns = 0, cairo_ns = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    layer_frame(surface);
+    auto t1 = std::chrono::steady_clock::now();
+    cairo_frame(plain);
+    cairo_surface_flush(plain);
+    auto t2 = std::chrono::steady_clock::now();
+    layer_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    cairo_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  cairo_surface_destroy(plain);
+  state.counters["layer_us"] = layer_ns / 1000 / double(state.iterations());
+  state.counters["cairo_us"] = cairo_ns / 1000 / double(state.iterations());
+  state.counters["overhead_pct"] = cairo_ns > 0 ? 100.0 * (layer_ns - cairo_ns) / cairo_ns : 0;
+}
+BENCHMARK(BM_Overhead)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

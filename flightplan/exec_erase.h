@@ -1,0 +1,42 @@
+// EXEC and ERASE: the two operations that end a modification. EXEC makes the modified plan the
+// active one and recomputes what depends on it; ERASE throws the modification away and brings
+// back the state of the last activation.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vyr {
+
+// Activation copies of the selections ("------" none): EXEC saves, ERASE restores.
+extern std::string sid_name_act;
+extern std::string sid_transition_act;
+extern std::string dep_runway_act;
+extern std::string star_name_act;
+extern std::string star_transition_act;
+extern std::string arr_runway_act;
+extern int32_t smiths_arr_approach_row_act;
+extern int32_t smiths_arr_app_trans_row_act;
+
+// Undo copies of the performance pages: the value a parameter had before the pilot changed it
+// during a modification; 0 (for the cost index -1) means no change is pending. ERASE writes
+// them back, EXEC drops them.
+extern double climb_ias_undo;
+extern double climb_mach_undo;
+extern double cruise_ias_undo;
+extern double cruise_mach_undo;
+extern double descent_ias_undo;
+extern double descent_mach_undo;
+extern int32_t cruise_altitude_undo;
+extern int32_t cost_index_undo;
+
+// The approach of a plan file read into mod_route, name and runway joined by "_" ("" none),
+// and that plan's cruise altitude (ft, 0 none).
+extern std::string plan_approach_info;
+extern int32_t plan_cruise_altitude;
+
+// EXEC.
+void activate_mod_route();
+// ERASE.
+void erase_route_modifications();
+
+}  // namespace vyr

@@ -1,0 +1,19 @@
+// Draw entries of the GNSXLS CDU and the MCU, the MCU's keyboard poll and the GNSXLS start page.
+#pragma once
+#include <cstdint>
+
+#include "display/display_state.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr {
+
+void draw_gnsxls_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
+void draw_mcu_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
+
+// Reads the keyboard device while typed entry is on (MCU PRE_DRAW).
+void poll_mcu_keyboard_entry();
+
+// PRE_INSTALL of the GNSXLS gauges: page 1 and the other page variables reset.
+void reset_gnsxls_pages();
+
+}  // namespace vyr

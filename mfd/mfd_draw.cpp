@@ -1,0 +1,15 @@
+#include "mfd/mfd_draw.h"
+
+namespace vyr {
+
+// The displays come with their own work; until then their gauges draw nothing.
+void draw_c17mfd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
+void draw_pl4mfd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
+void draw_pleicas_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
+
+void ProcessMFDX1(GaugeHeader*) {}
+void ProcessMFDX2(GaugeHeader*) {}
+void ProcessMFDX3(GaugeHeader*) {}
+void ProcessMFDX4(GaugeHeader*) {}
+
+}  // namespace vyr

@@ -1,0 +1,236 @@
+// The aircraft file: its keys and conversions, the clamps and steps after the file, and the
+// navigation-data identification.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flightplan/holds.h"
+#include "frame/aircraft_file.h"
+#include "frame/aircraft_settings.h"
+#include "frame/config.h"
+#include "frame/module_state.h"
+#include "frame/server_gauge.h"
+#include "mfd/mfd_state.h"
+#include "navdb/geodesy.h"
+#include "nd/nd_state.h"
+#include "tests/support/temp_sim.h"
+
+namespace vyr {
+namespace {
+
+class AircraftFile : public ::testing::Test {
+ protected:
+  // Loads the configuration, then the aircraft file "T" with the text.
+  void load(const std::string& text, const std::string& cfg = "") {
+    tmp.write("\\vyr\\vyr.cfg", cfg);
+    tmp.write("\\vyr\\Aircraft\\T.cfg", text);
+    load_config();
+    aircraft_name = "T";
+    load_aircraft_config();
+  }
+  test::TempSim tmp;
+};
+
+TEST_F(AircraftFile, NoFileKeepsDefaultsAndRunsTheStepsAfter) {
+  tmp.write("\\vyr\\vyr.cfg", "CruiseMach=0.8\nClimbMach=0.7\n");
+  load_config();
+  aircraft_name = "MISSING";
+  load_aircraft_config();
+  EXPECT_EQ(efs50_mode, 1);
+  EXPECT_EQ(b737nd_mode, 1);
+  EXPECT_EQ(md11nd_mode, 3u);
+  EXPECT_EQ(cruise_mach, 0.0);
+  EXPECT_EQ(climb_mach, 0.7);
+  EXPECT_NEAR(climb_tas, 282.7, 0.05);
+  EXPECT_NEAR(cruise_mach_max, ias_to_mach(280.0, 15000.0), 1e-12);
+  EXPECT_EQ(cruise_ias_ref, 250);
+  EXPECT_EQ(descent_ias_default, 220);
+}
+
+TEST_F(AircraftFile, KeysAndConversions) {
+  load(
+      "; comment ClimbIas=999\n"
+      "ClimbIas=245.9\n"
+      "CruiseIas=270\n"
+      "DescentIasMax=270\n"
+      "ClimbRate=2100.7\n"
+      "CostIndex=35\n"
+      "MaxCruise=41000\n"
+      "TOFLAPSRANGE=5,15\n"
+      "V1=140\nVR=145\nV2=150\nVREF=132\nVREFMAX=128\nAPPRFLAPSMAX=30\n"
+      "EngThrust=26300\n"
+      "ModelId=737-800W\n"
+      "FlightPlansFolder=C:\\Plans\n"
+      "WeightUnit=kgs\n"
+      "ResetApHdg=1\n"
+      "GPSSynch=1\n"
+      "A320EADISkyColorGreen=300\n"
+      "C17MfdGrndColorRed=7\n"
+      "QVB737NDBkgrdColorBlue=12\n"
+      "MinMapRange=5\n"
+      "TransAlt=10000\n"
+      "PauseAtTod=1\n",
+      "TransAlt=18000\nFlightPlansFolder=D:\\Other\n");
+  EXPECT_EQ(climb_ias, 245);
+  EXPECT_EQ(cruise_ias, 270);
+  EXPECT_EQ(descent_ias_max, 270.0);
+  EXPECT_EQ(cruise_ias_max, 280.0);
+  EXPECT_EQ(climb_rate, 2100);
+  EXPECT_EQ(cost_index, 35);
+  EXPECT_EQ(max_cruise, 41000);
+  EXPECT_EQ(toflaps_range, ",5,15,");
+  EXPECT_EQ(v1_speed, 140);
+  EXPECT_EQ(vr_speed, 145);
+  EXPECT_EQ(v2_speed, 150);
+  EXPECT_EQ(vref_speed, 132);
+  EXPECT_EQ(vref_flaps_max, 128);
+  EXPECT_EQ(appr_flaps_max, "30");
+  EXPECT_EQ(eng_thrust_k, 26);
+  EXPECT_EQ(model_id, "737-800W");
+  EXPECT_EQ(aircraft_flight_plans_folder, "C:\\Plans");
+  EXPECT_EQ(flight_plans_folder, "D:\\Other");  // the aircraft file has its own folder setting
+  EXPECT_EQ(weight_unit, "KGS");
+  EXPECT_EQ(reset_ap_hdg, 1);
+  EXPECT_EQ(synch_fplan_with_fsgps, 1);
+  EXPECT_EQ(a320eadi_sky_color_green, 300);
+  EXPECT_EQ(c17mfd_grnd_color_red, 7);
+  EXPECT_EQ(qvb737nd_bkgrd_color_blue, 12);
+  EXPECT_EQ(min_map_range, 5.0);
+  EXPECT_EQ(trans_alt, 10000);
+  EXPECT_EQ(pause_at_tod, 0);  // a vyr.cfg key the aircraft file does not know
+  EXPECT_EQ(climb_ias_ref, 245);
+  EXPECT_EQ(cruise_ias_default, 270);
+}
+
+TEST_F(AircraftFile, KeysCompareWithoutCaseAndTheLastOccurrenceWins) {
+  load("climbias=230\nCLIMBIAS=240\nV1=100\nv1=110\n");
+  EXPECT_EQ(climb_ias, 240);
+  EXPECT_EQ(v1_speed, 110);
+}
+
+TEST_F(AircraftFile, TrueAirspeedKeysSetTheIndicatedSpeeds) {
+  load("ClimbTas=300\nCruiseTas=320\nDescentTas=290\n");
+  EXPECT_EQ(climb_ias, static_cast<int32_t>(tas_to_ias(300.0, 15000.0)));
+  EXPECT_EQ(cruise_ias, static_cast<int32_t>(tas_to_ias(320.0, 15000.0)));
+  EXPECT_EQ(descent_ias, static_cast<int32_t>(tas_to_ias(290.0, 15000.0)));
+  // Recomputed from the truncated indicated speed after the file.
+  EXPECT_NEAR(climb_tas, ias_to_tas(climb_ias, 15000.0), 1e-9);
+}
+
+TEST_F(AircraftFile, DescentAndBestHoldSpeedsInEitherOrder) {
+  load("DescentIas=240\nBestHoldIas=210\n");
+  EXPECT_EQ(descent_ias, 240);
+  EXPECT_EQ(best_hold_ias, 210);
+  load("BestHoldIas=210\nDescentIas=240\n");
+  EXPECT_EQ(best_hold_ias, 240);
+}
+
+TEST_F(AircraftFile, ConditionalKeysKeepTheirValue) {
+  load("WptChgDist=0.5\nFlyoverWptChgDist=0.9\nWptChgSecs=-2\nVnavSetSpdRestDist=0\n",
+       "WptChgDist=2.5\n");
+  EXPECT_EQ(wpt_chg_dist, 2.5);
+  EXPECT_EQ(flyover_wpt_chg_dist, 1.5);
+  EXPECT_EQ(wpt_chg_secs, 0.0);
+  EXPECT_EQ(vnav_set_spd_rest_dist, 25);
+  load("WptChgDist=4.5\nVnavSetSpdRestDist=30\n");
+  EXPECT_EQ(wpt_chg_dist, 4.5);
+  EXPECT_EQ(vnav_set_spd_rest_dist, 30);
+}
+
+TEST_F(AircraftFile, HoldLegMinutes) {
+  const struct {
+    const char* text;
+    double minutes;
+  } cases[] = {{"1.5", 1.5}, {"0", 1.0}, {"-2", 1.0}, {"abc", 1.0}, {"nan", 1.0}, {"2", 2.0}};
+  for (const auto& c : cases) {
+    load(std::string("HoldLegMins=") + c.text + "\n");
+    EXPECT_EQ(hold_leg_mins, c.minutes) << c.text;
+    EXPECT_EQ(hold_list[1].leg_minutes, c.minutes) << c.text;
+  }
+}
+
+TEST_F(AircraftFile, EngineThrustInPoundsOrThousands) {
+  load("EngThrust=26\n");
+  EXPECT_EQ(eng_thrust_k, 26);
+  load("EngThrust=1000\n");
+  EXPECT_EQ(eng_thrust_k, 1000);
+  load("EngThrust=27999\n");
+  EXPECT_EQ(eng_thrust_k, 27);
+}
+
+TEST_F(AircraftFile, DisplayModesAreClamped) {
+  const struct {
+    const char* key;
+    int value;
+    int expected;
+    int (*read)();
+  } cases[] = {
+      {"EFS50HsiMode", 7, 7, [] { return static_cast<int>(efs50_mode); }},
+      {"EFS50HsiMode", 8, 1, [] { return static_cast<int>(efs50_mode); }},
+      {"EFS50NavMode", 3, 1, [] { return static_cast<int>(efs50_nav_source); }},
+      {"DU1000EHSIMode", 7, 0, [] { return static_cast<int>(du1000_mode); }},
+      {"DU1000EHSIMode", -1, 0, [] { return static_cast<int>(du1000_mode); }},
+      {"QVB737NDMode", 7, 7, [] { return static_cast<int>(b737nd_mode); }},
+      {"QVB737NDMode", 0, 1, [] { return static_cast<int>(b737nd_mode); }},
+      {"QVMD11NDMode", 6, 1, [] { return static_cast<int>(md11nd_mode); }},
+      {"QVMD11NDMode", 1, 1, [] { return static_cast<int>(md11nd_mode); }},
+      {"QVMD11NDMode", 5, 5, [] { return static_cast<int>(md11nd_mode); }},
+      {"MD80EHSIMode", 4, 0, [] { return static_cast<int>(md80_mode); }},
+      {"PROLINE4MFDMode", 2, 2, [] { return static_cast<int>(pl4mfd_mode); }},
+      {"PROLINE4MFDMode", 9, 0, [] { return static_cast<int>(pl4mfd_mode); }},
+  };
+  for (const auto& c : cases) {
+    load(std::string(c.key) + "=" + std::to_string(c.value) + "\n");
+    EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.value;
+  }
+}
+
+TEST_F(AircraftFile, MachValuesAfterTheFile) {
+  load("CruiseMach=0.78\nDescentMach=0.74\nClimbMach=0.76\nCruiseIasMin=240\n");
+  EXPECT_EQ(cruise_mach, 0.0);
+  EXPECT_EQ(descent_mach, 0.0);
+  EXPECT_EQ(climb_mach, 0.76);
+  EXPECT_NEAR(cruise_mach_min, ias_to_mach(240.0, 15000.0), 1e-12);
+}
+
+TEST_F(AircraftFile, ALongLineIsCutAndItsTailIsNoLine) {
+  load("ModelId=" + std::string(300, 'A') + "V1=150\n");
+  EXPECT_EQ(model_id.size(), 199u - 8u);
+  EXPECT_EQ(v1_speed, 0);
+}
+
+TEST_F(AircraftFile, NavDataIdentification) {
+  const struct {
+    const char* line;
+    const char* cycle;
+    const char* validity;
+  } cases[] = {
+      {";AIRAC Cycle : 2612 [10-DEC-2026 - 07-JAN-2027]", "AIRAC 2612", "DEC10JAN07/27"},
+      {";airac cycle : 2701 [07-JAN-2027 - 04-FEB-2", "AIRAC 2701", "OLD"},  // seventh word too short
+      {";AIRAC", "AIRAC ", "OLD"},
+  };
+  for (const auto& c : cases) {
+    nav_data_cycle_text.clear();
+    nav_data_validity_text = "OLD";
+    tmp.write("\\vyr\\navdata\\navs.txt", std::string("; header\n") + c.line + "\n;AIRAC x y 9999 later\n");
+    read_nav_data_identification();
+    EXPECT_EQ(nav_data_cycle_text, c.cycle) << c.line;
+    EXPECT_EQ(nav_data_validity_text, c.validity) << c.line;
+  }
+  nav_data_cycle_text = "KEEP";
+  tmp.write("\\vyr\\navdata\\navs.txt", "no identification\n");
+  read_nav_data_identification();
+  EXPECT_EQ(nav_data_cycle_text, "KEEP");
+}
+
+TEST_F(AircraftFile, TheExampleAircraftLoads) {
+  sim_folder = test::example_sim_folder();
+  load_config();
+  aircraft_name = "VYR_TWINJET";
+  load_aircraft_config();
+  EXPECT_EQ(nav_data_cycle_text, "AIRAC 2612");
+  EXPECT_EQ(nav_data_validity_text, "DEC10JAN07/27");
+}
+
+}  // namespace
+}  // namespace vyr

@@ -1,0 +1,300 @@
+// The drawing layer through its pixels: a few targeted probes.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/win32/files.h"
+#include "tests/platform/test_gdiplus_support.h"
+
+namespace vyr::gdiplus::test {
+namespace {
+
+using GdiplusPixels = GdiplusTest;
+
+constexpr ARGB kGreen = 0xFF00FA00, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+uint32_t alpha(const PixelSurface& s, int x, int y) { return s.pixel(x, y) >> 24; }
+
+TEST_F(GdiplusPixels, FilledRectangleCoversExactlyItsPixelsInItsColour) {
+  PixelSurface s(64, 64);
+  {
+    Graphics g(s.hdc());
+    SolidBrush b(Color{kGreen});
+    ASSERT_EQ(g.FillRectangle(&b, 10, 10, 20, 20), Ok);
+  }
+  EXPECT_EQ(s.argb(15, 15), kGreen);
+  EXPECT_EQ(s.argb(10, 10), kGreen);
+  EXPECT_EQ(s.argb(29, 29), kGreen);
+  EXPECT_EQ(s.pixel(9, 15), 0u);
+  EXPECT_EQ(s.pixel(30, 15), 0u);
+  EXPECT_EQ(s.pixel(15, 30), 0u);
+}
+
+TEST_F(GdiplusPixels, ScaledBackgroundFillsTheWholeSurface) {
+  // A design grid at half the pixel size: every design unit is two pixels.
+  PixelSurface s(488, 604);
+  {
+    Graphics g(s.hdc());
+    g.ScaleTransform(488.0f / 244, 604.0f / 302);
+    SolidBrush b(Color{0xFF0A141E});
+    g.FillRectangle(&b, 0, 0, 244, 302);
+    SolidBrush w(Color{kWhite});
+    g.FillRectangle(&w, 100, 100, 1, 1);
+  }
+  EXPECT_EQ(s.argb(0, 0), 0xFF0A141Eu);
+  EXPECT_EQ(s.argb(487, 603), 0xFF0A141Eu);
+  EXPECT_EQ(s.argb(200, 200), kWhite);
+  EXPECT_EQ(s.argb(201, 201), kWhite);
+  EXPECT_EQ(s.argb(202, 201), 0xFF0A141Eu);
+}
+
+TEST_F(GdiplusPixels, AntialiasedDiagonalHasPartialCoverageAlongItsEdge) {
+  PixelSurface s(64, 64);
+  {
+    Graphics g(s.hdc());
+    g.SetSmoothingMode(SmoothingModeHighQuality);
+    Pen p(Color{kWhite}, 2.0f);
+    g.DrawLine(&p, 5, 5, 55, 40);
+  }
+  int partial = 0, full = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint32_t a = alpha(s, x, y);
+      partial += a > 0 && a < 255;
+      full += a == 255;
+    }
+  EXPECT_GT(partial, 40);
+  EXPECT_GT(full, 20);
+  EXPECT_GT(alpha(s, 30, int(5 + 25 * 35.0 / 50 + 0.5)), 128u);  // on the line
+  EXPECT_EQ(alpha(s, 30, 40), 0u);                              // well off it
+
+  // The same line aliased has no partial pixels.
+  PixelSurface t(64, 64);
+  {
+    Graphics g(t.hdc());
+    Pen p(Color{kWhite}, 2.0f);
+    g.DrawLine(&p, 5, 5, 55, 40);
+  }
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint32_t a = alpha(t, x, y);
+      ASSERT_TRUE(a == 0 || a == 255) << x << "," << y;
+    }
+}
+
+TEST_F(GdiplusPixels, ClipEdgeIsSharpAndStaysWhileTheTransformChanges) {
+  PixelSurface s(64, 64);
+  {
+    Graphics g(s.hdc());
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    g.ScaleTransform(2, 2);
+    g.SetClip(Rect(5, 5, 10, 10));  // device (10, 10) - (30, 30)
+    g.ResetTransform();
+    g.TranslateTransform(3.3f, 0);  // a later transform does not move the clip
+    SolidBrush b(Color{kRed});
+    g.FillRectangle(&b, -10, -10, 100, 100);
+  }
+  EXPECT_EQ(s.pixel(9, 20), 0u);
+  EXPECT_EQ(s.argb(10, 20), kRed);  // aliased: the edge pixel is whole
+  EXPECT_EQ(s.argb(29, 20), kRed);
+  EXPECT_EQ(s.pixel(30, 20), 0u);
+  EXPECT_EQ(s.pixel(20, 9), 0u);
+  EXPECT_EQ(s.argb(20, 10), kRed);
+}
+
+TEST_F(GdiplusPixels, PixelCentresLieOnIntegersUnlessTheHalfOffsetIsSet) {
+  PixelSurface s(32, 32);
+  {
+    Graphics g(s.hdc());
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    Pen p(Color{kWhite}, 1.0f);
+    g.DrawLine(&p, 2, 10, 30, 10);
+    g.SetPixelOffsetMode(PixelOffsetModeHalf);
+    g.DrawLine(&p, 2, 20, 30, 20);
+  }
+  EXPECT_EQ(alpha(s, 15, 10), 255u);
+  EXPECT_EQ(alpha(s, 15, 9), 0u);
+  EXPECT_EQ(alpha(s, 15, 11), 0u);
+  // Half offset: the line lies on the boundary between rows 19 and 20.
+  EXPECT_NEAR(double(alpha(s, 15, 19)), 128, 2);
+  EXPECT_NEAR(double(alpha(s, 15, 20)), 128, 2);
+}
+
+TEST_F(GdiplusPixels, GlyphInkLiesInsideItsMeasuredBox) {
+  for (const char16_t* family : {u"Arial", u"Courier New", u"Tahoma"}) {
+    PixelSurface s(120, 60);
+    RectF box;
+    {
+      Graphics g(s.hdc());
+      g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+      FontFamily f(family);
+      Font font(&f, 20, FontStyleBold, UnitPixel);
+      SolidBrush b(Color{kGreen});
+      ASSERT_EQ(g.DrawString(u"Hg\u00B0", -1, &font, PointF(30, 15), &b), Ok);
+      g.MeasureString(u"Hg\u00B0", -1, &font, PointF(30, 15), &box);
+    }
+    int ink = 0, outside = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 120; ++x) {
+        if (alpha(s, x, y) == 0) continue;
+        ++ink;
+        if (x < box.X - 1 || x > box.GetRight() + 1 || y < box.Y - 1 || y > box.GetBottom() + 1) ++outside;
+      }
+    EXPECT_GT(ink, 60) << "no text drawn";
+    EXPECT_EQ(outside, 0);
+    // The H's stem starts at the padding, a little right of the point.
+    EXPECT_EQ(alpha(s, 29, 25), 0u);
+  }
+}
+
+TEST_F(GdiplusPixels, MissingFamilyDrawsNoInk) {
+  PixelSurface s(64, 32);
+  {
+    Graphics g(s.hdc());
+    FontFamily f(u"Nothing Like It");
+    Font font(&f, 20, FontStyleRegular, UnitPixel);
+    SolidBrush b(Color{kGreen});
+    g.DrawString("HH", &font, PointF(2, 2), &b);
+  }
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(s.pixel(x, y), 0u);
+}
+
+TEST_F(GdiplusPixels, TwoGraphicsOnOneSurfaceBothDraw) {
+  PixelSurface s(40, 20);
+  {
+    Graphics a(s.hdc());
+    Graphics b(s.hdc());
+    SolidBrush red(Color{kRed}), blue(Color{kBlue});
+    a.FillRectangle(&red, 0, 0, 20, 20);
+    b.FillRectangle(&blue, 20, 0, 20, 20);
+    a.FillRectangle(&red, 30, 15, 5, 5);  // over b's work
+  }
+  EXPECT_EQ(s.argb(5, 5), kRed);
+  EXPECT_EQ(s.argb(25, 5), kBlue);
+  EXPECT_EQ(s.argb(32, 17), kRed);
+}
+
+TEST_F(GdiplusPixels, HugeAndBrokenCoordinatesLeaveTheContextUsable) {
+  PixelSurface s(64, 64);
+  {
+    Graphics g(s.hdc());
+    Pen p(Color{kWhite}, 1.0f);
+    EXPECT_EQ(g.DrawLine(&p, 0.0f, 0.0f, std::nanf(""), 5.0f), InvalidParameter);
+    // A segment that runs far past the surface is cut, not refused: it still shows here.
+    EXPECT_EQ(g.DrawLine(&p, 5.0f, 5.0f, 1e30f, 5.0f), Ok);
+    EXPECT_EQ(g.DrawLine(&p, -3e38f, 50.0f, 3e38f, 50.0f), Ok);
+    // A ring far larger than the surface whose edge passes through it.
+    EXPECT_EQ(g.DrawEllipse(&p, -1.0e7f + 32, 20.0f, 2.0e7f, 2.0e7f), Ok);
+    g.ScaleTransform(1e30f, 1e30f);
+    g.ScaleTransform(1e30f, 1e30f);
+    EXPECT_EQ(g.DrawLine(&p, 1, 1, 2, 2), ValueOverflow);  // a pen 1e60 pixels wide is refused
+    g.ResetTransform();
+    SolidBrush b(Color{kGreen});
+    EXPECT_EQ(g.FillRectangle(&b, 40, 30, 5, 5), Ok);
+  }
+  EXPECT_EQ(s.argb(5, 5), kWhite);
+  EXPECT_EQ(s.argb(63, 5), kWhite);
+  EXPECT_EQ(s.argb(0, 50), kWhite);
+  EXPECT_EQ(s.argb(63, 50), kWhite);
+  EXPECT_EQ(s.argb(32, 20), kWhite);  // the top of the ring
+  EXPECT_EQ(s.argb(42, 32), kGreen);
+}
+
+TEST_F(GdiplusPixels, DashesOfACutLineKeepTheirPhase) {
+  // Dash 3 on 1 off at width 1: a line from far off the surface shows the same dashes as one that
+  // starts a whole number of periods later.
+  PixelSurface s(64, 8);
+  {
+    Graphics g(s.hdc());
+    Pen p(Color{kWhite}, 1.0f);
+    p.SetDashStyle(DashStyleDash);
+    g.DrawLine(&p, -100003.0f, 2.0f, 63.0f, 2.0f);
+    g.DrawLine(&p, -3.0f, 5.0f, 63.0f, 5.0f);
+  }
+  int on = 0;
+  for (int x = 0; x < 64; ++x) {
+    EXPECT_EQ(s.pixel(x, 2), s.pixel(x, 5)) << x;
+    on += s.pixel(x, 5) != 0;
+  }
+  EXPECT_NEAR(on, 48, 2);
+}
+
+TEST_F(GdiplusPixels, DashesFarFinerThanTheLineStrokeSolid) {
+  // A nearly zero pen puts billions of dash periods along one line: it strokes solid (dashing it
+  // would never finish), and the next call draws as usual.
+  PixelSurface s(64, 8);
+  {
+    Graphics g(s.hdc());
+    Pen p(Color{kWhite}, 1e-9f);
+    p.SetDashStyle(DashStyleDot);
+    EXPECT_EQ(g.DrawLine(&p, -1e6f, 4.0f, 1e6f, 4.0f), Ok);
+    Pen q(Color{kWhite}, 1.0f);
+    q.SetDashStyle(DashStyleDash);
+    EXPECT_EQ(g.DrawLine(&q, 0, 2, 63, 2), Ok);
+  }
+  EXPECT_EQ(s.argb(0, 2), kWhite);
+  EXPECT_EQ(s.pixel(3, 2), 0u);  // 3 on, 1 off
+  EXPECT_EQ(s.argb(4, 2), kWhite);
+}
+
+TEST_F(GdiplusPixels, FillsCutToTheSafeBoxStillCoverTheSurface) {
+  PixelSurface s(16, 16);
+  {
+    Graphics g(s.hdc());
+    SolidBrush b(Color{kGreen});
+    PointF tri[3] = {PointF(-1e20f, -1e20f), PointF(1e20f, -1e20f), PointF(0, 1e20f)};
+    EXPECT_EQ(g.FillPolygon(&b, tri, 3), Ok);
+  }
+  EXPECT_EQ(s.argb(0, 0), kGreen);
+  EXPECT_EQ(s.argb(15, 15), kGreen);
+}
+
+TEST_F(GdiplusPixels, BigTextIsDrawnAndAbsurdSizesAreRefused) {
+  PixelSurface s(64, 64);
+  {
+    Graphics g(s.hdc());
+    FontFamily f(u"Arial");
+    Font font(&f, 400, FontStyleBold, UnitPixel);
+    SolidBrush b(Color{kGreen});
+    // The stem of an I 400 pixels high covers the middle of this small surface.
+    EXPECT_EQ(g.DrawString("I", &font, PointF(-80, -150), &b), Ok);
+    Font huge(&f, 1e6f, FontStyleBold, UnitPixel);
+    EXPECT_EQ(g.DrawString("I", &huge, PointF(0, 0), &b), ValueOverflow);
+    Pen wide(Color{kRed}, 1e7f);
+    EXPECT_EQ(g.DrawLine(&wide, 0, 0, 10, 10), ValueOverflow);
+  }
+  EXPECT_EQ(s.argb(32, 32), kGreen);
+}
+
+TEST_F(GdiplusPixels, ClearRespectsTheClipAndSetsTransparentBlack) {
+  PixelSurface s(20, 20);
+  s.clear(0xFFFFFFFF);
+  {
+    Graphics g(s.hdc());
+    g.SetClip(Rect(0, 0, 10, 20));
+    g.Clear(Color{0x00000000});
+  }
+  EXPECT_EQ(s.pixel(5, 5), 0u);
+  EXPECT_EQ(s.pixel(15, 5), 0xFFFFFFFFu);
+}
+
+TEST_F(GdiplusPixels, PngOfASurfaceIsWrittenWhole) {
+  PixelSurface s(8, 4);
+  {
+    Graphics g(s.hdc());
+    SolidBrush b(Color{kGreen});
+    g.FillRectangle(&b, 0, 0, 4, 4);
+  }
+  std::string path = std::string(VYR_BINARY_DIR) + "/gdiplus_probe.png";
+  ASSERT_TRUE(write_png(s.context(), path));
+  std::string bytes;
+  ASSERT_TRUE(vyr::read_file(path, bytes));
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  DeviceContext empty;
+  EXPECT_FALSE(write_png(empty, path + ".none"));
+  EXPECT_FALSE(vyr::file_exists(path + ".none"));
+}
+
+}  // namespace
+}  // namespace vyr::gdiplus::test
