@@ -2,12 +2,27 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 namespace vyr::host {
 
-int gauge_table_size(const ModuleLinkage& linkage) {
-  int n = 0;
-  while (n < kGaugeCount && linkage.gauge_table[n] != nullptr) ++n;
-  return n;
+bool read_linkage(const ModuleLinkage* linkage, GaugeModule& out, std::string& error) {
+  if (linkage == nullptr) {
+    error = "no Linkage";
+    return false;
+  }
+  ModuleLinkage l;
+  std::memcpy(&l, linkage, sizeof l);
+  out.linkage = linkage;
+  out.module_init = l.module_init;
+  out.module_deinit = l.module_deinit;
+  out.gauges.clear();
+  for (int n = 0; n < kGaugeCount && l.gauge_table[n] != nullptr; ++n) out.gauges.push_back(l.gauge_table[n]);
+  if (l.module_id != kModuleId || out.module_init == nullptr || out.module_deinit == nullptr || out.gauges.empty()) {
+    error = "its Linkage is not that of a gauge module";
+    return false;
+  }
+  return true;
 }
 
 bool open_gauge_module(const std::string& path, GaugeModule& out, std::string& error) {
@@ -30,15 +45,15 @@ bool open_gauge_module(const std::string& path, GaugeModule& out, std::string& e
     error = path + ": exports no " + missing;
     return false;
   }
-  if (linkage->module_id != kModuleId || linkage->module_init == nullptr || linkage->module_deinit == nullptr ||
-      gauge_table_size(*linkage) == 0) {
+  std::string why;
+  if (!read_linkage(linkage, out, why)) {
     ::dlclose(h);
-    error = path + ": its Linkage is not that of a gauge module";
+    out = GaugeModule{};
+    error = path + ": " + why;
     return false;
   }
   out.path = path;
   out.handle = h;
-  out.linkage = linkage;
   out.import_table = imports;
   out.install_providers = install;
   return true;

@@ -4,6 +4,7 @@
 // tests, from the module code linked into the same program.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/fsuipc/fsuipc.h"
 #include "platform/gauge/gauge_records.h"
@@ -15,14 +16,23 @@ namespace vyr::host {
 
 using InstallProvidersFn = void (*)(const SimConnectProvider*, const FsuipcProvider*, const InputProvider*);
 
+// What the host took from the module's records. Linkage is packed on 4-byte boundaries, so its
+// fields are copied out once, never read in place through plain pointers.
 struct GaugeModule {
   std::string path;  // the module file; "(linked)" for the module in the program
   void* handle = nullptr;
-  ModuleLinkage* linkage = nullptr;
+  const ModuleLinkage* linkage = nullptr;
+  void (*module_init)() = nullptr;
+  void (*module_deinit)() = nullptr;
+  std::vector<GaugeHeader*> gauges;  // the gauge table up to its null entry
   ImportRecord* import_table = nullptr;
   InstallProvidersFn install_providers = nullptr;
-  bool loaded() const { return linkage != nullptr; }
+  bool loaded() const { return module_init != nullptr && !gauges.empty(); }
 };
+
+// Copies what the host needs out of a Linkage record; false and a reason when it is not that of
+// a gauge module (module id, entry and exit, at least one gauge).
+bool read_linkage(const ModuleLinkage* linkage, GaugeModule& out, std::string& error);
 
 // dlopen's the module file and checks its records (module id, version, gauge table). False and
 // a reason when the file cannot be loaded or lacks what a gauge module exports.
@@ -35,7 +45,5 @@ void close_gauge_module(GaugeModule& module);
 // the module.
 GaugeModule linked_gauge_module();
 
-// The gauge table's entries up to the null that ends it (at most kGaugeCount).
-int gauge_table_size(const ModuleLinkage& linkage);
 
 }  // namespace vyr::host

@@ -33,7 +33,8 @@ ModuleLinkage& linked_linkage() {
 GaugeModule linked_gauge_module() {
   GaugeModule m;
   m.path = "(linked)";
-  m.linkage = &linked_linkage();
+  std::string why;
+  read_linkage(&linked_linkage(), m, why);
   m.import_table = &ImportTable;
   m.install_providers = install_linked_providers;
   return m;

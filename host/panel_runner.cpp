@@ -144,8 +144,8 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
     error = FileError{panel.path, 0, "no gauge module loaded"};
     return false;
   }
-  for (auto& a : collect_resource_art(module.linkage->gauge_table)) art_[a.id] = a;
-  const int table_size = gauge_table_size(*module.linkage);
+  for (auto& a : collect_resource_art(module.gauges)) art_[a.id] = a;
+  const int table_size = static_cast<int>(module.gauges.size());
   window_sizes_.clear();
   for (const auto& w : panel.windows) {
     sim_.set_window_visible(w.ident, w.visible);
@@ -154,7 +154,7 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
       if (pg.module != module_name) continue;
       int index = -1;
       for (int k = 0; k < table_size; ++k) {
-        const char* n = module.linkage->gauge_table[k]->gauge_name;
+        const char* n = module.gauges[static_cast<size_t>(k)]->gauge_name;
         if (n != nullptr && pg.name == n) index = k;
       }
       if (index < 0) {
@@ -167,7 +167,7 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
       g->window = w.ident;
       g->table_index = index;
       g->parameter = pg.parameter;
-      GaugeHeader* tmpl = module.linkage->gauge_table[index];
+      GaugeHeader* tmpl = module.gauges[static_cast<size_t>(index)];
       g->header = *tmpl;
       make_elements(*g, tmpl);
       g->header.elements_list = g->list;
@@ -198,7 +198,7 @@ void PanelRunner::start() {
   module_.import_table->panels.id = kImportPanels;
   module_.import_table->panels.pointer = const_cast<PanelFunctions*>(sim_.panel_table());
   module_.install_providers(sim_.simconnect_provider(), sim_.fsuipc_provider(), sim_.input_provider());
-  module_.linkage->module_init();
+  module_.module_init();
   const int n = static_cast<int>(instances_.size());
   for (int k = 0; k < n; ++k) {
     GaugeHeader& h = instances_[static_cast<size_t>(k)]->header;
@@ -247,7 +247,7 @@ void PanelRunner::stop() {
   if (!started_) return;
   const int n = static_cast<int>(instances_.size());
   for (int k = 0; k < n; ++k) send(k, kPanelServiceDisconnect);
-  module_.linkage->module_deinit();
+  module_.module_deinit();
   module_.install_providers(nullptr, nullptr, nullptr);
   module_.import_table->panels.pointer = nullptr;
   started_ = false;

@@ -139,10 +139,10 @@ void visit(ElementHeader* e, int depth, std::set<ElementHeader*>& seen,
 
 }  // namespace
 
-std::vector<ResourceArt> collect_resource_art(GaugeHeader* const* table) {
+std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& table) {
   std::map<uint32_t, ResourceArt> arts;
-  for (int g = 0; table != nullptr && g < kGaugeCount && table[g] != nullptr; ++g) {
-    GaugeHeader* gauge = table[g];
+  for (GaugeHeader* gauge : table) {
+    if (gauge == nullptr) continue;
     ElementHeader* first = gauge->elements_list ? gauge->elements_list[0] : nullptr;
     if (first == nullptr) continue;
     std::string name = gauge->gauge_name ? gauge->gauge_name : "";

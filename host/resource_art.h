@@ -56,7 +56,7 @@ struct ResourceArt {
 
 // Every bitmap the module's gauges name, by resource id (ascending), with the keys of every
 // gauge that uses it as background. Gauges without elements add nothing.
-std::vector<ResourceArt> collect_resource_art(GaugeHeader* const* gauge_table);
+std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& gauges);
 
 // The art's picture, at the art's size.
 Picture paint_resource_art(const ResourceArt& art);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   vyr::host::GaugeModule module = vyr::host::linked_gauge_module();
   std::string index = "# id width height kind gauges (written by tools/make_resources)\n";
   int written = 0;
-  for (const auto& art : vyr::host::collect_resource_art(module.linkage->gauge_table)) {
+  for (const auto& art : vyr::host::collect_resource_art(module.gauges)) {
     const char* kind = art.kind == vyr::host::ArtKind::kBezel    ? "bezel"
                        : art.kind == vyr::host::ArtKind::kScreen ? "screen"
                        : art.kind == vyr::host::ArtKind::kLight  ? "light"

@@ -134,7 +134,8 @@ ModuleLinkage test_linkage = [] {
 GaugeModule test_module() {
   GaugeModule m;
   m.path = "(test)";
-  m.linkage = &test_linkage;
+  std::string why;
+  EXPECT_TRUE(read_linkage(&test_linkage, m, why)) << why;
   m.import_table = &g_imports;
   m.install_providers = install_providers;
   return m;
@@ -331,6 +332,27 @@ TEST(RunnerLoad, AGaugeTheModuleLacksIsRefusedWithItsLine) {
   EXPECT_EQ(error.line, 4);
   EXPECT_EQ(error.message(), "p.cfg:4: vyr1 has no gauge 'NOPE'");
   EXPECT_TRUE(runner.instances().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunnerLoad, ALinkageThatIsNotAGaugeModulesIsRefused) {
+  vyr::ModuleLinkage l = test_linkage;
+  vyr::host::GaugeModule m;
+  std::string why;
+  l.module_id = 0x14;
+  EXPECT_FALSE(vyr::host::read_linkage(&l, m, why));
+  l = test_linkage;
+  l.gauge_table[0] = nullptr;  // an empty table
+  EXPECT_FALSE(vyr::host::read_linkage(&l, m, why));
+  l = test_linkage;
+  l.module_init = nullptr;
+  EXPECT_FALSE(vyr::host::read_linkage(&l, m, why));
+  EXPECT_FALSE(vyr::host::read_linkage(nullptr, m, why));
+  EXPECT_TRUE(vyr::host::read_linkage(&test_linkage, m, why));
+  EXPECT_EQ(m.gauges.size(), 3u);
 }
 
 }  // namespace
