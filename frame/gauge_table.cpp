@@ -282,17 +282,25 @@ struct Box {
 
 // A gauge's element chain (each element the first child of the one before) and its click areas.
 struct GaugeLayout {
-  static constexpr int kMaxElements = 5;
+  static constexpr int kMaxElements = 16;
+  static constexpr int kMaxChildren = 4;
   static constexpr int kMaxRects = 8;
   std::array<ElementHeader, kMaxElements> elements{};
-  std::array<std::array<ElementHeader*, 2>, kMaxElements> links{};
+  // Child lists, each ended by a null entry.
+  std::array<std::array<ElementHeader*, kMaxChildren + 1>, kMaxElements> links{};
+  std::array<int, kMaxElements> child_count{};
   std::array<ElementHeader*, 2> list{};
   int element_count = 0;
+  int chain_last = -1;  // the element the next chained element hangs under
   std::array<MouseRect, kMaxRects> rects{};
   int rect_count = 0;
 
-  ElementHeader& add_element(uint32_t type, uint32_t resource, Box b, uint32_t flags) {
-    ElementHeader& e = elements[element_count];
+  // An element as a further child of element `parent` (-1: the first element of the list).
+  ElementHeader* add_child(int parent, uint32_t type, uint32_t resource, Box b, uint32_t flags) {
+    if (element_count >= kMaxElements) return nullptr;
+    if (parent >= 0 && (parent >= element_count || child_count[parent] >= kMaxChildren)) return nullptr;
+    const int index = element_count++;
+    ElementHeader& e = elements[index];
     e.element_type = type;
     e.resource_id = resource;
     e.x = b.x;
@@ -300,11 +308,18 @@ struct GaugeLayout {
     e.width = b.w;
     e.height = b.h;
     e.image_flags = flags;
-    if (element_count > 0) {
-      links[element_count - 1][0] = &e;
-      elements[element_count - 1].next_element = links[element_count - 1].data();
+    if (parent >= 0) {
+      links[parent][child_count[parent]++] = &e;
+      elements[parent].next_element = links[parent].data();
     }
-    ++element_count;
+    return &e;
+  }
+  // An element as the first child of the last chained element: element n of the chain.
+  ElementHeader* add_element(uint32_t type, uint32_t resource, Box b, uint32_t flags) {
+    const int parent = chain_last;
+    if (parent >= 0 && child_count[parent] > 0) return nullptr;  // the chain link is taken
+    ElementHeader* e = add_child(parent, type, resource, b, flags);
+    if (e != nullptr) chain_last = element_count - 1;
     return e;
   }
   void add_click(Box parent, Box child, uint32_t cursor, uint32_t flags, MouseHandler handler) {
@@ -389,8 +404,8 @@ const DisplayGeometry kDisplayGeometry[] = {
     {"QV_B737_ND", 320, {0, 0, 281, 337}, 0, 318, {18, 25, 247, 294}, {75, 100, 100, 100}},
     {"QV_B737_ND_BR", 322, {0, 0, 281, 337}, 0, 318, {18, 25, 247, 294}, {75, 100, 100, 100}},
     {"QV_B737_ND_NB", 318, {0, 0, 247, 294}, kImageUseTransparency, 318, {0, 0, 247, 294}, {60, 75, 100, 100}},
-    {"SMITHS_FMS", 200, {0, 0, 400, 560}, 0, 201, {40, 40, 320, 240}, {150, 110, 100, 100}},
-    {"SMITHS_FMS_BR", 202, {0, 0, 400, 560}, 0, 201, {40, 40, 320, 240}, {150, 110, 100, 100}},
+    {"SMITHS_FMS", 314, {0, 0, 415, 640}, 0, 310, {66, 40, 284, 233}, {158, 106, 100, 100}},
+    {"SMITHS_FMS_BR", 312, {0, 0, 415, 640}, 0, 310, {66, 40, 284, 233}, {158, 106, 100, 100}},
     {"QV_MD11_ND", 356, {0, 0, 291, 319}, 0, 354, {20, 28, 246, 241}, {75, 100, 100, 100}},
     {"QV_MD11_ND_NB", 354, {0, 0, 246, 241}, kImageUseTransparency, 354, {0, 0, 246, 241}, {75, 100, 100, 100}},
     {"DU_1000_EHSI", 360, {0, 0, 392, 394}, 0, 358, {37, 39, 318, 311}, {130, 130, 100, 100}},
@@ -413,13 +428,13 @@ struct PanelGeometry {
 
 const PanelGeometry kPanelGeometry[] = {
     {"P1000_MFD_CNTR", 302, {0, 0, 605, 234}},     {"P1000_MFD_NB_CNTR", 303, {0, 0, 326, 72}},
-    {"EFS50_EHSI_CNTR", 284, {0, 0, 560, 110}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 560, 110}},
+    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}},
     {"VNAV", 700, {0, 0, 49, 49}},                 {"LNAV", 702, {0, 0, 49, 49}},
-    {"QV_B737_EFIS_CNTR", 324, {0, 0, 500, 150}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 500, 150}},
+    {"QV_B737_EFIS_CNTR", 324, {0, 0, 313, 212}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 313, 212}},
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
-    {"A300_EFIS_CTRL", 366, {0, 0, 400, 160}},     {"PROLINE4_MFD_CTRL", 334, {0, 0, 322, 90}},
-    {"PROLINE4_AUX_CTRL", 336, {0, 0, 322, 90}},   {"BDRY", 712, {0, 0, 49, 49}},
-    {"MD80_EHSI_CTRL", 368, {0, 0, 400, 140}},     {"C17_MFCP", 250, {0, 0, 500, 120}},
+    {"A300_EFIS_CTRL", 366, {0, 0, 360, 280}},     {"PROLINE4_MFD_CTRL", 334, {0, 0, 311, 97}},
+    {"PROLINE4_AUX_CTRL", 336, {0, 0, 313, 93}},   {"BDRY", 712, {0, 0, 49, 49}},
+    {"MD80_EHSI_CTRL", 402, {0, 0, 392, 214}},     {"C17_MFCP", 250, {0, 0, 500, 120}},
 };
 
 // The openers' icon.
@@ -452,8 +467,8 @@ void build_layout(int index) {
     l.add_element(kElementStaticImage, g.surface_resource, g.surface, kSurfaceFlags);
     if (name == "SMITHS_FMS" || name == "SMITHS_FMS_BR") {
       // EXEC and message lights, hidden until their conditions hold.
-      l.add_element(kElementIcon, 210, {330, 380, 30, 10}, kImageHidden);
-      l.add_element(kElementIcon, 211, {40, 380, 30, 10}, kImageHidden);
+      l.add_element(kElementIcon, 316, {314, 336, 50, 36}, kImageHidden | kImageUseTransparency);
+      l.add_element(kElementIcon, 328, {376, 434, 15, 97}, kImageHidden | kImageUseTransparency);
     } else if (name == "MCU" || name == "MCU_LM") {
       l.add_element(kElementIcon, 510, {220, 228, 17, 20}, kImageHidden);
       l.add_element(kElementIcon, 510, {134, 264, 17, 20}, kImageHidden);
@@ -477,19 +492,41 @@ void build_layout(int index) {
     } else if (name == "BDRY") {
       l.add_click({7, 7, 35, 35}, {0, 0, 35, 35}, kCursorHand, kMouseLeftSingle, press_bdry_button);
     } else if (name == "QV_B737_EFIS_CNTR" || name == "QV_B737_EFIS_CNTR_BR") {
-      // "ON" labels of the navaid, airport and intersection overlays.
+      // Eleven knob pictures in the chain (mode 1..6, range 10..320), hidden at start.
+      const struct {
+        uint32_t bitmap;
+        int32_t x, y;
+      } knobs[11] = {{330, 149, 40}, {332, 148, 39}, {334, 148, 38}, {336, 150, 39}, {338, 148, 40}, {340, 148, 40},
+                     {342, 242, 35}, {344, 244, 37}, {346, 244, 36}, {348, 243, 35}, {349, 245, 36}};
+      for (const auto& k : knobs) {
+        l.add_element(kElementStaticImage, k.bitmap, {k.x, k.y, 40, 40},
+                      kImageHidden | kImageUseTransparency | kImageUseErase);
+      }
+      // "ON" labels of the navaid, airport and intersection overlays, further children of the panel.
       const StringElementCallback cbs[3] = {efis_navaids_on_element, efis_airports_on_element,
                                             efis_intersections_on_element};
       for (int i = 0; i < 3; ++i) {
-        ElementHeader& e = l.add_element(kElementString, 0, {300 + 50 * i, 20, 30, 12}, kImageHidden);
-        e.string_callback = cbs[i];
+        if (ElementHeader* e = l.add_child(0, kElementString, 0, {40 + 40 * i, 150, 30, 12}, kImageHidden)) {
+          e->string_callback = cbs[i];
+        }
       }
+    } else if (name == "MD80_EHSI_CTRL") {
+      for (const Box b : {Box{50, 56, 36, 36}, Box{169, 53, 36, 36}, Box{298, 54, 36, 36}}) {
+        l.add_element(kElementStaticImage, 410, b, kImageHidden | kImageUseTransparency | kImageUseErase);
+      }
+      for (const int32_t x : {50, 109, 166, 227, 276}) {
+        l.add_element(kElementIcon, 404, {x, 167, 25, 10}, kImageHidden | kImageUseTransparency | kImageUseErase);
+      }
+    } else if (name == "PROLINE4_AUX_CTRL") {
+      for (const int32_t x : {32, 77, 121, 165, 210, 254}) l.add_element(kElementIcon, 337, {x, 35, 25, 10}, kImageHidden);
     } else if (name == "MD11_EFIS_CTRL") {
-      ElementHeader& nav = l.add_element(kElementString, 0, {40, 20, 30, 12}, kImageHidden);
-      nav.string_callback = efis_navaids_on_element;
+      if (ElementHeader* nav = l.add_element(kElementString, 0, {40, 20, 30, 12}, kImageHidden)) {
+        nav->string_callback = efis_navaids_on_element;
+      }
       for (int i = 0; i < 2; ++i) {
-        ElementHeader& e = l.add_element(kElementString, 0, {100 + 60 * i, 20, 30, 12}, 0);
-        e.string_callback = element_source_value;
+        if (ElementHeader* e = l.add_element(kElementString, 0, {100 + 60 * i, 20, 30, 12}, 0)) {
+          e->string_callback = element_source_value;
+        }
       }
     }
     return;
@@ -551,6 +588,7 @@ struct TableBuilder {
       build_layout(i);
       GaugeLayout& l = layouts[i];
       l.list[0] = l.element_count > 0 ? &l.elements[0] : nullptr;
+      l.list[1] = nullptr;
       GaugeHeader& h = gauge_headers[i];
       h.gauge_header_version = kGaugeHeaderVersion;
       h.gauge_name = kSpecs[i].name;

@@ -43,4 +43,8 @@ int32_t mcu_apt_cursor = -999;
 std::string mcu_entry;
 int32_t mcu_key_enter = 0;
 
+uint32_t fpl_file_loaded = 0;
+uint32_t gnsxls_route_entered = 0;
+int32_t mcu_selected_leg = 1;
+
 }  // namespace vyr

@@ -66,4 +66,10 @@ extern int32_t mcu_apt_cursor;
 extern std::string mcu_entry;
 extern int32_t mcu_key_enter;
 
+// FLIGHT PLAN page: 1 once a route file was loaded / a route was entered.
+extern uint32_t fpl_file_loaded;
+extern uint32_t gnsxls_route_entered;
+// The leg selected on the MCU LEGS page.
+extern int32_t mcu_selected_leg;
+
 }  // namespace vyr

@@ -141,4 +141,8 @@ int32_t lnav1x_done = 0;
 
 double zero_fuel_weight = 0.0;
 
+
+double payload_refresh_done = 0.0;
+std::string takeoff_time_text = "-----";
+
 }  // namespace vyr

@@ -195,4 +195,9 @@ extern int32_t lnav1x_done;
 // Zero-fuel weight, pounds (from the simulator or entered on PERF INIT).
 extern double zero_fuel_weight;
 
+// --- route-file loads ---
+// Payload refresh of the flight log (0.0 asks for a fresh read) and the take-off time text.
+extern double payload_refresh_done;
+extern std::string takeoff_time_text;
+
 }  // namespace vyr

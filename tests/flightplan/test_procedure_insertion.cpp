@@ -399,3 +399,27 @@ TEST(InsertApproachLegs, EmptyListRewritesOnlyTheDestination) {
   insert_approach_legs(1);
   EXPECT_EQ(mod_idents(), (Strings{"ORIG", "A", "KDST"}));
 }
+
+// The arrival walk starts below the active waypoint of the flown route, wherever it stands.
+TEST(InsertStarLegs, AtEveryActiveWaypointPosition) {
+  struct Case {
+    int32_t wpt;
+    Strings expected;
+  };
+  const Strings low{"ORIG", "A", "U1", "U2", "KDST"};
+  const Strings mid{"ORIG", "A", "T1", "U1", "U2", "KDST"};
+  const Strings high{"ORIG", "A", "T1", "T2", "U1", "U2", "KDST"};
+  const Case cases[] = {{999, low}, {0, low},   {1, low},   {2, low},  {3, mid},
+                        {4, high},  {5, high},  {6, high},  {40, high}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wpt);
+    base();
+    set_mod({"ORIG", "A", "T1", "T2", "DEST"});
+    mark(mod_route, 2, 3, "STAR");
+    for (int32_t i = 5; i < 9; ++i) mod_route[i].ident = "STALE";
+    active_wpt_index = c.wpt;
+    set_star({"U1", "U2"});
+    insert_star_legs();
+    EXPECT_EQ(mod_idents(), c.expected);
+  }
+}

@@ -287,3 +287,55 @@ TEST(InsertApproachLegsActive, FullRouteKeepsTheDestinationWithinCapacity) {
   EXPECT_EQ(active_route[kRouteLastMax].ident, "KDST");
   EXPECT_EQ(active_route[kRouteLastMax + 1].ident, "******");
 }
+
+// Wherever the active waypoint stands, it ends inside the route, on the same leg when that leg
+// was kept, and the LNAV target is the position of the leg it names whenever it moved.
+TEST(InsertStarLegsActive, AtEveryActiveWaypointPosition) {
+  for (int32_t wpt : {999, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 50}) {
+    SCOPED_TRACE(wpt);
+    base(wpt);
+    set_active({"ORIG", "A", "B", "T1", "T2", "IAF", "FAF", "DEST"});
+    mark(active_route, 3, 4, "STAR");
+    mark(active_route, 5, 6, "APPR");
+    active_wpt_lat = -1.0;
+    set_star({"U1", "U2"});
+    insert_star_legs_active();
+    EXPECT_EQ(active_idents(), (Strings{"ORIG", "A", "B", "U1", "U2", "KDST"}));
+    if (wpt == 999) {
+      EXPECT_EQ(active_wpt_index, 999);
+      continue;
+    }
+    ASSERT_GE(active_wpt_index, 1);
+    ASSERT_LE(active_wpt_index, active_route_last);
+    if (wpt == 1 || wpt == 2) {
+      EXPECT_EQ(active_wpt_index, wpt);
+    } else {
+      EXPECT_EQ(active_wpt_index, wpt == 0 ? 1 : (wpt <= 7 ? 2 : active_route_last));
+      EXPECT_EQ(active_wpt_lat, active_route[active_wpt_index].lat);
+    }
+  }
+}
+
+TEST(InsertApproachLegsActive, AtEveryActiveWaypointPosition) {
+  for (int32_t wpt : {999, 0, 1, 2, 3, 4, 5, 6, 30}) {
+    SCOPED_TRACE(wpt);
+    base(wpt);
+    set_active({"ORIG", "A", "B", "Y1", "Y2", "DEST"});
+    mark(active_route, 3, 4, "APPR");
+    set_approach({{"X1", "IAF", "3000"}, {"X2", "FAF", "2500"}, {"X3", "", ""}});
+    insert_approach_legs_active();
+    EXPECT_EQ(active_idents(), (Strings{"ORIG", "A", "B", "X1", "X2", "X3", "KDST"}));
+    if (wpt == 999) {
+      EXPECT_EQ(active_wpt_index, 999);
+      continue;
+    }
+    ASSERT_GE(active_wpt_index, 1);
+    ASSERT_LE(active_wpt_index, active_route_last);
+    if (wpt >= 1 && wpt <= 2) {
+      EXPECT_EQ(active_wpt_index, wpt);
+    }
+    if (wpt >= 3 && wpt <= 5) {
+      EXPECT_EQ(active_wpt_index, 2);  // the last kept leg
+    }
+  }
+}

@@ -57,6 +57,15 @@ class GaugeInstance {
     for (int i = 0; i < n && e; ++i) e = (e->next_element ? e->next_element[0] : nullptr);
     return e;
   }
+  // Child k of element n (0 = its first child); null when missing.
+  ElementHeader* child(int n, int k) {
+    ElementHeader* e = element(n);
+    if (e == nullptr || e->next_element == nullptr) return nullptr;
+    for (int i = 0; i < k; ++i) {
+      if (e->next_element[i] == nullptr) return nullptr;
+    }
+    return e->next_element[k];
+  }
   bool hidden(int n) {
     ElementHeader* e = element(n);
     return e == nullptr || (e->image_flags & kImageHidden) != 0;

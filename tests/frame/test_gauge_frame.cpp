@@ -438,22 +438,30 @@ TEST_F(GaugeFrame, ShowAndHideHelpersStopAtAMissingLink) {
 
 TEST_F(GaugeFrame, EfisControlPanelOnLabels) {
   GaugeInstance b737("QV_B737_EFIS_CNTR"), md11("MD11_EFIS_CTRL");
+  ElementHeader* nav = b737.child(0, 1);
+  ElementHeader* apt = b737.child(0, 2);
+  ElementHeader* ints = b737.child(0, 3);
+  ASSERT_TRUE(nav && apt && ints);
+  const auto hidden = [](const ElementHeader* e) { return (e->image_flags & kImageHidden) != 0; };
+  // The knob pictures stay in the chain of first children, hidden until their Part shows them.
+  EXPECT_EQ(b737.element(11)->resource_id, 349u);
+  EXPECT_TRUE(b737.hidden(1));
   nd_navaids_on = 1;
   nd_airports_on = 0;
   nd_intersections_on = 1;
-  b737.element(1)->source_value = 7.9;
+  nav->source_value = 7.9;
   b737.update_strings();
   md11.update_strings();
-  EXPECT_FALSE(b737.hidden(1));
-  EXPECT_STREQ(b737.element(1)->text, "ON");
-  EXPECT_TRUE(b737.hidden(2));
-  EXPECT_FALSE(b737.hidden(3));
-  EXPECT_EQ(b737.element(1)->string_callback(b737.element(1)), 7.0);
+  EXPECT_FALSE(hidden(nav));
+  EXPECT_STREQ(nav->text, "ON");
+  EXPECT_TRUE(hidden(apt));
+  EXPECT_FALSE(hidden(ints));
+  EXPECT_EQ(nav->string_callback(nav), 7.0);
   EXPECT_FALSE(md11.hidden(1));
   nd_navaids_on = 0;
   b737.update_strings();
   md11.update_strings();
-  EXPECT_TRUE(b737.hidden(1));
+  EXPECT_TRUE(hidden(nav));
   EXPECT_TRUE(md11.hidden(1));
 }
 

@@ -1,0 +1,63 @@
+// Route files (".RTE"): one flight plan as a small text file in the flight plans folder. Header
+// lines (key=value) come first, then "[FlightPlan]", then one line a leg, the origin first:
+//
+//   CruiseAlt=35000
+//   [FlightPlan]
+//   KSEA             47.44900  -122.30900  APT ---
+//   SEA              47.43556  -122.30944  VOR 116.80 ...
+//
+// write_route_file saves active_route; load_route_file loads the MCU's choice into both routes and
+// activates it; load_route_file_cdu loads into mod_route for EXEC; load_next_fpl reads a file into
+// next_plan for the stored-plan catalogue.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "flightplan/route.h"
+#include "flightplan/exec_erase.h"
+
+namespace vyr {
+
+// The plain file name load_route_file reads (the MCU FPLN page copies a catalogue name into it).
+extern std::string route_file_name;
+// The request of the last load_route_file that opened its file.
+extern int32_t route_load_request_last;
+// plan_cruise_altitude and plan_approach_info (the plan's CruiseAlt and ApproachInfo, waiting
+// for EXEC) are declared with EXEC.
+
+// True for a name that is one file-name component: not empty, not "." or "..", no '/', '\\' or
+// ':', no control character. Names typed by the pilot or found in a folder listing must pass
+// before they are joined to the plans folder, so no name reaches outside it.
+bool is_plain_file_name(std::string_view name);
+
+// The folders of the readers (aircraft file's FlightPlansFolder, else vyr.cfg's, else
+// "\vyr\flightplans" under sim_folder) and of the writer (vyr.cfg's, else the default).
+std::string flight_plans_reader_folder();
+std::string flight_plans_writer_folder();
+// A plain file name in a folder; "" when the name is not a plain file name.
+std::string flight_plan_file_path(const std::string& folder, std::string_view name);
+
+// The seven blank-separated fields of a leg line (missing ones empty).
+struct RteLineFields {
+  std::string ident, lat, lon, type, frequency, via, segment;
+};
+void split_rte_line(std::string_view line, RteLineFields& out);
+// The leg as a reader stores it (frequency "---" empty, no constraints).
+RouteLeg rte_fields_to_leg(const RteLineFields& f);
+// One leg line as the writer writes it (ending in CR LF).
+std::string format_rte_leg_line(const RouteLeg& leg);
+// The text write_route_file writes for active_route (the leg types are the corrected ones).
+std::string format_route_file();
+
+// Saves active_route under the name in the writer's folder: 1 written, 0 not (nothing changes).
+int32_t write_route_file(std::string_view file_name);
+// Reads route_file_name into both routes and activates the plan (request 1: the MCU FPLN page).
+void load_route_file(int32_t request);
+// Reads the file into mod_route ("NEXT FPL" starts an empty plan); quiet skips the header keys
+// and the set-up after the legs.
+void load_route_file_cdu(std::string_view file_name, uint32_t quiet);
+// Reads the file's legs into next_plan (next_plan_last -1 when there are none).
+void load_next_fpl(std::string_view file_name, uint32_t skip_header);
+
+}  // namespace vyr

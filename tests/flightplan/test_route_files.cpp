@@ -1,0 +1,470 @@
+// Route files: the written format field by field, write-then-read round trips, the three readers
+// with their header keys, limits and set-up, the folder rules and the file-name rule.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cdu/cdu_state.h"
+#include "flightplan/holds.h"
+#include "flightplan/route.h"
+#include "flightplan/route_files.h"
+#include "flightplan/route_selections.h"
+#include "frame/aircraft_file.h"
+#include "frame/config.h"
+#include "frame/fsuipc_offsets.h"
+#include "frame/key_events.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
+#include "guidance/vnav_plan.h"
+#include "navdb/airport_slots.h"
+#include "platform/win32/text.h"
+#include "tests/flightplan/route_files_fixture.h"
+
+using namespace vyr;
+using vyr::test::make_leg;
+using vyr::test::RouteFilesTest;
+using vyr::test::set_active_legs;
+
+namespace {
+
+std::vector<std::string> route_idents(const RouteLeg* route, int32_t last) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i <= last; ++i) out.push_back(route[i].ident);
+  return out;
+}
+
+std::string many_legs_file(int legs) {
+  std::string text = "[FlightPlan]\n";
+  for (int i = 0; i < legs; ++i) {
+    char line[96];
+    std::snprintf(line, sizeof line, "W%03d 45.%05d -122.00000 WPT 123.45\n", i, i);
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST_F(RouteFilesTest, WriterWritesEveryFieldInItsColumns) {
+  save_fpl_cruise_alt = 1;
+  cruise_altitude = 33000;
+  selected_approach_index = 2;
+  selected_approach_runway = 1;
+  copy_bounded(airport_slots[2].approaches[2].proc_name, 16, "I10L");
+  copy_bounded(airport_slots[2].runways[1].designator, 8, "10L");
+  set_active_legs({make_leg("KSEA", 47.450182, -122.312332, "APT"),
+                   make_leg("SEA", 47.435398, -122.309998, "VOR", "116.80", "J1", "SID"),
+                   make_leg("RW16C", 47.4638, -122.311, "RWY"),
+                   make_leg("ALPHA", 46.0, -122.5, "INT", "", "", "SID"),
+                   make_leg("KPDX", 45.588684, -122.598171, "APT", "", "STAR1", "STAR")});
+  ASSERT_EQ(write_route_file("TEST.RTE"), 1);
+  const std::string text = read(plans_path("TEST.RTE"));
+  EXPECT_EQ(text,
+            "CruiseAlt=33000\r\n"
+            "ApproachInfo=I10L_10L\r\n"
+            "[FlightPlan]\r\n"
+            "KSEA             47.45018  -122.31233  APT ---            \r\n"
+            "SEA              47.43540  -122.31000  VOR 116.80 J1      SID\r\n"
+            "RW16C            47.46380  -122.31100  WPT ---            \r\n"
+            "ALPHA            46.00000  -122.50000  INT ---            \r\n"
+            "KPDX             45.58868  -122.59817  APT ---    STAR1   STAR\r\n");
+  // The saved type is the route's own from now on.
+  EXPECT_EQ(active_route[2].type, "WPT");
+}
+
+TEST_F(RouteFilesTest, HeaderLinesOnlyWhenTheirSettingsAsk) {
+  save_fpl_cruise_alt = 0;
+  selected_approach_index = 0;
+  set_active_legs({make_leg("KSEA", 47.45, -122.31, "APT"), make_leg("KPDX", 45.59, -122.60, "APT")});
+  ASSERT_EQ(write_route_file("PLAIN.RTE"), 1);
+  EXPECT_EQ(read(plans_path("PLAIN.RTE")).rfind("[FlightPlan]\r\n", 0), 0u);
+  // An empty route is the marker line alone.
+  active_route_last = -1;
+  ASSERT_EQ(write_route_file("EMPTY.RTE"), 1);
+  EXPECT_EQ(read(plans_path("EMPTY.RTE")), "[FlightPlan]\r\n");
+}
+
+TEST_F(RouteFilesTest, WriteThenReadGivesTheSameLegs) {
+  set_active_legs({make_leg("KSEA", 47.450182, -122.312332, "APT"),
+                   make_leg("SEA", 47.435398, -122.309998, "VOR", "116.80", "SUMMA1", "SID"),
+                   make_leg("LACEE", 46.5, -122.8, "INT", "", "J1"),
+                   make_leg("GR", 47.1502, -122.605, "NDB", "216", "J1"),
+                   make_leg("X1", 46.123456, -122.654321, "WPT", "", "", "STAR"),
+                   make_leg("KPDX", 45.588684, -122.598171, "APT", "", "HHOOD4", "STAR")});
+  ASSERT_EQ(write_route_file("ROUND.RTE"), 1);
+  load_route_file_cdu("ROUND.RTE", 0);
+  ASSERT_EQ(mod_route_last, 5);
+  for (int32_t i = 0; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    const RouteLeg& a = active_route[i];
+    const RouteLeg& m = mod_route[i];
+    EXPECT_EQ(m.ident, a.ident);
+    EXPECT_NEAR(m.lat, a.lat, 0.000005);
+    EXPECT_NEAR(m.lon, a.lon, 0.000005);
+    EXPECT_EQ(m.type, a.type);
+    EXPECT_EQ(m.frequency, a.frequency);
+    EXPECT_EQ(m.via, a.via);
+    // A leg with no via is written without its segment kind.
+    EXPECT_EQ(m.segment, a.via.empty() ? "" : a.segment);
+    EXPECT_DOUBLE_EQ(m.altitude, -999.0);
+    EXPECT_DOUBLE_EQ(m.speed, -999.0);
+    EXPECT_DOUBLE_EQ(m.course, -1.0);
+    EXPECT_EQ(m.hold_number, 0u);
+  }
+  EXPECT_EQ(mod_wpt_index, 1);
+}
+
+TEST_F(RouteFilesTest, ReaderTakesFieldsAsTheyStand) {
+  plan("FIELDS.RTE",
+       "; a comment before the header\n"
+       "KSEA 1.0 2.0 APT ---\n"  // before the marker: never a leg
+       "[flightplan]\n"
+       "; a comment leg\n"
+       "\n"
+       "KSEA 47.45 -122.31 APT ---\r\n"
+       "P1 46.5 -122.5 WPT --- J5 STAR\n"
+       "P2 46.4 -122.4 WPT\n"
+       "P3 abc -122.3 WPT 112.30 V1\n"
+       "KPDX 45.59 -122.60 APT\n");
+  load_route_file_cdu("FIELDS.RTE", 0);
+  ASSERT_EQ(route_idents(mod_route, mod_route_last),
+            (std::vector<std::string>{"KSEA", "P1", "P2", "P3", "KPDX"}));
+  EXPECT_EQ(mod_route[0].frequency, "");
+  EXPECT_EQ(mod_route[1].via, "J5");
+  EXPECT_EQ(mod_route[1].segment, "STAR");
+  EXPECT_EQ(mod_route[2].via, "");
+  EXPECT_EQ(mod_route[2].frequency, "");
+  EXPECT_DOUBLE_EQ(mod_route[3].lat, 0.0);  // not a number
+  EXPECT_EQ(mod_route[3].frequency, "112.30");
+  EXPECT_EQ(mod_route[3].via, "V1");
+}
+
+TEST_F(RouteFilesTest, FileWithoutMarkerGivesAnEmptyRoute) {
+  plan("NOMARK.RTE", "KSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
+  load_route_file_cdu("NOMARK.RTE", 0);
+  EXPECT_EQ(mod_route_last, -1);
+}
+
+TEST_F(RouteFilesTest, ReadersStopAtLeg200) {
+  plan("MANY.RTE", many_legs_file(250));
+  load_route_file_cdu("MANY.RTE", 0);
+  EXPECT_EQ(mod_route_last, 200);
+  EXPECT_EQ(mod_route[200].ident, "W200");
+  load_next_fpl("MANY.RTE", 1);
+  EXPECT_EQ(next_plan_last, 200);
+  route_file_name = "MANY.RTE";
+  load_route_file(1);
+  EXPECT_EQ(active_route_last, 200);
+  EXPECT_EQ(mod_route_last, 200);
+  EXPECT_EQ(active_route[200].ident, "W200");
+  // The end marker sits in the spare slot after the last leg.
+  EXPECT_EQ(mod_route[201].ident, "******");
+}
+
+TEST_F(RouteFilesTest, NavaidCompletionFillsFrequencyAndType) {
+  plan("NAV.RTE",
+       "[FlightPlan]\n"
+       "KSEA 47.45 -122.31 APT ---\n"
+       "SEA 47.43 -122.31 INT ---\n"   // a VOR at the same whole-degree latitude
+       "GR 47.15 -122.60 NDB ---\n"    // an NDB by its type
+       "OLM 46.97 -122.90 VOR 999.99\n"  // a frequency of its own stays
+       "BTG 44.50 -122.59 INT ---\n"   // another whole degree: no navaid
+       "KPDX 45.59 -122.60 APT ---\n");
+  load_route_file_cdu("NAV.RTE", 0);
+  ASSERT_EQ(mod_route_last, 5);
+  EXPECT_EQ(mod_route[1].type, "VOR");
+  EXPECT_EQ(mod_route[1].frequency, "116.80");
+  EXPECT_EQ(mod_route[2].type, "NDB");
+  EXPECT_EQ(mod_route[2].frequency, "216");
+  EXPECT_EQ(mod_route[3].frequency, "999.99");
+  EXPECT_EQ(mod_route[4].type, "INT");
+  EXPECT_EQ(mod_route[4].frequency, "");
+  EXPECT_EQ(mod_route[0].frequency, "");  // airports are never completed
+
+  route_file_name = "NAV.RTE";
+  load_route_file(0);
+  EXPECT_EQ(active_route[1].type, "VOR");
+  EXPECT_EQ(active_route[1].frequency, "116.80");
+}
+
+TEST_F(RouteFilesTest, CduLoadSetsAirportsHeaderValuesAndState) {
+  plan("SEAPDX.RTE",
+       "CruiseAlt=24000\nTripFuel=9000\nResvFuel=3000\nApproachInfo=I10L_10L\n"
+       "[FlightPlan]\n"
+       "KSEA 47.45 -122.31 APT ---\nSEA 47.43 -122.31 VOR 116.80\nKPDX 45.59 -122.60 APT ---\n");
+  route_state = 0;
+  ground_speed = 0.0;
+  set_mcp_crz_alt_on_flight_plan_load = 1;
+  set_mcp_spd_on_flight_plan_load = 250;
+  load_route_file_cdu("seapdx.rte", 0);
+  EXPECT_EQ(mod_route_last, 2);
+  EXPECT_EQ(plan_cruise_altitude, 24000);
+  EXPECT_DOUBLE_EQ(planned_fuel, 12000.0);
+  EXPECT_DOUBLE_EQ(planned_reserve, 3000.0);
+  EXPECT_EQ(plan_approach_info, "I10L_10L");
+  EXPECT_EQ(route_state, 1u);
+  EXPECT_EQ(active_wpt_index, 1);
+  EXPECT_EQ(origin_ident, "KSEA");
+  EXPECT_EQ(dep_airport_ident, "KSEA");
+  EXPECT_EQ(dest_ident, "KPDX");
+  EXPECT_EQ(arr_airport_ident, "KPDX");
+  EXPECT_STREQ(airport_slots[1].ident, "KSEA");
+  EXPECT_STREQ(airport_slots[2].ident, "KPDX");
+  EXPECT_EQ(desk.keys_sent(key::kApAltitude), (std::vector<host::KeyEventRecord>{{key::kApAltitude, 24000}}));
+  EXPECT_EQ(desk.keys_sent(key::kApAirspeed), (std::vector<host::KeyEventRecord>{{key::kApAirspeed, 250}}));
+
+  // Quiet: no header keys, no airport set-up.
+  origin_ident = "------";
+  load_route_file_cdu("SEAPDX.RTE", 1);
+  EXPECT_EQ(plan_cruise_altitude, 0);
+  EXPECT_EQ(origin_ident, "------");
+}
+
+TEST_F(RouteFilesTest, StoredPlanPageKeepsTheActiveDestination) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  dest_ident = "KLAX";
+  smiths_page = 1;
+  route_state = 4;
+  load_route_file_cdu("SEAPDX.RTE", 0);
+  EXPECT_EQ(mod_dest_ident, "KPDX");
+  EXPECT_EQ(arr_airport_ident, "KPDX");
+  EXPECT_EQ(dest_ident, "KLAX");
+}
+
+TEST_F(RouteFilesTest, FirstLegNotAnAirportSetsNoOrigin) {
+  plan("VORS.RTE", "[FlightPlan]\nSEA 47.43 -122.31 VOR 116.80\nOLM 46.97 -122.90 VOR 113.40\n");
+  origin_ident = "------";
+  load_route_file_cdu("VORS.RTE", 0);
+  EXPECT_EQ(origin_ident, "------");
+  route_file_name = "VORS.RTE";
+  load_route_file(0);
+  EXPECT_EQ(origin_ident, "------");
+  EXPECT_EQ(route_state, 3u);
+}
+
+TEST_F(RouteFilesTest, NextFplStartsAnEmptyPlan) {
+  mod_route_last = 3;
+  for (int i = 0; i <= 3; ++i) mod_route[i] = make_leg("L" + std::to_string(i), 1, 2, "VOR", "1", "J1", "SID");
+  planned_fuel = 7000.0;
+  load_route_file_cdu("NEXT FPL", 0);
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(mod_route[0].ident, "******");
+  EXPECT_EQ(mod_route[0].type, "");
+  EXPECT_EQ(mod_route[1].ident, "");
+  EXPECT_EQ(mod_route[2].via, "");
+  EXPECT_EQ(mod_wpt_index, 0);
+  EXPECT_DOUBLE_EQ(planned_fuel, 7000.0);
+  EXPECT_TRUE(desk.key_log.empty());
+}
+
+TEST_F(RouteFilesTest, LoadActivatesThePlanAndSetsUpTheAirports) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  aircraft_lat = 47.46;  // about 0.6 nm from KSEA
+  aircraft_lon = -122.31;
+  ground_speed = 0.0;
+  route_state = 0;
+  active_wpt_index = 999;
+  set_mcp_spd_on_flight_plan_load = 250;
+  set_wpt_baro = 1;
+  route_file_name = "SEAPDX.RTE";
+  route_load_request = 1;
+  load_route_file(1);
+  EXPECT_EQ(route_idents(active_route, active_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OLM", "BTG", "KPDX"}));
+  EXPECT_EQ(mod_route_last, 4);
+  EXPECT_EQ(route_state, 3u);
+  EXPECT_EQ(active_wpt_index, 1);
+  EXPECT_EQ(cruise_altitude, 24000);
+  EXPECT_EQ(origin_ident, "KSEA");
+  EXPECT_EQ(dest_ident, "KPDX");
+  EXPECT_EQ(mod_dest_ident, "KPDX");
+  EXPECT_EQ(dest_airport_setup, 1u);
+  EXPECT_EQ(mcu_entry, "KSEA");
+  EXPECT_EQ(mcu_key_enter, 1);
+  EXPECT_EQ(route_load_request, 0);
+  EXPECT_EQ(route_load_request_last, 1);
+  EXPECT_EQ(display_refresh_tick, 999);
+  EXPECT_EQ(fpl_file_loaded, 1u);
+  EXPECT_EQ(gnsxls_route_entered, 1u);
+  EXPECT_EQ(flight_phase, -1);
+  EXPECT_EQ(mod_route[5].ident, "******");
+  EXPECT_EQ(desk.keys_sent(key::kApAirspeed), (std::vector<host::KeyEventRecord>{{key::kApAirspeed, 250}}));
+  ASSERT_FALSE(desk.keys_sent(key::kBarometricSet).empty());
+  EXPECT_EQ(desk.key_log.back(), (host::KeyEventRecord{key::kBarometricSet, 0}));
+  // The destination elevation came from the airport file (mode 2).
+  EXPECT_DOUBLE_EQ(active_route[4].altitude, 29.0);
+}
+
+TEST_F(RouteFilesTest, FarFromTheOriginTheMcuShowsTheDestination) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  aircraft_lat = 47.45018 + 7.5 / 60.0;  // 7.5 nm north of leg 0
+  aircraft_lon = -122.31233;
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(1);
+  EXPECT_EQ(dest_airport_setup, 2u);
+  EXPECT_EQ(mcu_entry, "KPDX");
+  // Request 3 asks nothing of the MCU.
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(3);
+  EXPECT_EQ(mcu_key_enter, 0);
+  EXPECT_EQ(mcu_entry, "");
+  EXPECT_EQ(route_load_request_last, 3);
+}
+
+TEST_F(RouteFilesTest, LoadPutsTheHeaderFuelIntoTheTanks) {
+  desk.set_token(306, 1.0);        // lb per gallon, so the capacities read in pounds
+  desk.set_token(292, 10000.0);    // left main
+  desk.set_token(298, 10000.0);    // right main
+  load_fuel_on_flight_plan_load = 1;
+  ground_speed = 0.0;
+  plan("FUEL.RTE", "TripFuel=9000\nResvFuel=3000\n[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT\n");
+  route_file_name = "FUEL.RTE";
+  load_route_file(0);
+  EXPECT_DOUBLE_EQ(fuel_reserve, 3000.0);
+  auto writes = desk.fsuipc.writes_at(fsuipc_offset::kLeftMainTank);
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(desk.fsuipc.get<int32_t>(fsuipc_offset::kLeftMainTank), fsuipc_tank_level(12000.0 / 20000.0));
+
+  plan("FUEL2.RTE",
+       "TripFuel=9000\nResvFuel=3000\nFuel=15000\n[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT\n");
+  route_file_name = "FUEL2.RTE";
+  load_route_file(0);
+  EXPECT_EQ(desk.fsuipc.get<int32_t>(fsuipc_offset::kLeftMainTank), fsuipc_tank_level(15000.0 / 20000.0));
+}
+
+TEST_F(RouteFilesTest, AWaypointNamedLikeAFuelKeyLoadsNoFuel) {
+  desk.set_token(306, 1.0);
+  desk.set_token(292, 10000.0);
+  desk.set_token(298, 10000.0);
+  load_fuel_on_flight_plan_load = 1;
+  ground_speed = 0.0;
+  plan("FUELWPT.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nFUELS 46.90 -122.50 WPT\nKPDX 45.59 -122.60 APT\n");
+  route_file_name = "FUELWPT.RTE";
+  load_route_file(0);
+  EXPECT_EQ(active_route_last, 2);
+  EXPECT_TRUE(desk.fsuipc.writes.empty());
+}
+
+TEST_F(RouteFilesTest, LoadDropsTheHoldsOfTheOldRoute) {
+  set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("C", 1, 3, "APT")});
+  hold_count = 2;
+  hold_list[1].active_leg = 1;
+  hold_list[2].active_leg = 0;  // a hold without a leg of its own still goes
+  holds_present = 1;
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(0);
+  EXPECT_EQ(hold_count, 0);
+  EXPECT_EQ(holds_present, 0u);
+}
+
+TEST_F(RouteFilesTest, UnreadableFileLeavesNoActiveWaypoint) {
+  set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("C", 1, 3, "APT")});
+  active_wpt_index = 2;
+  route_state = 3;
+  route_load_request = 1;
+  route_file_name = "MISSING.RTE";
+  load_route_file(1);
+  EXPECT_EQ(active_route_last, 0);
+  EXPECT_EQ(active_route[0].ident, "A");  // leg 0 keeps what it held
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(route_load_request, 0);
+  EXPECT_EQ(display_refresh_tick, 999);
+  EXPECT_EQ(active_wpt_index, 999);
+}
+
+TEST_F(RouteFilesTest, CduLoadOfAMissingFileLeavesAnEmptyPlan) {
+  mod_route_last = 2;
+  route_state = 0;
+  load_route_file_cdu("NOPE.RTE", 0);
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(route_state, 1u);  // its state step still runs
+  load_next_fpl("NOPE.RTE", 1);
+  EXPECT_EQ(next_plan_last, -1);
+}
+
+TEST_F(RouteFilesTest, NamesThatLeaveThePlansFolderAreRefused) {
+  set_active_legs({make_leg("KSEA", 47.45, -122.31, "APT"), make_leg("KPDX", 45.59, -122.60, "RWY")});
+  sim.write("\\vyr\\OUTSIDE.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT\n");
+  const std::vector<std::string> bad = {"",          ".",       "..",          "../OUTSIDE.RTE", "..\\OUTSIDE.RTE",
+                                        "sub/X.RTE", "C:X.RTE", "A\x01" "B.RTE", "A\nB.RTE",      "X..RTE"};
+  for (const std::string& name : bad) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(write_route_file(name), 0);
+    EXPECT_EQ(active_route[1].type, "RWY");  // nothing changed
+    mod_route_last = 5;
+    load_route_file_cdu(name, 0);
+    EXPECT_EQ(mod_route_last, -1);
+    next_plan_last = 5;
+    load_next_fpl(name, 1);
+    EXPECT_EQ(next_plan_last, -1);
+    route_file_name = name;
+    load_route_file(0);
+    EXPECT_EQ(active_route_last, 0);
+  }
+  EXPECT_FALSE(file_exists(sim.path("\\vyr\\X.RTE")));
+  EXPECT_TRUE(is_plain_file_name("KSEA-KPDX 2.RTE"));
+  EXPECT_TRUE(is_plain_file_name(".hidden.rte"));
+}
+
+TEST_F(RouteFilesTest, WriteFailureReportsZeroAndChangesNothing) {
+  flight_plans_folder = sim.path("\\no\\such\\folder");
+  set_active_legs({make_leg("KSEA", 47.45, -122.31, "APT"), make_leg("KPDX", 45.59, -122.60, "RWY")});
+  EXPECT_EQ(write_route_file("X.RTE"), 0);
+  EXPECT_EQ(active_route[1].type, "RWY");
+  // A name that is a folder cannot be replaced either.
+  flight_plans_folder.clear();
+  std::filesystem::create_directories(plans_path("DIR.RTE"));
+  EXPECT_EQ(write_route_file("DIR.RTE"), 0);
+}
+
+TEST_F(RouteFilesTest, FolderRules) {
+  sim.write("\\acft\\A.RTE", "[FlightPlan]\nAAA 1 1 APT\nBBB 1 2 APT\n");
+  sim.write("\\cfg\\A.RTE", "[FlightPlan]\nCCC 1 1 APT\nDDD 1 2 APT\n");
+  plan("A.RTE", "[FlightPlan]\nEEE 1 1 APT\nFFF 1 2 APT\n");
+  load_next_fpl("A.RTE", 1);
+  EXPECT_EQ(next_plan[0].ident, "EEE");
+  flight_plans_folder = "cfg";  // relative: below the simulator folder
+  load_next_fpl("A.RTE", 1);
+  EXPECT_EQ(next_plan[0].ident, "CCC");
+  aircraft_flight_plans_folder = sim.path("\\acft");  // absolute
+  load_next_fpl("A.RTE", 1);
+  EXPECT_EQ(next_plan[0].ident, "AAA");
+  // The writer never takes the aircraft file's folder.
+  set_active_legs({make_leg("KSEA", 47.45, -122.31, "APT"), make_leg("KPDX", 45.59, -122.60, "APT")});
+  ASSERT_EQ(write_route_file("W.RTE"), 1);
+  EXPECT_TRUE(file_exists(sim.path("\\cfg\\W.RTE")));
+  EXPECT_FALSE(file_exists(sim.path("\\acft\\W.RTE")));
+}
+
+TEST_F(RouteFilesTest, CduReaderConvertsOnlyPlnNames) {
+  // A route file whose name holds ".pln" before its extension is read as a route file.
+  plan("ABCD.pln.rte", test::kSeaPdxRte);
+  load_route_file_cdu("ABCD.pln.rte", 0);
+  EXPECT_EQ(mod_route_last, 4);
+  EXPECT_FALSE(file_exists(plans_path("temp.rte")));
+}
+
+TEST_F(RouteFilesTest, CatalogueReadsKeepThePendingPlanValues) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  load_route_file_cdu("SEAPDX.RTE", 0);
+  ASSERT_EQ(plan_cruise_altitude, 24000);
+  planned_reserve = 2500.0;
+  load_next_fpl("SEAPDX.RTE", 1);
+  EXPECT_EQ(next_plan_last, 4);
+  EXPECT_EQ(plan_cruise_altitude, 24000);
+  EXPECT_DOUBLE_EQ(planned_reserve, 2500.0);
+}
+
+TEST_F(RouteFilesTest, LongLinesAreOneLeg) {
+  std::string line = "LONGVIA 46.5 -122.5 WPT --- " + std::string(300, 'J') + " STAR\n";
+  plan("LONG.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n" + line + "KPDX 45.59 -122.60 APT\n");
+  load_route_file_cdu("LONG.RTE", 0);
+  ASSERT_EQ(mod_route_last, 2);
+  EXPECT_EQ(mod_route[1].via.size(), 300u);
+  EXPECT_EQ(mod_route[2].ident, "KPDX");
+}
