@@ -903,9 +903,16 @@ Status Graphics::ResetClip() {
 }
 
 bool Graphics::IsClipEmpty() const {
-  for (const auto& c : impl_->clips)
-    if (c.figs.empty() || c.bounds[2] <= c.bounds[0] || c.bounds[3] <= c.bounds[1]) return true;
-  return false;
+  // Judged by the layers' bounds: empty when one layer is, or when their bounds do not meet.
+  double b[4] = {-1e300, -1e300, 1e300, 1e300};
+  for (const auto& c : impl_->clips) {
+    if (c.figs.empty()) return true;
+    b[0] = std::max(b[0], c.bounds[0]);
+    b[1] = std::max(b[1], c.bounds[1]);
+    b[2] = std::min(b[2], c.bounds[2]);
+    b[3] = std::min(b[3], c.bounds[3]);
+  }
+  return !impl_->clips.empty() && (b[2] <= b[0] || b[3] <= b[1]);
 }
 
 // ---------------------------------------------------------------------------------------------
