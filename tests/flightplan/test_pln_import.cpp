@@ -243,3 +243,12 @@ TEST_F(RouteFilesTest, PlnNameMustStayInThePlansFolder) {
   EXPECT_EQ(import_pln_to_rte("../OUT.PLN"), -99);
   EXPECT_FALSE(file_exists(plans_path("temp.rte")));
 }
+
+TEST(PlnImport, IdentsLoseBlanksAndControlCharacters) {
+  std::string kv = std::string("waypoint.1=S E\tA\x01, V, N47* 26.13', W122* 18.57',\n") +
+                   std::string("waypoint.2=\0\0, V, N47* 26.13', W122* 18.57',\n", 46);
+  auto legs = legs_of(convert_pln_text(kv));
+  ASSERT_EQ(legs.size(), 1u);  // the ident of NUL bytes alone is no ident
+  EXPECT_EQ(legs[0].ident, "SEA");
+  EXPECT_NEAR(legs[0].lat, 47.43556, 0.000005);
+}
