@@ -392,7 +392,7 @@ constexpr uint32_t kSurfaceFlags = kImageUseBright | kImageCreateDibSection;  //
 
 const DisplayGeometry kDisplayGeometry[] = {
     {"MCU", 500, {0, 0, 501, 386}, 0, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
-    {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {0, 0, 0, 0}},
+    {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"P1000_MFD", 300, {0, 0, 326, 433}, 0, 301, {28, 33, 272, 314}, {102, 147, 100, 100}},
     {"GNSXLS", 400, {0, 0, 400, 300}, 0, 401, {40, 30, 320, 160}, {150, 60, 100, 100}},
     {"GNSXLS_LM", 400, {0, 0, 400, 300}, kImageNoStretch, 401, {40, 30, 320, 160}, {0, 0, 0, 0}},
@@ -476,9 +476,11 @@ void build_layout(int index) {
     if (s.kind == Kind::kDebug) {
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
                   kMouseLeftSingle, debug_click);
-    } else if (g.click.w > 0 && s.window != 0) {
+    } else if (g.click.w > 0) {
+      // MCU_LM tests no window for its draw mode, but its screen opens the MCU's popup too.
+      const uint32_t window = name == "MCU_LM" ? 4001 : s.window;
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
-                  kMouseLeftSingle, window_toggle_handler(s.window));
+                  kMouseLeftSingle, window_toggle_handler(window));
     }
     return;
   }

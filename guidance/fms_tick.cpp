@@ -24,6 +24,9 @@ namespace {
 // The P1000 control gauge's draw count at the last watch, and how many watches saw it still.
 uint32_t p1000_seen_draw_count = 0;
 int32_t p1000_missed_watches = 0;
+// The heading bug as the last tick sampled it (the SERVER also refreshes heading_bug between
+// ticks, so the change test keeps its own copy).
+double last_heading_bug_sample = 0.0;
 
 bool frame_is(uint32_t frame, std::initializer_list<uint32_t> frames) {
   for (uint32_t f : frames) {
@@ -42,8 +45,8 @@ void sample_every_tick() {
   fd_bank_command = get_flight_director_bank();
   aircraft_lat = get_aircraft_latitude();
   aircraft_lon = get_aircraft_longitude();
-  prev_heading_bug = heading_bug;
-  heading_bug = get_heading_bug();
+  prev_heading_bug = last_heading_bug_sample;
+  heading_bug = last_heading_bug_sample = get_heading_bug();
   if (heading_bug != prev_heading_bug) {
     heading_bug_changed_ticks = 54;
   } else if (heading_bug_changed_ticks > 0) {
@@ -258,7 +261,7 @@ void fms_update() {
 
   ++display_refresh_tick;
   if (display_refresh_tick > 91) display_refresh_tick = 0;
-  if (heading_bug != prev_heading_bug) display_refresh_tick = 0;
+  if (last_heading_bug_sample != prev_heading_bug) display_refresh_tick = 0;
   if (refresh_burst_count < 10) ++refresh_burst_count;
   if (refresh_burst_count < 6) display_refresh_tick = 0;
 

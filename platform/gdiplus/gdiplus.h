@@ -634,8 +634,12 @@ class Graphics {
 
   // Text (UTF-16; length -1 means up to the terminating 0). At a point: the point is the top-left
   // corner of the text's box; nothing wraps or clips. In a layout rectangle of zero width and height:
-  // the same at its corner. In a layout rectangle with a size: the format aligns the line in it
-  // (right-to-left puts Near at the right edge), and the text is clipped to it unless NoClip is set.
+  // the same at its corner. In a layout rectangle with a size: lines wrap at blanks (or inside a word
+  // longer than the width) unless NoWrap is set, the format aligns each line in it (right-to-left
+  // puts Near at the right edge; characters keep their order), and the text is clipped to it unless
+  // NoClip is set. '\n' starts a new line. Trailing blanks take no room unless MeasureTrailingSpaces
+  // is set. A line is 1/6 em of padding, the glyph advances (no kerning), 1/6 em of padding; lines
+  // are the face's line spacing apart, the baseline one cell ascent below a line's top.
   Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush);
   Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
                     const StringFormat* format, const Brush* brush);
@@ -648,8 +652,8 @@ class Graphics {
   Status DrawString(std::string_view cp1252, const Font* font, const RectF& layoutRect,
                     const StringFormat* format, const Brush* brush);
 
-  // The box the text takes in world units: its layout position and the width and height of the
-  // line (with GDI+'s leading and trailing padding of 1/6 em each).
+  // The box the text takes in world units (padding included), laid out as DrawString does; the
+  // number of lines in linesFilled.
   Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                        const StringFormat* format, RectF* boundingBox, INT* codepointsFitted = nullptr,
                        INT* linesFilled = nullptr) const;

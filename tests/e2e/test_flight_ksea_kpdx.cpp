@@ -242,13 +242,17 @@ TEST_P(KseaToKpdx, FliesTheRouteWithLnavAndVnav) {
     const Sample& a = samples[i - 1];
     const Sample& b = samples[i];
     highest = std::max(highest, b.alt);
-    if (b.toc == 0) EXPECT_GE(b.alt, a.alt - 1e-6) << "climb t=" << b.t;
+    if (b.toc == 0) {
+      EXPECT_GE(b.alt, a.alt - 1e-6) << "climb t=" << b.t;
+    }
     // The TOC counts as passed 150 ft below the cruise altitude; the climb then levels off.
     if (b.toc == 1 && b.tod == 0) {
       EXPECT_GT(b.alt, planned_cruise - 150.0) << "cruise t=" << b.t;
       EXPECT_LE(b.alt, planned_cruise + 1e-6) << "cruise t=" << b.t;
     }
-    if (a.tod == 1) EXPECT_LE(b.alt, a.alt + 1e-6) << "descent t=" << b.t;
+    if (a.tod == 1) {
+      EXPECT_LE(b.alt, a.alt + 1e-6) << "descent t=" << b.t;
+    }
     // VNAV aims at the target with a whole-hundred vertical speed within its limits, not at
     // the path itself; over the first descent leg it stays within 1000 ft of it.
     if (b.tod == 1 && b.wpt == wpt_at_tod) {

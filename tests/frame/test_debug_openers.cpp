@@ -113,11 +113,15 @@ TEST_F(DebugAndOpeners, OpenersToggleTheirWindows) {
 }
 
 TEST_F(DebugAndOpeners, DisplayClickAreasToggleTheirPopup) {
-  test::GaugeInstance nd("QV_B737_ND"), efs("EFS50_EHSI"), c17("C17_MFD", "1");
+  test::GaugeInstance nd("QV_B737_ND"), efs("EFS50_EHSI"), c17("C17_MFD", "1"), mcu_lm("MCU_LM"),
+      gns_lm("GNSXLS_LM"), tcas("EFS50_TCAS");
   EXPECT_TRUE(nd.click(80, 110));
   EXPECT_TRUE(efs.click(140, 140));
   EXPECT_TRUE(c17.click(72, 75));
-  EXPECT_EQ(sim.window_toggles, (std::vector<uint32_t>{4011, 4008, 4025}));
+  EXPECT_TRUE(mcu_lm.click(100, 100));
+  EXPECT_FALSE(gns_lm.click(100, 100));  // no screen area
+  EXPECT_FALSE(tcas.click(150, 150));
+  EXPECT_EQ(sim.window_toggles, (std::vector<uint32_t>{4011, 4008, 4025, 4001}));
 }
 
 int lnav_presses = 0, vnav_presses = 0;

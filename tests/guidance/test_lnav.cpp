@@ -11,6 +11,8 @@
 #include "guidance/fms_state.h"
 #include "guidance/lnav.h"
 #include "guidance/lnav_vnav.h"
+#include "guidance/vnav.h"
+#include "guidance/vnav_plan.h"
 #include "guidance_fixture.h"
 #include "navdb/geodesy.h"
 
@@ -124,7 +126,9 @@ TEST_F(Steering, CrossTrackSideLookAheadAndCourse) {
   for (const auto& c : cases) {
     place(c.north, 30.0);
     EXPECT_NEAR(cross_track_error, expected_xte(c.north, 30.0), 0.002) << c.north;
-    if (c.side != 0) EXPECT_EQ(cross_track_side, c.side) << c.north;
+    if (c.side != 0) {
+      EXPECT_EQ(cross_track_side, c.side) << c.north;
+    }
     EXPECT_NEAR(course_to_steer, expected_course(c.north, 30.0), 0.02) << c.north;
     EXPECT_NEAR(leg_length, 60.0, 0.01);
     EXPECT_NEAR(desired_track, 90.0, 1e-6);
@@ -207,8 +211,14 @@ TEST_F(Steering, AWaypointPassedAbeamIsSequencedButNotNearTheEndOrAtAHold) {
   lnav_waypoint_stage();
   EXPECT_EQ(active_wpt_index, 1);
   bearing_to_active_wpt = 355.0;  // 95 degrees off
+  toc_passed = 1;  // in cruise the abeam passage also marks a near TOD as passed
+  tod_passed = 0;
+  vnav_alt_set = 1;
+  vnav_speed_set = 1;
   lnav_waypoint_stage();
   EXPECT_EQ(active_wpt_index, 2);
+  EXPECT_EQ(tod_abeam_flag, 1);
+  EXPECT_EQ(vnav_speed_set, 0u);  // re-armed (the waypoint change re-latches the altitude)
   // B: index 2 is below last - 1 (3): still tested.
   dist_to_active_wpt = 5.0;
   lnav_waypoint_stage();
