@@ -88,6 +88,10 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       return true;
     case ScriptCommand::kShow:
     case ScriptCommand::kHide:
+      if (!runner.has_window(c.id)) {
+        why = "the panel has no window " + std::to_string(c.id);
+        return false;
+      }
       sim.set_window_visible(c.id, c.kind == ScriptCommand::kShow);
       return true;
     case ScriptCommand::kType:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/typed_keys.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
@@ -158,9 +159,9 @@ struct LineParser {
       c.kind = ScriptCommand::kType;
       if (rest_after_command.empty()) return fail("type needs the text to type");
       c.text = std::string(rest_after_command);
-      for (unsigned char ch : c.text) {
-        if (ch < 0x20 || ch > 0x7E) return fail("type takes printable ASCII characters only");
-      }
+      std::vector<TypedKey> keys;
+      std::string bad;
+      if (!parse_typed_keys(c.text, keys, bad)) return fail("no key for " + quoted(bad) + " in the text to type");
       return true;
     }
     if (cmd == "echo") {

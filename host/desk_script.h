@@ -11,7 +11,9 @@
 //   token N VALUE               a host variable by number, in its units; "token N clear" lets
 //                               the flight model answer again
 //   show IDENT / hide IDENT     a panel window
-//   type TEXT                   types the rest of the line on the keyboard, key by key
+//   type TEXT                   types the rest of the line on the keyboard, key by key: letters,
+//                               digits, space - = , . / ; and {ENTER} {BACK} {DEL} {TAB} {ESC}
+//                               {UP} {DOWN} {LEFT} {RIGHT} {SPACE}
 //   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder
 //   windowshot IDENT FILE       every gauge of a window at its place, as one PNG
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading

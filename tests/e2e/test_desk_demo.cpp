@@ -139,6 +139,7 @@ TEST(DeskDemo, ScriptChecksReadWhatTheModulePublishes) {
         {"check named vyr_test_value < 1\n", "checks.script:1: check failed: named variable vyr_test_value is 2.5, expected < 1"},
         {"snapshot NOTHERE x.png\n", "checks.script:1: no gauge NOTHERE on the panel"},
         {"windowshot 4999 x.png\n", "checks.script:1: the panel has no window 4999"},
+        {"show 4999\n", "checks.script:1: the panel has no window 4999"},
     };
     for (const auto& f : failing) {
       ASSERT_TRUE(parse_script_text(f[0], "checks.script", script, error)) << error.message();

@@ -290,7 +290,7 @@ TEST_F(RouteFilesTest, LoadActivatesThePlanAndSetsUpTheAirports) {
   EXPECT_EQ(display_refresh_tick, 999);
   EXPECT_EQ(fpl_file_loaded, 1u);
   EXPECT_EQ(gnsxls_route_entered, 1u);
-  EXPECT_EQ(flight_phase, -1);
+  EXPECT_EQ(flight_phase, 0);  // the flight log took the restart: InitLoad
   EXPECT_EQ(mod_route[5].ident, "******");
   EXPECT_EQ(desk.keys_sent(key::kApAirspeed), (std::vector<host::KeyEventRecord>{{key::kApAirspeed, 250}}));
   ASSERT_FALSE(desk.keys_sent(key::kBarometricSet).empty());
