@@ -468,3 +468,14 @@ TEST_F(RouteFilesTest, LongLinesAreOneLeg) {
   EXPECT_EQ(mod_route[1].via.size(), 300u);
   EXPECT_EQ(mod_route[2].ident, "KPDX");
 }
+
+TEST_F(RouteFilesTest, TheTickLoadsThePlanTheMcuAsked) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  route_file_name = "SEAPDX.RTE";
+  route_load_request = 1;
+  tick_route_load_request();
+  EXPECT_EQ(route_load_request, 0);
+  EXPECT_EQ(active_route_last, 4);
+  EXPECT_EQ(route_state, 3u);
+  EXPECT_EQ(route_load_request_last, 1);
+}

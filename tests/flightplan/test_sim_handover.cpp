@@ -13,6 +13,8 @@
 #include "flightplan/route_files.h"
 #include "flightplan/route_selections.h"
 #include "flightplan/sim_handover.h"
+#include "flightplan/exec_erase.h"
+#include "frame/config.h"
 #include "frame/fsuipc_offsets.h"
 #include "frame/gauge_frame.h"
 #include "guidance/vnav_plan.h"
@@ -329,4 +331,21 @@ TEST_F(RouteFilesTest, NoFsuipcNoTankChanges) {
   desk.fsuipc.present = false;
   load_fuel_into_tanks(5000.0);
   EXPECT_TRUE(desk.fsuipc.writes.empty());
+}
+
+TEST_F(RouteFilesTest, ExecOfALoadedPlanHandsItToTheSimulator) {
+  simconnect_open(&simconnect_handle, "System Event", nullptr, 0, nullptr, 0);
+  synch_fplan_with_fsgps = 1;
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  route_state = 0;
+  load_route_file_cdu("SEAPDX.RTE", 0);
+  ASSERT_EQ(mod_route_last, 4);
+  activate_mod_route();
+  EXPECT_EQ(cruise_altitude, 24000);
+  EXPECT_EQ(active_route_last, 4);
+  ASSERT_EQ(desk.simconnect.plan_loads, std::vector<std::string>{tmpfplan_path()});
+  const std::string text = read(tmpfplan_path());
+  EXPECT_NE(text.find("<Title>KSEA to KPDX</Title>"), std::string::npos);
+  EXPECT_NE(text.find("<CruisingAlt>24000</CruisingAlt>"), std::string::npos);
+  EXPECT_NE(text.find("<ATCWaypoint id=\"OLM\">"), std::string::npos);
 }
