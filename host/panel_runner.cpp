@@ -22,22 +22,22 @@ PanelRunner::~PanelRunner() {
 }
 
 const Picture& PanelRunner::bitmap(uint32_t id, int32_t w, int32_t h) {
-  auto it = bitmaps_.find(id);
+  const auto key = std::make_tuple(id, w, h);
+  auto it = bitmaps_.find(key);
   if (it != bitmaps_.end()) return it->second;
-  Picture p;
-  bool ok = !resources_.empty() && read_png(resource_bitmap_path(resources_, id), p) && p.width == w && p.height == h;
-  if (!ok) {
-    ResourceArt art;
-    if (auto a = art_.find(id); a != art_.end()) {
-      art = a->second;
-    } else {
-      art.id = id;
-      art.width = w;
-      art.height = h;
-    }
-    p = paint_resource_art(art);
+  ResourceArt art;
+  if (auto a = art_.find(key); a != art_.end()) {
+    art = a->second;
+  } else {
+    art.id = id;
+    art.width = w;
+    art.height = h;
+    art.file = std::to_string(id) + ".png";
   }
-  return bitmaps_.emplace(id, std::move(p)).first->second;
+  Picture p;
+  bool ok = !resources_.empty() && read_png(resource_bitmap_path(resources_, art), p) && p.width == w && p.height == h;
+  if (!ok) p = paint_resource_art(art);
+  return bitmaps_.emplace(key, std::move(p)).first->second;
 }
 
 void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
@@ -118,7 +118,7 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
     error = FileError{panel.path, 0, "no gauge module loaded"};
     return false;
   }
-  for (auto& a : collect_resource_art(module.gauges)) art_[a.id] = a;
+  for (auto& a : collect_resource_art(module.gauges)) art_[std::make_tuple(a.id, a.width, a.height)] = a;
   const int table_size = static_cast<int>(module.gauges.size());
   window_sizes_.clear();
   for (const auto& w : panel.windows) {

@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/desk_script.h"
@@ -122,8 +123,9 @@ class PanelRunner {
   std::vector<std::unique_ptr<GaugeInstance>> instances_;
   std::map<uint32_t, std::pair<int32_t, int32_t>> window_sizes_;
   std::vector<SentEvent> sent_;
-  std::map<uint32_t, ResourceArt> art_;
-  std::map<uint32_t, Picture> bitmaps_;
+  using BitmapKey = std::tuple<uint32_t, int32_t, int32_t>;  // id, width, height
+  std::map<BitmapKey, ResourceArt> art_;
+  std::map<BitmapKey, Picture> bitmaps_;
   bool started_ = false;
   uint64_t frame_count_ = 0;
 };
