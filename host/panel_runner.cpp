@@ -1,5 +1,7 @@
 #include "host/panel_runner.h"
 
+#include "host/typed_keys.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,34 +10,6 @@
 namespace vyr::host {
 
 namespace {
-
-// Key codes of a typed character: the virtual key and the keyboard device's scan code.
-struct TypedKey {
-  int32_t vk;
-  uint8_t scan;
-};
-
-bool typed_key(char c, TypedKey& k) {
-  static const char* rows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static const uint8_t first_scan[] = {0x02, 0x10, 0x1E, 0x2C};
-  char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  for (int r = 0; r < 4; ++r) {
-    if (const char* p = std::strchr(rows[r], u); p != nullptr && u != '\0') {
-      k = {u, static_cast<uint8_t>(first_scan[r] + (p - rows[r]))};
-      return true;
-    }
-  }
-  switch (u) {
-    case ' ': k = {0x20, 0x39}; return true;
-    case '-': k = {0xBD, 0x0C}; return true;
-    case '=': k = {0xBB, 0x0D}; return true;
-    case ',': k = {0xBC, 0x33}; return true;
-    case '.': k = {0xBE, 0x34}; return true;
-    case '/': k = {0xBF, 0x35}; return true;
-    case ';': k = {0xBA, 0x27}; return true;
-    default: return false;
-  }
-}
 
 int32_t scaled(int32_t v, double s) { return static_cast<int32_t>(std::lround(v * s)); }
 
@@ -48,22 +22,22 @@ PanelRunner::~PanelRunner() {
 }
 
 const Picture& PanelRunner::bitmap(uint32_t id, int32_t w, int32_t h) {
-  auto it = bitmaps_.find(id);
+  const auto key = std::make_tuple(id, w, h);
+  auto it = bitmaps_.find(key);
   if (it != bitmaps_.end()) return it->second;
-  Picture p;
-  bool ok = !resources_.empty() && read_png(resource_bitmap_path(resources_, id), p) && p.width == w && p.height == h;
-  if (!ok) {
-    ResourceArt art;
-    if (auto a = art_.find(id); a != art_.end()) {
-      art = a->second;
-    } else {
-      art.id = id;
-      art.width = w;
-      art.height = h;
-    }
-    p = paint_resource_art(art);
+  ResourceArt art;
+  if (auto a = art_.find(key); a != art_.end()) {
+    art = a->second;
+  } else {
+    art.id = id;
+    art.width = w;
+    art.height = h;
+    art.file = std::to_string(id) + ".png";
   }
-  return bitmaps_.emplace(id, std::move(p)).first->second;
+  Picture p;
+  bool ok = !resources_.empty() && read_png(resource_bitmap_path(resources_, art), p) && p.width == w && p.height == h;
+  if (!ok) p = paint_resource_art(art);
+  return bitmaps_.emplace(key, std::move(p)).first->second;
 }
 
 void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
@@ -144,7 +118,7 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
     error = FileError{panel.path, 0, "no gauge module loaded"};
     return false;
   }
-  for (auto& a : collect_resource_art(module.gauges)) art_[a.id] = a;
+  for (auto& a : collect_resource_art(module.gauges)) art_[std::make_tuple(a.id, a.width, a.height)] = a;
   const int table_size = static_cast<int>(module.gauges.size());
   window_sizes_.clear();
   for (const auto& w : panel.windows) {
@@ -323,9 +297,10 @@ bool PanelRunner::click(const GaugeRef& ref, int32_t x, int32_t y, uint32_t mous
 
 void PanelRunner::type_text(const std::string& text) {
   auto& kb = sim_.keyboard;
-  for (char c : text) {
-    TypedKey k{};
-    if (!typed_key(c, k)) continue;
+  std::vector<TypedKey> keys;
+  std::string bad;
+  parse_typed_keys(text, keys, bad);  // the keys up to the first that is not one
+  for (const TypedKey& k : keys) {
     const intptr_t data = (intptr_t(k.scan) << 16) | 1;
     kb.set_key_down(k.vk, true);
     kb.device_state[k.scan] = 0x80;

@@ -479,6 +479,15 @@ TEST_F(GdiplusRecorder, GraphicsNeedsAStartedLibraryAndAContext) {
     EXPECT_EQ(g.GetLastStatus(), InvalidParameter);
     EXPECT_EQ(g.Clear(Color{0}), InvalidParameter);
   }
+  {
+    uint32_t pixels[16] = {};
+    DeviceContext bad{pixels, 4, 4, 6, nullptr};  // stride not a whole number of pixels
+    Graphics g(&bad);
+    EXPECT_EQ(g.GetLastStatus(), InvalidParameter);
+    SolidBrush b(Color{kGreen});
+    EXPECT_EQ(g.FillRectangle(&b, 0, 0, 4, 4), InvalidParameter);
+    EXPECT_EQ(pixels[0], 0u);
+  }
   GdiplusStartupInput v2;
   v2.GdiplusVersion = 2;
   ULONG_PTR t = 0;
