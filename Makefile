@@ -33,8 +33,8 @@ test: deps
 demo: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
-	@if [ -x build/default/vyr-desk ]; then build/default/vyr-desk --sim examples/sim --panel examples/sim/panel.cfg --out build/demo; \
-	else build/default/gdiplus_testcard build/demo/testcard.png; fi
+	build/default/vyr-desk --sim examples/sim --panel examples/sim/panel.cfg --script examples/demo.script \
+	  --resources resources --out build/demo
 
 bench: deps
 	cmake --preset default

@@ -105,9 +105,8 @@ void close_debug_log() {
 
 void fill_sim_folder() {
   if (!sim_folder.empty()) return;
-  std::string dir = current_directory();
-  if (dir.size() > 260) dir.resize(260);
-  sim_folder = dir;
+  // Kept whole: a folder cut at a fixed length would name another folder.
+  sim_folder = current_directory();
 }
 
 bool is_valid_aircraft_name(std::string_view name) {

@@ -78,7 +78,7 @@ struct StartupLoads {
   bool flight_log_after_nav_load = false;  // SMITHS_FMS: flight_log_update(3) after a load
 };
 
-// sim_folder from the process's current directory when still empty (at most 260 characters).
+// sim_folder from the process's current directory when still empty (the whole path).
 void fill_sim_folder();
 // The PRE_INITIALIZE loads of a gauge, in order; the parameter is the instance's.
 void run_startup_loads(const StartupLoads& loads, const char* parameter);

@@ -193,6 +193,13 @@ int gdiplus_active_startups();
 void* GdipAlloc(size_t size);
 void GdipFree(void* ptr);
 
+// A double as a REAL, saturated at the float range (a plain cast of a larger value is undefined).
+inline REAL saturate_real(double v) {
+  if (v > 3.4028234663852886e38) return 3.4028234663852886e38f;
+  if (v < -3.4028234663852886e38) return -3.4028234663852886e38f;
+  return static_cast<REAL>(v);  // NaN stays NaN
+}
+
 // ---------------------------------------------------------------------------------------------
 // Plain value types.
 
@@ -269,8 +276,8 @@ class Matrix {
   bool IsIdentity() const;
   Status TransformPoints(PointF* points, INT count = 1) const;
   Status TransformVectors(PointF* points, INT count = 1) const;  // without the translation
-  REAL OffsetX() const { return REAL(e_[4]); }
-  REAL OffsetY() const { return REAL(e_[5]); }
+  REAL OffsetX() const { return saturate_real(e_[4]); }
+  REAL OffsetY() const { return saturate_real(e_[5]); }
   Status GetLastStatus() const;
 
   // Double-precision access for the layer itself and for tests.
@@ -634,8 +641,12 @@ class Graphics {
 
   // Text (UTF-16; length -1 means up to the terminating 0). At a point: the point is the top-left
   // corner of the text's box; nothing wraps or clips. In a layout rectangle of zero width and height:
-  // the same at its corner. In a layout rectangle with a size: the format aligns the line in it
-  // (right-to-left puts Near at the right edge), and the text is clipped to it unless NoClip is set.
+  // the same at its corner. In a layout rectangle with a size: lines wrap at blanks (or inside a word
+  // longer than the width) unless NoWrap is set, the format aligns each line in it (right-to-left
+  // puts Near at the right edge; characters keep their order), and the text is clipped to it unless
+  // NoClip is set. '\n' starts a new line. Trailing blanks take no room unless MeasureTrailingSpaces
+  // is set. A line is 1/6 em of padding, the glyph advances (no kerning), 1/6 em of padding; lines
+  // are the face's line spacing apart, the baseline one cell ascent below a line's top.
   Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush);
   Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
                     const StringFormat* format, const Brush* brush);
@@ -648,8 +659,8 @@ class Graphics {
   Status DrawString(std::string_view cp1252, const Font* font, const RectF& layoutRect,
                     const StringFormat* format, const Brush* brush);
 
-  // The box the text takes in world units: its layout position and the width and height of the
-  // line (with GDI+'s leading and trailing padding of 1/6 em each).
+  // The box the text takes in world units (padding included), laid out as DrawString does; the
+  // number of lines in linesFilled.
   Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
                        const StringFormat* format, RectF* boundingBox, INT* codepointsFitted = nullptr,
                        INT* linesFilled = nullptr) const;

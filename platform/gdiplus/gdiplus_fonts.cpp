@@ -3,7 +3,6 @@
 // Wine's Tahoma (installed outside fontconfig's folders, so it is loaded from its file).
 #include <cairo-ft.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -12,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <unordered_map>
 
@@ -39,48 +39,30 @@ bool file_present(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The file of an installed family through fontconfig; empty when fontconfig has no face of
-// exactly that family.
-std::string fontconfig_file(const char* family, bool bold, bool italic) {
-  if (!FcInit()) return {};
-  FcPattern* pat = FcPatternCreate();
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
-  std::string out;
-  if (match != nullptr) {
-    FcChar8* got_family = nullptr;
-    FcChar8* file = nullptr;
-    int weight = 0, slant = 0;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    if (FcPatternGetString(match, FC_FAMILY, 0, &got_family) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        iequals(reinterpret_cast<const char*>(got_family), family) && (weight >= FC_WEIGHT_BOLD) == bold &&
-        (slant != FC_SLANT_ROMAN) == italic)
-      out = reinterpret_cast<const char*>(file);
-    FcPatternDestroy(match);
+// A font file by name anywhere under the usual font folders (a package may put it in a folder of
+// its own); empty when there is none. Searched without fontconfig, whose caches would outlive us.
+std::string find_font_file(const std::string& name) {
+  for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts", "/usr/share/wine/fonts"}) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) continue;
+    std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      if (it->path().filename() == name && it->is_regular_file(ec)) return it->path().string();
   }
-  FcPatternDestroy(pat);
-  return out;
+  return {};
 }
 
 std::string face_file(int group, int style) {
   bool bold = (style & 1) != 0, italic = (style & 2) != 0;
   static const char* const kSuffix[4] = {"Regular", "Bold", "Italic", "BoldItalic"};
   if (group == 0 || group == 1) {
-    // The Debian package's files first; fontconfig only when they are elsewhere.
+    // The Debian package's files first; a search of the font folders when they are elsewhere.
     const char* base = group == 0 ? "LiberationSans-" : "LiberationMono-";
     for (const char* dir : {"/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/"}) {
       std::string p = std::string(dir) + base + kSuffix[style & 3] + ".ttf";
       if (file_present(p)) return p;
     }
-    std::string f = fontconfig_file(group == 0 ? "Liberation Sans" : "Liberation Mono", bold, italic);
-    return file_present(f) ? f : std::string();
+    return find_font_file(std::string(base) + kSuffix[style & 3] + ".ttf");
   }
   if (group == 2) {
     if (italic) return {};  // Tahoma has no italic faces; the upright one stands in
@@ -89,7 +71,7 @@ std::string face_file(int group, int style) {
       std::string p = std::string(dir) + name;
       if (file_present(p)) return p;
     }
-    return {};
+    return find_font_file(name);
   }
   return {};
 }

@@ -413,7 +413,7 @@ int dash_pattern(DashStyle style, double* out) {
   }
 }
 
-PointF pf(double x, double y) { return PointF(REAL(x), REAL(y)); }
+PointF pf(double x, double y) { return PointF(saturate_real(x), saturate_real(y)); }
 
 std::u16string_view text_view(const WCHAR* s, INT length) {
   if (s == nullptr) return {};
@@ -477,7 +477,7 @@ REAL Font::pixel_size() const { return unit_ == UnitPoint ? size_ * 96.0f / 72.0
 REAL Font::GetHeight(const Graphics*) const {
   const FaceInfo* face = valid_ ? font_face(face_index_, style_) : nullptr;
   if (face == nullptr) return 0;
-  return REAL(face->line_spacing / face->units_per_em * pixel_size());
+  return saturate_real(face->line_spacing / face->units_per_em * pixel_size());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -498,9 +498,9 @@ void fill_bounds(const GraphicsImpl& g, DrawRecord& r) {
     b[3] = std::min(b[3], c.bounds[3]);
   }
   if (b[2] < b[0] || b[3] < b[1]) {
-    r.clip_device_bounds = RectF(REAL(b[0]), REAL(b[1]), 0, 0);
+    r.clip_device_bounds = RectF(saturate_real(b[0]), saturate_real(b[1]), 0, 0);
   } else {
-    r.clip_device_bounds = RectF(REAL(b[0]), REAL(b[1]), REAL(b[2] - b[0]), REAL(b[3] - b[1]));
+    r.clip_device_bounds = RectF(saturate_real(b[0]), saturate_real(b[1]), saturate_real(b[2] - b[0]), saturate_real(b[3] - b[1]));
   }
 }
 
@@ -903,9 +903,16 @@ Status Graphics::ResetClip() {
 }
 
 bool Graphics::IsClipEmpty() const {
-  for (const auto& c : impl_->clips)
-    if (c.figs.empty() || c.bounds[2] <= c.bounds[0] || c.bounds[3] <= c.bounds[1]) return true;
-  return false;
+  // Judged by the layers' bounds: empty when one layer is, or when their bounds do not meet.
+  double b[4] = {-1e300, -1e300, 1e300, 1e300};
+  for (const auto& c : impl_->clips) {
+    if (c.figs.empty()) return true;
+    b[0] = std::max(b[0], c.bounds[0]);
+    b[1] = std::max(b[1], c.bounds[1]);
+    b[2] = std::min(b[2], c.bounds[2]);
+    b[3] = std::min(b[3], c.bounds[3]);
+  }
+  return !impl_->clips.empty() && (b[2] <= b[0] || b[3] <= b[1]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1022,10 +1029,10 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       cairo_matrix_init(&pm, g.m[0], g.m[1], g.m[2], g.m[3], 0, 0);
     bool phased = false;
     for (const Range& r : g.runs) phased = phased || r.dash_offset != 0;
-    auto stroke_now = [&](double dash_offset) {
+    auto stroke_now = [&](double dash_offset, bool dashed) {
       cairo_set_matrix(cr, &pm);
       cairo_set_line_width(cr, w);
-      cairo_set_dash(cr, pat, n, dash_offset);
+      cairo_set_dash(cr, pat, dashed ? n : 0, dash_offset);
       cairo_stroke(cr);
       cairo_identity_matrix(cr);
     };
@@ -1035,12 +1042,12 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
         for (const Range& r : g.runs) {
           cairo_new_path(cr);
           emit(cr, g.rpts, r, off);
-          stroke_now(r.dash_offset);
+          stroke_now(r.dash_offset, true);
         }
       } else {
         cairo_new_path(cr);
         for (const Range& r : g.runs) emit(cr, g.rpts, r, off);
-        stroke_now(0);
+        stroke_now(0, true);
       }
     }
     if (!heads.empty()) {
@@ -1070,7 +1077,7 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
         cairo_new_path(cr);
         for (const Range& r : cf) emit(cr, cp, r, off);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        stroke_now(0);
+        stroke_now(0, false);  // caps are not dashed
       }
       cairo_set_dash(cr, nullptr, 0, 0);
     }
@@ -1448,7 +1455,7 @@ void layout_box(const Font& font, std::u16string_view text, const RectF& rect, c
           out->push_back(PlacedGlyph{laid[k].index, x + t.pad + (laid[k].x - xat(ln.begin)) * t.em, y + t.ascent});
   }
   t.lines = int(lines.size());
-  t.box = RectF(REAL(left), REAL(top), REAL(right - left), REAL(height));
+  t.box = RectF(saturate_real(left), saturate_real(top), saturate_real(right - left), saturate_real(height));
 }
 
 bool rect_finite(const RectF& r) { return finite4(r.X, r.Y, r.Width, r.Height); }

@@ -1,0 +1,349 @@
+#include "host/desk_app.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "flightplan/route.h"
+#include "host/desk_sim.h"
+
+namespace vyr::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "usage: vyr-desk --sim FOLDER --panel PANEL.cfg [--script FILE] [--out FOLDER]\n"
+    "                [--module vyr1.gau] [--resources FOLDER] [--in-place]";
+
+std::string absolute(const std::string& p) {
+  if (p.empty()) return p;
+  std::error_code ec;
+  fs::path a = fs::absolute(p, ec);
+  return ec ? p : a.lexically_normal().string();
+}
+
+std::string program_folder() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : self.parent_path().string();
+}
+
+// Restores the current directory when the run ends.
+struct DirectoryGuard {
+  fs::path saved;
+  bool active = false;
+  bool enter(const std::string& folder) {
+    std::error_code ec;
+    saved = fs::current_path(ec);
+    if (ec) return false;
+    fs::current_path(folder, ec);
+    active = !ec;
+    return active;
+  }
+  ~DirectoryGuard() {
+    if (!active) return;
+    std::error_code ec;
+    fs::current_path(saved, ec);
+  }
+};
+
+std::string fmt(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+bool check_value(const char* what, const std::string& name, double actual, CompareOp op, double expected,
+                 std::string& why) {
+  if (compare_values(actual, op, expected)) return true;
+  why = std::string("check failed: ") + what + " " + name + " is " + fmt(actual) + ", expected " + compare_text(op) +
+        " " + fmt(expected);
+  return false;
+}
+
+bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string& out_folder,
+                 std::vector<std::string>& written, std::ostream& log, std::string& why) {
+  DeskSim& sim = runner.sim();
+  switch (c.kind) {
+    case ScriptCommand::kTick:
+      runner.frames(c.count);
+      return true;
+    case ScriptCommand::kClick:
+      return runner.click(c.gauge, c.x, c.y, c.mouse, why);
+    case ScriptCommand::kKey:
+      sim.host_key_event(c.id, c.data);
+      return true;
+    case ScriptCommand::kSet:
+      sim.set_named(c.name, c.value);
+      return true;
+    case ScriptCommand::kToken:
+      sim.set_token(c.id, c.value);
+      return true;
+    case ScriptCommand::kTokenClear:
+      sim.clear_token(c.id);
+      return true;
+    case ScriptCommand::kShow:
+    case ScriptCommand::kHide:
+      if (!runner.has_window(c.id)) {
+        why = "the panel has no window " + std::to_string(c.id);
+        return false;
+      }
+      sim.set_window_visible(c.id, c.kind == ScriptCommand::kShow);
+      return true;
+    case ScriptCommand::kType:
+      runner.type_text(c.text);
+      return true;
+    case ScriptCommand::kEcho:
+      log << c.text << "\n";
+      return true;
+    case ScriptCommand::kSnapshot: {
+      std::string path = (fs::path(out_folder) / c.name).string();
+      if (!runner.snapshot(c.gauge, path, why)) return false;
+      written.push_back(path);
+      return true;
+    }
+    case ScriptCommand::kWindowShot: {
+      std::string path = (fs::path(out_folder) / c.name).string();
+      if (!runner.window_snapshot(c.id, path, why)) return false;
+      written.push_back(path);
+      return true;
+    }
+    case ScriptCommand::kAircraft: {
+      FlightModel& fm = sim.fm;
+      const double v = c.value;
+      if (c.name == "lat") fm.latitude = v;
+      else if (c.name == "lon") fm.longitude = v;
+      else if (c.name == "alt") fm.altitude = fm.altitude_lock = v;
+      else if (c.name == "heading") {
+        fm.heading_true = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0);
+        fm.heading_bug = fm.heading_magnetic();
+      } else if (c.name == "ias") fm.ias = fm.ias_select = v;
+      else if (c.name == "vs") fm.vertical_speed = fm.vs_select = v;
+      else if (c.name == "ground_elevation") fm.ground_elevation = v;
+      else if (c.name == "magvar") fm.magnetic_variation = v;
+      else if (c.name == "wind_dir") fm.wind_direction = v;
+      else if (c.name == "wind_speed") fm.wind_speed = v;
+      else if (c.name == "on_ground") fm.on_ground = v != 0.0;
+      else if (c.name == "paused") fm.paused = v != 0.0;
+      else if (c.name == "sim_rate") fm.sim_rate = v;
+      return true;
+    }
+    case ScriptCommand::kCheckNamed:
+      if (!sim.has_named(c.name)) {
+        why = "check failed: named variable " + c.name + " does not exist";
+        return false;
+      }
+      return check_value("named variable", c.name, sim.named(c.name), c.op, c.value, why);
+    case ScriptCommand::kCheckVar: {
+      if (!sim.has_module_var(c.name)) {
+        why = "check failed: module variable " + c.name + " is not registered";
+        return false;
+      }
+      ModuleVarEntry e = sim.module_var(c.name);
+      double v = e.type == kVarTypeF64   ? sim.module_var_f64(c.name)
+                 : e.type == kVarTypeU32 ? double(sim.module_var_u32(c.name))
+                                         : double(reinterpret_cast<uintptr_t>(e.address));
+      return check_value("module variable", c.name, v, c.op, c.value, why);
+    }
+    case ScriptCommand::kCheckText: {
+      ModuleVarEntry e = sim.module_var(c.name);
+      if (!sim.has_module_var(c.name) || e.type != kVarTypePointer || e.address == nullptr) {
+        why = "check failed: no text module variable " + c.name;
+        return false;
+      }
+      // A published text: read up to its end, at most 256 characters.
+      const char* p = static_cast<const char*>(e.address);
+      std::string text(p, strnlen(p, 256));
+      if (text == c.text) return true;
+      why = "check failed: module variable " + c.name + " is '" + text + "', expected '" + c.text + "'";
+      return false;
+    }
+    case ScriptCommand::kCheckLeg: {
+      // Read as another module of the panel reads the route: through "Vyr_FlightPlan".
+      auto* route = static_cast<const RouteLeg*>(sim.module_var_pointer("Vyr_FlightPlan"));
+      if (route == nullptr) {
+        why = "check failed: no route published under Vyr_FlightPlan (is a SERVER gauge on the panel?)";
+        return false;
+      }
+      if (c.count < 0 || c.count >= kRouteSlots) {
+        why = "check failed: leg " + std::to_string(c.count) + " is outside the route";
+        return false;
+      }
+      const std::string& ident = route[c.count].ident;
+      if (ident == c.name) return true;
+      why = "check failed: leg " + std::to_string(c.count) + " of the active route is '" + ident + "', expected '" +
+            c.name + "'";
+      return false;
+    }
+    case ScriptCommand::kCheckWindow: {
+      bool v = sim.window_visible(c.id);
+      if (v == c.visible) return true;
+      why = "check failed: window " + std::to_string(c.id) + " is " + (v ? "visible" : "hidden") + ", expected " +
+            (c.visible ? "visible" : "hidden");
+      return false;
+    }
+    case ScriptCommand::kCheckKeys:
+      return check_value("count of key events", fmt(c.id), double(sim.keys_sent(c.id).size()), c.op, c.value, why);
+  }
+  why = "unknown command";
+  return false;
+}
+
+}  // namespace
+
+bool parse_desk_arguments(const std::vector<std::string>& args, DeskOptions& o, std::string& error) {
+  for (size_t k = 0; k < args.size(); ++k) {
+    const std::string& a = args[k];
+    auto value = [&](std::string& into) {
+      if (k + 1 >= args.size() || args[k + 1].empty()) {
+        error = a + " needs a value\n" + kUsage;
+        return false;
+      }
+      into = args[++k];
+      return true;
+    };
+    if (a == "--sim") {
+      if (!value(o.sim)) return false;
+    } else if (a == "--panel") {
+      if (!value(o.panel)) return false;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--out") {
+      if (!value(o.out)) return false;
+    } else if (a == "--module") {
+      if (!value(o.module)) return false;
+    } else if (a == "--resources") {
+      if (!value(o.resources)) return false;
+    } else if (a == "--in-place") {
+      o.in_place = true;
+    } else {
+      error = "unknown argument '" + a + "'\n" + kUsage;
+      return false;
+    }
+  }
+  if (o.sim.empty() || o.panel.empty()) {
+    error = std::string("--sim and --panel are required\n") + kUsage;
+    return false;
+  }
+  return true;
+}
+
+bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,
+                std::vector<std::string>& written, std::ostream& log, FileError& error) {
+  for (const auto& c : script.commands) {
+    std::string why;
+    if (!run_command(c, runner, out_folder, written, log, why)) {
+      error = FileError{script.path, c.line, why};
+      return false;
+    }
+  }
+  return true;
+}
+
+int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string out_folder = absolute(options.out);
+  const std::string panel_path = absolute(options.panel);
+  const std::string script_path = absolute(options.script);
+  const std::string resources = absolute(options.resources);
+  std::string module_path = options.module.empty() ? program_folder() + "/vyr1.gau" : absolute(options.module);
+  std::error_code ec;
+  fs::create_directories(out_folder, ec);
+  if (ec) {
+    err << out_folder << ": cannot be made: " << ec.message() << "\n";
+    return 1;
+  }
+
+  // Refuse bad input before anything runs.
+  PanelFile panel;
+  FileError ferr;
+  if (!load_panel_file(panel_path, panel, ferr)) {
+    err << ferr.message() << "\n";
+    return 1;
+  }
+  Script script;
+  if (!script_path.empty() && !load_script_file(script_path, script, ferr)) {
+    err << ferr.message() << "\n";
+    return 1;
+  }
+
+  std::string sim_folder = absolute(options.sim);
+  if (!fs::is_directory(sim_folder)) {
+    err << sim_folder << ": no such simulator folder\n";
+    return 1;
+  }
+  if (!options.in_place) {
+    const std::string copy = out_folder + "/sim";
+    fs::remove_all(copy, ec);
+    fs::copy(sim_folder, copy, fs::copy_options::recursive, ec);
+    if (ec) {
+      err << "cannot copy " << sim_folder << " to " << copy << ": " << ec.message() << "\n";
+      return 1;
+    }
+    sim_folder = copy;
+  }
+
+  GaugeModule module;
+  if (options.module_source != nullptr) {
+    module = options.module_source();
+  } else {
+    std::string why;
+    if (!open_gauge_module(module_path, module, why)) {
+      err << why << "\n";
+      return 1;
+    }
+  }
+
+  int status = 0;
+  std::vector<std::string> written;
+  {
+    DirectoryGuard cwd;
+    if (!cwd.enter(sim_folder)) {
+      err << sim_folder << ": cannot be entered\n";
+      close_gauge_module(module);
+      return 1;
+    }
+    DeskSim sim;
+    PanelRunner runner(sim);
+    runner.set_resources_folder(resources);
+    if (!runner.load(module, panel, ferr)) {
+      err << ferr.message() << "\n";
+      close_gauge_module(module);
+      return 1;
+    }
+    runner.start();
+    if (!script.commands.empty() || !script_path.empty()) {
+      if (!run_script(script, runner, out_folder, written, out, ferr)) {
+        err << ferr.message() << "\n";
+        status = 1;
+      }
+    } else {
+      runner.frames(options.default_ticks);
+      int n = 0;
+      for (const auto& g : runner.instances()) {
+        ++n;
+        if (g->surfaces.empty()) continue;
+        std::string path = out_folder + "/" + std::to_string(n) + "_" + g->placed.name + ".png";
+        std::string why;
+        GaugeRef ref;
+        ref.name = g->placed.name;
+        ref.by_window = true;
+        ref.window = g->window;
+        if (runner.snapshot(ref, path, why)) written.push_back(path);
+        else err << why << "\n";
+      }
+    }
+    runner.stop();
+    out << "ran " << runner.frame_count() << " frames (" << fmt(runner.frame_count() / 18.0)
+        << " simulated seconds) of " << runner.instances().size() << " gauges in " << sim_folder << "\n";
+  }
+  close_gauge_module(module);
+  for (const auto& p : written) out << "snapshot: " << p << "\n";
+  if (status == 0) out << written.size() << " snapshot" << (written.size() == 1 ? "" : "s") << " in " << out_folder << "\n";
+  return status;
+}
+
+}  // namespace vyr::host

@@ -1,0 +1,46 @@
+// The desk host program: a simulator folder, a panel file, the gauge module and a script.
+//
+//   vyr-desk --sim examples/sim --panel examples/sim/panel.cfg --script examples/demo.script
+//            --out build/demo [--module build/default/vyr1.gau] [--resources resources] [--in-place]
+//
+// The simulator folder is copied to <out>/sim and the run happens there (the module writes its
+// logs and plans below the simulator folder, which is the current directory), unless --in-place
+// is given. Without a script the panel runs a simulated minute and every gauge with a surface is
+// saved. Snapshots go to <out>; their paths are printed at the end.
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/desk_script.h"
+#include "host/gauge_module.h"
+#include "host/panel_runner.h"
+
+namespace vyr::host {
+
+struct DeskOptions {
+  std::string sim;        // the simulator folder
+  std::string panel;      // the panel file
+  std::string script;     // the script; empty: a simulated minute, then every surface saved
+  std::string out = "build/demo";
+  std::string module;     // the module file; empty: vyr1.gau beside the program
+  std::string resources;  // the resources folder; empty: bitmaps drawn in memory
+  bool in_place = false;  // run in the simulator folder itself
+  // Instead of a module file: the module linked into the program (tests).
+  GaugeModule (*module_source)() = nullptr;
+  int64_t default_ticks = 1080;
+};
+
+// Reads the command line; false and a usage text when it is not understood.
+bool parse_desk_arguments(const std::vector<std::string>& args, DeskOptions& options, std::string& error);
+
+// Runs the script on a started runner; snapshots are written to out_folder and listed in
+// written. Stops at the first command that fails, with its line and the reason.
+bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,
+                std::vector<std::string>& written, std::ostream& log, FileError& error);
+
+// The whole program; returns its exit status (0 success, 1 a failed run, 2 bad arguments).
+int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace vyr::host

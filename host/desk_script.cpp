@@ -1,0 +1,321 @@
+#include "host/desk_script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/typed_keys.h"
+#include "platform/win32/files.h"
+#include "platform/win32/text.h"
+
+namespace vyr::host {
+
+namespace {
+
+constexpr int64_t kMaxTicks = 18 * 3600 * 24;  // a simulated day in one command
+
+std::string quoted(std::string_view s) {
+  std::string out = "'";
+  for (char c : s.substr(0, 60)) out += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+  if (s.size() > 60) out += "...";
+  out += "'";
+  return out;
+}
+
+bool parse_op(std::string_view t, CompareOp& op) {
+  if (t == "==") op = CompareOp::kEq;
+  else if (t == "!=") op = CompareOp::kNe;
+  else if (t == "<") op = CompareOp::kLt;
+  else if (t == "<=") op = CompareOp::kLe;
+  else if (t == ">") op = CompareOp::kGt;
+  else if (t == ">=") op = CompareOp::kGe;
+  else return false;
+  return true;
+}
+
+bool parse_gauge_ref(std::string_view t, GaugeRef& ref) {
+  ref = GaugeRef{};
+  size_t hash = t.find('#'), at = t.find('@');
+  if (hash != std::string_view::npos && at != std::string_view::npos) return false;
+  std::string_view name = t.substr(0, std::min(hash, at));
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  }
+  ref.name = std::string(name);
+  if (hash != std::string_view::npos) {
+    int64_t k = 0;
+    if (!parse_strict_int(t.substr(hash + 1), 1, 1000, k) || t.substr(hash + 1).find_first_of(" +-") != std::string_view::npos) {
+      return false;
+    }
+    ref.instance = static_cast<int>(k);
+  }
+  if (at != std::string_view::npos) {
+    if (!parse_strict_u32(t.substr(at + 1), ref.window)) return false;
+    ref.by_window = true;
+  }
+  return true;
+}
+
+// A file name for a snapshot: one plain component ending in ".png".
+bool snapshot_name_ok(std::string_view name) {
+  if (name.size() < 5 || name.size() > 200) return false;
+  if (!iequals(name.substr(name.size() - 4), ".png")) return false;
+  if (name == ".." || name.find("..") != std::string_view::npos) return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+struct LineParser {
+  int line;
+  std::vector<std::string_view> tok;
+  std::string_view rest_after_command;  // the line after the command word, trimmed
+  FileError* error;
+  const std::string* name;
+
+  bool fail(std::string reason) {
+    error->file = *name;
+    error->line = line;
+    error->reason = std::move(reason);
+    return false;
+  }
+  bool want(size_t lo, size_t hi) {
+    if (tok.size() - 1 < lo || tok.size() - 1 > hi) {
+      std::string n = lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
+      return fail(std::string(tok[0]) + " takes " + n + " argument" + (hi == 1 && lo == 1 ? "" : "s") + ", not " +
+                  std::to_string(tok.size() - 1));
+    }
+    return true;
+  }
+  bool number(size_t k, const char* what, double& v) {
+    if (!parse_strict_double(tok[k], v)) return fail(std::string("bad ") + what + " " + quoted(tok[k]));
+    return true;
+  }
+  bool u32(size_t k, const char* what, uint32_t& v) {
+    if (!parse_strict_u32(tok[k], v)) return fail(std::string("bad ") + what + " " + quoted(tok[k]));
+    return true;
+  }
+  bool gauge(size_t k, GaugeRef& ref) {
+    if (!parse_gauge_ref(tok[k], ref)) return fail("bad gauge " + quoted(tok[k]) + " (NAME, NAME#k or NAME@IDENT)");
+    return true;
+  }
+
+  bool parse(ScriptCommand& c) {
+    c.line = line;
+    std::string_view cmd = tok[0];
+    if (cmd == "tick") {
+      c.kind = ScriptCommand::kTick;
+      if (!want(1, 1)) return false;
+      if (!parse_strict_int(tok[1], 0, kMaxTicks, c.count)) return fail("bad tick count " + quoted(tok[1]));
+      return true;
+    }
+    if (cmd == "click") {
+      c.kind = ScriptCommand::kClick;
+      if (!want(3, 4) || !gauge(1, c.gauge)) return false;
+      int64_t v = 0;
+      if (!parse_strict_int(tok[2], -100000, 100000, v)) return fail("bad x " + quoted(tok[2]));
+      c.x = static_cast<int32_t>(v);
+      if (!parse_strict_int(tok[3], -100000, 100000, v)) return fail("bad y " + quoted(tok[3]));
+      c.y = static_cast<int32_t>(v);
+      c.mouse = kMouseLeftSingle;
+      if (tok.size() > 4) {
+        if (tok[4] == "left") c.mouse = kMouseLeftSingle;
+        else if (tok[4] == "right") c.mouse = kMouseRightSingle;
+        else return fail("bad mouse button " + quoted(tok[4]) + " (left or right)");
+      }
+      return true;
+    }
+    if (cmd == "key") {
+      c.kind = ScriptCommand::kKey;
+      if (!want(1, 2) || !u32(1, "key event id", c.id)) return false;
+      if (tok.size() > 2) {
+        int64_t v = 0;
+        if (parse_strict_int(tok[2], INT32_MIN, INT32_MAX, v)) c.data = static_cast<uint32_t>(static_cast<int32_t>(v));
+        else if (!u32(2, "key event data", c.data)) return false;
+      }
+      return true;
+    }
+    if (cmd == "set") {
+      c.kind = ScriptCommand::kSet;
+      if (!want(2, 2)) return false;
+      c.name = std::string(tok[1]);
+      return number(2, "value", c.value);
+    }
+    if (cmd == "token") {
+      if (!want(2, 2) || !u32(1, "token number", c.id)) return false;
+      if (tok[2] == "clear") {
+        c.kind = ScriptCommand::kTokenClear;
+        return true;
+      }
+      c.kind = ScriptCommand::kToken;
+      return number(2, "value", c.value);
+    }
+    if (cmd == "show" || cmd == "hide") {
+      c.kind = cmd == "show" ? ScriptCommand::kShow : ScriptCommand::kHide;
+      return want(1, 1) && u32(1, "window ident", c.id);
+    }
+    if (cmd == "type") {
+      c.kind = ScriptCommand::kType;
+      if (rest_after_command.empty()) return fail("type needs the text to type");
+      c.text = std::string(rest_after_command);
+      std::vector<TypedKey> keys;
+      std::string bad;
+      if (!parse_typed_keys(c.text, keys, bad)) return fail("no key for " + quoted(bad) + " in the text to type");
+      return true;
+    }
+    if (cmd == "echo") {
+      c.kind = ScriptCommand::kEcho;
+      c.text = std::string(rest_after_command);
+      return true;
+    }
+    if (cmd == "snapshot") {
+      c.kind = ScriptCommand::kSnapshot;
+      if (!want(2, 2) || !gauge(1, c.gauge)) return false;
+      if (!snapshot_name_ok(tok[2])) return fail("bad snapshot file " + quoted(tok[2]) + " (a plain name ending in .png)");
+      c.name = std::string(tok[2]);
+      return true;
+    }
+    if (cmd == "windowshot") {
+      c.kind = ScriptCommand::kWindowShot;
+      if (!want(2, 2) || !u32(1, "window ident", c.id)) return false;
+      if (!snapshot_name_ok(tok[2])) return fail("bad snapshot file " + quoted(tok[2]) + " (a plain name ending in .png)");
+      c.name = std::string(tok[2]);
+      return true;
+    }
+    if (cmd == "aircraft") {
+      c.kind = ScriptCommand::kAircraft;
+      if (!want(2, 2)) return false;
+      static const char* const fields[] = {"lat", "lon", "alt", "heading", "ias", "vs", "ground_elevation", "magvar",
+                                           "wind_dir", "wind_speed", "on_ground", "paused", "sim_rate"};
+      bool known = false;
+      for (const char* f : fields) known = known || tok[1] == f;
+      if (!known) return fail("unknown aircraft field " + quoted(tok[1]));
+      c.name = std::string(tok[1]);
+      if (!number(2, "value", c.value)) return false;
+      if ((c.name == "on_ground" || c.name == "paused") && c.value != 0.0 && c.value != 1.0) {
+        return fail(c.name + " is 0 or 1, not " + quoted(tok[2]));
+      }
+      if ((c.name == "lat" && std::fabs(c.value) > 90.0) || (c.name == "lon" && std::fabs(c.value) > 180.0) ||
+          (c.name == "sim_rate" && (c.value < 0.25 || c.value > 16.0))) {
+        return fail(c.name + " out of range: " + quoted(tok[2]));
+      }
+      return true;
+    }
+    if (cmd == "check") {
+      if (tok.size() < 2) return fail("check needs what to check: named, var, text, leg, window or keys");
+      std::string_view what = tok[1];
+      if (what == "named" || what == "var") {
+        c.kind = what == "named" ? ScriptCommand::kCheckNamed : ScriptCommand::kCheckVar;
+        if (!want(4, 4)) return false;
+        c.name = std::string(tok[2]);
+        if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
+        return number(4, "value", c.value);
+      }
+      if (what == "text") {
+        c.kind = ScriptCommand::kCheckText;
+        if (tok.size() < 4) return fail("check text takes a variable name and the text");
+        c.name = std::string(tok[2]);
+        // The text is the rest of the line after the name.
+        const char* from = tok[2].data() + tok[2].size();
+        std::string_view rest(from, static_cast<size_t>(rest_after_command.data() + rest_after_command.size() - from));
+        c.text = std::string(trim(rest));
+        return true;
+      }
+      if (what == "leg") {
+        c.kind = ScriptCommand::kCheckLeg;
+        if (!want(3, 3)) return false;
+        if (!parse_strict_int(tok[2], 0, 201, c.count)) return fail("bad leg number " + quoted(tok[2]));
+        c.name = std::string(tok[3]);
+        return true;
+      }
+      if (what == "window") {
+        c.kind = ScriptCommand::kCheckWindow;
+        if (!want(3, 3) || !u32(2, "window ident", c.id)) return false;
+        if (tok[3] == "visible") c.visible = true;
+        else if (tok[3] == "hidden") c.visible = false;
+        else return fail("bad window state " + quoted(tok[3]) + " (visible or hidden)");
+        return true;
+      }
+      if (what == "keys") {
+        c.kind = ScriptCommand::kCheckKeys;
+        if (!want(4, 4) || !u32(2, "key event id", c.id)) return false;
+        if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
+        return number(4, "count", c.value);
+      }
+      return fail("unknown check " + quoted(what) + " (named, var, text, leg, window or keys)");
+    }
+    return fail("unknown command " + quoted(cmd));
+  }
+};
+
+}  // namespace
+
+bool compare_values(double actual, CompareOp op, double expected) {
+  double tolerance = 1e-9 * std::max({1.0, std::fabs(actual), std::fabs(expected)});
+  bool equal = std::fabs(actual - expected) <= tolerance;
+  switch (op) {
+    case CompareOp::kEq: return equal;
+    case CompareOp::kNe: return !equal;
+    case CompareOp::kLt: return actual < expected && !equal;
+    case CompareOp::kLe: return actual < expected || equal;
+    case CompareOp::kGt: return actual > expected && !equal;
+    case CompareOp::kGe: return actual > expected || equal;
+  }
+  return false;
+}
+
+const char* compare_text(CompareOp op) {
+  switch (op) {
+    case CompareOp::kEq: return "==";
+    case CompareOp::kNe: return "!=";
+    case CompareOp::kLt: return "<";
+    case CompareOp::kLe: return "<=";
+    case CompareOp::kGt: return ">";
+    case CompareOp::kGe: return ">=";
+  }
+  return "?";
+}
+
+std::string GaugeRef::text() const {
+  if (by_window) return name + "@" + std::to_string(window);
+  if (instance != 1) return name + "#" + std::to_string(instance);
+  return name;
+}
+
+bool parse_script_text(std::string_view text, const std::string& name, Script& out, FileError& error) {
+  out = Script{};
+  out.path = name;
+  int number = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    LineParser p;
+    p.line = number;
+    p.error = &error;
+    p.name = &name;
+    split_tokens(line, p.tok);
+    size_t after = line.find_first_of(" \t");
+    p.rest_after_command = after == std::string_view::npos ? std::string_view{} : trim(line.substr(after));
+    ScriptCommand c;
+    if (!p.parse(c)) return false;
+    out.commands.push_back(std::move(c));
+  }
+  return true;
+}
+
+bool load_script_file(const std::string& path, Script& out, FileError& error) {
+  std::string text;
+  if (!read_file(path, text)) {
+    error = FileError{path, 0, "cannot be read"};
+    return false;
+  }
+  return parse_script_text(text, path, out, error);
+}
+
+}  // namespace vyr::host

@@ -1,0 +1,85 @@
+// Scripts of the desk host: one plain command a line, '#' starts a comment line.
+//
+//   tick N                      N frames (each frame: PRE_UPDATE and PRE_DRAW to every gauge,
+//                               then one host tick); 18 frames are one simulated second
+//   click GAUGE X Y [BUTTON]    a click at (X, Y) of the gauge's own area on the panel; BUTTON is
+//                               left (default) or right; GAUGE is a gauge name, NAME#k for
+//                               its k-th instance in panel order, or NAME@WINDOW for the one in
+//                               the window with that ident
+//   key ID [DATA]               a host key event (decimal or 0x hex) to the registered handlers
+//   set NAME VALUE              a named variable (created when missing)
+//   token N VALUE               a host variable by number, in its units; "token N clear" lets
+//                               the flight model answer again
+//   show IDENT / hide IDENT     a panel window
+//   type TEXT                   types the rest of the line on the keyboard, key by key: letters,
+//                               digits, space - = , . / ; and {ENTER} {BACK} {DEL} {TAB} {ESC}
+//                               {UP} {DOWN} {LEFT} {RIGHT} {SPACE}
+//   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder
+//   windowshot IDENT FILE       every gauge of a window at its place, as one PNG
+//   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
+//                               bug follows), ias, vs, ground_elevation, magvar, wind_dir,
+//                               wind_speed, on_ground (0/1), paused (0/1), sim_rate
+//   echo TEXT                   prints the text
+//   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
+//   check var NAME OP VALUE     a module variable the module registered (f64 or u32)
+//   check text NAME TEXT        a text module variable (the rest of the line, exactly)
+//   check leg N IDENT           leg N of the active route (read through "Vyr_FlightPlan")
+//   check window IDENT visible|hidden
+//   check keys ID OP COUNT      how many key events with that id the module sent
+//
+// == and != compare within 1e-9 of the larger magnitude. The whole script is read before
+// it runs: an unknown command or a bad argument refuses it with the line number and the reason.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/panel_file.h"
+#include "platform/gauge/gauge_records.h"
+
+namespace vyr::host {
+
+enum class CompareOp { kEq, kNe, kLt, kLe, kGt, kGe };
+
+// Compares with the script's rules; the text of an operator.
+bool compare_values(double actual, CompareOp op, double expected);
+const char* compare_text(CompareOp op);
+
+struct GaugeRef {
+  std::string name;
+  int instance = 1;         // NAME#k
+  bool by_window = false;   // NAME@IDENT
+  uint32_t window = 0;
+  std::string text() const;
+};
+
+struct ScriptCommand {
+  enum Kind {
+    kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kWindowShot,
+    kAircraft, kEcho,
+    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys,
+  } kind = kTick;
+  int line = 0;
+  GaugeRef gauge;         // click, snapshot
+  std::string name;       // set, check named/var, aircraft field; a snapshot's file; check leg's ident
+  std::string text;       // type, echo
+  int64_t count = 0;      // tick; check leg's leg number
+  int32_t x = 0, y = 0;   // click
+  uint32_t mouse = 0;     // click: the mouse button flags of the press
+  uint32_t id = 0;        // key id, token number, window ident (show, hide, windowshot, check)
+  uint32_t data = 0;      // key data
+  double value = 0.0;     // set, token, checks
+  CompareOp op = CompareOp::kEq;
+  bool visible = false;   // check window
+};
+
+struct Script {
+  std::string path;
+  std::vector<ScriptCommand> commands;
+};
+
+bool parse_script_text(std::string_view text, const std::string& name, Script& out, FileError& error);
+bool load_script_file(const std::string& path, Script& out, FileError& error);
+
+}  // namespace vyr::host

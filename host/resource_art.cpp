@@ -1,0 +1,298 @@
+#include "host/resource_art.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace vyr::host {
+
+// ---- pictures -----------------------------------------------------------------------------
+
+Picture::Picture(int32_t w, int32_t h, uint32_t fill) {
+  width = std::clamp(w, 0, 16384);
+  height = std::clamp(h, 0, 16384);
+  pixels.assign(size_t(width) * size_t(height), fill);
+}
+
+uint32_t Picture::at(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  return pixels[size_t(y) * size_t(width) + size_t(x)];
+}
+
+void Picture::set(int32_t x, int32_t y, uint32_t p) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  pixels[size_t(y) * size_t(width) + size_t(x)] = p;
+}
+
+uint32_t blend_over(uint32_t dst, uint32_t src) {
+  uint32_t sa = src >> 24;
+  if (sa == 255) return src;
+  if (sa == 0) return dst;
+  uint32_t inv = 255 - sa;
+  auto ch = [&](int shift) {
+    uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+    return std::min<uint32_t>(255, s + (d * inv + 127) / 255) << shift;
+  };
+  return ch(24) | ch(16) | ch(8) | ch(0);
+}
+
+void draw_picture(Picture& dst, const Picture& src, int32_t x, int32_t y, int32_t w, int32_t h,
+                  bool black_is_transparent) {
+  if (src.width <= 0 || src.height <= 0 || w <= 0 || h <= 0) return;
+  int32_t x0 = std::max(0, x), y0 = std::max(0, y);
+  int32_t x1 = std::min<int64_t>(dst.width, int64_t(x) + w), y1 = std::min<int64_t>(dst.height, int64_t(y) + h);
+  // Enlarging takes the nearest source pixel; shrinking averages the source pixels each target
+  // pixel covers (premultiplied, so edges of transparent areas stay clean) and keeps thin lines.
+  const bool shrink = w < src.width || h < src.height;
+  for (int32_t dy = y0; dy < y1; ++dy) {
+    int32_t sy0 = static_cast<int32_t>((int64_t(dy - y) * src.height) / h);
+    int32_t sy1 = shrink ? std::max(sy0 + 1, static_cast<int32_t>((int64_t(dy - y + 1) * src.height) / h)) : sy0 + 1;
+    for (int32_t dx = x0; dx < x1; ++dx) {
+      int32_t sx0 = static_cast<int32_t>((int64_t(dx - x) * src.width) / w);
+      int32_t sx1 = shrink ? std::max(sx0 + 1, static_cast<int32_t>((int64_t(dx - x + 1) * src.width) / w)) : sx0 + 1;
+      uint64_t sum[4] = {0, 0, 0, 0};
+      uint32_t n = 0;
+      for (int32_t sy = sy0; sy < sy1; ++sy) {
+        for (int32_t sx = sx0; sx < sx1; ++sx) {
+          uint32_t p = src.at(sx, sy);
+          if (black_is_transparent && p == 0xFF000000u) p = 0;
+          for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+          ++n;
+        }
+      }
+      uint32_t p = 0;
+      for (int c = 0; c < 4; ++c) p |= static_cast<uint32_t>((sum[c] + n / 2) / n) << (8 * c);
+      uint32_t& d = dst.pixels[size_t(dy) * size_t(dst.width) + size_t(dx)];
+      d = blend_over(d, p);
+    }
+  }
+}
+
+bool write_picture_png(const Picture& picture, const std::string& path) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  gdiplus::PixelSurface s(picture.width, picture.height);
+  std::memcpy(s.hdc()->pixels, picture.pixels.data(), picture.pixels.size() * sizeof(uint32_t));
+  return gdiplus::write_png(s.context(), path);
+}
+
+bool read_png(const std::string& path, Picture& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_BGRA;  // one little-endian 0xAARRGGBB word a pixel
+  Picture p(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height));
+  if (!png_image_finish_read(&image, nullptr, p.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  for (auto& px : p.pixels) {
+    uint32_t a = px >> 24;
+    if (a == 255) continue;
+    auto pre = [&](int shift) { return ((((px >> shift) & 0xFF) * a + 127) / 255) << shift; };
+    px = (a << 24) | pre(16) | pre(8) | pre(0);
+  }
+  out = std::move(p);
+  return true;
+}
+
+std::string resource_bitmap_path(const std::string& folder, const ResourceArt& art) {
+  return folder + "/bitmaps/" + art.file;
+}
+
+std::vector<uint32_t> shared_resource_ids(const std::vector<ResourceArt>& arts) {
+  std::vector<uint32_t> out;
+  for (size_t k = 1; k < arts.size(); ++k) {
+    if (arts[k].id == arts[k - 1].id && (out.empty() || out.back() != arts[k].id)) out.push_back(arts[k].id);
+  }
+  return out;
+}
+
+// ---- what the gauges use --------------------------------------------------------------------
+
+std::vector<ArtRect> mouse_child_boxes(const MouseRect* list) {
+  std::vector<ArtRect> out;
+  if (list == nullptr) return out;
+  ArtRect parent{0, 0, 0, 0};
+  bool open = false;
+  for (int k = 0; k < 4096 && list[k].rect_type != kMouseEnd; ++k) {
+    const MouseRect& r = list[k];
+    if (r.rect_type == kMouseParent) {
+      parent = {r.x, r.y, r.width, r.height};
+      open = true;
+    } else if (r.rect_type == kMouseParentEnd) {
+      open = false;
+    } else if (r.rect_type == kMouseChild) {
+      ArtRect base = open ? parent : ArtRect{0, 0, 0, 0};
+      int32_t w = r.width > 0 ? r.width : base.w, h = r.height > 0 ? r.height : base.h;
+      out.push_back({base.x + r.x, base.y + r.y, w, h});
+    }
+  }
+  return out;
+}
+
+namespace {
+
+int kind_rank(ArtKind k) {
+  switch (k) {
+    case ArtKind::kScreen: return 4;
+    case ArtKind::kBezel: return 3;
+    case ArtKind::kLight: return 2;
+    case ArtKind::kImage: return 1;
+  }
+  return 0;
+}
+
+void visit(ElementHeader* e, int depth, std::set<ElementHeader*>& seen,
+           const std::function<void(ElementHeader*, int)>& f) {
+  if (e == nullptr || depth > 64 || !seen.insert(e).second) return;
+  f(e, depth);
+  if (e->next_element == nullptr) return;
+  for (int k = 0; k < 256 && e->next_element[k] != nullptr; ++k) visit(e->next_element[k], depth + 1, seen, f);
+}
+
+}  // namespace
+
+std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& table) {
+  std::map<std::tuple<uint32_t, int32_t, int32_t>, ResourceArt> arts;
+  for (GaugeHeader* gauge : table) {
+    if (gauge == nullptr) continue;
+    ElementHeader* first = gauge->elements_list ? gauge->elements_list[0] : nullptr;
+    if (first == nullptr) continue;
+    std::string name = gauge->gauge_name ? gauge->gauge_name : "";
+    bool brown = name.size() > 3 && name.compare(name.size() - 3, 3, "_BR") == 0;
+    std::set<ElementHeader*> seen;
+    visit(first, 0, seen, [&](ElementHeader* e, int depth) {
+      if (e->resource_id == 0 || e->width <= 0 || e->height <= 0) return;
+      ArtKind kind = (e->image_flags & kImageCreateDibSection) ? ArtKind::kScreen
+                     : depth == 0                              ? ArtKind::kBezel
+                     : e->element_type == kElementIcon         ? ArtKind::kLight
+                                                               : ArtKind::kImage;
+      auto [it, fresh] = arts.try_emplace({e->resource_id, std::min(e->width, 4096), std::min(e->height, 4096)});
+      ResourceArt& a = it->second;
+      if (fresh) {
+        a.id = e->resource_id;
+        a.width = std::min(e->width, 4096);
+        a.height = std::min(e->height, 4096);
+        a.kind = kind;
+      } else if (kind_rank(kind) > kind_rank(a.kind)) {
+        a.kind = kind;
+      }
+      if ((" " + a.gauges + " ").find(" " + name + " ") == std::string::npos) {
+        if (!a.gauges.empty()) a.gauges += ' ';
+        a.gauges += name;
+      }
+      if (depth == 0) {
+        a.brown = a.brown || brown;
+        a.transparent = (e->image_flags & kImageUseTransparency) != 0;
+        for (const auto& r : mouse_child_boxes(gauge->mouse_rect)) a.keys.push_back(r);
+      }
+    });
+    // Surfaces lying on this gauge's background show as dark recesses in the bezel.
+    std::set<ElementHeader*> seen2;
+    visit(first, 0, seen2, [&](ElementHeader* e, int depth) {
+      if (depth > 0 && (e->image_flags & kImageCreateDibSection) && first->resource_id != 0) {
+        auto it = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
+        if (it != arts.end()) it->second.windows.push_back({e->x - first->x, e->y - first->y, e->width, e->height});
+      }
+    });
+  }
+  std::vector<ResourceArt> out;
+  for (auto& [key, a] : arts) out.push_back(std::move(a));
+  const std::vector<uint32_t> shared = shared_resource_ids(out);
+  for (auto& a : out) {
+    a.file = std::to_string(a.id);
+    if (std::find(shared.begin(), shared.end(), a.id) != shared.end()) {
+      a.file += "-" + std::to_string(a.width) + "x" + std::to_string(a.height);
+    }
+    a.file += ".png";
+  }
+  return out;
+}
+
+// ---- painting -----------------------------------------------------------------------------
+
+namespace {
+
+void fill_rect(Picture& p, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c) {
+  for (int32_t yy = std::max(0, y); yy < std::min(p.height, y + h); ++yy) {
+    for (int32_t xx = std::max(0, x); xx < std::min(p.width, x + w); ++xx) p.set(xx, yy, c);
+  }
+}
+
+void outline_rect(Picture& p, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c) {
+  if (w <= 0 || h <= 0) return;
+  fill_rect(p, x, y, w, 1, c);
+  fill_rect(p, x, y + h - 1, w, 1, c);
+  fill_rect(p, x, y, 1, h, c);
+  fill_rect(p, x + w - 1, y, 1, h, c);
+}
+
+void fill_ellipse(Picture& p, double cx, double cy, double rx, double ry, uint32_t c) {
+  if (rx <= 0 || ry <= 0) return;
+  for (int32_t y = 0; y < p.height; ++y) {
+    for (int32_t x = 0; x < p.width; ++x) {
+      double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+      if (dx * dx + dy * dy <= 1.0) p.set(x, y, c);
+    }
+  }
+}
+
+}  // namespace
+
+Picture paint_resource_art(const ResourceArt& art) {
+  Picture p(art.width, art.height);
+  const int32_t w = p.width, h = p.height;
+  switch (art.kind) {
+    case ArtKind::kScreen:
+      fill_rect(p, 0, 0, w, h, 0xFF000000u);
+      break;
+    case ArtKind::kBezel: {
+      const uint32_t base = art.brown ? 0xFF4A3828u : 0xFF34383Du;
+      const uint32_t light = art.brown ? 0xFF6B5440u : 0xFF565B62u;
+      const uint32_t dark = art.brown ? 0xFF2A1E14u : 0xFF1C1F22u;
+      if (!art.transparent) {
+        fill_rect(p, 0, 0, w, h, base);
+        for (int k = 0; k < 3; ++k) {  // a raised rim: light top and left, dark bottom and right
+          fill_rect(p, k, k, w - 2 * k, 1, light);
+          fill_rect(p, k, k, 1, h - 2 * k, light);
+          fill_rect(p, k, h - 1 - k, w - 2 * k, 1, dark);
+          fill_rect(p, w - 1 - k, k, 1, h - 2 * k, dark);
+        }
+      }
+      for (const auto& r : art.windows) {
+        fill_rect(p, r.x - 2, r.y - 2, r.w + 4, r.h + 4, dark);
+        fill_rect(p, r.x, r.y, r.w, r.h, 0xFF000000u);
+      }
+      for (const auto& r : art.keys) {
+        if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
+        outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
+      }
+      break;
+    }
+    case ArtKind::kLight:
+      fill_ellipse(p, w / 2.0, h / 2.0, w / 2.0, h / 2.0, 0xFF0F5A22u);
+      fill_ellipse(p, w / 2.0, h / 2.0, w / 2.0 - 1.5, h / 2.0 - 1.5, 0xFF3CF070u);
+      break;
+    case ArtKind::kImage: {
+      double r = std::min(w, h) / 2.0;
+      fill_ellipse(p, w / 2.0, h / 2.0, r, r, 0xFF202225u);
+      fill_ellipse(p, w / 2.0, h / 2.0, r - 2, r - 2, 0xFF6A6F75u);
+      fill_rect(p, w / 2 - 1, static_cast<int32_t>(h / 2.0 - r + 2), 2, static_cast<int32_t>(r - 2), 0xFFF0F0F0u);
+      break;
+    }
+  }
+  return p;
+}
+
+}  // namespace vyr::host

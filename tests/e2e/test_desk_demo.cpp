@@ -1,0 +1,214 @@
+// The desk host end to end: the demo panel and script for a simulated minute through the module
+// file as the simulator loads it, the same panel with the module linked in, and refusals.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "host/desk_app.h"
+#include "host/desk_sim.h"
+#include "host/panel_runner.h"
+#include "flightplan/route.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vyr::host;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "vyrdesk-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    path_ = tmpl;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::string p = path_ + "/" + name;
+    FILE* f = std::fopen(p.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return p;
+  }
+
+ private:
+  std::string path_;
+};
+
+std::string source(const std::string& rel) { return std::string(VYR_SOURCE_DIR) + "/" + rel; }
+
+DeskOptions demo_options(const TempFolder& out) {
+  DeskOptions o;
+  o.sim = source("examples/sim");
+  o.panel = source("examples/sim/panel.cfg");
+  o.script = source("examples/demo.script");
+  o.out = out.path();
+  o.module = std::string(VYR_BINARY_DIR) + "/vyr1.gau";
+  o.resources = source("resources");
+  return o;
+}
+
+TEST(DeskDemo, TheDemoRunsASimulatedMinuteThroughTheModuleFileAndEndsCleanly) {
+  TempFolder out;
+  std::ostringstream log, err;
+  int status = run_desk(demo_options(out), log, err);
+  ASSERT_EQ(status, 0) << err.str() << log.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_NE(log.str().find("ran 1080 frames (60 simulated seconds)"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("demo: done"), std::string::npos);
+  // The snapshots are there, at the gauges' sizes on the panel.
+  Picture full, half;
+  ASSERT_TRUE(read_png(out.path() + "/debug_end.png", full));
+  ASSERT_TRUE(read_png(out.path() + "/debug_end_half_size.png", half));
+  EXPECT_EQ(half.width, 185);
+  EXPECT_EQ(full.width, 2 * half.width);
+  EXPECT_TRUE(fs::exists(out.path() + "/nd_popup.png"));
+  Picture panel;
+  ASSERT_TRUE(read_png(out.path() + "/main_panel.png", panel));
+  EXPECT_EQ(panel.width, 1200);
+  EXPECT_EQ(panel.height, 800);
+  // The run happened in a copy of the simulator folder; the example stays as it is.
+  EXPECT_TRUE(fs::exists(out.path() + "/sim/vyr/vyr.cfg"));
+}
+
+TEST(DeskDemo, TheDemoPanelWithTheLinkedModuleStartsAndStopsEveryService) {
+  TempFolder out;
+  fs::copy(source("examples/sim"), out.path() + "/sim", fs::copy_options::recursive);
+  fs::path saved = fs::current_path();
+  fs::current_path(out.path() + "/sim");
+  {
+    DeskSim sim;
+    PanelRunner runner(sim);
+    PanelFile panel;
+    FileError error;
+    ASSERT_TRUE(load_panel_file(source("examples/sim/panel.cfg"), panel, error)) << error.message();
+    ASSERT_TRUE(runner.load(linked_gauge_module(), panel, error)) << error.message();
+    runner.start();
+    EXPECT_GT(vyr::gdiplus::gdiplus_active_startups(), 0);
+    EXPECT_EQ(sim.key_handler_count(), 1u);  // SERVER's handler
+    runner.frames(1080);
+    EXPECT_EQ(sim.tick_count(), 1080u);
+    runner.stop();
+    EXPECT_EQ(vyr::gdiplus::gdiplus_active_startups(), 0);
+    EXPECT_EQ(sim.key_handler_count(), 0u);
+    EXPECT_EQ(sim.simconnect.closes, 1);
+  }
+  fs::current_path(saved);
+}
+
+TEST(DeskDemo, ScriptChecksReadWhatTheModulePublishes) {
+  TempFolder out;
+  fs::copy(source("examples/sim"), out.path() + "/sim", fs::copy_options::recursive);
+  fs::path saved = fs::current_path();
+  fs::current_path(out.path() + "/sim");
+  {
+    DeskSim sim;
+    PanelRunner runner(sim);
+    PanelFile panel;
+    FileError error;
+    ASSERT_TRUE(load_panel_file(source("examples/sim/panel.cfg"), panel, error)) << error.message();
+    ASSERT_TRUE(runner.load(linked_gauge_module(), panel, error)) << error.message();
+    runner.start();
+    vyr::active_route[2].ident = "BTG";
+    Script script;
+    ASSERT_TRUE(parse_script_text("tick 3\n"
+                                  "check named vyr_server_active == 1\n"
+                                  "check var vyr_active >= 0\n"
+                                  "check leg 2 BTG\n"
+                                  "click FMS_OPEN 20 20\n"
+                                  "check window 4004 visible\n"
+                                  "key 0x10163\n"
+                                  "set vyr_test_value 2.5\n"
+                                  "check named vyr_test_value > 2\n"
+                                  "check keys 0x10163 == 0\n"
+                                  "check text vyr_act_wpt_id INIT\n",
+                                  "checks.script", script, error))
+        << error.message();
+    std::vector<std::string> written;
+    std::ostringstream log;
+    EXPECT_TRUE(run_script(script, runner, out.path(), written, log, error)) << error.message();
+    const char* failing[][2] = {
+        {"check leg 2 SEA\n", "checks.script:1: check failed: leg 2 of the active route is 'BTG', expected 'SEA'"},
+        {"check named vyr_nothing == 0\n", "checks.script:1: check failed: named variable vyr_nothing does not exist"},
+        {"check var vyr_nothing == 0\n", "checks.script:1: check failed: module variable vyr_nothing is not registered"},
+        {"check named vyr_test_value < 1\n", "checks.script:1: check failed: named variable vyr_test_value is 2.5, expected < 1"},
+        {"snapshot NOTHERE x.png\n", "checks.script:1: no gauge NOTHERE on the panel"},
+        {"windowshot 4999 x.png\n", "checks.script:1: the panel has no window 4999"},
+        {"show 4999\n", "checks.script:1: the panel has no window 4999"},
+        {"check text vyr_act_wpt_id SEA\n", "checks.script:1: check failed: module variable vyr_act_wpt_id is 'INIT', expected 'SEA'"},
+        {"check text vyr_active 1\n", "checks.script:1: check failed: no text module variable vyr_active"},
+    };
+    for (const auto& f : failing) {
+      ASSERT_TRUE(parse_script_text(f[0], "checks.script", script, error)) << error.message();
+      EXPECT_FALSE(run_script(script, runner, out.path(), written, log, error));
+      EXPECT_EQ(error.message(), f[1]);
+    }
+    runner.stop();
+  }
+  fs::current_path(saved);
+}
+
+TEST(DeskDemo, AFailingCheckStopsTheScriptWithItsLine) {
+  TempFolder out;
+  DeskOptions o = demo_options(out);
+  o.script = out.write("fail.script", "tick 2\n# a comment\ncheck window 4004 visible\ntick 5\n");
+  std::ostringstream log, err;
+  EXPECT_EQ(run_desk(o, log, err), 1);
+  EXPECT_NE(err.str().find("fail.script:3: check failed: window 4004 is hidden, expected visible"), std::string::npos)
+      << err.str();
+  EXPECT_NE(log.str().find("ran 2 frames"), std::string::npos) << log.str();
+}
+
+TEST(DeskDemo, BadInputIsRefusedBeforeAnythingRuns) {
+  TempFolder out;
+  struct Case {
+    std::string panel, script, message;
+  };
+  const Case cases[] = {
+      {"[Window00]\ngauge00=vyr1!DEBUG, 0\n", "", "bad.cfg:2: gauge line needs"},
+      {"[Window00]\ngauge00=vyr1!DEBUG, 0, 0\n", "tick 1\nwait 5\n", "bad.script:2: unknown command 'wait'"},
+      {"[Window00]\ngauge00=vyr1!DEBUG, 0, 0\n\ngauge01=vyr1!NO_SUCH, 0, 0\n", "", "bad.cfg:4: vyr1 has no gauge 'NO_SUCH'"},
+      {"[Window00]\ngauge00=vyr1!DEBUG, 0, 0\n", "click DEBUG 1 1\nclick NOTHERE 1 1\n", "bad.script:2: no gauge NOTHERE"},
+  };
+  for (const auto& c : cases) {
+    DeskOptions o = demo_options(out);
+    o.panel = out.write("bad.cfg", c.panel);
+    o.script = c.script.empty() ? std::string() : out.write("bad.script", c.script);
+    std::ostringstream log, err;
+    EXPECT_EQ(run_desk(o, log, err), 1) << c.message;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  DeskOptions o = demo_options(out);
+  o.module = out.path() + "/no_such.gau";
+  std::ostringstream log, err;
+  EXPECT_EQ(run_desk(o, log, err), 1);
+  EXPECT_NE(err.str().find("no_such.gau: cannot be loaded"), std::string::npos) << err.str();
+  o = demo_options(out);
+  o.module = out.write("not_a_module.gau", "text");
+  std::ostringstream log2, err2;
+  EXPECT_EQ(run_desk(o, log2, err2), 1);
+  EXPECT_NE(err2.str().find("not_a_module.gau: cannot be loaded"), std::string::npos) << err2.str();
+}
+
+TEST(DeskDemo, ArgumentsAreCheckedAndUsageGiven) {
+  DeskOptions o;
+  std::string error;
+  EXPECT_TRUE(parse_desk_arguments({"--sim", "s", "--panel", "p", "--out", "o", "--in-place"}, o, error)) << error;
+  EXPECT_TRUE(o.in_place);
+  EXPECT_EQ(o.out, "o");
+  DeskOptions a, b, c;
+  EXPECT_FALSE(parse_desk_arguments({"--sim", "s"}, a, error));
+  EXPECT_NE(error.find("usage"), std::string::npos);
+  EXPECT_FALSE(parse_desk_arguments({"--sim", "s", "--panel", "p", "--fast"}, b, error));
+  EXPECT_NE(error.find("'--fast'"), std::string::npos);
+  EXPECT_FALSE(parse_desk_arguments({"--sim", "s", "--panel"}, c, error));
+  EXPECT_NE(error.find("--panel needs a value"), std::string::npos);
+}
+
+}  // namespace
