@@ -114,9 +114,9 @@ struct LineParser {
       c.kind = ScriptCommand::kClick;
       if (!want(3, 4) || !gauge(1, c.gauge)) return false;
       int64_t v = 0;
-      if (!parse_strict_int(tok[2], -100000, 100000, v)) return fail("bad x " + quoted(tok[2]));
+      if (!parse_strict_int(tok[2], -16384, 16384, v)) return fail("bad x " + quoted(tok[2]));
       c.x = static_cast<int32_t>(v);
-      if (!parse_strict_int(tok[3], -100000, 100000, v)) return fail("bad y " + quoted(tok[3]));
+      if (!parse_strict_int(tok[3], -16384, 16384, v)) return fail("bad y " + quoted(tok[3]));
       c.y = static_cast<int32_t>(v);
       c.mouse = kMouseLeftSingle;
       if (tok.size() > 4) {

@@ -68,6 +68,13 @@ TEST(DeskDemo, TheDemoRunsASimulatedMinuteThroughTheModuleFileAndEndsCleanly) {
   ASSERT_TRUE(read_png(out.path() + "/debug_end_half_size.png", half));
   EXPECT_EQ(half.width, 185);
   EXPECT_EQ(full.width, 2 * half.width);
+  // The readout's yellow texts reached the screen through the module file's drawing.
+  int yellow = 0;
+  for (uint32_t p : full.pixels) {
+    uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    yellow += (p >> 24) == 0xFF && r > 200 && g > 200 && b < 80;
+  }
+  EXPECT_GT(yellow, 100);
   EXPECT_TRUE(fs::exists(out.path() + "/nd_popup.png"));
   Picture panel;
   ASSERT_TRUE(read_png(out.path() + "/main_panel.png", panel));
