@@ -421,9 +421,11 @@ void flight_log_update(int32_t mode) {
   }
 
   bool due = false;
+  bool restarted = false;
   if (flight_phase == -1) {
     flight_phase = kInitLoad;
     due = true;
+    restarted = true;
     start_fuel_on_board = get_fuel_on_board();
   }
   if (advance_phase()) due = true;
@@ -441,8 +443,10 @@ void flight_log_update(int32_t mode) {
   const double vs = vertical_speed;
   const std::string path = sim_path(kFplLog);
   bool written = false;
-  if (flight_phase == kInitLoad) {
-    // A new flight: the log is replaced whole by its header and first line.
+  // A new flight replaces the log whole by its header and first line, also when the aircraft
+  // was already rolling and the restart went on past InitLoad: the old flight's lines would
+  // otherwise end up in this flight's summary.
+  if (flight_phase == kInitLoad || restarted) {
     if (is_directory(parent_folder(path))) {
       const double ff = get_total_fuel_flow();
       const double fob = get_fuel_on_board();

@@ -160,6 +160,16 @@ TEST_F(FlightLog, AScriptedFlightWritesOneLinePerEventAndTheSummary) {
   EXPECT_TRUE(std::regex_match(record, shape)) << record;
 }
 
+TEST_F(FlightLog, ARestartWhileRollingStillStartsTheLogAfresh) {
+  folder.write("\\vyr\\FlightLog\\fpl.log", "00:05:00 Cruise        ---   450    460       0   35000\n");
+  flight_phase = -1;
+  at(0.0, 4.0);  // below the 5 kt of a restart, above the 2 kt of PushBack
+  EXPECT_EQ(flight_phase, 1);
+  EXPECT_EQ(segments(), (Strings{"PushBack/---"}));
+  EXPECT_EQ(fpl().rfind("FlightPlan=ORIG-DEST\n", 0), 0u);
+  EXPECT_EQ(data_lines().front().substr(0, 8), "00:00:00");  // the summary's start fuel line
+}
+
 TEST_F(FlightLog, TheFlightEndSwitchEndsTheFlightWhenTheAircraftStops) {
   restart();
   flight_phase = 7;
