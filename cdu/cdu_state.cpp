@@ -22,6 +22,8 @@ int32_t smiths_waypoint_kind = 0;
 double tc_oat = -30.0;
 
 int32_t plan_center_leg = 0;
+int32_t dep_runway_index = 0;
+int32_t arr_runway_index = 0;
 int32_t smiths_dep_list_page = 1;
 uint32_t smiths_dep_runway_marked = 0;
 uint32_t smiths_dep_list_mode = 0;
