@@ -28,7 +28,6 @@ int32_t smiths_dep_list_page = 1;
 uint32_t smiths_dep_runway_marked = 0;
 uint32_t smiths_dep_list_mode = 0;
 uint32_t smiths_dep_sid_marked = 0;
-int32_t dep_runway_index = 0;
 int32_t smiths_arr_list_page = 1;
 uint32_t smiths_arr_flags[5] = {};
 int32_t smiths_arr_approach_row = 0;

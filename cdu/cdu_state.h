@@ -46,8 +46,6 @@ extern int32_t smiths_dep_list_page;
 extern uint32_t smiths_dep_runway_marked;
 extern uint32_t smiths_dep_list_mode;
 extern uint32_t smiths_dep_sid_marked;
-// The departure runway chosen (a runway of airport slot 1), 0 none.
-extern int32_t dep_runway_index;
 // ARRIVALS page: list page (from 1), its five selection and list-mode flags, and the rows of
 // the marked approach and approach transition (0 none).
 extern int32_t smiths_arr_list_page;
