@@ -34,5 +34,10 @@ uint32_t md80_intersections_on = 0;
 uint32_t md80_boundaries_on = 0;
 
 int32_t tcas_target_count = 0;
+const void* tcas_target_list = nullptr;
+
+int32_t b737nd_radius_px = 215;
+int32_t b737nd_center_y = 249;
+uint32_t b737nd_wxr_on = 0;
 
 }  // namespace vyr

@@ -49,5 +49,14 @@ extern uint32_t md80_boundaries_on;
 
 // Traffic targets the QV B737 ND keeps from the other module's "tcas_target_cnt".
 extern int32_t tcas_target_count;
+// The other module's "tcas_targets" block as the QV B737 ND last saw it (null none).
+extern const void* tcas_target_list;
+
+// QV B737 ND geometry of the expanded compass and every map layer, design units: radius and
+// centre height (the centre's x is always 122). Set by the draw entry in modes 3 to 7.
+extern int32_t b737nd_radius_px;
+extern int32_t b737nd_center_y;
+// The WXR button of the B737 EFIS panels: the MAP format shows its range arcs while 1.
+extern uint32_t b737nd_wxr_on;
 
 }  // namespace vyr
