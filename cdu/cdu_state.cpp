@@ -20,6 +20,8 @@ std::string ref_nav_runway_data;
 double tc_oat = -30.0;
 
 int32_t plan_center_leg = 0;
+int32_t dep_runway_index = 0;
+int32_t arr_runway_index = 0;
 int32_t smiths_dep_list_page = 1;
 uint32_t smiths_dep_runway_marked = 0;
 uint32_t smiths_dep_list_mode = 0;

@@ -33,6 +33,10 @@ extern double tc_oat;
 
 // The leg of active_route the plan formats centre on; below 1 the active waypoint.
 extern int32_t plan_center_leg;
+// The runway rows last chosen on the DEPARTURES and ARRIVALS pages (1-based, 0 none); the map
+// route layers take them as runway records of airport slot 1 and slot 2.
+extern int32_t dep_runway_index;
+extern int32_t arr_runway_index;
 // DEPARTURES page: list page (from 1), runway marked, SID column mode, SID marked.
 extern int32_t smiths_dep_list_page;
 extern uint32_t smiths_dep_runway_marked;

@@ -24,6 +24,17 @@ std::string remove_all(std::string_view text, char c) {
   return out;
 }
 
+// An ident as a route file can hold it: no blanks (they would split it from its position) and no
+// control characters.
+std::string plain_ident(std::string_view text) {
+  std::string out;
+  for (char ch : text) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    if (u > 0x20 && u != 0x7F) out += ch;
+  }
+  return out;
+}
+
 void remove_first(std::string& text, char c) {
   size_t p = text.find(c);
   if (p != std::string::npos) text.erase(p, 1);
@@ -109,7 +120,7 @@ void key_value_line(std::string_view line, PlnState& st, std::string& out) {
   std::vector<std::string_view> fields = comma_fields(rest);
   size_t ident_field = st.extra_field ? 1 : 0;
   if (fields.size() <= ident_field) return;
-  std::string ident(trim(fields[ident_field]));
+  std::string ident = plain_ident(fields[ident_field]);
   std::string type = "INT";
   std::string lat_text, lon_text;
   bool have_position = false;
@@ -149,7 +160,7 @@ void acexml_line(std::string_view line, PlnState& st, std::string& out) {
     remove_first(id, '"');
     remove_first(id, '"');
     remove_first(id, '>');
-    st.ident = remove_all(id, ' ');
+    st.ident = plain_ident(id);
     st.in_waypoint = true;
   }
   if (!st.in_waypoint) return;

@@ -8,8 +8,6 @@ namespace vyr {
 void draw_gnsxls_display(DisplayState*, gdiplus::HDC, int32_t, int32_t) {}
 void draw_mcu_display(DisplayState*, gdiplus::HDC, int32_t, int32_t) {}
 
-void poll_mcu_keyboard_entry() {}
-
 void reset_gnsxls_pages() { gnsxls_page = 1; }
 
 }  // namespace vyr

@@ -10,7 +10,8 @@ namespace vyr {
 void draw_gnsxls_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
 void draw_mcu_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
 
-// Reads the keyboard device while typed entry is on (MCU PRE_DRAW).
+// Reads the keyboard device while typed entry is on (MCU PRE_DRAW); built with the keyboard
+// entry in frame/mcu_keyboard.
 void poll_mcu_keyboard_entry();
 
 // PRE_INSTALL of the GNSXLS gauges: page 1 and the other page variables reset.

@@ -42,6 +42,14 @@ std::string mcu_apt_elevation;
 int32_t mcu_apt_cursor = -999;
 std::string mcu_entry;
 int32_t mcu_key_enter = 0;
+int32_t mcu_apt_subpages = 1;
+int32_t mcu_page = 5;
+int32_t mcu_alt_entry_mode = 0;
+std::string mcu_legs_entry;
+int32_t mcu_key_up = 0;
+int32_t mcu_key_down = 0;
+int32_t mcu_key_pgup = 0;
+int32_t mcu_key_pgdn = 0;
 
 uint32_t fpl_file_loaded = 0;
 uint32_t gnsxls_route_entered = 0;

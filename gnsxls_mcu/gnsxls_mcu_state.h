@@ -65,6 +65,19 @@ extern int32_t mcu_apt_cursor;
 // The MCU entry line and its one-frame ENTER flag.
 extern std::string mcu_entry;
 extern int32_t mcu_key_enter;
+// 1 while the MCU APT page's active-runway query is running or found nothing, 2 after a query
+// found runways (the page then offers a second page with them).
+extern int32_t mcu_apt_subpages;
+// The MCU page shown (5 at load; 2 APT, 6 LEGS, 7 DIRTO take typed text) and the LEGS page's second entry
+// line (used while mcu_alt_entry_mode is 1).
+extern int32_t mcu_page;
+extern int32_t mcu_alt_entry_mode;
+extern std::string mcu_legs_entry;
+// One-frame key flags of the MCU cursor keys.
+extern int32_t mcu_key_up;
+extern int32_t mcu_key_down;
+extern int32_t mcu_key_pgup;
+extern int32_t mcu_key_pgdn;
 
 // FLIGHT PLAN page: 1 once a route file was loaded / a route was entered.
 extern uint32_t fpl_file_loaded;

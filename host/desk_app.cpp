@@ -88,6 +88,10 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       return true;
     case ScriptCommand::kShow:
     case ScriptCommand::kHide:
+      if (!runner.has_window(c.id)) {
+        why = "the panel has no window " + std::to_string(c.id);
+        return false;
+      }
       sim.set_window_visible(c.id, c.kind == ScriptCommand::kShow);
       return true;
     case ScriptCommand::kType:
@@ -144,6 +148,19 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
                  : e.type == kVarTypeU32 ? double(sim.module_var_u32(c.name))
                                          : double(reinterpret_cast<uintptr_t>(e.address));
       return check_value("module variable", c.name, v, c.op, c.value, why);
+    }
+    case ScriptCommand::kCheckText: {
+      ModuleVarEntry e = sim.module_var(c.name);
+      if (!sim.has_module_var(c.name) || e.type != kVarTypePointer || e.address == nullptr) {
+        why = "check failed: no text module variable " + c.name;
+        return false;
+      }
+      // A published text: read up to its end, at most 256 characters.
+      const char* p = static_cast<const char*>(e.address);
+      std::string text(p, strnlen(p, 256));
+      if (text == c.text) return true;
+      why = "check failed: module variable " + c.name + " is '" + text + "', expected '" + c.text + "'";
+      return false;
     }
     case ScriptCommand::kCheckLeg: {
       // Read as another module of the panel reads the route: through "Vyr_FlightPlan".

@@ -11,7 +11,9 @@
 //   token N VALUE               a host variable by number, in its units; "token N clear" lets
 //                               the flight model answer again
 //   show IDENT / hide IDENT     a panel window
-//   type TEXT                   types the rest of the line on the keyboard, key by key
+//   type TEXT                   types the rest of the line on the keyboard, key by key: letters,
+//                               digits, space - = , . / ; and {ENTER} {BACK} {DEL} {TAB} {ESC}
+//                               {UP} {DOWN} {LEFT} {RIGHT} {SPACE}
 //   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder
 //   windowshot IDENT FILE       every gauge of a window at its place, as one PNG
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
@@ -20,6 +22,7 @@
 //   echo TEXT                   prints the text
 //   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
 //   check var NAME OP VALUE     a module variable the module registered (f64 or u32)
+//   check text NAME TEXT        a text module variable (the rest of the line, exactly)
 //   check leg N IDENT           leg N of the active route (read through "Vyr_FlightPlan")
 //   check window IDENT visible|hidden
 //   check keys ID OP COUNT      how many key events with that id the module sent
@@ -55,7 +58,7 @@ struct ScriptCommand {
   enum Kind {
     kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kWindowShot,
     kAircraft, kEcho,
-    kCheckNamed, kCheckVar, kCheckLeg, kCheckWindow, kCheckKeys,
+    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys,
   } kind = kTick;
   int line = 0;
   GaugeRef gauge;         // click, snapshot

@@ -1,5 +1,7 @@
 #include "host/panel_runner.h"
 
+#include "host/typed_keys.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,33 +11,7 @@ namespace vyr::host {
 
 namespace {
 
-// Key codes of a typed character: the virtual key and the keyboard device's scan code.
-struct TypedKey {
-  int32_t vk;
-  uint8_t scan;
-};
-
-bool typed_key(char c, TypedKey& k) {
-  static const char* rows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static const uint8_t first_scan[] = {0x02, 0x10, 0x1E, 0x2C};
-  char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  for (int r = 0; r < 4; ++r) {
-    if (const char* p = std::strchr(rows[r], u); p != nullptr && u != '\0') {
-      k = {u, static_cast<uint8_t>(first_scan[r] + (p - rows[r]))};
-      return true;
-    }
-  }
-  switch (u) {
-    case ' ': k = {0x20, 0x39}; return true;
-    case '-': k = {0xBD, 0x0C}; return true;
-    case '=': k = {0xBB, 0x0D}; return true;
-    case ',': k = {0xBC, 0x33}; return true;
-    case '.': k = {0xBE, 0x34}; return true;
-    case '/': k = {0xBF, 0x35}; return true;
-    case ';': k = {0xBA, 0x27}; return true;
-    default: return false;
-  }
-}
+constexpr int32_t kMaxSurfaceSize = 4096;
 
 int32_t scaled(int32_t v, double s) { return static_cast<int32_t>(std::lround(v * s)); }
 
@@ -48,22 +24,22 @@ PanelRunner::~PanelRunner() {
 }
 
 const Picture& PanelRunner::bitmap(uint32_t id, int32_t w, int32_t h) {
-  auto it = bitmaps_.find(id);
+  const auto key = std::make_tuple(id, w, h);
+  auto it = bitmaps_.find(key);
   if (it != bitmaps_.end()) return it->second;
-  Picture p;
-  bool ok = !resources_.empty() && read_png(resource_bitmap_path(resources_, id), p) && p.width == w && p.height == h;
-  if (!ok) {
-    ResourceArt art;
-    if (auto a = art_.find(id); a != art_.end()) {
-      art = a->second;
-    } else {
-      art.id = id;
-      art.width = w;
-      art.height = h;
-    }
-    p = paint_resource_art(art);
+  ResourceArt art;
+  if (auto a = art_.find(key); a != art_.end()) {
+    art = a->second;
+  } else {
+    art.id = id;
+    art.width = w;
+    art.height = h;
+    art.file = std::to_string(id) + ".png";
   }
-  return bitmaps_.emplace(id, std::move(p)).first->second;
+  Picture p;
+  bool ok = !resources_.empty() && read_png(resource_bitmap_path(resources_, art), p) && p.width == w && p.height == h;
+  if (!ok) p = paint_resource_art(art);
+  return bitmaps_.emplace(key, std::move(p)).first->second;
 }
 
 void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
@@ -105,6 +81,8 @@ void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
   }
   if (g.natural_w <= 0) g.natural_w = g.placed.w > 0 ? g.placed.w : 50;
   if (g.natural_h <= 0) g.natural_h = g.placed.h > 0 ? g.placed.h : 50;
+  g.natural_w = std::min(g.natural_w, kMaxSurfaceSize);
+  g.natural_h = std::min(g.natural_h, kMaxSurfaceSize);
   if (g.placed.w <= 0) g.placed.w = g.natural_w;
   if (g.placed.h <= 0) g.placed.h = g.natural_h;
   g.sx = double(g.placed.w) / g.natural_w;
@@ -114,14 +92,16 @@ void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
   // picture, as the host creates a device-independent bitmap from the resource.
   for (auto& e : g.elements) {
     if (!(e->image_flags & kImageCreateDibSection)) continue;
-    int32_t pw = std::max(1, scaled(std::max(e->width, 1), g.sx));
-    int32_t ph = std::max(1, scaled(std::max(e->height, 1), g.sy));
+    // Bounded, so an element of absurd size cannot make the host run out of memory.
+    int32_t pw = std::clamp(scaled(std::clamp(e->width, 1, kMaxSurfaceSize), g.sx), 1, kMaxSurfaceSize);
+    int32_t ph = std::clamp(scaled(std::clamp(e->height, 1, kMaxSurfaceSize), g.sy), 1, kMaxSurfaceSize);
     GaugeSurface s;
     s.element = e.get();
     s.pixels = std::make_unique<gdiplus::PixelSurface>(pw, ph);
     Picture start(pw, ph);
     if (e->resource_id != 0 && e->width > 0 && e->height > 0) {
-      draw_picture(start, bitmap(e->resource_id, e->width, e->height), 0, 0, pw, ph);
+      draw_picture(start, bitmap(e->resource_id, std::min(e->width, kMaxSurfaceSize), std::min(e->height, kMaxSurfaceSize)),
+                   0, 0, pw, ph);
     }
     std::memcpy(s.pixels->hdc()->pixels, start.pixels.data(), start.pixels.size() * sizeof(uint32_t));
     s.shown = std::move(start);
@@ -144,7 +124,7 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
     error = FileError{panel.path, 0, "no gauge module loaded"};
     return false;
   }
-  for (auto& a : collect_resource_art(module.gauges)) art_[a.id] = a;
+  for (auto& a : collect_resource_art(module.gauges)) art_[std::make_tuple(a.id, a.width, a.height)] = a;
   const int table_size = static_cast<int>(module.gauges.size());
   window_sizes_.clear();
   for (const auto& w : panel.windows) {
@@ -323,9 +303,10 @@ bool PanelRunner::click(const GaugeRef& ref, int32_t x, int32_t y, uint32_t mous
 
 void PanelRunner::type_text(const std::string& text) {
   auto& kb = sim_.keyboard;
-  for (char c : text) {
-    TypedKey k{};
-    if (!typed_key(c, k)) continue;
+  std::vector<TypedKey> keys;
+  std::string bad;
+  parse_typed_keys(text, keys, bad);  // the keys up to the first that is not one
+  for (const TypedKey& k : keys) {
     const intptr_t data = (intptr_t(k.scan) << 16) | 1;
     kb.set_key_down(k.vk, true);
     kb.device_state[k.scan] = 0x80;
@@ -349,13 +330,14 @@ Picture PanelRunner::composite(const GaugeInstance& g) {
       }
     } else if (e->element_type == kElementString) {
       // A lit legend: the element's box when it has one, else a small lamp.
-      int32_t w = e->width > 0 ? scaled(e->width, g.sx) : scaled(16, g.sx);
-      int32_t h = e->height > 0 ? scaled(e->height, g.sy) : scaled(8, g.sy);
-      Picture lamp(std::max(1, w), std::max(1, h), 0xFF3CF070u);
+      int32_t w = e->width > 0 ? scaled(std::min(e->width, kMaxSurfaceSize), g.sx) : scaled(16, g.sx);
+      int32_t h = e->height > 0 ? scaled(std::min(e->height, kMaxSurfaceSize), g.sy) : scaled(8, g.sy);
+      Picture lamp(std::clamp(w, 1, kMaxSurfaceSize), std::clamp(h, 1, kMaxSurfaceSize), 0xFF3CF070u);
       draw_picture(canvas, lamp, x, y, lamp.width, lamp.height);
     } else if (e->resource_id != 0 && e->width > 0 && e->height > 0) {
-      draw_picture(canvas, bitmap(e->resource_id, e->width, e->height), x, y, scaled(e->width, g.sx),
-                   scaled(e->height, g.sy), (e->image_flags & kImageUseTransparency) != 0);
+      const int32_t w = std::min(e->width, kMaxSurfaceSize), h = std::min(e->height, kMaxSurfaceSize);
+      draw_picture(canvas, bitmap(e->resource_id, w, h), x, y, scaled(w, g.sx), scaled(h, g.sy),
+                   (e->image_flags & kImageUseTransparency) != 0);
     }
   }
   return canvas;
@@ -385,7 +367,7 @@ bool PanelRunner::window_snapshot(uint32_t ident, const std::string& path, std::
       h = std::max(h, g->placed.y + g->placed.h);
     }
   }
-  Picture canvas(std::max(1, w), std::max(1, h), 0xFF101214u);
+  Picture canvas(std::clamp(w, 1, 8192), std::clamp(h, 1, 8192), 0xFF101214u);
   for (const auto& g : instances_) {
     if (g->window != ident) continue;
     Picture p = composite(*g);

@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/desk_script.h"
@@ -92,7 +93,8 @@ class PanelRunner {
   // A click (press, then release) at (x, y) of the gauge's area. False and a reason when the
   // gauge is not there, not shown, or no mouse rectangle lies at the point.
   bool click(const GaugeRef& ref, int32_t x, int32_t y, uint32_t mouse_flags, std::string& why);
-  // Types text on the keyboard: each key goes down for a frame and up for a frame.
+  // Types text on the keyboard (keys as parse_typed_keys reads them): each key goes down for a
+  // frame and up for a frame.
   void type_text(const std::string& text);
   // The gauge as the host shows it, composited, as a PNG.
   bool snapshot(const GaugeRef& ref, const std::string& path, std::string& why);
@@ -101,6 +103,7 @@ class PanelRunner {
   bool window_snapshot(uint32_t ident, const std::string& path, std::string& why);
 
   GaugeInstance* find(const GaugeRef& ref, std::string& why);
+  bool has_window(uint32_t ident) const { return window_sizes_.count(ident) != 0; }
   const std::vector<std::unique_ptr<GaugeInstance>>& instances() const { return instances_; }
   // The events sent so far (the first kMaxSentEvents of them).
   static constexpr size_t kMaxSentEvents = 200000;
@@ -120,8 +123,9 @@ class PanelRunner {
   std::vector<std::unique_ptr<GaugeInstance>> instances_;
   std::map<uint32_t, std::pair<int32_t, int32_t>> window_sizes_;
   std::vector<SentEvent> sent_;
-  std::map<uint32_t, ResourceArt> art_;
-  std::map<uint32_t, Picture> bitmaps_;
+  using BitmapKey = std::tuple<uint32_t, int32_t, int32_t>;  // id, width, height
+  std::map<BitmapKey, ResourceArt> art_;
+  std::map<BitmapKey, Picture> bitmaps_;
   bool started_ = false;
   uint64_t frame_count_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vyr::host {
 
@@ -46,12 +47,27 @@ void draw_picture(Picture& dst, const Picture& src, int32_t x, int32_t y, int32_
   if (src.width <= 0 || src.height <= 0 || w <= 0 || h <= 0) return;
   int32_t x0 = std::max(0, x), y0 = std::max(0, y);
   int32_t x1 = std::min<int64_t>(dst.width, int64_t(x) + w), y1 = std::min<int64_t>(dst.height, int64_t(y) + h);
+  // Enlarging takes the nearest source pixel; shrinking averages the source pixels each target
+  // pixel covers (premultiplied, so edges of transparent areas stay clean) and keeps thin lines.
+  const bool shrink = w < src.width || h < src.height;
   for (int32_t dy = y0; dy < y1; ++dy) {
-    int32_t sy = static_cast<int32_t>((int64_t(dy - y) * src.height) / h);
+    int32_t sy0 = static_cast<int32_t>((int64_t(dy - y) * src.height) / h);
+    int32_t sy1 = shrink ? std::max(sy0 + 1, static_cast<int32_t>((int64_t(dy - y + 1) * src.height) / h)) : sy0 + 1;
     for (int32_t dx = x0; dx < x1; ++dx) {
-      int32_t sx = static_cast<int32_t>((int64_t(dx - x) * src.width) / w);
-      uint32_t p = src.at(sx, sy);
-      if (black_is_transparent && p == 0xFF000000u) continue;
+      int32_t sx0 = static_cast<int32_t>((int64_t(dx - x) * src.width) / w);
+      int32_t sx1 = shrink ? std::max(sx0 + 1, static_cast<int32_t>((int64_t(dx - x + 1) * src.width) / w)) : sx0 + 1;
+      uint64_t sum[4] = {0, 0, 0, 0};
+      uint32_t n = 0;
+      for (int32_t sy = sy0; sy < sy1; ++sy) {
+        for (int32_t sx = sx0; sx < sx1; ++sx) {
+          uint32_t p = src.at(sx, sy);
+          if (black_is_transparent && p == 0xFF000000u) p = 0;
+          for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+          ++n;
+        }
+      }
+      uint32_t p = 0;
+      for (int c = 0; c < 4; ++c) p |= static_cast<uint32_t>((sum[c] + n / 2) / n) << (8 * c);
       uint32_t& d = dst.pixels[size_t(dy) * size_t(dst.width) + size_t(dx)];
       d = blend_over(d, p);
     }
@@ -90,8 +106,16 @@ bool read_png(const std::string& path, Picture& out) {
   return true;
 }
 
-std::string resource_bitmap_path(const std::string& folder, uint32_t id) {
-  return folder + "/bitmaps/" + std::to_string(id) + ".png";
+std::string resource_bitmap_path(const std::string& folder, const ResourceArt& art) {
+  return folder + "/bitmaps/" + art.file;
+}
+
+std::vector<uint32_t> shared_resource_ids(const std::vector<ResourceArt>& arts) {
+  std::vector<uint32_t> out;
+  for (size_t k = 1; k < arts.size(); ++k) {
+    if (arts[k].id == arts[k - 1].id && (out.empty() || out.back() != arts[k].id)) out.push_back(arts[k].id);
+  }
+  return out;
 }
 
 // ---- what the gauges use --------------------------------------------------------------------
@@ -140,7 +164,7 @@ void visit(ElementHeader* e, int depth, std::set<ElementHeader*>& seen,
 }  // namespace
 
 std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& table) {
-  std::map<uint32_t, ResourceArt> arts;
+  std::map<std::tuple<uint32_t, int32_t, int32_t>, ResourceArt> arts;
   for (GaugeHeader* gauge : table) {
     if (gauge == nullptr) continue;
     ElementHeader* first = gauge->elements_list ? gauge->elements_list[0] : nullptr;
@@ -154,7 +178,7 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
                      : depth == 0                              ? ArtKind::kBezel
                      : e->element_type == kElementIcon         ? ArtKind::kLight
                                                                : ArtKind::kImage;
-      auto [it, fresh] = arts.try_emplace(e->resource_id);
+      auto [it, fresh] = arts.try_emplace({e->resource_id, std::min(e->width, 4096), std::min(e->height, 4096)});
       ResourceArt& a = it->second;
       if (fresh) {
         a.id = e->resource_id;
@@ -178,13 +202,21 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
     std::set<ElementHeader*> seen2;
     visit(first, 0, seen2, [&](ElementHeader* e, int depth) {
       if (depth > 0 && (e->image_flags & kImageCreateDibSection) && first->resource_id != 0) {
-        auto it = arts.find(first->resource_id);
+        auto it = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
         if (it != arts.end()) it->second.windows.push_back({e->x - first->x, e->y - first->y, e->width, e->height});
       }
     });
   }
   std::vector<ResourceArt> out;
-  for (auto& [id, a] : arts) out.push_back(std::move(a));
+  for (auto& [key, a] : arts) out.push_back(std::move(a));
+  const std::vector<uint32_t> shared = shared_resource_ids(out);
+  for (auto& a : out) {
+    a.file = std::to_string(a.id);
+    if (std::find(shared.begin(), shared.end(), a.id) != shared.end()) {
+      a.file += "-" + std::to_string(a.width) + "x" + std::to_string(a.height);
+    }
+    a.file += ".png";
+  }
   return out;
 }
 

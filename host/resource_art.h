@@ -45,6 +45,7 @@ struct ArtRect {
 
 struct ResourceArt {
   uint32_t id = 0;
+  std::string file;              // "<id>.png"; "<id>-<w>x<h>.png" when the id is used at several sizes
   int32_t width = 0, height = 0;
   ArtKind kind = ArtKind::kBezel;
   bool brown = false;            // a "_BR" gauge's brown bezel
@@ -54,15 +55,19 @@ struct ResourceArt {
   std::string gauges;            // the gauges that use it, for the listing
 };
 
-// Every bitmap the module's gauges name, by resource id (ascending), with the keys of every
-// gauge that uses it as background. Gauges without elements add nothing.
+// Every bitmap the module's gauges name, by resource id and size (ascending), with the keys of
+// every gauge that uses it as background. Gauges without elements add nothing. An id that
+// elements use at different sizes (two pictures under one number) gets one bitmap per size.
 std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& gauges);
 
 // The art's picture, at the art's size.
 Picture paint_resource_art(const ResourceArt& art);
 
-// The file name of a bitmap below a resources folder: "<folder>/bitmaps/<id>.png".
-std::string resource_bitmap_path(const std::string& resources_folder, uint32_t id);
+// The path of a bitmap below a resources folder: "<folder>/bitmaps/<art.file>".
+std::string resource_bitmap_path(const std::string& resources_folder, const ResourceArt& art);
+
+// Ids that elements use at more than one size (the first size of each, then the others).
+std::vector<uint32_t> shared_resource_ids(const std::vector<ResourceArt>& arts);
 
 // Reads a PNG (premultiplied on reading). False when it cannot be read.
 bool read_png(const std::string& path, Picture& out);

@@ -193,6 +193,13 @@ int gdiplus_active_startups();
 void* GdipAlloc(size_t size);
 void GdipFree(void* ptr);
 
+// A double as a REAL, saturated at the float range (a plain cast of a larger value is undefined).
+inline REAL saturate_real(double v) {
+  if (v > 3.4028234663852886e38) return 3.4028234663852886e38f;
+  if (v < -3.4028234663852886e38) return -3.4028234663852886e38f;
+  return static_cast<REAL>(v);  // NaN stays NaN
+}
+
 // ---------------------------------------------------------------------------------------------
 // Plain value types.
 
@@ -269,8 +276,8 @@ class Matrix {
   bool IsIdentity() const;
   Status TransformPoints(PointF* points, INT count = 1) const;
   Status TransformVectors(PointF* points, INT count = 1) const;  // without the translation
-  REAL OffsetX() const { return REAL(e_[4]); }
-  REAL OffsetY() const { return REAL(e_[5]); }
+  REAL OffsetX() const { return saturate_real(e_[4]); }
+  REAL OffsetY() const { return saturate_real(e_[5]); }
   Status GetLastStatus() const;
 
   // Double-precision access for the layer itself and for tests.

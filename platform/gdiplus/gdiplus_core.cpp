@@ -86,7 +86,7 @@ Status Matrix::GetLastStatus() const {
 
 Status Matrix::GetElements(REAL* m) const {
   if (m == nullptr) return set_status(InvalidParameter);
-  for (int k = 0; k < 6; ++k) m[k] = REAL(e_[k]);
+  for (int k = 0; k < 6; ++k) m[k] = saturate_real(e_[k]);
   return Ok;
 }
 
@@ -149,7 +149,7 @@ Status Matrix::TransformPoints(PointF* points, INT count) const {
   for (INT k = 0; k < count; ++k) {
     double x, y;
     transform(points[k].X, points[k].Y, &x, &y);
-    points[k] = PointF(REAL(x), REAL(y));
+    points[k] = PointF(saturate_real(x), saturate_real(y));
   }
   return Ok;
 }
@@ -159,7 +159,7 @@ Status Matrix::TransformVectors(PointF* points, INT count) const {
   for (INT k = 0; k < count; ++k) {
     double x = points[k].X * e_[0] + points[k].Y * e_[2];
     double y = points[k].X * e_[1] + points[k].Y * e_[3];
-    points[k] = PointF(REAL(x), REAL(y));
+    points[k] = PointF(saturate_real(x), saturate_real(y));
   }
   return Ok;
 }

@@ -413,7 +413,7 @@ int dash_pattern(DashStyle style, double* out) {
   }
 }
 
-PointF pf(double x, double y) { return PointF(REAL(x), REAL(y)); }
+PointF pf(double x, double y) { return PointF(saturate_real(x), saturate_real(y)); }
 
 std::u16string_view text_view(const WCHAR* s, INT length) {
   if (s == nullptr) return {};
@@ -477,7 +477,7 @@ REAL Font::pixel_size() const { return unit_ == UnitPoint ? size_ * 96.0f / 72.0
 REAL Font::GetHeight(const Graphics*) const {
   const FaceInfo* face = valid_ ? font_face(face_index_, style_) : nullptr;
   if (face == nullptr) return 0;
-  return REAL(face->line_spacing / face->units_per_em * pixel_size());
+  return saturate_real(face->line_spacing / face->units_per_em * pixel_size());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -498,9 +498,9 @@ void fill_bounds(const GraphicsImpl& g, DrawRecord& r) {
     b[3] = std::min(b[3], c.bounds[3]);
   }
   if (b[2] < b[0] || b[3] < b[1]) {
-    r.clip_device_bounds = RectF(REAL(b[0]), REAL(b[1]), 0, 0);
+    r.clip_device_bounds = RectF(saturate_real(b[0]), saturate_real(b[1]), 0, 0);
   } else {
-    r.clip_device_bounds = RectF(REAL(b[0]), REAL(b[1]), REAL(b[2] - b[0]), REAL(b[3] - b[1]));
+    r.clip_device_bounds = RectF(saturate_real(b[0]), saturate_real(b[1]), saturate_real(b[2] - b[0]), saturate_real(b[3] - b[1]));
   }
 }
 
@@ -903,9 +903,16 @@ Status Graphics::ResetClip() {
 }
 
 bool Graphics::IsClipEmpty() const {
-  for (const auto& c : impl_->clips)
-    if (c.figs.empty() || c.bounds[2] <= c.bounds[0] || c.bounds[3] <= c.bounds[1]) return true;
-  return false;
+  // Judged by the layers' bounds: empty when one layer is, or when their bounds do not meet.
+  double b[4] = {-1e300, -1e300, 1e300, 1e300};
+  for (const auto& c : impl_->clips) {
+    if (c.figs.empty()) return true;
+    b[0] = std::max(b[0], c.bounds[0]);
+    b[1] = std::max(b[1], c.bounds[1]);
+    b[2] = std::min(b[2], c.bounds[2]);
+    b[3] = std::min(b[3], c.bounds[3]);
+  }
+  return !impl_->clips.empty() && (b[2] <= b[0] || b[3] <= b[1]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1448,7 +1455,7 @@ void layout_box(const Font& font, std::u16string_view text, const RectF& rect, c
           out->push_back(PlacedGlyph{laid[k].index, x + t.pad + (laid[k].x - xat(ln.begin)) * t.em, y + t.ascent});
   }
   t.lines = int(lines.size());
-  t.box = RectF(REAL(left), REAL(top), REAL(right - left), REAL(height));
+  t.box = RectF(saturate_real(left), saturate_real(top), saturate_real(right - left), saturate_real(height));
 }
 
 bool rect_finite(const RectF& r) { return finite4(r.X, r.Y, r.Width, r.Height); }

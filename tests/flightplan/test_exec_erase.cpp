@@ -112,7 +112,7 @@ TEST_F(ExecErase, NewRouteSetsBothAirportsAndBecomesActive) {
   EXPECT_EQ(mcu_key_enter, 0);
   EXPECT_EQ(mcu_direct_only, 0u);
   // Begun on the ground: the flight restarts.
-  EXPECT_EQ(flight_phase, -1);
+  EXPECT_EQ(flight_phase, 0);  // the flight log took the restart: InitLoad
   EXPECT_EQ(flight_clock_last, -99.0);
   EXPECT_EQ(dist_to_active_wpt, 999.0);
 }

@@ -290,7 +290,7 @@ TEST_F(RouteFilesTest, LoadActivatesThePlanAndSetsUpTheAirports) {
   EXPECT_EQ(display_refresh_tick, 999);
   EXPECT_EQ(fpl_file_loaded, 1u);
   EXPECT_EQ(gnsxls_route_entered, 1u);
-  EXPECT_EQ(flight_phase, -1);
+  EXPECT_EQ(flight_phase, 0);  // the flight log took the restart: InitLoad
   EXPECT_EQ(mod_route[5].ident, "******");
   EXPECT_EQ(desk.keys_sent(key::kApAirspeed), (std::vector<host::KeyEventRecord>{{key::kApAirspeed, 250}}));
   ASSERT_FALSE(desk.keys_sent(key::kBarometricSet).empty());
@@ -467,4 +467,35 @@ TEST_F(RouteFilesTest, LongLinesAreOneLeg) {
   ASSERT_EQ(mod_route_last, 2);
   EXPECT_EQ(mod_route[1].via.size(), 300u);
   EXPECT_EQ(mod_route[2].ident, "KPDX");
+}
+
+TEST_F(RouteFilesTest, TheTickLoadsThePlanTheMcuAsked) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  route_file_name = "SEAPDX.RTE";
+  route_load_request = 1;
+  tick_route_load_request();
+  EXPECT_EQ(route_load_request, 0);
+  EXPECT_EQ(active_route_last, 4);
+  EXPECT_EQ(route_state, 3u);
+  EXPECT_EQ(route_load_request_last, 1);
+}
+
+TEST_F(RouteFilesTest, LoadOnTheGroundSetsTheClockToUtc) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  set_utc_time_on_fp_load = 1;
+  ground_speed = 0.0;
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(0);
+  auto hours = desk.keys_sent(key::kClockHours);
+  auto minutes = desk.keys_sent(key::kClockMinutes);
+  ASSERT_EQ(hours.size(), 1u);
+  ASSERT_EQ(minutes.size(), 1u);
+  EXPECT_LT(hours[0].value, 24u);
+  EXPECT_LT(minutes[0].value, 60u);
+  // In the air the clock is left alone.
+  desk.key_log.clear();
+  ground_speed = 250.0;
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(0);
+  EXPECT_TRUE(desk.keys_sent(key::kClockHours).empty());
 }

@@ -3,6 +3,7 @@
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
+#include "host/desk_sim.h"
 #include "tests/flightplan/route_fixture.h"
 
 using namespace vyr;
@@ -142,6 +143,9 @@ TEST(RouteModel, StateStepsThroughAllStates) {
 }
 
 TEST(RouteModel, FirstStepOnTheGroundRestartsTheFlight) {
+  // Fuel on board above the reserve: the flight log's fuel reading leaves the reserve as set.
+  host::DeskSim desk;
+  desk.install();
   ground_speed = 2.0;
   planned_reserve = 3000.0;
   flight_phase = 999;
@@ -150,7 +154,7 @@ TEST(RouteModel, FirstStepOnTheGroundRestartsTheFlight) {
   route_state = 0;
   route_state_step();
   EXPECT_EQ(route_state, 1u);
-  EXPECT_EQ(flight_phase, -1);
+  EXPECT_EQ(flight_phase, 0);  // the flight log took the restart: InitLoad
   EXPECT_EQ(fuel_reserve, 3000.0);
   EXPECT_EQ(flight_time_seconds, 0.0);
   EXPECT_EQ(flight_clock_last, -99.0);

@@ -10,6 +10,7 @@
 #include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
 #include "frame/config.h"
+#include "frame/module_state.h"
 #include "tests/flightplan/route_files_fixture.h"
 
 using namespace vyr;
@@ -142,4 +143,18 @@ TEST_F(RouteFilesTest, CatalogueEntryLoadsIntoTheModifiedRoute) {
   load_route_file_cdu(stored_flight_plans[1].name, 0);
   EXPECT_EQ(mod_route_last, stored_flight_plans[1].last_leg);
   for (int32_t i = 0; i <= mod_route_last; ++i) EXPECT_EQ(mod_route[i].ident, stored_flight_plans[1].legs[i].ident);
+}
+
+TEST(StoredPlansExample, TheExampleFolderHoldsTwoPlans) {
+  // Only route files there, so listing reads and never writes.
+  sim_folder = test::example_sim_folder();
+  build_stored_plan_list();
+  EXPECT_EQ(catalogue_names(), (std::vector<std::string>{"KPDXKSEA.RTE", "KSEAKPDX.RTE", "NEW FPL"}));
+  const StoredFlightPlan& sea_pdx = stored_flight_plans[2];
+  EXPECT_EQ(sea_pdx.origin, "KSEA");
+  EXPECT_EQ(sea_pdx.destination, "KPDX");
+  EXPECT_EQ(sea_pdx.last_leg, 4);
+  EXPECT_EQ(sea_pdx.legs[2].ident, "OLM");
+  EXPECT_EQ(sea_pdx.legs[2].via, "V23");
+  EXPECT_EQ(sea_pdx.legs[1].frequency, "116.80");
 }

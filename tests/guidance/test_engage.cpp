@@ -159,6 +159,20 @@ TEST_F(Engage, TheLastWaypointDisengagementsArePublished) {
   EXPECT_EQ(sim.named("vyr_vnav"), 0.0);
 }
 
+TEST_F(Engage, AManualAltitudeChangeThatEndsVnavIsPublished) {
+  set_active_route({{"ORIG", 0, 0}, {"A", 0, 1}, {"DEST", 0, 2}});
+  toggle_vnav();
+  ASSERT_EQ(sim.named("vyr_vnav"), 1.0);
+  vnav_off_on_man_alt_chg = 1;
+  vnav_alt_set = 1;
+  vnav_alt_cmd_tick = -999;
+  vnav_commanded_alt = 5000;
+  ap_altitude_bug = prev_ap_altitude_bug = 7000.0;  // the pilot turned the knob
+  vnav_vs_command();
+  EXPECT_EQ(vnav_engaged, 0u);
+  EXPECT_EQ(sim.named("vyr_vnav"), 0.0);
+}
+
 TEST_F(Engage, TheSnapshotCopiesTheLnavStateForTheServer) {
   set_active_route({{"ORIG", 0, 0}, {"A", 0, 1}, {"DEST", 0, 2}});
   dist_to_active_wpt = 12.5;

@@ -310,9 +310,11 @@ TEST_F(Runner, TypingPressesEachKeyForAFrameThroughTheHookAndTheDevice) {
     seen->emplace_back(key, data);
     return 1;
   };
-  runner.type_text("K1");
-  EXPECT_EQ(runner.frame_count(), 4u);
-  ASSERT_EQ(messages.size(), 4u);
+  runner.type_text("K1{ENTER}");
+  EXPECT_EQ(runner.frame_count(), 6u);
+  ASSERT_EQ(messages.size(), 6u);
+  EXPECT_EQ(messages[4].first, uintptr_t(0x0D));
+  EXPECT_EQ((messages[4].second >> 16) & 0xFF, 0x1C);
   EXPECT_EQ(messages[0].first, uintptr_t('K'));
   EXPECT_EQ((messages[0].second >> 16) & 0xFF, 0x25);  // the K key's scan code
   EXPECT_EQ(messages[2].first, uintptr_t('1'));

@@ -146,6 +146,36 @@ TEST_F(GdiplusRecorder, ArrowCapSitsOnTheEndPointAndShortensAFilledLine) {
   EXPECT_NEAR(r.outline[0].back().X, 182, 1e-3);  // the line stops at the arrow's base
 }
 
+TEST_F(GdiplusRecorder, HollowArrowKeepsTheLineToItsTip) {
+  Graphics g(recording_context());
+  AdjustableArrowCap cap(4, 2, false);
+  Pen pen(Color{0xFF02A7EB}, 2.0f);
+  pen.SetCustomEndCap(&cap);
+  Point pts[3] = {Point(0, 0), Point(0, 50), Point(30, 50)};
+  g.DrawLines(&pen, pts, 3);
+  const DrawRecord& r = last(RecordKind::DrawLines);
+  ASSERT_EQ(r.arrow_device.size(), 3u);
+  EXPECT_NEAR(r.arrow_device[0].X, 30, 1e-3);  // on the last segment's end, pointing along it
+  EXPECT_NEAR(r.arrow_device[1].X, 22, 1e-3);
+  EXPECT_NEAR(std::fabs(r.arrow_device[1].Y - r.arrow_device[2].Y), 4, 1e-3);
+  EXPECT_NEAR(r.outline[0].back().X, 30, 1e-3);
+  EXPECT_FALSE(r.pen.arrow_filled);
+}
+
+TEST_F(GdiplusRecorder, IntersectedClipsNarrowTheClip) {
+  Graphics g(recording_context());
+  g.SetClip(Rect(0, 0, 100, 100));
+  g.TranslateTransform(50, 50);
+  g.SetClip(Rect(0, 0, 100, 100), CombineModeIntersect);
+  const DrawRecord& r = last(RecordKind::SetClipRect);
+  EXPECT_FLOAT_EQ(r.clip_device_bounds.X, 50);
+  EXPECT_FLOAT_EQ(r.clip_device_bounds.Width, 50);
+  g.SetClip(Rect(200, 200, 10, 10), CombineModeIntersect);  // disjoint: nothing is left
+  EXPECT_TRUE(g.IsClipEmpty());
+  g.ResetClip();
+  EXPECT_FALSE(g.IsClipEmpty());
+}
+
 TEST_F(GdiplusRecorder, ArcsMeasureAnglesClockwiseAndAcceptNegativeStartsAndSweeps) {
   Graphics g(recording_context());
   Pen pen(Color{kGreen}, 1);
@@ -448,6 +478,15 @@ TEST_F(GdiplusRecorder, GraphicsNeedsAStartedLibraryAndAContext) {
     Graphics g(nullptr);
     EXPECT_EQ(g.GetLastStatus(), InvalidParameter);
     EXPECT_EQ(g.Clear(Color{0}), InvalidParameter);
+  }
+  {
+    uint32_t pixels[16] = {};
+    DeviceContext bad{pixels, 4, 4, 6, nullptr};  // stride not a whole number of pixels
+    Graphics g(&bad);
+    EXPECT_EQ(g.GetLastStatus(), InvalidParameter);
+    SolidBrush b(Color{kGreen});
+    EXPECT_EQ(g.FillRectangle(&b, 0, 0, 4, 4), InvalidParameter);
+    EXPECT_EQ(pixels[0], 0u);
   }
   GdiplusStartupInput v2;
   v2.GdiplusVersion = 2;
