@@ -87,8 +87,9 @@ extern uint32_t gnsxls_route_entered;
 extern int32_t mcu_selected_leg;
 
 // --- MCU control unit: keys, pages and screen ---
-// Longest entry line the MCU keeps (typed or composed with the cursor pad); longer texts are cut.
-constexpr size_t kMcuEntryMax = 24;
+// Longest entry line the MCU keeps (typed, composed with the cursor pad, or the LEGS page's
+// crossing text); the draw entry cuts longer texts before a page sees them.
+constexpr size_t kMcuEntryMax = 32;
 // Cursor pad key of this frame: 1 up, 2 down, 3 left, 4 right, 0 none.
 extern int32_t mcu_key_cursor;
 // The FPLN key was pressed in this frame: the FPLN page rebuilds the plan catalogue.

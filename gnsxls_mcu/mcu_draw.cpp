@@ -62,6 +62,9 @@ void draw_mcu_display(DisplayState* state, HDC hdc, int32_t width, int32_t heigh
   SolidBrush purple_brush{Color(kMcuPurple)};
   Pen purple_pen(Color(kMcuPurple), 1.0f);
 
+  // Typing has no limit of its own; the line holds what the pages can use.
+  if (mcu_entry.size() > kMcuEntryMax) mcu_entry.resize(kMcuEntryMax);
+  if (mcu_legs_entry.size() > kMcuEntryMax) mcu_legs_entry.resize(kMcuEntryMax);
   if (mcu_page == 5 && watched_values_changed()) mcu_redraw = 1;
   mcu_ete_destination_seen = ete_destination;
   g.ScaleTransform(static_cast<REAL>(width) / kMcuGridWidth, static_cast<REAL>(height) / kMcuGridHeight);
