@@ -170,9 +170,21 @@ void mcu_legs_page(DisplayState*, Graphics* g) {
       tod_lon = planned_tod_lon;
       vnav_target_alt = a + 200.0;
     }
+    const double target_alt = vnav_target_alt;
+    const double new_tod_lat = tod_lat;
+    const double new_tod_lon = tod_lon;
     copy_active_to_mod_route();
     route_state = 4;
     activate_mod_route();
+    // The activation plans the descent again; the pilot's crossing stays the VNAV target.
+    vnav_target_index = s;
+    vnav_target_lat = leg.lat;
+    vnav_target_lon = leg.lon;
+    vnav_target_alt = target_alt;
+    if (s == last && leg.type == "APT") {
+      tod_lat = new_tod_lat;
+      tod_lon = new_tod_lon;
+    }
     mcu_legs_entry.clear();
     mcu_entry.clear();
     mcu_alt_entry_mode = 0;
