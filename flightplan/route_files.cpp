@@ -126,10 +126,8 @@ void send_utc_time_keys() {
   trigger_key_event(key::kClockMinutes, static_cast<uint32_t>(utc.tm_min));
 }
 
-std::string pln_name_to_read(std::string_view upper_name) {
-  (void)upper_name;
-  return "Temp.rte";
-}
+// A converted .PLN plan is read from the file the conversion wrote.
+constexpr const char* kConvertedPlan = "Temp.rte";
 
 }  // namespace
 
@@ -401,7 +399,7 @@ void load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
   std::string name = to_upper_ascii(file_name);
   if (ends_with_icase(name, ".PLN")) {
     if (import_pln_to_rte(name) == -99) return;
-    name = pln_name_to_read(name);
+    name = kConvertedPlan;
   }
   std::string path = flight_plan_file_path(flight_plans_reader_folder(), name);
   mod_route_last = -1;
@@ -489,7 +487,7 @@ void load_next_fpl(std::string_view file_name, uint32_t /*skip_header*/) {
   std::string name = to_upper_ascii(file_name);
   if (ends_with_icase(name, ".PLN")) {
     if (import_pln_to_rte(name) == -99) return;
-    name = pln_name_to_read(name);
+    name = kConvertedPlan;
   }
   std::string path = flight_plan_file_path(flight_plans_reader_folder(), name);
   if (path.empty()) return;

@@ -1,5 +1,7 @@
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 
+#include "cdu/cdu_state.h"
+
 namespace vyr {
 
 int32_t gnsxls_fpl_mode = 1;
@@ -72,5 +74,12 @@ int32_t textdisp_apt_row = 1;
 double mcu_ete_destination_seen = 0.0;
 int32_t direct_turn_direction = 0;
 uint32_t active_route_from_ppos = 1;
+
+uint32_t gnsxls_entry_open = 0;
+
+void type_into_gnsxls_entry(char /*letter*/, int32_t /*pad_only*/) {
+  smiths_hold_at_leg = 0;
+  // The GNSXLS entry field itself comes with the GNSXLS pages.
+}
 
 }  // namespace vyr

@@ -327,6 +327,8 @@ std::string flight_log_summary_record(std::string_view fpl_log, bool readable, c
       pos = end + 1;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (!line.empty() && line[0] == ';') continue;
+      // The two header lines are no data, whatever words an aircraft name brings into them.
+      if (line.rfind("FlightPlan=", 0) == 0 || line.rfind("Aircraft=", 0) == 0) continue;
       const LogColumns c = split_log_line(line);
       const double alt_band = std::fmax(5000.0, std::trunc(std::trunc(c.alt / 5000.0 + 0.5) * 5000.0));
       const double gross = c.fob + c.zfw + c.pld;
@@ -421,9 +423,11 @@ void flight_log_update(int32_t mode) {
   }
 
   bool due = false;
+  bool restarted = false;
   if (flight_phase == -1) {
     flight_phase = kInitLoad;
     due = true;
+    restarted = true;
     start_fuel_on_board = get_fuel_on_board();
   }
   if (advance_phase()) due = true;
@@ -441,8 +445,10 @@ void flight_log_update(int32_t mode) {
   const double vs = vertical_speed;
   const std::string path = sim_path(kFplLog);
   bool written = false;
-  if (flight_phase == kInitLoad) {
-    // A new flight: the log is replaced whole by its header and first line.
+  // A new flight replaces the log whole by its header and first line, also when the aircraft
+  // was already rolling and the restart went on past InitLoad: the old flight's lines would
+  // otherwise end up in this flight's summary.
+  if (flight_phase == kInitLoad || restarted) {
     if (is_directory(parent_folder(path))) {
       const double ff = get_total_fuel_flow();
       const double fob = get_fuel_on_board();

@@ -43,6 +43,12 @@ void send_adf_frequency(std::string_view text) {
   if (khz > 0) trigger_key_event(key::kAdfFrequency, convert_digit_base(static_cast<uint32_t>(khz), 10, 16));
 }
 
+// A leg made from a navigation record carries its kind: "N" is an NDB, or a VOR-DME; only the
+// latter has a VHF frequency with a decimal point, and an NDB's kHz must not reach NAV1.
+bool is_ndb_leg(const RouteLeg& leg) {
+  return leg.type == "NDB" || (leg.type == "N" && leg.frequency.find('.') == std::string::npos);
+}
+
 void tune_from_selected_runway() {
   const RunwayRecord* rwy = selected_airport_runway();
   if (rwy == nullptr) return;
@@ -67,7 +73,7 @@ void tune_from_flight_plan() {
     great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, distance, bearing);
     if (distance <= kTuneRangeNm) {
       send_course(magnetic_leg_course(active_route[found - 1], leg));
-      if (leg.type == "NDB") {
+      if (is_ndb_leg(leg)) {
         send_adf_frequency(leg.frequency);
       } else {
         send_nav1_frequency(joined_frequency(leg.frequency));

@@ -149,6 +149,19 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
                                          : double(reinterpret_cast<uintptr_t>(e.address));
       return check_value("module variable", c.name, v, c.op, c.value, why);
     }
+    case ScriptCommand::kCheckText: {
+      ModuleVarEntry e = sim.module_var(c.name);
+      if (!sim.has_module_var(c.name) || e.type != kVarTypePointer || e.address == nullptr) {
+        why = "check failed: no text module variable " + c.name;
+        return false;
+      }
+      // A published text: read up to its end, at most 256 characters.
+      const char* p = static_cast<const char*>(e.address);
+      std::string text(p, strnlen(p, 256));
+      if (text == c.text) return true;
+      why = "check failed: module variable " + c.name + " is '" + text + "', expected '" + c.text + "'";
+      return false;
+    }
     case ScriptCommand::kCheckLeg: {
       // Read as another module of the panel reads the route: through "Vyr_FlightPlan".
       auto* route = static_cast<const RouteLeg*>(sim.module_var_pointer("Vyr_FlightPlan"));

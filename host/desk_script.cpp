@@ -114,9 +114,9 @@ struct LineParser {
       c.kind = ScriptCommand::kClick;
       if (!want(3, 4) || !gauge(1, c.gauge)) return false;
       int64_t v = 0;
-      if (!parse_strict_int(tok[2], -100000, 100000, v)) return fail("bad x " + quoted(tok[2]));
+      if (!parse_strict_int(tok[2], -16384, 16384, v)) return fail("bad x " + quoted(tok[2]));
       c.x = static_cast<int32_t>(v);
-      if (!parse_strict_int(tok[3], -100000, 100000, v)) return fail("bad y " + quoted(tok[3]));
+      if (!parse_strict_int(tok[3], -16384, 16384, v)) return fail("bad y " + quoted(tok[3]));
       c.y = static_cast<int32_t>(v);
       c.mouse = kMouseLeftSingle;
       if (tok.size() > 4) {
@@ -203,7 +203,7 @@ struct LineParser {
       return true;
     }
     if (cmd == "check") {
-      if (tok.size() < 2) return fail("check needs what to check: named, var, leg, window or keys");
+      if (tok.size() < 2) return fail("check needs what to check: named, var, text, leg, window or keys");
       std::string_view what = tok[1];
       if (what == "named" || what == "var") {
         c.kind = what == "named" ? ScriptCommand::kCheckNamed : ScriptCommand::kCheckVar;
@@ -211,6 +211,16 @@ struct LineParser {
         c.name = std::string(tok[2]);
         if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
         return number(4, "value", c.value);
+      }
+      if (what == "text") {
+        c.kind = ScriptCommand::kCheckText;
+        if (tok.size() < 4) return fail("check text takes a variable name and the text");
+        c.name = std::string(tok[2]);
+        // The text is the rest of the line after the name.
+        const char* from = tok[2].data() + tok[2].size();
+        std::string_view rest(from, static_cast<size_t>(rest_after_command.data() + rest_after_command.size() - from));
+        c.text = std::string(trim(rest));
+        return true;
       }
       if (what == "leg") {
         c.kind = ScriptCommand::kCheckLeg;
@@ -233,7 +243,7 @@ struct LineParser {
         if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
         return number(4, "count", c.value);
       }
-      return fail("unknown check " + quoted(what) + " (named, var, leg, window or keys)");
+      return fail("unknown check " + quoted(what) + " (named, var, text, leg, window or keys)");
     }
     return fail("unknown command " + quoted(cmd));
   }

@@ -22,6 +22,7 @@
 //   echo TEXT                   prints the text
 //   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
 //   check var NAME OP VALUE     a module variable the module registered (f64 or u32)
+//   check text NAME TEXT        a text module variable (the rest of the line, exactly)
 //   check leg N IDENT           leg N of the active route (read through "Vyr_FlightPlan")
 //   check window IDENT visible|hidden
 //   check keys ID OP COUNT      how many key events with that id the module sent
@@ -57,7 +58,7 @@ struct ScriptCommand {
   enum Kind {
     kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kWindowShot,
     kAircraft, kEcho,
-    kCheckNamed, kCheckVar, kCheckLeg, kCheckWindow, kCheckKeys,
+    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys,
   } kind = kTick;
   int line = 0;
   GaugeRef gauge;         // click, snapshot

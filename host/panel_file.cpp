@@ -13,7 +13,9 @@ namespace vyr::host {
 
 namespace {
 
-constexpr int64_t kMaxCoordinate = 100000;
+constexpr int64_t kMaxCoordinate = 16384;  // positions in a window
+constexpr int64_t kMaxGaugeSize = 4096;    // a gauge's size on the panel
+constexpr int64_t kMaxWindowSize = 8192;
 constexpr size_t kMaxWindows = 1000;
 constexpr size_t kMaxGaugesPerWindow = 1000;
 
@@ -119,11 +121,11 @@ struct Parser {
     if (!parse_strict_int(parts[2], -kMaxCoordinate, kMaxCoordinate, v)) return fail(line, "bad y " + quoted(trim(parts[2])));
     g.y = static_cast<int32_t>(v);
     if (parts.size() > 3 && !trim(parts[3]).empty()) {
-      if (!parse_strict_int(parts[3], 0, kMaxCoordinate, v)) return fail(line, "bad width " + quoted(trim(parts[3])));
+      if (!parse_strict_int(parts[3], 0, kMaxGaugeSize, v)) return fail(line, "bad width " + quoted(trim(parts[3])) + " (0 to 4096)");
       g.w = static_cast<int32_t>(v);
     }
     if (parts.size() > 4 && !trim(parts[4]).empty()) {
-      if (!parse_strict_int(parts[4], 0, kMaxCoordinate, v)) return fail(line, "bad height " + quoted(trim(parts[4])));
+      if (!parse_strict_int(parts[4], 0, kMaxGaugeSize, v)) return fail(line, "bad height " + quoted(trim(parts[4])) + " (0 to 4096)");
       g.h = static_cast<int32_t>(v);
     }
     if (parts.size() > 5) g.parameter = std::string(trim(parts[5]));
@@ -146,8 +148,8 @@ struct Parser {
     if (iequals(key, "size_mm")) {
       size_t comma = value.find(',');
       int64_t w = 0, h = 0;
-      if (comma == std::string_view::npos || !parse_strict_int(value.substr(0, comma), 0, kMaxCoordinate, w) ||
-          !parse_strict_int(value.substr(comma + 1), 0, kMaxCoordinate, h)) {
+      if (comma == std::string_view::npos || !parse_strict_int(value.substr(0, comma), 0, kMaxWindowSize, w) ||
+          !parse_strict_int(value.substr(comma + 1), 0, kMaxWindowSize, h)) {
         return fail(line, "size_mm must be width,height, not " + quoted(value));
       }
       window->width = static_cast<int32_t>(w);

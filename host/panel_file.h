@@ -10,8 +10,8 @@
 //   visible=1                 ; default 1 for the main panel, 0 for popup windows
 //   gauge00=vyr1!MCU, 10, 20, 501, 386, B737
 //
-// A gauge line is module!gauge, x, y[, w[, h[, parameter]]]; w and h of 0 (or left out) keep
-// the gauge's own size, and the parameter is the rest of the line after the fifth comma, blanks
+// A gauge line is module!gauge, x, y[, w[, h[, parameter]]] (x and y within +-16384, w and h at
+// most 4096, size_mm at most 8192 each way); w and h of 0 (or left out) keep the gauge's own size, and the parameter is the rest of the line after the fifth comma, blanks
 // around it removed. Lines starting with ';' or "//" are comments, and "//" ends a gauge line.
 // Windows come in the order of their numbers and gauges in the order of theirs: that is the
 // panel order in which the host installs and initialises the gauges.

@@ -1,15 +1,17 @@
 #include "host/panel_runner.h"
 
-#include "host/typed_keys.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 
+#include "host/typed_keys.h"
+
 namespace vyr::host {
 
 namespace {
+
+constexpr int32_t kMaxSurfaceSize = 4096;
 
 int32_t scaled(int32_t v, double s) { return static_cast<int32_t>(std::lround(v * s)); }
 
@@ -79,6 +81,8 @@ void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
   }
   if (g.natural_w <= 0) g.natural_w = g.placed.w > 0 ? g.placed.w : 50;
   if (g.natural_h <= 0) g.natural_h = g.placed.h > 0 ? g.placed.h : 50;
+  g.natural_w = std::min(g.natural_w, kMaxSurfaceSize);
+  g.natural_h = std::min(g.natural_h, kMaxSurfaceSize);
   if (g.placed.w <= 0) g.placed.w = g.natural_w;
   if (g.placed.h <= 0) g.placed.h = g.natural_h;
   g.sx = double(g.placed.w) / g.natural_w;
@@ -88,14 +92,16 @@ void PanelRunner::make_elements(GaugeInstance& g, GaugeHeader* tmpl) {
   // picture, as the host creates a device-independent bitmap from the resource.
   for (auto& e : g.elements) {
     if (!(e->image_flags & kImageCreateDibSection)) continue;
-    int32_t pw = std::max(1, scaled(std::max(e->width, 1), g.sx));
-    int32_t ph = std::max(1, scaled(std::max(e->height, 1), g.sy));
+    // Bounded, so an element of absurd size cannot make the host run out of memory.
+    int32_t pw = std::clamp(scaled(std::clamp(e->width, 1, kMaxSurfaceSize), g.sx), 1, kMaxSurfaceSize);
+    int32_t ph = std::clamp(scaled(std::clamp(e->height, 1, kMaxSurfaceSize), g.sy), 1, kMaxSurfaceSize);
     GaugeSurface s;
     s.element = e.get();
     s.pixels = std::make_unique<gdiplus::PixelSurface>(pw, ph);
     Picture start(pw, ph);
     if (e->resource_id != 0 && e->width > 0 && e->height > 0) {
-      draw_picture(start, bitmap(e->resource_id, e->width, e->height), 0, 0, pw, ph);
+      draw_picture(start, bitmap(e->resource_id, std::min(e->width, kMaxSurfaceSize), std::min(e->height, kMaxSurfaceSize)),
+                   0, 0, pw, ph);
     }
     std::memcpy(s.pixels->hdc()->pixels, start.pixels.data(), start.pixels.size() * sizeof(uint32_t));
     s.shown = std::move(start);
@@ -324,13 +330,14 @@ Picture PanelRunner::composite(const GaugeInstance& g) {
       }
     } else if (e->element_type == kElementString) {
       // A lit legend: the element's box when it has one, else a small lamp.
-      int32_t w = e->width > 0 ? scaled(e->width, g.sx) : scaled(16, g.sx);
-      int32_t h = e->height > 0 ? scaled(e->height, g.sy) : scaled(8, g.sy);
-      Picture lamp(std::max(1, w), std::max(1, h), 0xFF3CF070u);
+      int32_t w = e->width > 0 ? scaled(std::min(e->width, kMaxSurfaceSize), g.sx) : scaled(16, g.sx);
+      int32_t h = e->height > 0 ? scaled(std::min(e->height, kMaxSurfaceSize), g.sy) : scaled(8, g.sy);
+      Picture lamp(std::clamp(w, 1, kMaxSurfaceSize), std::clamp(h, 1, kMaxSurfaceSize), 0xFF3CF070u);
       draw_picture(canvas, lamp, x, y, lamp.width, lamp.height);
     } else if (e->resource_id != 0 && e->width > 0 && e->height > 0) {
-      draw_picture(canvas, bitmap(e->resource_id, e->width, e->height), x, y, scaled(e->width, g.sx),
-                   scaled(e->height, g.sy), (e->image_flags & kImageUseTransparency) != 0);
+      const int32_t w = std::min(e->width, kMaxSurfaceSize), h = std::min(e->height, kMaxSurfaceSize);
+      draw_picture(canvas, bitmap(e->resource_id, w, h), x, y, scaled(w, g.sx), scaled(h, g.sy),
+                   (e->image_flags & kImageUseTransparency) != 0);
     }
   }
   return canvas;
@@ -360,7 +367,7 @@ bool PanelRunner::window_snapshot(uint32_t ident, const std::string& path, std::
       h = std::max(h, g->placed.y + g->placed.h);
     }
   }
-  Picture canvas(std::max(1, w), std::max(1, h), 0xFF101214u);
+  Picture canvas(std::clamp(w, 1, 8192), std::clamp(h, 1, 8192), 0xFF101214u);
   for (const auto& g : instances_) {
     if (g->window != ident) continue;
     Picture p = composite(*g);

@@ -4,14 +4,11 @@ namespace vyr {
 
 // The displays come with their own work; until then their gauges hand them the surface and
 // nothing is drawn.
-void draw_b737nd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_md11nd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_du1000_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_efs50eadi_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_efs50_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_efs50tcas_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_md80_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-
-void bind_b737nd_traffic_variables() {}
 
 }  // namespace vyr

@@ -68,7 +68,15 @@ TEST(DeskDemo, TheDemoRunsASimulatedMinuteThroughTheModuleFileAndEndsCleanly) {
   ASSERT_TRUE(read_png(out.path() + "/debug_end_half_size.png", half));
   EXPECT_EQ(half.width, 185);
   EXPECT_EQ(full.width, 2 * half.width);
+  // The readout's yellow texts reached the screen through the module file's drawing.
+  int yellow = 0;
+  for (uint32_t p : full.pixels) {
+    uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    yellow += (p >> 24) == 0xFF && r > 200 && g > 200 && b < 80;
+  }
+  EXPECT_GT(yellow, 100);
   EXPECT_TRUE(fs::exists(out.path() + "/nd_popup.png"));
+  EXPECT_TRUE(fs::exists(out.path() + "/displays.png"));
   Picture panel;
   ASSERT_TRUE(read_png(out.path() + "/main_panel.png", panel));
   EXPECT_EQ(panel.width, 1200);
@@ -126,7 +134,8 @@ TEST(DeskDemo, ScriptChecksReadWhatTheModulePublishes) {
                                   "key 0x10163\n"
                                   "set vyr_test_value 2.5\n"
                                   "check named vyr_test_value > 2\n"
-                                  "check keys 0x10163 == 0\n",
+                                  "check keys 0x10163 == 0\n"
+                                  "check text vyr_act_wpt_id INIT\n",
                                   "checks.script", script, error))
         << error.message();
     std::vector<std::string> written;
@@ -140,6 +149,8 @@ TEST(DeskDemo, ScriptChecksReadWhatTheModulePublishes) {
         {"snapshot NOTHERE x.png\n", "checks.script:1: no gauge NOTHERE on the panel"},
         {"windowshot 4999 x.png\n", "checks.script:1: the panel has no window 4999"},
         {"show 4999\n", "checks.script:1: the panel has no window 4999"},
+        {"check text vyr_act_wpt_id SEA\n", "checks.script:1: check failed: module variable vyr_act_wpt_id is 'INIT', expected 'SEA'"},
+        {"check text vyr_active 1\n", "checks.script:1: check failed: no text module variable vyr_active"},
     };
     for (const auto& f : failing) {
       ASSERT_TRUE(parse_script_text(f[0], "checks.script", script, error)) << error.message();

@@ -479,3 +479,23 @@ TEST_F(RouteFilesTest, TheTickLoadsThePlanTheMcuAsked) {
   EXPECT_EQ(route_state, 3u);
   EXPECT_EQ(route_load_request_last, 1);
 }
+
+TEST_F(RouteFilesTest, LoadOnTheGroundSetsTheClockToUtc) {
+  plan("SEAPDX.RTE", test::kSeaPdxRte);
+  set_utc_time_on_fp_load = 1;
+  ground_speed = 0.0;
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(0);
+  auto hours = desk.keys_sent(key::kClockHours);
+  auto minutes = desk.keys_sent(key::kClockMinutes);
+  ASSERT_EQ(hours.size(), 1u);
+  ASSERT_EQ(minutes.size(), 1u);
+  EXPECT_LT(hours[0].value, 24u);
+  EXPECT_LT(minutes[0].value, 60u);
+  // In the air the clock is left alone.
+  desk.key_log.clear();
+  ground_speed = 250.0;
+  route_file_name = "SEAPDX.RTE";
+  load_route_file(0);
+  EXPECT_TRUE(desk.keys_sent(key::kClockHours).empty());
+}

@@ -31,11 +31,13 @@ TEST(DeskScript, ReadsEveryCommand) {
       "check var vyr_nd_range >= 10\n"
       "check leg 1 SEA\n"
       "check window 4001 hidden\n"
-      "check keys 0x101FA > 0\n";
+      "check keys 0x101FA > 0\n"
+      "check text vyr_act_wpt_id  HOLD PPOS \n"
+      "check text text text and more\n";
   Script s;
   FileError e;
   ASSERT_TRUE(vyr::host::parse_script_text(text, "demo.script", s, e)) << e.message();
-  ASSERT_EQ(s.commands.size(), 19u);
+  ASSERT_EQ(s.commands.size(), 21u);
   const auto& c = s.commands;
   EXPECT_EQ(c[0].kind, ScriptCommand::kTick);
   EXPECT_EQ(c[0].count, 18);
@@ -72,6 +74,11 @@ TEST(DeskScript, ReadsEveryCommand) {
   EXPECT_EQ(c[16].name, "SEA");
   EXPECT_FALSE(c[17].visible);
   EXPECT_EQ(c[18].op, CompareOp::kGt);
+  EXPECT_EQ(c[19].kind, ScriptCommand::kCheckText);
+  EXPECT_EQ(c[19].name, "vyr_act_wpt_id");
+  EXPECT_EQ(c[19].text, "HOLD PPOS");
+  EXPECT_EQ(c[20].name, "text");
+  EXPECT_EQ(c[20].text, "text and more");
 }
 
 TEST(DeskScript, RefusesUnknownCommandsAndBadArgumentsWithTheLine) {
@@ -105,6 +112,7 @@ TEST(DeskScript, RefusesUnknownCommandsAndBadArgumentsWithTheLine) {
       {"check thing 1\n", 1, "unknown check"},
       {"check named vyr_lnav = 1\n", 1, "comparison"},
       {"check leg one SEA\n", 1, "leg number"},
+      {"check text vyr_act_wpt_id\n", 1, "the text"},
       {"check window 4001 open\n", 1, "window state"},
   };
   for (const auto& c : cases) {

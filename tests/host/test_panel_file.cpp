@@ -92,6 +92,8 @@ TEST(PanelFile, RefusesMalformedLinesWithTheirLineNumber) {
       {"[Window00]\ngauge00=vyr1!MCU, 1, 99999999999\n", 2, "bad y"},
       {"[Window00]\ngauge00=vyr1!MCU, 1, 2, -3\n", 2, "bad width"},
       {"[Window00]\ngauge00=vyr1!MCU, 1, 2, 3, 4.5\n", 2, "bad height"},
+      {"[Window00]\ngauge00=vyr1!MCU, 1, 2, 4097, 4\n", 2, "bad width"},
+      {"[Window00]\nsize_mm=8193,10\n", 2, "size_mm"},
       {"[Window00]\ngauge00=vyr1!MCU, 1, 2\n\ngauge00=vyr1!LNAV, 1, 2\n", 4, "twice"},
       {"[Window00]\nident=MAIN\n", 2, "ident"},
       {"[Window00]\nident=4294967296\n", 2, "ident"},
