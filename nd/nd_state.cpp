@@ -25,6 +25,9 @@ uint32_t md11nd_airports_on = 0;
 uint32_t md11nd_intersections_on = 0;
 uint32_t md11nd_vor1_pointer_on = 0;
 uint32_t md11nd_vor2_pointer_on = 0;
+int32_t md11nd_radius_px = 150;
+int32_t md11nd_center_x = 120;
+int32_t md11nd_center_y = 178;
 
 uint32_t md80_mode = 3;
 double md80_range = 20.0;

@@ -38,6 +38,10 @@ extern uint32_t md11nd_intersections_on;
 // Bearing pointers of VOR 1 and VOR 2.
 extern uint32_t md11nd_vor1_pointer_on;
 extern uint32_t md11nd_vor2_pointer_on;
+// Map radius (150 in MAP, 94 in PLAN) and the compass and map centre, design units.
+extern int32_t md11nd_radius_px;
+extern int32_t md11nd_center_x;
+extern int32_t md11nd_center_y;
 
 // MD-80 EHSI: mode 0 rose, 1 arc, 2 plan, 3 map.
 extern uint32_t md80_mode;
