@@ -79,10 +79,11 @@ struct PanelRects {
   }
 };
 
-const PanelRects panel_rects;
+// The host reads the list through the gauge header, which holds it as writable.
+PanelRects panel_rects;
 
 }  // namespace
 
-const MouseRect* md11efis_mouse_rects() { return panel_rects.rects.data(); }
+MouseRect* md11efis_mouse_rects() { return panel_rects.rects.data(); }
 
 }  // namespace vyr

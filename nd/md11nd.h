@@ -41,7 +41,7 @@ int32_t press_md11efis_range_incr(int32_t, int32_t, uint32_t);
 int32_t press_md11efis_range_decr(int32_t, int32_t, uint32_t);
 int32_t press_md11efis_vor2_key(int32_t, int32_t, uint32_t);
 // The panel's click areas, ended by a zeroed entry (one parent per button, 34 x 23).
-const MouseRect* md11efis_mouse_rects();
+MouseRect* md11efis_mouse_rects();
 
 namespace md11nd_tools {
 

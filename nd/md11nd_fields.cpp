@@ -43,12 +43,12 @@ void draw_data_fields_md11nd(DisplayState* state, gp::Graphics* g) {
   design_frame(g, st);
 
   const FontTool qv15("QV Arial", 15), a10("Arial", 10), a9("Arial", 9), a8("Arial", 8), a7("Arial", 7);
-  const gp::SolidBrush white(gp::Color(kWhite)), cyan(gp::Color(kBlue)), magenta(gp::Color(kMagenta)),
-      green(gp::Color(kGreen));
-  const gp::SolidBrush background(gp::Color(
-      colour_from_settings(qvmd11nd_bkgrd_color_red, qvmd11nd_bkgrd_color_green, qvmd11nd_bkgrd_color_blue)));
-  const gp::Pen white1(gp::Color(kWhite), 1.0f), white2(gp::Color(kWhite), 2.0f), cyan1(gp::Color(kBlue), 1.0f),
-      green1(gp::Color(kGreen), 1.0f);
+  const gp::SolidBrush white{gp::Color(kWhite)}, cyan{gp::Color(kBlue)}, magenta{gp::Color(kMagenta)},
+      green{gp::Color(kGreen)};
+  const gp::SolidBrush background{gp::Color(
+      colour_from_settings(qvmd11nd_bkgrd_color_red, qvmd11nd_bkgrd_color_green, qvmd11nd_bkgrd_color_blue))};
+  const gp::Pen white1{gp::Color(kWhite), 1.0f}, white2{gp::Color(kWhite), 2.0f}, cyan1{gp::Color(kBlue), 1.0f},
+      green1{gp::Color(kGreen), 1.0f};
   const uint32_t mode = md11nd_mode;
   const double range = md11nd_range;
   const double hdg = heading_magnetic;

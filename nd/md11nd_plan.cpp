@@ -32,7 +32,7 @@ void draw_plan_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
   clip.CloseFigure();
   g->SetClip(&clip, gp::CombineModeReplace);
 
-  const gp::Pen white2(gp::Color(kWhite), 2.0f);
+  const gp::Pen white2{gp::Color(kWhite), 2.0f};
   centred_frame(g, st, cx, md11nd_center_y);
   g->DrawArc(&white2, -94, -94, 188, 188, 5.0f, 170.0f);
   g->DrawArc(&white2, -94, -94, 188, 188, 185.0f, 170.0f);

@@ -133,7 +133,7 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
   magenta_dashed.SetDashStyle(gp::DashStyleDash);
   const gp::Pen white_pen(gp::Color(kWhite), static_cast<float>(2.0 * f.sy));
   const gp::Pen blue_pen(gp::Color(kBlue), static_cast<float>(2.0 * f.sy));
-  const gp::SolidBrush white(gp::Color(kWhite)), blue(gp::Color(kBlue)), magenta_brush(gp::Color(kMagenta));
+  const gp::SolidBrush white{gp::Color(kWhite)}, blue{gp::Color(kBlue)}, magenta_brush{gp::Color(kMagenta)};
   const FontTool font("Arial", 10.0 * f.sy);
   const double range = md11nd_range;
 

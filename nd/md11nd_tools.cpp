@@ -66,8 +66,8 @@ double host_bcd(uint32_t number) {
 }
 
 void draw_md11nd_aircraft(gp::Graphics* g) {
-  const gp::Pen pen(gp::Color(kWhite), 2.0f);
-  const gp::SolidBrush brush(gp::Color(kWhite));
+  const gp::Pen pen{gp::Color(kWhite), 2.0f};
+  const gp::SolidBrush brush{gp::Color(kWhite)};
   const gp::Point outline[] = {{0, -15}, {2, -13},  {2, -5},  {14, -1},   {14, 3},   {2, 3},    {2, 13},
                                {6, 15},  {6, 17},   {-6, 17}, {-6, 15},   {-2, 13},  {-2, 3},   {-14, 3},
                                {-14, -1}, {-2, -5}, {-2, -13}, {0, -15}};
