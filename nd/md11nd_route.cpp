@@ -121,7 +121,8 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
   f.map_up = plan ? 0.0 : heading_true;
   if (plan && active_wpt_index != 999) {
     const int32_t leg = plan_center_leg >= 1 ? plan_center_leg : active_wpt_index;
-    if (leg >= 0 && leg <= kRouteLastMax) {
+    // A centre leg outside the route leaves the aircraft as the reference.
+    if (leg >= 0 && leg <= active_route_last && leg <= kRouteLastMax) {
       f.ref_lat = active_route[leg].lat;
       f.ref_lon = active_route[leg].lon;
     }

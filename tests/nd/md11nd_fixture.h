@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cdu/cdu_state.h"
+#include "display/display_state.h"
 #include "display/draw_frame.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
@@ -50,6 +52,14 @@ class Md11nd : public ::testing::Test {
     magnetic_variation = 0.0;
     aircraft_lat = 0.0;
     aircraft_lon = 0.0;
+    md11nd_mode = 3;
+    md11nd_range = 80.0;
+    md11nd_vor1_pointer_on = 0;
+    md11nd_adf1_pointer_on = 0;
+    md11nd_vor2_pointer_on = 0;
+    nd_tcas_on = 0;
+    plan_center_leg = 0;
+    route_state = 0;
     active_route_last = -1;
     active_wpt_index = 999;
     sim_.set_token_raw(kNav1SignalToken, 0.0);

@@ -101,11 +101,10 @@ TEST_F(Md11nd, MapFirstPointerLongAndShortForms) {
   EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
 }
 
-// Blue lines above the data-field strip (the source legend there has the same colour).
-int compass_blue_lines(const Md11nd* t, const std::vector<const gp::DrawRecord*>& lines) {
-  (void)t;
+// Blue lines but the source legend's arrow, which has the same colour.
+int compass_blue_lines(const std::vector<const gp::DrawRecord*>& lines) {
   int n = 0;
-  for (const gp::DrawRecord* r : lines) n += !r->device.empty() && r->device[0].Y < 240;
+  for (const gp::DrawRecord* r : lines) n += !(r->world[0].X == 80 && r->world[0].Y == 252);
   return n;
 }
 
@@ -115,14 +114,14 @@ TEST_F(Md11nd, AdfPointerNeedsAStrongerSignalOnTheArc) {
   adf_relative_bearing = 10.0;
   md11nd_mode = 3;
   draw();
-  EXPECT_EQ(compass_blue_lines(this, strokes(gp::RecordKind::DrawLine, kMdBlue)), 0);
+  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kMdBlue)), 0);
   md11nd_mode = 1;
   draw();
-  EXPECT_EQ(compass_blue_lines(this, strokes(gp::RecordKind::DrawLine, kMdBlue)), 6);  // head and tail
+  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kMdBlue)), 6);  // head and tail
   md11nd_mode = 3;
   adf_signal = 1.5;
   draw();
-  EXPECT_EQ(compass_blue_lines(this, strokes(gp::RecordKind::DrawLine, kMdBlue)), 3);
+  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kMdBlue)), 3);
 }
 
 TEST_F(Md11nd, BothFirstPointerFlagsArcShowsAdfRoseShowsNav1) {
