@@ -108,6 +108,16 @@ TEST_F(B737ndRoute, PlanFormatIsNorthUpOnThePlanCentre) {
   plan_center_leg = 2;
   draw();
   expect_text_at(text("BRAVO"), 122 + 7, 171 - 7, 0.01);
+  // A centre leg past the route, or a discontinuity, centres on the active waypoint again.
+  for (int32_t leg : {3, 250}) {
+    plan_center_leg = leg;
+    draw();
+    expect_text_at(text("ALPHA"), 122 + 7, 171 - 7, 0.01);
+  }
+  set_leg(active_route, 2, "DISCO", 0.0, 0.0);
+  plan_center_leg = 2;
+  draw();
+  expect_text_at(text("ALPHA"), 122 + 7, 171 - 7, 0.01);
 }
 
 TEST_F(B737ndRoute, PreviousWaypointDirectToOrigin) {
