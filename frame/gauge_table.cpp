@@ -5,6 +5,7 @@
 
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
+#include "display/a300_efis_ctrl.h"
 #include "display/display_state.h"
 #include "display/efis_controls.h"
 #include "flightplan/holds.h"
@@ -16,6 +17,7 @@
 #include "frame/server_gauge.h"
 #include "gnsxls_mcu/gnsxls_mcu_draw.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/mcu_keys.h"
 #include "guidance/flight_log.h"
 #include "guidance/fms_state.h"
 #include "guidance/fms_tick.h"
@@ -102,7 +104,7 @@ void smiths_start_page() {
 // The table of differences, in gauge-table order.
 const GaugeSpec kSpecs[kGaugeCount] = {
     {"MCU", nullptr, Kind::kCdu, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kMainPanelOnly, 4001,
-     &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, nullptr},
+     &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, mcu_after_startup_loads},
     {"MCU_LM", "mcu_lm_callback \n", Kind::kCdu, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kMainPanelOnly,
      0, &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, nullptr},
     {"P1000_MFD", "p1000_mfd_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
@@ -284,7 +286,7 @@ struct Box {
 struct GaugeLayout {
   static constexpr int kMaxElements = 16;
   static constexpr int kMaxChildren = 4;
-  static constexpr int kMaxRects = 8;
+  static constexpr int kMaxRects = 32;
   std::array<ElementHeader, kMaxElements> elements{};
   // Child lists, each ended by a null entry.
   std::array<std::array<ElementHeader*, kMaxChildren + 1>, kMaxElements> links{};
@@ -322,10 +324,37 @@ struct GaugeLayout {
     if (e != nullptr) chain_last = element_count - 1;
     return e;
   }
+  // The MCU's screen and key pad: one parent area over the gauge with a child per key.
+  void add_mcu_clicks(Box parent, Box screen, MouseHandler screen_handler) {
+    if (rect_count + 3 + kMcuKeyCount >= kMaxRects) return;
+    rects[rect_count++] = {kMouseParent, parent.x, parent.y, parent.w, parent.h, kCursorNone, 0, nullptr};
+    rects[rect_count++] = {kMouseChild, screen.x, screen.y, screen.w, screen.h, kCursorHand, kMouseLeftSingle,
+                           screen_handler};
+    for (const McuKeyArea& k : mcu_key_areas) {
+      const uint32_t flags = kMouseLeftSingle | (k.repeat ? kMouseDownRepeat : 0u);
+      rects[rect_count++] = {kMouseChild, k.x, k.y, k.width, k.height, kCursorHand, flags, k.handler};
+    }
+    rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
+  }
   void add_click(Box parent, Box child, uint32_t cursor, uint32_t flags, MouseHandler handler) {
     if (rect_count + 3 >= kMaxRects) return;
     rects[rect_count++] = {kMouseParent, parent.x, parent.y, parent.w, parent.h, kCursorNone, 0, nullptr};
     rects[rect_count++] = {kMouseChild, child.x, child.y, child.w, child.h, cursor, flags, handler};
+    rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
+  }
+  // A parent area split into two child areas (the halves of a knob).
+  struct Half {
+    Box box;
+    uint32_t cursor;
+    MouseHandler handler;
+  };
+  void add_click_halves(Box parent, uint32_t flags, Half left, Half right) {
+    if (rect_count + 4 >= kMaxRects) return;
+    rects[rect_count++] = {kMouseParent, parent.x, parent.y, parent.w, parent.h, kCursorNone, 0, nullptr};
+    rects[rect_count++] = {kMouseChild, left.box.x, left.box.y, left.box.w, left.box.h, left.cursor, flags,
+                           left.handler};
+    rects[rect_count++] = {kMouseChild, right.box.x, right.box.y, right.box.w, right.box.h, right.cursor, flags,
+                           right.handler};
     rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
   }
 };
@@ -473,7 +502,10 @@ void build_layout(int index) {
       l.add_element(kElementIcon, 510, {220, 228, 17, 20}, kImageHidden);
       l.add_element(kElementIcon, 510, {134, 264, 17, 20}, kImageHidden);
     }
-    if (s.kind == Kind::kDebug) {
+    if (name == "MCU" || name == "MCU_LM") {
+      // The screen opens the MCU popup (from MCU_LM too); the keys follow it in one parent area.
+      l.add_mcu_clicks(g.background, {g.click.x, g.click.y, g.click.w, g.click.h}, window_toggle_handler(4001));
+    } else if (s.kind == Kind::kDebug) {
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
                   kMouseLeftSingle, debug_click);
     } else if (g.click.w > 0) {
@@ -491,6 +523,31 @@ void build_layout(int index) {
       l.add_element(kElementIcon, g.resource + 1, {5, 5, 39, 10}, kImageHidden);
       l.add_click({0, 0, g.background.w, g.background.h}, {0, 0, g.background.w, g.background.h}, kCursorHand,
                   kMouseLeftSingle, name == "LNAV" ? press_lnav_button : press_vnav_button);
+    } else if (name == "A300_EFIS_CTRL") {
+      // Twelve lamps over the panel (range, mode, overlays, TCAS), hidden until their state holds.
+      const Box lamps[12] = {{236, 128, 20, 10}, {260, 128, 20, 10}, {284, 128, 20, 10}, {308, 128, 20, 10},
+                             {49, 128, 20, 10},  {73, 128, 20, 10},  {97, 128, 20, 10},  {111, 272, 20, 10},
+                             {175, 272, 20, 10}, {238, 272, 20, 10}, {301, 272, 20, 10}, {38, 132, 20, 10}};
+      for (const Box& b : lamps) l.add_element(kElementIcon, 367, b, kImageHidden | kImageUseTransparency);
+      // Cursors as the host numbers them: 2 on the down halves, 1 on the up halves.
+      constexpr uint32_t kDown = 2, kUp = 1;
+      l.add_click_halves({53, 145, 76, 76}, kMouseLeftSingle, {{0, 0, 38, 76}, kDown, a300_mode_knob_down},
+                         {{39, 0, 38, 76}, kUp, a300_mode_knob_up});
+      l.add_click_halves({240, 145, 76, 76}, kMouseLeftSingle, {{0, 0, 38, 76}, kDown, a300_range_knob_down},
+                         {{39, 0, 38, 76}, kUp, a300_range_knob_up});
+      const struct {
+        Box box;
+        MouseHandler handler;
+      } buttons[5] = {{{94, 232, 55, 37}, a300_intersections_button},
+                      {{158, 232, 55, 37}, a300_navaids_button},
+                      {{221, 232, 55, 37}, a300_ndbs_button},
+                      {{284, 232, 55, 37}, a300_airports_button},
+                      {{21, 92, 55, 37}, a300_tcas_button}};
+      for (const auto& b : buttons) {
+        l.add_click(b.box, {0, 0, b.box.w, b.box.h}, kCursorHand, kMouseLeftSingle, b.handler);
+      }
+      l.add_click_halves({285, 48, 54, 54}, 0x20200000u, {{0, 0, 27, 54}, kDown, a300_key_knob_left},
+                         {{28, 0, 27, 54}, kUp, a300_key_knob_right});
     } else if (name == "BDRY") {
       l.add_click({7, 7, 35, 35}, {0, 0, 35, 35}, kCursorHand, kMouseLeftSingle, press_bdry_button);
     } else if (name == "QV_B737_EFIS_CNTR" || name == "QV_B737_EFIS_CNTR_BR") {
@@ -692,7 +749,6 @@ VYR_STANDARD_GAUGE(qv_md11_nd_nb_callback, 36)
 VYR_STANDARD_GAUGE(du_1000_ehsi_callback, 37)
 VYR_STANDARD_GAUGE(du_1000_ehsi_nb_callback, 38)
 VYR_STANDARD_GAUGE(md11_efis_cntr_callback, 39)
-VYR_STANDARD_GAUGE(a300_ehsi_ctrl_callback, 40)
 VYR_STANDARD_GAUGE(proline4_mfd_callback, 41)
 VYR_STANDARD_GAUGE(proline_eicas_callback, 42)
 VYR_STANDARD_GAUGE(proline4_mfd_nb_callback, 43)
@@ -705,6 +761,12 @@ VYR_STANDARD_GAUGE(c17_mfcp_callback, 52)
 
 void proline4_mfd_cntr_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(44, gauge, event); }
 void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(45, gauge, event); }
+
+// The A300 panel's lamps follow the DU-1000's state at every update and draw.
+void a300_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
+  run_gauge(40, gauge, event);
+  if (event == kPanelServicePreUpdate || event == kPanelServicePreDraw) a300_efis_ctrl_lamps(first_element(gauge));
+}
 
 // BDRY only carries its mouse rectangle.
 void bdry_callback(GaugeHeader*, uint32_t, uintptr_t) {}

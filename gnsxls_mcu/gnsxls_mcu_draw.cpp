@@ -4,9 +4,9 @@
 
 namespace vyr {
 
-// The pages come with their own work; until then the gauges draw nothing.
+// The GNSXLS pages come with their own work; until then that gauge draws nothing. The MCU's draw
+// entry is in mcu_draw.cpp.
 void draw_gnsxls_display(DisplayState*, gdiplus::HDC, int32_t, int32_t) {}
-void draw_mcu_display(DisplayState*, gdiplus::HDC, int32_t, int32_t) {}
 
 void reset_gnsxls_pages() { gnsxls_page = 1; }
 

@@ -1,5 +1,7 @@
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 
+#include "cdu/cdu_state.h"
+
 namespace vyr {
 
 int32_t gnsxls_fpl_mode = 1;
@@ -25,12 +27,12 @@ std::string pending_approach_transition;
 std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
-int32_t mcu_redraw = 0;
+int32_t mcu_redraw = 1;
 
 int32_t gnsxls_database_wpt_index = 0;
 uint32_t gnsxls_apch_pending = 0;
 int32_t gnsxls_cursor_field = 0;
-int32_t mcu_runway_list_first = 0;
+int32_t mcu_runway_list_first = 1;
 int32_t gnsxls_page = 0;
 int32_t mcu_keyboard_capture = 0;
 
@@ -53,6 +55,31 @@ int32_t mcu_key_pgdn = 0;
 
 uint32_t fpl_file_loaded = 0;
 uint32_t gnsxls_route_entered = 0;
-int32_t mcu_selected_leg = 1;
+int32_t mcu_selected_leg = 2;
+
+int32_t mcu_key_cursor = 0;
+int32_t mcu_fpln_refresh = 0;
+int32_t mcu_field_edit = 0;
+std::string mcu_dirto_search_text;
+int32_t mcu_dirto_line = 0;
+int32_t mcu_entry_altitude = 0;
+double mcu_new_altitude = 0.0;
+int32_t mcu_apt_subpage = 1;
+int32_t mcu_apt_row = 1;
+int32_t mcu_fpln_cursor = 1;
+int32_t mcu_fpln_first = 1;
+int32_t mcu_fpln_loaded_row = 0;
+int32_t textdisp_fpln_first = 1;
+int32_t textdisp_apt_row = 1;
+double mcu_ete_destination_seen = 0.0;
+int32_t direct_turn_direction = 0;
+uint32_t active_route_from_ppos = 1;
+
+uint32_t gnsxls_entry_open = 0;
+
+void type_into_gnsxls_entry(char /*letter*/, int32_t /*pad_only*/) {
+  smiths_hold_at_leg = 0;
+  // The GNSXLS entry field itself comes with the GNSXLS pages.
+}
 
 }  // namespace vyr
