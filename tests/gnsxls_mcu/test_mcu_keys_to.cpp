@@ -276,7 +276,7 @@ TEST_F(McuTest, UnknownPageShowsABlackScreenAndNoSurfaceDrawsNothing) {
 }
 
 TEST_F(McuTest, GaugeStartUpAndAFrameThroughTheCallback) {
-  desk.set_token_integer(773, 1);
+  desk.set_token_raw(773, 1.0);
   mcu_redraw = 0;
   fms_frame_counter = 3;
   test::GaugeInstance lm("MCU_LM");
