@@ -56,3 +56,12 @@ uint32_t gnsxls_route_entered = 0;
 int32_t mcu_selected_leg = 1;
 
 }  // namespace vyr
+
+namespace vyr {
+
+int32_t direct_turn_direction = 0;
+uint32_t active_procedure_inserted = 0;
+uint32_t active_route_from_ppos = 0;
+uint32_t route_file_loaded = 0;
+
+}  // namespace vyr
