@@ -272,6 +272,12 @@ void gnsxls_start_direct() {
     // The copy takes the "******" row after the active plan, so it must leave a slot behind it.
     const int32_t top = active_route_last + 1 < kRouteLastMax ? active_route_last + 1 : kRouteLastMax;
     for (int32_t i = 0; i <= top; ++i) move_leg(mod_route[i], active_route[i]);
+    // The DIRECT plan ends in its "******" row whatever the active route's spare slot holds: the
+    // activation drops the last row, which must never be the destination.
+    if (top == active_route_last + 1) {
+      mod_route[top] = RouteLeg{};
+      mod_route[top].ident = "******";
+    }
     copy_hold_legs_to_mod();
     mod_wpt_index = active_wpt_index >= 0 && active_wpt_index <= top ? active_wpt_index : 0;
     mod_route_last = top;
