@@ -17,6 +17,8 @@ std::string picked_wpt_kind;
 std::string picked_wpt_freq;
 std::string picked_wpt_elevation;
 std::string ref_nav_runway_data;
+std::string ref_runway;
+int32_t smiths_waypoint_kind = 0;
 double tc_oat = -30.0;
 
 int32_t plan_center_leg = 0;
@@ -30,5 +32,34 @@ int32_t smiths_arr_list_page = 1;
 uint32_t smiths_arr_flags[5] = {};
 int32_t smiths_arr_approach_row = 0;
 int32_t smiths_arr_app_trans_row = 0;
+
+int32_t smiths_lsk = 0;
+int32_t smiths_prev_page_key = 0;
+int32_t smiths_next_page_key = 0;
+int32_t smiths_rte_key = 0;
+int32_t smiths_legs_key = 0;
+int32_t smiths_hold_key = 0;
+
+int32_t smiths_legs_subpage = 1;
+int32_t smiths_rte_subpage = 1;
+int32_t smiths_progress_subpage = 1;
+int32_t smiths_perf_subpage = 1;
+int32_t smiths_fix_subpage = 1;
+int32_t smiths_stored_page = 1;
+int32_t smiths_pos_subpage = 1;
+int32_t smiths_nav_status_subpage = 1;
+int32_t& legs_page_number = smiths_legs_subpage;
+int32_t legs_page_count = 1;
+int32_t smiths_rte_page_count = 2;
+
+int32_t smiths_dir_intc_leg = 0;
+int32_t& dir_intc_picked_leg = smiths_dir_intc_leg;
+int32_t& hold_at_picked_leg = smiths_hold_at_leg;
+int32_t hold_at_candidate = 0;
+
+int32_t smiths_select_return_page = 6;
+int32_t select_return_leg = 0;
+int32_t select_page_number = 1;
+int32_t select_page_count = 1;
 
 }  // namespace vyr

@@ -26,6 +26,10 @@ extern std::string picked_wpt_freq;
 extern std::string picked_wpt_elevation;
 // The airport description value found for the runway typed on REF NAV DATA.
 extern std::string ref_nav_runway_data;
+// REF NAV DATA: the runway typed there, and the kind of the picked waypoint (2 intersection,
+// 3 navaid, 4 airport; 0 none).
+extern std::string ref_runway;
+extern int32_t smiths_waypoint_kind;
 
 // Top-of-climb outside air temperature (degrees Celsius) of the PERF INIT page; -30.0 until the
 // page sets it. The Mach conversion reads it.
@@ -48,5 +52,45 @@ extern int32_t smiths_arr_list_page;
 extern uint32_t smiths_arr_flags[5];
 extern int32_t smiths_arr_approach_row;
 extern int32_t smiths_arr_app_trans_row;
+
+// --- keys and one-frame flags ---
+// Pending line-select key: 1..5 = 1L..5L, 6..10 = 1R..5R, 11 = 6L, 12 = 6R, 0 none.
+extern int32_t smiths_lsk;
+// One-frame flags (1 = pressed since the last frame), cleared by end_smiths_key_frame.
+extern int32_t smiths_prev_page_key;
+extern int32_t smiths_next_page_key;
+extern int32_t smiths_rte_key;
+extern int32_t smiths_legs_key;
+extern int32_t smiths_hold_key;
+
+// Sub-pages (1-based) of the pages that have them.
+extern int32_t smiths_legs_subpage;  // RTE LEGS list page
+extern int32_t smiths_rte_subpage;
+extern int32_t smiths_progress_subpage;
+extern int32_t smiths_perf_subpage;
+extern int32_t smiths_fix_subpage;
+extern int32_t smiths_stored_page;
+extern int32_t smiths_pos_subpage;
+extern int32_t smiths_nav_status_subpage;
+// RTE LEGS list page under its other name, and its page count (recomputed every frame).
+extern int32_t& legs_page_number;
+extern int32_t legs_page_count;
+// RTE page count (recomputed every frame, at least 2).
+extern int32_t smiths_rte_page_count;
+
+// The leg whose ident a left key copied in DIR INTC mode (0 none), also known as
+// dir_intc_picked_leg; and the HOLD AT leg (smiths_hold_at_leg) as hold_at_picked_leg.
+extern int32_t smiths_dir_intc_leg;
+extern int32_t& dir_intc_picked_leg;
+extern int32_t& hold_at_picked_leg;
+// The candidate a "HOLD AT " leg entry puts in.
+extern int32_t hold_at_candidate;
+
+// SELECT WAYPOINT: the page that opened it (6 RTE LEGS, 22 RTE, 28 REF NAV DATA), the leg (RTE
+// LEGS) or row (RTE) waiting for the pick (0 none), and its own list page and count.
+extern int32_t smiths_select_return_page;
+extern int32_t select_return_leg;
+extern int32_t select_page_number;
+extern int32_t select_page_count;
 
 }  // namespace vyr

@@ -1,8 +1,54 @@
 #include "cdu/smiths_draw.h"
 
+#include "cdu/cdu_state.h"
+#include "cdu/smiths_keys.h"
+#include "mfd/mfd_state.h"
+#include "nd/nd_state.h"
+
 namespace vyr {
 
-// The CDU pages come with their own work; until then the gauge draws nothing.
-void draw_smiths_display(DisplayState*, gdiplus::HDC, int32_t, int32_t) {}
+namespace gp = gdiplus;
+
+namespace {
+
+struct PageEntry {
+  int32_t page;
+  SmithsPageFunction function;
+};
+
+// Pages that exist; every other number shows a cleared screen.
+constexpr PageEntry kPages[] = {
+    {6, smiths_rte_legs_page},
+    {9, smiths_select_waypoint_page},
+    {22, smiths_rte_page},
+};
+
+}  // namespace
+
+SmithsPageFunction smiths_page_function(int32_t page) {
+  for (const PageEntry& e : kPages)
+    if (e.page == page) return e.function;
+  return nullptr;
+}
+
+bool smiths_plan_format_shown_any() {
+  return b737nd_mode >= 7 || du1000_mode == 2 || md11nd_mode == 2 || md80_mode == 2 || c17mfd1_format == 6 ||
+         c17mfd2_format == 6 || c17mfd3_format == 6 || c17mfd4_format == 6;
+}
+
+void draw_smiths_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_t height) {
+  if (hdc == nullptr) return;
+  if (state == nullptr) return;
+  state->pixel_width = width;
+  state->pixel_height = height;
+  {
+    gp::Graphics g(hdc);
+    g.SetSmoothingMode(gp::SmoothingModeHighQuality);
+    g.Clear(gp::Color(0x00000000u));
+    if (plan_center_leg > 0 && !smiths_plan_format_shown_any()) plan_center_leg = 0;
+    if (SmithsPageFunction page = smiths_page_function(smiths_page)) page(state, &g);
+  }
+  end_smiths_key_frame(state);
+}
 
 }  // namespace vyr

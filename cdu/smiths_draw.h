@@ -1,4 +1,5 @@
-// Draw entry of the SMITHS_FMS CDU (both gauges share its state and scratchpad).
+// Draw entry of the SMITHS_FMS CDU (both gauges share its state and scratchpad) and its page
+// switch: each page number 1..39 that has a page calls that page's function once a frame.
 #pragma once
 #include <cstdint>
 
@@ -8,5 +9,18 @@
 namespace vyr {
 
 void draw_smiths_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
+
+// A page function: draws its page in the 282 x 245 grid and acts on the pending keys.
+using SmithsPageFunction = void (*)(DisplayState* state, gdiplus::Graphics* g);
+// The page function of a page number; null for a number without a page (any value is safe).
+SmithsPageFunction smiths_page_function(int32_t page);
+
+// Whether a map display shows its plan format (the plan centre then stays where the pages put it).
+bool smiths_plan_format_shown_any();
+
+// The pages.
+void smiths_rte_legs_page(DisplayState* state, gdiplus::Graphics* g);         // 6
+void smiths_select_waypoint_page(DisplayState* state, gdiplus::Graphics* g);  // 9
+void smiths_rte_page(DisplayState* state, gdiplus::Graphics* g);              // 22
 
 }  // namespace vyr

@@ -5,6 +5,7 @@
 
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
+#include "display/a300_efis_ctrl.h"
 #include "display/display_state.h"
 #include "display/efis_controls.h"
 #include "flightplan/holds.h"
@@ -329,6 +330,21 @@ struct GaugeLayout {
     rects[rect_count++] = {kMouseChild, child.x, child.y, child.w, child.h, cursor, flags, handler};
     rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
   }
+  // A parent area split into two child areas (the halves of a knob).
+  struct Half {
+    Box box;
+    uint32_t cursor;
+    MouseHandler handler;
+  };
+  void add_click_halves(Box parent, uint32_t flags, Half left, Half right) {
+    if (rect_count + 4 >= kMaxRects) return;
+    rects[rect_count++] = {kMouseParent, parent.x, parent.y, parent.w, parent.h, kCursorNone, 0, nullptr};
+    rects[rect_count++] = {kMouseChild, left.box.x, left.box.y, left.box.w, left.box.h, left.cursor, flags,
+                           left.handler};
+    rects[rect_count++] = {kMouseChild, right.box.x, right.box.y, right.box.w, right.box.h, right.cursor, flags,
+                           right.handler};
+    rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
+  }
 };
 
 GaugeLayout layouts[kGaugeCount];
@@ -500,6 +516,31 @@ void build_layout(int index) {
       l.add_element(kElementIcon, g.resource + 1, {5, 5, 39, 10}, kImageHidden);
       l.add_click({0, 0, g.background.w, g.background.h}, {0, 0, g.background.w, g.background.h}, kCursorHand,
                   kMouseLeftSingle, name == "LNAV" ? press_lnav_button : press_vnav_button);
+    } else if (name == "A300_EFIS_CTRL") {
+      // Twelve lamps over the panel (range, mode, overlays, TCAS), hidden until their state holds.
+      const Box lamps[12] = {{236, 128, 20, 10}, {260, 128, 20, 10}, {284, 128, 20, 10}, {308, 128, 20, 10},
+                             {49, 128, 20, 10},  {73, 128, 20, 10},  {97, 128, 20, 10},  {111, 272, 20, 10},
+                             {175, 272, 20, 10}, {238, 272, 20, 10}, {301, 272, 20, 10}, {38, 132, 20, 10}};
+      for (const Box& b : lamps) l.add_element(kElementIcon, 367, b, kImageHidden | kImageUseTransparency);
+      // Cursors as the host numbers them: 2 on the down halves, 1 on the up halves.
+      constexpr uint32_t kDown = 2, kUp = 1;
+      l.add_click_halves({53, 145, 76, 76}, kMouseLeftSingle, {{0, 0, 38, 76}, kDown, a300_mode_knob_down},
+                         {{39, 0, 38, 76}, kUp, a300_mode_knob_up});
+      l.add_click_halves({240, 145, 76, 76}, kMouseLeftSingle, {{0, 0, 38, 76}, kDown, a300_range_knob_down},
+                         {{39, 0, 38, 76}, kUp, a300_range_knob_up});
+      const struct {
+        Box box;
+        MouseHandler handler;
+      } buttons[5] = {{{94, 232, 55, 37}, a300_intersections_button},
+                      {{158, 232, 55, 37}, a300_navaids_button},
+                      {{221, 232, 55, 37}, a300_ndbs_button},
+                      {{284, 232, 55, 37}, a300_airports_button},
+                      {{21, 92, 55, 37}, a300_tcas_button}};
+      for (const auto& b : buttons) {
+        l.add_click(b.box, {0, 0, b.box.w, b.box.h}, kCursorHand, kMouseLeftSingle, b.handler);
+      }
+      l.add_click_halves({285, 48, 54, 54}, 0x20200000u, {{0, 0, 27, 54}, kDown, a300_key_knob_left},
+                         {{28, 0, 27, 54}, kUp, a300_key_knob_right});
     } else if (name == "BDRY") {
       l.add_click({7, 7, 35, 35}, {0, 0, 35, 35}, kCursorHand, kMouseLeftSingle, press_bdry_button);
     } else if (name == "QV_B737_EFIS_CNTR" || name == "QV_B737_EFIS_CNTR_BR") {
@@ -701,7 +742,6 @@ VYR_STANDARD_GAUGE(qv_md11_nd_nb_callback, 36)
 VYR_STANDARD_GAUGE(du_1000_ehsi_callback, 37)
 VYR_STANDARD_GAUGE(du_1000_ehsi_nb_callback, 38)
 VYR_STANDARD_GAUGE(md11_efis_cntr_callback, 39)
-VYR_STANDARD_GAUGE(a300_ehsi_ctrl_callback, 40)
 VYR_STANDARD_GAUGE(proline4_mfd_callback, 41)
 VYR_STANDARD_GAUGE(proline_eicas_callback, 42)
 VYR_STANDARD_GAUGE(proline4_mfd_nb_callback, 43)
@@ -714,6 +754,12 @@ VYR_STANDARD_GAUGE(c17_mfcp_callback, 52)
 
 void proline4_mfd_cntr_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(44, gauge, event); }
 void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(45, gauge, event); }
+
+// The A300 panel's lamps follow the DU-1000's state at every update and draw.
+void a300_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
+  run_gauge(40, gauge, event);
+  if (event == kPanelServicePreUpdate || event == kPanelServicePreDraw) a300_efis_ctrl_lamps(first_element(gauge));
+}
 
 // BDRY only carries its mouse rectangle.
 void bdry_callback(GaugeHeader*, uint32_t, uintptr_t) {}

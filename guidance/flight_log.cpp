@@ -327,6 +327,8 @@ std::string flight_log_summary_record(std::string_view fpl_log, bool readable, c
       pos = end + 1;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (!line.empty() && line[0] == ';') continue;
+      // The two header lines are no data, whatever words an aircraft name brings into them.
+      if (line.rfind("FlightPlan=", 0) == 0 || line.rfind("Aircraft=", 0) == 0) continue;
       const LogColumns c = split_log_line(line);
       const double alt_band = std::fmax(5000.0, std::trunc(std::trunc(c.alt / 5000.0 + 0.5) * 5000.0));
       const double gross = c.fob + c.zfw + c.pld;

@@ -1,11 +1,11 @@
 #include "host/panel_runner.h"
 
-#include "host/typed_keys.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+
+#include "host/typed_keys.h"
 
 namespace vyr::host {
 

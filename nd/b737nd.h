@@ -3,6 +3,7 @@
 // control panels QV_B737_EFIS_CNTR and QV_B737_EFIS_CNTR_BR.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "display/display_state.h"
 #include "platform/gauge/gauge_records.h"
@@ -33,7 +34,7 @@ extern ModuleVar tcas_target_cnt_var;
 void update_b737nd_traffic();
 // The first traffic target as the data fields show it; false when there is none to read.
 struct TrafficTarget {
-  char ident[33] = {};
+  std::string ident;  // at most 32 characters are taken
   double altitude = 0.0;
   double ground_speed = 0.0;
 };

@@ -57,9 +57,8 @@ bool read_first_traffic_target(TrafficTarget* out) {
     std::memcpy(&chars, text, sizeof chars);
   }
   *out = TrafficTarget{};
-  const uint64_t n = length < sizeof out->ident - 1 ? length : sizeof out->ident - 1;
-  if (chars != nullptr && n > 0) std::memcpy(out->ident, chars, n);
-  out->ident[n] = '\0';
+  const uint64_t n = length < 32 ? length : 32;
+  if (chars != nullptr && n > 0) out->ident.assign(chars, static_cast<size_t>(n));
   std::memcpy(&out->altitude, base + 200, sizeof out->altitude);
   std::memcpy(&out->ground_speed, base + 216, sizeof out->ground_speed);
   return true;

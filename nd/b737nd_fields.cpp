@@ -82,7 +82,7 @@ void draw_data_fields_b737nd(DisplayState* state, gp::Graphics* g) {
     if (read_first_traffic_target(&t)) {
       text(g, bold9, yellow_b, format_label(kLabelMax, "ALT %d", saturate_i32(t.altitude)), 70, 240);
       text(g, bold9, yellow_b, format_label(kLabelMax, "GSP %d", saturate_i32(t.ground_speed)), 70, 250);
-      text(g, bold9, yellow_b, format_label(kLabelMax, "Id %s", t.ident), 70, 260);
+      text(g, bold9, yellow_b, format_label(kLabelMax, "Id %s", t.ident.c_str()), 70, 260);
     }
     text(g, bold9, yellow_b, format_label(kLabelMax, "TCAS Items %d", tcas_target_count), 70, 270);
   }

@@ -51,8 +51,11 @@ MapCentre choose_centre(const RouteLeg* route, int32_t last, int32_t active, boo
   MapCentre c{aircraft_lat, aircraft_lon, heading_true};
   if (!plan || active == 999) return c;
   int32_t leg = active;
-  if (plan_center_leg > 0 && plan_center_leg <= last) leg = plan_center_leg;
-  if (leg < 0 || leg > last || leg > kRouteLastMax) return c;
+  // A centre leg off the route or without a position (a discontinuity) falls back to the active one.
+  if (plan_center_leg > 0 && plan_center_leg <= last && !is_marker_row(route[plan_center_leg])) {
+    leg = plan_center_leg;
+  }
+  if (leg < 0 || leg > last || leg > kRouteLastMax || is_marker_row(route[leg])) return c;
   c.lat = route[leg].lat;
   c.lon = route[leg].lon;
   c.up = 0.0;

@@ -17,6 +17,7 @@ uint32_t du1000_navaids_on = 0;
 uint32_t du1000_airports_on = 0;
 uint32_t du1000_intersections_on = 0;
 uint32_t du1000_ndbs_on = 0;
+int32_t du1000_radius_px = 234;
 
 uint32_t md11nd_mode = 3;
 double md11nd_range = 80.0;
@@ -25,8 +26,14 @@ uint32_t md11nd_airports_on = 0;
 uint32_t md11nd_intersections_on = 0;
 uint32_t md11nd_vor1_pointer_on = 0;
 uint32_t md11nd_vor2_pointer_on = 0;
+int32_t md11nd_radius_px = 150;
+int32_t md11nd_center_x = 120;
+int32_t md11nd_center_y = 178;
 
 uint32_t md80_mode = 3;
+int32_t md80_radius_px = 180;
+int32_t md80_center_x = 133;
+int32_t md80_center_y = 204;
 double md80_range = 20.0;
 uint32_t md80_navaids_on = 0;
 uint32_t md80_airports_on = 0;

@@ -28,6 +28,8 @@ extern uint32_t du1000_airports_on;
 extern uint32_t du1000_intersections_on;
 // NDBs on the DU-1000 map.
 extern uint32_t du1000_ndbs_on;
+// Compass radius in design pixels that sets the DU-1000 map scale.
+extern int32_t du1000_radius_px;
 
 // QV MD-11 ND: mode 2 PLAN, 3 MAP, 4 VOR, 5 APP; other values show the compass alone.
 extern uint32_t md11nd_mode;
@@ -38,9 +40,17 @@ extern uint32_t md11nd_intersections_on;
 // Bearing pointers of VOR 1 and VOR 2.
 extern uint32_t md11nd_vor1_pointer_on;
 extern uint32_t md11nd_vor2_pointer_on;
+// Map radius (150 in MAP, 94 in PLAN) and the compass and map centre, design units.
+extern int32_t md11nd_radius_px;
+extern int32_t md11nd_center_x;
+extern int32_t md11nd_center_y;
 
 // MD-80 EHSI: mode 0 rose, 1 arc, 2 plan, 3 map.
 extern uint32_t md80_mode;
+// Compass radius and centre in design pixels; the draw entry writes the centre every frame.
+extern int32_t md80_radius_px;
+extern int32_t md80_center_x;
+extern int32_t md80_center_y;
 extern double md80_range;
 extern uint32_t md80_navaids_on;
 extern uint32_t md80_airports_on;

@@ -76,6 +76,7 @@ TEST(DeskDemo, TheDemoRunsASimulatedMinuteThroughTheModuleFileAndEndsCleanly) {
   }
   EXPECT_GT(yellow, 100);
   EXPECT_TRUE(fs::exists(out.path() + "/nd_popup.png"));
+  EXPECT_TRUE(fs::exists(out.path() + "/displays.png"));
   Picture panel;
   ASSERT_TRUE(read_png(out.path() + "/main_panel.png", panel));
   EXPECT_EQ(panel.width, 1200);

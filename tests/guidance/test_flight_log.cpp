@@ -285,6 +285,15 @@ TEST(FlightLogSummary, BandsAveragesAndTheFlightTotals) {
             "\n");
 }
 
+TEST(FlightLogSummary, TheHeaderLinesAreNoData) {
+  const std::string fpl =
+      "FlightPlan=A-B\n"
+      "Aircraft=Twin Climb 2\n"
+      "00:00:00 InitLoad      ---     0      0       0     430   5000   30000   60000    1000 0  \n";
+  EXPECT_EQ(flight_log_summary_record(fpl, true, "A", "B", "Twin Climb 2", "D"),
+            "[A-B]\nDate=D\nFlightTime=\nAircraft=Twin Climb 2\nFuelUsed=0\n\n");
+}
+
 TEST(FlightLogSummary, AnUnreadableLogGivesARecordWithoutFlightData) {
   EXPECT_EQ(flight_log_summary_record("00:01:00 Climb --- 1 2 3 4 5 6 7 8 9\n", false, "A", "B", "J", "2026/01/02"),
             "[A-B]\nDate=2026/01/02\nFlightTime=\nAircraft=J\nFuelUsed=0\n\n");

@@ -358,3 +358,50 @@ TEST(RunnerLoad, ALinkageThatIsNotAGaugeModulesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gauge whose elements claim absurd sizes: the host bounds what it makes.
+vyr::ElementHeader huge_surface = [] {
+  vyr::ElementHeader e;
+  e.width = 1000000;
+  e.height = 3;
+  e.image_flags = vyr::kImageCreateDibSection;
+  return e;
+}();
+vyr::ElementHeader* huge_children[] = {&huge_surface, nullptr};
+vyr::ElementHeader huge_bg = [] {
+  vyr::ElementHeader e;
+  e.resource_id = 9;
+  e.width = 2000000;
+  e.height = 10;
+  e.next_element = huge_children;
+  return e;
+}();
+vyr::ElementHeader* huge_list[] = {&huge_bg, nullptr};
+vyr::GaugeHeader huge_header = make_header("HUGE", huge_list, nullptr, panel_callback);
+
+TEST(RunnerLoad, ElementsOfAbsurdSizeGetBoundedSurfaces) {
+  vyr::ModuleLinkage l = test_linkage;
+  l.gauge_table[3] = &huge_header;
+  GaugeModule m;
+  std::string why;
+  ASSERT_TRUE(read_linkage(&l, m, why)) << why;
+  DeskSim sim;
+  PanelRunner runner(sim);
+  PanelFile panel;
+  FileError error;
+  ASSERT_TRUE(parse_panel_text("[Window00]\ngauge00=vyr1!HUGE, 0, 0\n", "p.cfg", panel, error));
+  ASSERT_TRUE(runner.load(m, panel, error)) << error.message();
+  const auto& g = *runner.instances()[0];
+  ASSERT_EQ(g.surfaces.size(), 1u);
+  EXPECT_LE(g.surfaces[0].element->pixel_width, 4096);
+  EXPECT_EQ(g.surfaces[0].element->pixel_width, g.surfaces[0].pixels->width());
+  EXPECT_EQ(g.surfaces[0].element->pixel_height, g.surfaces[0].pixels->height());
+  EXPECT_LE(g.placed.w, 4096);
+  Picture p = runner.composite(g);
+  EXPECT_LE(p.width, 4096);
+  EXPECT_EQ(p.height, 10);
+}
+
+}  // namespace

@@ -111,5 +111,20 @@ TEST_F(B737ndCard, PlanAndRose) {
   EXPECT_NE(text("11.2"), nullptr);
 }
 
+TEST_F(B737ndCard, ReducedDrawModeLeavesOutTheIntersections) {
+  nd_intersections_on = 1;
+  b737nd_mode = 5;
+  b737nd_range = 40.0;
+  draw(kDrawModeNormal);
+  EXPECT_NE(text("BLAKO"), nullptr);
+  draw(kDrawModeReduced);
+  EXPECT_EQ(text("BLAKO"), nullptr);
+  EXPECT_NE(text("OLM"), nullptr);
+  // Above 40 nm the layer is not called.
+  b737nd_range = 80.0;
+  draw(kDrawModeNormal);
+  EXPECT_EQ(text("BLAKO"), nullptr);
+}
+
 }  // namespace
 }  // namespace vyr::test

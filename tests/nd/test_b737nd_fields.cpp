@@ -210,7 +210,7 @@ TEST_F(B737nd, LongTrafficIdentIsReadThroughItsPointerAndCut) {
   tcas_target_count = 1;
   TrafficTarget t;
   ASSERT_TRUE(read_first_traffic_target(&t));
-  EXPECT_EQ(std::string(t.ident), std::string(32, 'X'));
+  EXPECT_EQ(t.ident, std::string(32, 'X'));
 }
 
 TEST_F(B737nd, VerticalPathDeviationPointer) {

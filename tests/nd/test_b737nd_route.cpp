@@ -4,6 +4,7 @@
 #include "flightplan/route.h"
 #include "cdu/cdu_state.h"
 #include "frame/config.h"
+#include "navdb/airport_slots.h"
 
 namespace vyr::test {
 namespace {
@@ -107,6 +108,16 @@ TEST_F(B737ndRoute, PlanFormatIsNorthUpOnThePlanCentre) {
   plan_center_leg = 2;
   draw();
   expect_text_at(text("BRAVO"), 122 + 7, 171 - 7, 0.01);
+  // A centre leg past the route, or a discontinuity, centres on the active waypoint again.
+  for (int32_t leg : {3, 250}) {
+    plan_center_leg = leg;
+    draw();
+    expect_text_at(text("ALPHA"), 122 + 7, 171 - 7, 0.01);
+  }
+  set_leg(active_route, 2, "DISCO", 0.0, 0.0);
+  plan_center_leg = 2;
+  draw();
+  expect_text_at(text("ALPHA"), 122 + 7, 171 - 7, 0.01);
 }
 
 TEST_F(B737ndRoute, PreviousWaypointDirectToOrigin) {
@@ -244,6 +255,66 @@ TEST_F(B737ndRoute, CourseLineThroughTheNav1Station) {
   sim_.set_token_integer(46, 0x80);
   draw();
   EXPECT_TRUE(strokes(RecordKind::DrawLine, 0xFF5BE5A7u, gp::DashStyleDash).empty());
+}
+
+void set_runway(int slot, double lat, double lon, int32_t length_ft, double heading) {
+  AirportSlot& s = airport_slots[slot];
+  s.runway_count = 3;
+  for (int i = 1; i <= 3; ++i) {
+    s.runways[i].latitude = lat;
+    s.runways[i].longitude = lon;
+    s.runways[i].length_ft = length_ft;
+    s.runways[i].heading = heading;
+  }
+}
+
+TEST_F(B737ndRoute, DepartureRunwayLinesFromTheThreshold) {
+  magnetic_variation = 0.0;
+  set_runway(1, 47.0, -122.0, 5280, 360.0);  // threshold under the aircraft, L = 1 nm, north
+  dep_runway_index = 1;
+  draw();
+  const auto white = lines(kWhite, gp::DashStyleDash);
+  ASSERT_EQ(white.size(), 3u) << dump();
+  // (a) the take-off extension from 0.7 L beyond the threshold out to 18 nm further.
+  EXPECT_NEAR(white[0]->device[0].X, 122, 0.6);
+  EXPECT_NEAR(white[0]->device[0].Y, 249 - 0.7 * 5.375, 0.6);
+  EXPECT_NEAR(white[0]->device[1].Y, 249 - 18.7 * 5.375, 0.6);
+  // (c), (d) the sides 0.5 nm left and right, one runway length long.
+  EXPECT_NEAR(white[1]->device[0].X, 122 - 0.5 * 5.375, 0.6);
+  EXPECT_NEAR(white[2]->device[0].X, 122 + 0.5 * 5.375, 0.6);
+  EXPECT_NEAR(white[2]->device[1].Y, 249 - 5.375, 0.6);
+  // (b) yellow behind the threshold.
+  const auto yellow = lines(kYellow, gp::DashStyleDash);
+  ASSERT_EQ(yellow.size(), 1u);
+  EXPECT_NEAR(yellow[0]->device[0].Y, 249 + 0.2 * 5.375, 0.6);
+  EXPECT_NEAR(yellow[0]->device[1].Y, 249 + 18.2 * 5.375, 0.6);
+}
+
+TEST_F(B737ndRoute, RunwaysByIndexDistanceAndRange) {
+  magnetic_variation = 0.0;
+  set_runway(2, 47.0, -122.0, 5280, 90.0);
+  dep_runway_index = 0;
+  arr_runway_index = 3;
+  draw();
+  // Only the arrival: five white dashed lines, no yellow.
+  EXPECT_EQ(lines(kWhite, gp::DashStyleDash).size(), 5u);
+  EXPECT_TRUE(lines(kYellow, gp::DashStyleDash).empty());
+  // An index past the airport's runways draws nothing.
+  arr_runway_index = 4;
+  draw();
+  EXPECT_TRUE(lines(kWhite, gp::DashStyleDash).empty());
+  // 100 nm from the map centre is too far (a hair beyond, as the law of cosines rounds); 99.9 is drawn.
+  arr_runway_index = 1;
+  set_runway(2, 47.0 - 100.001 / 60.0, -122.0, 5280, 90.0);
+  draw();
+  EXPECT_TRUE(lines(kWhite, gp::DashStyleDash).empty());
+  set_runway(2, 47.0 - 99.9 / 60.0, -122.0, 5280, 90.0);
+  draw();
+  EXPECT_EQ(lines(kWhite, gp::DashStyleDash).size(), 5u);
+  // At 80 nm the origin is shown instead.
+  b737nd_range = 80.0;
+  draw();
+  EXPECT_TRUE(lines(kWhite, gp::DashStyleDash).empty());
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "cdu/smiths_page.h"
+
+#include <cmath>
+
+#include "cdu/cdu_state.h"
+#include "display/draw_frame.h"
+#include "flightplan/route.h"
+#include "platform/win32/text.h"
+
+namespace vyr {
+
+namespace gp = gdiplus;
+
+namespace {
+
+std::string_view cut(std::string_view s) { return s.size() > kSmithsTextMax ? s.substr(0, kSmithsTextMax) : s; }
+
+// A width in grid units from a count of characters (at most kSmithsTextMax of them).
+float grid_units(float per_char, size_t chars) {
+  return per_char * static_cast<float>(chars > kSmithsTextMax ? kSmithsTextMax : chars);
+}
+
+}  // namespace
+
+void draw_entry_box_smiths(DisplayState* /*state*/, int32_t x, int32_t y, gp::Graphics* g, int32_t chars) {
+  if (g == nullptr || chars <= 0) return;
+  if (chars > static_cast<int32_t>(kSmithsTextMax)) chars = static_cast<int32_t>(kSmithsTextMax);
+  gp::SolidBrush green(kSmithsGreen);
+  g->FillRectangle(&green, x, y, saturate_i32(14.0 * chars), 20);
+}
+
+SmithsPage::SmithsPage(DisplayState* state, gp::Graphics* g)
+    : state_(state),
+      g_(g),
+      green_(kSmithsGreen),
+      black_(kSmithsBlack),
+      pen_(kSmithsGreen, 1.0f),
+      arial_(std::string_view("Arial")),
+      large_(&arial_, 18.0f, gp::FontStyleRegular, gp::UnitPixel),
+      small_(&arial_, 12.0f, gp::FontStyleRegular, gp::UnitPixel),
+      right_to_left_(gp::StringFormatFlagsDirectionRightToLeft) {
+  right_to_left_.SetLineAlignment(gp::StringAlignmentNear);
+  if (g_ != nullptr && state_ != nullptr)
+    apply_grid_scale(g_, state_->pixel_width, state_->pixel_height, kSmithsGridWidth, kSmithsGridHeight);
+}
+
+void SmithsPage::text(const gp::Font& font, const gp::Brush& brush, float x, float y, std::string_view s) const {
+  if (g_ == nullptr || s.empty()) return;
+  g_->DrawString(cut(s), &font, gp::PointF(x, y), &brush);
+}
+
+void SmithsPage::large(float x, float y, std::string_view s) const { text(large_, green_, x, y, s); }
+void SmithsPage::small(float x, float y, std::string_view s) const { text(small_, green_, x, y, s); }
+void SmithsPage::large_black(float x, float y, std::string_view s) const { text(large_, black_, x, y, s); }
+
+void SmithsPage::boxed(float x, float y, std::string_view s) const {
+  draw_entry_box_smiths(state_, saturate_i32(x), saturate_i32(y), g_, static_cast<int32_t>(cut(s).size()));
+  large_black(x, y, s);
+}
+
+void SmithsPage::large_right(float right, float per_char, float y, std::string_view s) const {
+  if (g_ == nullptr || s.empty()) return;
+  s = cut(s);
+  const float w = grid_units(per_char, s.size());
+  g_->DrawString(s, &large_, gp::RectF(right - w, y, w, 20.0f), &right_to_left_, &green_);
+}
+
+void SmithsPage::box_prompts(int32_t x0, int32_t step, int32_t count, int32_t y) const {
+  if (g_ == nullptr) return;
+  for (int32_t k = 0; k < count && k < 24; ++k) {
+    const int32_t x = saturate_i32(static_cast<double>(x0) + static_cast<double>(step) * k);
+    const gp::Point outline[5] = {{x, y}, {x + 5, y}, {x + 5, y + 10}, {x, y + 10}, {x, y}};
+    g_->DrawLines(&pen_, outline, 5);
+  }
+}
+
+void SmithsPage::route_status_tag(float ax, float mx) const {
+  if (route_state == 3) {
+    large(ax, 0.0f, "ACT");
+  } else if (route_state == 4) {
+    draw_entry_box_smiths(state_, 20, 0, g_, 3);
+    large_black(mx, 0.0f, "MOD");
+  }
+}
+
+void SmithsPage::bottom_line() const {
+  large(0.0f, 227.0f, smiths_message.empty() ? smiths_scratchpad : smiths_message);
+}
+
+}  // namespace vyr

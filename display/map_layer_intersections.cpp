@@ -1,0 +1,143 @@
+// Intersection layer: the named en-route fixes of the near list around the map centre, a small
+// symbol and the ident.
+#include <algorithm>
+
+#include "display/display_state.h"
+#include "display/map_layer_common.h"
+#include "display/map_layers.h"
+#include "display/map_symbols.h"
+#include "display/projection.h"
+#include "guidance/fms_state.h"
+#include "navdb/nearby_lists.h"
+#include "nd/nd_state.h"
+
+namespace vyr {
+
+namespace {
+
+using namespace map_layer;
+
+struct IntersectionStyle {
+  double anchor_dx = 0, anchor_dy = 0;
+  uint32_t kind = triangle_symbol, style = 1;
+  gp::ARGB label_colour = 0xFF02A7EBu;
+  double font_size = 10.0;  // x sx
+};
+
+struct IntersectionPass {
+  double ref_lat = 0, ref_lon = 0, map_up = 0;
+  double p_lat = 0, p_lon = 0, q_lat = 0, q_lon = 0;
+  double range = 0, px_per_nm = 0;
+};
+
+void draw_intersection_points(gp::Graphics* g, const PointFrame& frame, const IntersectionPass& pass,
+                              const IntersectionStyle& st) {
+  upkeep_nearby(Nearby::kIntersections, pass.p_lat, pass.p_lon, pass.q_lat, pass.q_lon);
+  const double sx = frame.sx, sy = frame.sy;
+  gp::SolidBrush brush{gp::Color(st.label_colour)};
+  LayerFont font("Arial", st.font_size * sx, gp::FontStyleBold);
+  const double limit = 2.0 * pass.range + 50.0;
+  const int32_t count = std::min(nearby_intersections_count, nearby_intersection_limit);
+  for (int32_t i = 1; i <= count; ++i) {
+    const NavRecord& fix = nearby_intersections[i];
+    double d = 0.0, b = 0.0;
+    dist_brg(pass.ref_lat, pass.ref_lon, fix.latitude, fix.longitude, &d, &b);
+    if (!(d <= limit)) continue;
+    double x = 0.0, y = 0.0;
+    project_point(frame, pass.map_up, b, d * pass.px_per_nm, &x, &y);
+    const double ax = x - st.anchor_dx * sx, ay = y - st.anchor_dy * sy;
+    draw_map_symbol(g, ax, ay, st.kind, -99, sx, sy, st.style, pass.range);
+    text_at(g, label_of(field_text(fix.ident), 6), font, brush, ax + 7.0 * sx, ay - 10.0 * sy);
+  }
+}
+
+bool pass_usable(const IntersectionPass& pass) {
+  return map_range_usable(pass.range) && usable_factor(pass.px_per_nm);
+}
+
+}  // namespace
+
+void draw_intersections_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  if (nd_intersections_on != 1 || b737nd_range > 40.0) return;
+  IntersectionPass pass;
+  pass.range = b737nd_range;
+  pass.px_per_nm = px_per_nm;
+  if (!pass_usable(pass)) return;
+  const bool plan = b737nd_mode == 7;
+  const double centre_y = (b737nd_mode == 6 || b737nd_mode == 7) ? 171.0 : 249.0;
+  PointFrame frame;
+  if (!setup_frame(g, state, FrameKind::kOwnSpace, 244, 302, 122, centre_y, 0, 0, &frame)) return;
+  if (plan && has_active_wpt()) {
+    plan_centre(&pass.ref_lat, &pass.ref_lon);
+  } else {
+    aircraft_position(&pass.ref_lat, &pass.ref_lon);
+  }
+  pass.map_up = plan ? 0.0 : heading_true;
+  aircraft_position(&pass.p_lat, &pass.p_lon);
+  pass.q_lat = pass.p_lat;
+  pass.q_lon = pass.p_lon;
+  draw_intersection_points(g, frame, pass, IntersectionStyle{});
+}
+
+void draw_intersections_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  if (md11nd_intersections_on != 1 || md11nd_range > 80.0) return;
+  IntersectionPass pass;
+  pass.range = md11nd_range;
+  pass.px_per_nm = px_per_nm;
+  if (!pass_usable(pass)) return;
+  PointFrame frame;
+  if (!setup_frame(g, state, FrameKind::kOwnSpace, 240, 258, md11nd_center_x, md11nd_center_y, 0, 0, &frame))
+    return;
+  const bool plan = md11nd_mode == 2;
+  if (plan && has_active_wpt()) {
+    plan_centre(&pass.ref_lat, &pass.ref_lon);
+  } else {
+    aircraft_position(&pass.ref_lat, &pass.ref_lon);
+  }
+  pass.map_up = plan ? 0.0 : heading_true;
+  pass.p_lat = pass.q_lat = pass.ref_lat;
+  pass.p_lon = pass.q_lon = pass.ref_lon;
+  IntersectionStyle st;
+  st.anchor_dx = 1, st.anchor_dy = 1;
+  draw_intersection_points(g, frame, pass, st);
+}
+
+void draw_intersections_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  if (md80_intersections_on != 1 || md80_range > 80.0) return;
+  IntersectionPass pass;
+  pass.range = md80_range;
+  pass.px_per_nm = px_per_nm;
+  if (!pass_usable(pass)) return;
+  PointFrame frame;
+  if (!setup_frame(g, state, FrameKind::kOwnSpace, 266, 232, md80_center_x, md80_center_y, 0, 0, &frame)) return;
+  aircraft_position(&pass.ref_lat, &pass.ref_lon);
+  pass.map_up = heading_true;
+  pass.p_lat = pass.q_lat = pass.ref_lat;
+  pass.p_lon = pass.q_lon = pass.ref_lon;
+  IntersectionStyle st;
+  st.anchor_dx = 1, st.anchor_dy = 1;
+  draw_intersection_points(g, frame, pass, st);
+}
+
+void draw_intersections_du1000(gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double sx,
+                               double sy, double range_nm, double map_up_deg) {
+  if (du1000_intersections_on != 1 || range_nm > 60.0) return;
+  IntersectionPass pass;
+  pass.range = range_nm;
+  pass.px_per_nm = px_per_nm;
+  if (!pass_usable(pass)) return;
+  PointFrame frame;
+  if (!setup_frame(g, nullptr, FrameKind::kCallerSpace, 0, 0, 0, 0, sx, sy, &frame)) return;
+  pass.ref_lat = pass.p_lat = pass.q_lat = ref_lat;
+  pass.ref_lon = pass.p_lon = pass.q_lon = ref_lon;
+  pass.map_up = map_up_deg;
+  IntersectionStyle st;
+  st.anchor_dx = 3, st.anchor_dy = 4;
+  st.kind = diamond_symbol;
+  st.style = 4;
+  st.label_colour = 0xFFFF13D5u;
+  st.font_size = 12.0;
+  draw_intersection_points(g, frame, pass, st);
+}
+
+}  // namespace vyr

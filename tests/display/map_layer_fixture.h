@@ -1,0 +1,91 @@
+// A recording surface for the map layer tests: one graphics object on a context without pixels,
+// a display state of the design grid's size (so design units and device pixels agree), and
+// helpers that fill the navigation tables and find what was drawn.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "display/display_state.h"
+#include "navdb/geodesy.h"
+#include "navdb/nav_tables.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr::test {
+
+namespace gp = gdiplus;
+
+class MapLayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
+    surface(244, 302);
+  }
+  void TearDown() override {
+    g_.reset();
+    gp::GdiplusShutdown(token_);
+  }
+
+  // A new recording surface of w by h pixels; the state carries the same size.
+  void surface(int32_t w, int32_t h) {
+    g_.reset();
+    rec.clear();
+    dc_ = gp::DeviceContext{};
+    dc_.width = w;
+    dc_.height = h;
+    dc_.stride = 4 * w;
+    dc_.recorder = &rec;
+    state.pixel_width = w;
+    state.pixel_height = h;
+    g_ = std::make_unique<gp::Graphics>(&dc_);
+  }
+  gp::Graphics* g() { return g_.get(); }
+
+  // Drawing records (no transform or state calls).
+  std::vector<const gp::DrawRecord*> drawn() const {
+    std::vector<const gp::DrawRecord*> out;
+    for (const gp::DrawRecord& r : rec.records) {
+      switch (r.kind) {
+        case gp::RecordKind::DrawLine:
+        case gp::RecordKind::DrawLines:
+        case gp::RecordKind::DrawPolygon:
+        case gp::RecordKind::DrawEllipse:
+        case gp::RecordKind::DrawArc:
+        case gp::RecordKind::FillPolygon:
+        case gp::RecordKind::FillEllipse:
+        case gp::RecordKind::DrawString:
+          out.push_back(&r);
+          break;
+        default:
+          break;
+      }
+    }
+    return out;
+  }
+  int texts() const { return rec.count(gp::RecordKind::DrawString); }
+
+  static NavRecord record(const char* ident, double lat, double lon, const char* kind = "") {
+    NavRecord r;
+    set_text(r.ident, ident);
+    set_text(r.kind, kind);
+    r.latitude = lat;
+    r.longitude = lon;
+    return r;
+  }
+  // The point at a true course and distance from (lat, lon).
+  static void offset(double lat, double lon, double course, double nm, double* out_lat, double* out_lon) {
+    destination_point(lat, lon, course, nm, *out_lat, *out_lon);
+  }
+
+  gp::Recorder rec;
+  DisplayState state;
+
+ private:
+  gp::ULONG_PTR token_ = 0;
+  gp::DeviceContext dc_;
+  std::unique_ptr<gp::Graphics> g_;
+};
+
+}  // namespace vyr::test
