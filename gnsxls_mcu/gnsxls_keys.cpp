@@ -1,5 +1,6 @@
 #include "gnsxls_mcu/gnsxls_keys.h"
 
+#include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/stored_plans.h"
@@ -89,7 +90,11 @@ void clear_gnsxls_line_keys() {
   gnsxls_list_mode = 0;
 }
 
+void type_into_gnsxls_entry(char letter, int32_t pad_only) { type_into_gnsxls_entry(std::string(1, letter), pad_only); }
+
 void type_into_gnsxls_entry(std::string key, int32_t pad_only) {
+  // Any key on either unit ends a HOLD AT pick of the RTE LEGS page.
+  hold_at_picked_leg = 0;
   const size_t limit = gnsxls_page == 14 ? 10 : 6;
   if (gnsxls_entry_open != 1) return;
   if (pad_only == 0) {

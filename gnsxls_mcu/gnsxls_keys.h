@@ -22,7 +22,6 @@ extern int32_t gnsxls_key_back;
 extern int32_t gnsxls_key_prev;
 extern int32_t gnsxls_key_next;
 extern int32_t gnsxls_key_direct;
-extern int32_t gnsxls_entry_open;
 extern int32_t gnsxls_entry_clear_pending;
 extern int32_t gnsxls_return_page;
 extern int32_t gnsxls_active_fpl_page;

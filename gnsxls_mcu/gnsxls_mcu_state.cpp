@@ -57,12 +57,6 @@ uint32_t fpl_file_loaded = 0;
 uint32_t gnsxls_route_entered = 0;
 int32_t mcu_selected_leg = 1;
 
-uint32_t gnsxls_entry_open = 0;
-
-void type_into_gnsxls_entry(char /*letter*/, int32_t /*pad_only*/) {
-  smiths_hold_at_leg = 0;
-  // The GNSXLS entry field itself comes with the GNSXLS pages.
-}
 
 }  // namespace vyr
 

@@ -86,7 +86,7 @@ extern uint32_t gnsxls_route_entered;
 extern int32_t mcu_selected_leg;
 
 // 1 while a GNSXLS entry field is open for typed letters.
-extern uint32_t gnsxls_entry_open;
+extern int32_t gnsxls_entry_open;
 // A letter typed on the SMITHS_FMS keys G..Z, echoed into an open GNSXLS entry field (pad_only 1:
 // only the GNSXLS pad's own rules). Every call first forgets the HOLD AT leg of the RTE LEGS page.
 void type_into_gnsxls_entry(char letter, int32_t pad_only);
