@@ -18,6 +18,7 @@
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_draw.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/mcu_keys.h"
 #include "guidance/flight_log.h"
 #include "guidance/fms_state.h"
 #include "guidance/fms_tick.h"
@@ -104,7 +105,7 @@ void smiths_start_page() {
 // The table of differences, in gauge-table order.
 const GaugeSpec kSpecs[kGaugeCount] = {
     {"MCU", nullptr, Kind::kCdu, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kMainPanelOnly, 4001,
-     &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, nullptr},
+     &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, mcu_after_startup_loads},
     {"MCU_LM", "mcu_lm_callback \n", Kind::kCdu, kLoadsAll3, false, FmsAt::kPreDraw, DrawModeRule::kMainPanelOnly,
      0, &mcu_state, nullptr, draw_mcu_display, mcu_annunciators, nullptr, nullptr},
     {"P1000_MFD", "p1000_mfd_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
@@ -324,6 +325,18 @@ struct GaugeLayout {
     if (e != nullptr) chain_last = element_count - 1;
     return e;
   }
+  // The MCU's screen and key pad: one parent area over the gauge with a child per key.
+  void add_mcu_clicks(Box parent, Box screen, MouseHandler screen_handler) {
+    if (rect_count + 3 + kMcuKeyCount >= kMaxRects) return;
+    rects[rect_count++] = {kMouseParent, parent.x, parent.y, parent.w, parent.h, kCursorNone, 0, nullptr};
+    rects[rect_count++] = {kMouseChild, screen.x, screen.y, screen.w, screen.h, kCursorHand, kMouseLeftSingle,
+                           screen_handler};
+    for (const McuKeyArea& k : mcu_key_areas) {
+      const uint32_t flags = kMouseLeftSingle | (k.repeat ? kMouseDownRepeat : 0u);
+      rects[rect_count++] = {kMouseChild, k.x, k.y, k.width, k.height, kCursorHand, flags, k.handler};
+    }
+    rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
+  }
   void add_click(Box parent, Box child, uint32_t cursor, uint32_t flags, MouseHandler handler) {
     if (rect_count + 3 >= kMaxRects) return;
     rects[rect_count++] = {kMouseParent, parent.x, parent.y, parent.w, parent.h, kCursorNone, 0, nullptr};
@@ -498,7 +511,10 @@ void build_layout(int index) {
                     kMouseLeftSingle, keys[k].handler);
       }
     }
-    if (s.kind == Kind::kDebug) {
+    if (name == "MCU" || name == "MCU_LM") {
+      // The screen opens the MCU popup (from MCU_LM too); the keys follow it in one parent area.
+      l.add_mcu_clicks(g.background, {g.click.x, g.click.y, g.click.w, g.click.h}, window_toggle_handler(4001));
+    } else if (s.kind == Kind::kDebug) {
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
                   kMouseLeftSingle, debug_click);
     } else if (g.click.w > 0) {

@@ -5,8 +5,7 @@
 
 namespace vyr {
 
-// The pages come with their own work; until then the gauges draw nothing.
-void draw_mcu_display(DisplayState*, gdiplus::HDC, int32_t, int32_t) {}
+// The MCU's draw entry is in mcu_draw.cpp.
 
 void draw_gnsxls_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height) {
   draw_gnsxls_frame(state, hdc, width, height);

@@ -8,9 +8,11 @@
 namespace vyr {
 
 void draw_gnsxls_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
+// The MCU screen: repaints only when a key, a keyboard poll, a watched value or the shared refresh
+// counter asks for it, and otherwise leaves the previous picture in the image.
 void draw_mcu_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
 
-// Reads the keyboard device while typed entry is on (MCU PRE_DRAW); built with the keyboard
+// Reads the keyboard device while typed entry is on (MCU PRE_DRAW); defined with the keyboard
 // entry in frame/mcu_keyboard.
 void poll_mcu_keyboard_entry();
 

@@ -27,12 +27,12 @@ std::string pending_approach_transition;
 std::string wpt_turn_direction;
 
 int32_t display_refresh_tick = 0;
-int32_t mcu_redraw = 0;
+int32_t mcu_redraw = 1;
 
 int32_t gnsxls_database_wpt_index = 0;
 uint32_t gnsxls_apch_pending = 0;
 int32_t gnsxls_cursor_field = 0;
-int32_t mcu_runway_list_first = 0;
+int32_t mcu_runway_list_first = 1;
 int32_t gnsxls_page = 0;
 int32_t mcu_keyboard_capture = 0;
 
@@ -55,7 +55,25 @@ int32_t mcu_key_pgdn = 0;
 
 uint32_t fpl_file_loaded = 0;
 uint32_t gnsxls_route_entered = 0;
-int32_t mcu_selected_leg = 1;
+int32_t mcu_selected_leg = 2;
+
+int32_t mcu_key_cursor = 0;
+int32_t mcu_fpln_refresh = 0;
+int32_t mcu_field_edit = 0;
+std::string mcu_dirto_search_text;
+int32_t mcu_dirto_line = 0;
+int32_t mcu_entry_altitude = 0;
+double mcu_new_altitude = 0.0;
+int32_t mcu_apt_subpage = 1;
+int32_t mcu_apt_row = 1;
+int32_t mcu_fpln_cursor = 1;
+int32_t mcu_fpln_first = 1;
+int32_t mcu_fpln_loaded_row = 0;
+int32_t textdisp_fpln_first = 1;
+int32_t textdisp_apt_row = 1;
+double mcu_ete_destination_seen = 0.0;
+int32_t direct_turn_direction = 0;
+uint32_t active_route_from_ppos = 1;
 
 
 }  // namespace vyr

@@ -1,5 +1,6 @@
 // State of the GNSXLS CDU and the MCU control unit that the FMS core reads and writes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -84,6 +85,41 @@ extern uint32_t fpl_file_loaded;
 extern uint32_t gnsxls_route_entered;
 // The leg selected on the MCU LEGS page.
 extern int32_t mcu_selected_leg;
+
+// --- MCU control unit: keys, pages and screen ---
+// Longest entry line the MCU keeps (typed, composed with the cursor pad, or the LEGS page's
+// crossing text); the draw entry cuts longer texts before a page sees them.
+constexpr size_t kMcuEntryMax = 32;
+// Cursor pad key of this frame: 1 up, 2 down, 3 left, 4 right, 0 none.
+extern int32_t mcu_key_cursor;
+// The FPLN key was pressed in this frame: the FPLN page rebuilds the plan catalogue.
+extern int32_t mcu_fpln_refresh;
+// Position being edited with the cursor pad (1-based character on APT and DIRTO, altitude field
+// 1 thousands / 2 five hundreds on LEGS and ALT/FL); 0 no cursor editing.
+extern int32_t mcu_field_edit;
+// DIRTO: the ident last searched and the selected candidate (1-based).
+extern std::string mcu_dirto_search_text;
+extern int32_t mcu_dirto_line;
+// LEGS: crossing altitude being set (ft, 0..99000).
+extern int32_t mcu_entry_altitude;
+// ALT/FL: the altitude to send (ft).
+extern double mcu_new_altitude;
+// APT: sub-page (1 runways, 2 active runways), cursor row (1..4) of the runway list.
+extern int32_t mcu_apt_subpage;
+extern int32_t mcu_apt_row;
+// FPLN: cursor row (1..4), catalogue entry on row 1, row of the plan last loaded here (0 none).
+extern int32_t mcu_fpln_cursor;
+extern int32_t mcu_fpln_first;
+extern int32_t mcu_fpln_loaded_row;
+// Text display page set state the MCU pages hand over: FPLN first row and APT row.
+extern int32_t textdisp_fpln_first;
+extern int32_t textdisp_apt_row;
+// Watched time to destination of the last MCU TO page draw.
+extern double mcu_ete_destination_seen;
+// Turn forced by a direct-to: 0 none, 1 left, 2 right (the tick clears it when the turn is done).
+extern int32_t direct_turn_direction;
+// 1 while the active route is a direct leg from the present position without a from-waypoint.
+extern uint32_t active_route_from_ppos;
 
 // 1 while a GNSXLS entry field is open for typed letters.
 extern int32_t gnsxls_entry_open;

@@ -107,6 +107,8 @@ constexpr uint32_t kMouseLeftSingle = 0x20000000;
 constexpr uint32_t kMouseLeftRelease = 0x00020000;
 constexpr uint32_t kMouseRightSingle = 0x80000000;
 constexpr uint32_t kMouseLeftDrag = 0x00080000;
+// With kMouseLeftSingle: the handler is called again while the left button stays down.
+constexpr uint32_t kMouseDownRepeat = 0x00040000;
 
 // Handler of a child area: (x, y within the area, click kind) -> result for the host (0).
 using MouseHandler = int32_t (*)(int32_t x, int32_t y, uint32_t mouse_flags);

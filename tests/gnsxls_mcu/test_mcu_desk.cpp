@@ -1,0 +1,93 @@
+// The MCU on a desk panel (the module linked in, the example simulator folder): keys clicked on
+// the gauge, idents typed on the desk keyboard through the keyboard hook and device, the stored
+// plans of the example folder loaded from the FPLN page, and a direct-to; a snapshot at the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "flightplan/route.h"
+#include "flightplan/route_airports.h"
+#include "flightplan/route_files.h"
+#include "flightplan/stored_plans.h"
+#include "frame/mcu_keyboard.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/mcu_keys.h"
+#include "guidance/fms_state.h"
+#include "host/desk_sim.h"
+#include "host/panel_runner.h"
+#include "tests/support/temp_sim.h"
+
+namespace {
+
+using namespace vyr::host;
+
+struct McuPanel {
+  McuPanel() {
+    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+    FileError error;
+    ok = parse_panel_text("[Window00]\ngauge00=vyr1!MCU, 0, 0\n", "panel.cfg", panel, error) &&
+         runner.load(linked_gauge_module(), panel, error);
+    why = error.message();
+  }
+  void press(const char* label) {
+    for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
+      if (std::string(k.label) != label) continue;
+      std::string why_not;
+      ASSERT_TRUE(runner.click(GaugeRef{"MCU"}, k.x + 5, k.y + 5, vyr::kMouseLeftSingle, why_not)) << why_not;
+      runner.frame();
+      return;
+    }
+    FAIL() << label;
+  }
+  vyr::test::TempSim tmp;
+  DeskSim sim;
+  PanelRunner runner{sim};
+  PanelFile panel;
+  bool ok = false;
+  std::string why;
+};
+
+TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
+  McuPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.sim.set_token_raw(773, 1.0);  // avionics powered
+  p.runner.start();
+  p.runner.frames(4);
+
+  p.press("APT");
+  p.press("KBD");
+  EXPECT_EQ(vyr::mcu_keyboard_capture, 1);
+  p.runner.type_text("KPDX{ENTER}");
+  p.runner.frames(2);
+  EXPECT_EQ(vyr::mcu_keyboard_capture, 0);
+  EXPECT_EQ(p.sim.keyboard.hooks_installed, p.sim.keyboard.hooks_removed);
+  EXPECT_EQ(vyr::mcu_apt_ident, "KPDX");
+  EXPECT_EQ(vyr::airport_runway_count, 6);
+
+  p.press("FPLN");
+  ASSERT_GE(vyr::stored_plan_count, 3);
+  p.press("NEXT");  // KSEAKPDX.RTE
+  p.press("ENTER");
+  p.runner.frames(4);
+  EXPECT_EQ(vyr::route_file_name, "KSEAKPDX.RTE");
+  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+  EXPECT_EQ(vyr::mcu_page, 5);
+
+  p.press("DIRTO");
+  p.press("KBD");
+  // Each typed letter searches again; the keyboard's Enter confirms the match and flies to it.
+  p.runner.type_text("OLM{ENTER}");
+  p.runner.frames(2);
+  EXPECT_EQ(vyr::mcu_entry, "");
+  EXPECT_EQ(vyr::active_route[0].ident, "DIRECT");
+  EXPECT_EQ(vyr::active_route[1].ident, "OLM");
+  EXPECT_EQ(vyr::active_route[vyr::active_route_last].ident, "KPDX");
+  EXPECT_EQ(vyr::mcu_page, 5);
+
+  std::string why;
+  const std::string png = ::testing::TempDir() + "mcu_desk.png";
+  EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
+  p.runner.stop();
+}
+
+}  // namespace
