@@ -80,9 +80,7 @@ uint32_t active_route_from_ppos = 1;
 
 namespace vyr {
 
-int32_t direct_turn_direction = 0;
 uint32_t active_procedure_inserted = 0;
-uint32_t active_route_from_ppos = 0;
 uint32_t route_file_loaded = 0;
 
 }  // namespace vyr

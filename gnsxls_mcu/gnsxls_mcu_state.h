@@ -131,12 +131,8 @@ void type_into_gnsxls_entry(char letter, int32_t pad_only);
 
 namespace vyr {
 
-// Turn a GNSXLS direct-to forced: 0 none, 1 left, 2 right (the FMS tick reads it).
-extern int32_t direct_turn_direction;
 // 1 once ENTER activated a direct-to or inserted a procedure (the FLIGHT PLAN page reads it).
 extern uint32_t active_procedure_inserted;
-// Cleared by a GNSXLS direct-to activation.
-extern uint32_t active_route_from_ppos;
 // 1 while the active route came from a route file (the FLIGHT PLAN page hides leg 0's "-" line).
 extern uint32_t route_file_loaded;
 
