@@ -33,6 +33,21 @@ uint32_t smiths_arr_flags[5] = {};
 int32_t smiths_arr_approach_row = 0;
 int32_t smiths_arr_app_trans_row = 0;
 
+int32_t& dep_page_number = smiths_dep_list_page;
+uint32_t& dep_page_mode = smiths_dep_list_mode;
+uint32_t& dep_transition_chosen = smiths_dep_sid_marked;
+uint32_t& dep_runway_chosen = smiths_dep_runway_marked;
+int32_t dep_page_count = 1;
+int32_t& smiths_arr_subpage = smiths_arr_list_page;
+int32_t smiths_arr_subpage_count = 1;
+uint32_t& smiths_arr_star_state = smiths_arr_flags[0];
+uint32_t& smiths_arr_trans_selected = smiths_arr_flags[1];
+uint32_t& smiths_arr_runway_selected = smiths_arr_flags[2];
+uint32_t& smiths_arr_approach_selected = smiths_arr_flags[3];
+uint32_t& smiths_arr_app_trans_selected = smiths_arr_flags[4];
+int32_t& approach_name_index = smiths_arr_approach_row;
+int32_t& approach_transition_index = smiths_arr_app_trans_row;
+
 int32_t smiths_lsk = 0;
 int32_t smiths_prev_page_key = 0;
 int32_t smiths_next_page_key = 0;

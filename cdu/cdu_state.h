@@ -46,12 +46,32 @@ extern int32_t smiths_dep_list_page;
 extern uint32_t smiths_dep_runway_marked;
 extern uint32_t smiths_dep_list_mode;
 extern uint32_t smiths_dep_sid_marked;
+// The same DEPARTURES state under the page's other names: list page, left-half view (0 SID list,
+// 1 transitions of the chosen SID, 2 the SID list again), transition chosen, runway chosen; and
+// the page count (recomputed every frame).
+extern int32_t& dep_page_number;
+extern uint32_t& dep_page_mode;
+extern uint32_t& dep_transition_chosen;
+extern uint32_t& dep_runway_chosen;
+extern int32_t dep_page_count;
 // ARRIVALS page: list page (from 1), its five selection and list-mode flags, and the rows of
 // the marked approach and approach transition (0 none).
 extern int32_t smiths_arr_list_page;
 extern uint32_t smiths_arr_flags[5];
 extern int32_t smiths_arr_approach_row;
 extern int32_t smiths_arr_app_trans_row;
+// The ARRIVALS state under the page's other names: sub-page and its count; the STAR column (0
+// list, 1 a STAR chosen, 2 list again), STAR transition, runway, approach and approach transition
+// chosen; the chosen approach and approach transition entries.
+extern int32_t& smiths_arr_subpage;
+extern int32_t smiths_arr_subpage_count;
+extern uint32_t& smiths_arr_star_state;
+extern uint32_t& smiths_arr_trans_selected;
+extern uint32_t& smiths_arr_runway_selected;
+extern uint32_t& smiths_arr_approach_selected;
+extern uint32_t& smiths_arr_app_trans_selected;
+extern int32_t& approach_name_index;
+extern int32_t& approach_transition_index;
 
 // --- keys and one-frame flags ---
 // Pending line-select key: 1..5 = 1L..5L, 6..10 = 1R..5R, 11 = 6L, 12 = 6R, 0 none.

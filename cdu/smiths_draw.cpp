@@ -20,7 +20,10 @@ struct PageEntry {
 constexpr PageEntry kPages[] = {
     {6, smiths_rte_legs_page},
     {9, smiths_select_waypoint_page},
+    {10, smiths_departures_page},
+    {11, smiths_arrivals_page},
     {22, smiths_rte_page},
+    {24, smiths_dep_arr_index_page},
 };
 
 }  // namespace

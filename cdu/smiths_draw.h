@@ -21,6 +21,9 @@ bool smiths_plan_format_shown_any();
 // The pages.
 void smiths_rte_legs_page(DisplayState* state, gdiplus::Graphics* g);         // 6
 void smiths_select_waypoint_page(DisplayState* state, gdiplus::Graphics* g);  // 9
+void smiths_departures_page(DisplayState* state, gdiplus::Graphics* g);       // 10
+void smiths_arrivals_page(DisplayState* state, gdiplus::Graphics* g);         // 11
 void smiths_rte_page(DisplayState* state, gdiplus::Graphics* g);              // 22
+void smiths_dep_arr_index_page(DisplayState* state, gdiplus::Graphics* g);    // 24
 
 }  // namespace vyr

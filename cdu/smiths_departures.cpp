@@ -1,0 +1,248 @@
+// The DEPARTURES page (page 10): SID, SID transition and departure runway of the origin, each
+// put into mod_route as it is chosen; and the runway choices it shares with ARRIVALS.
+#include "cdu/smiths_departures.h"
+
+#include <string>
+#include <string_view>
+
+#include "cdu/cdu_state.h"
+#include "cdu/smiths_draw.h"
+#include "cdu/smiths_page.h"
+#include "display/label_text.h"
+#include "flightplan/exec_erase.h"
+#include "flightplan/route.h"
+#include "flightplan/route_selections.h"
+#include "flightplan/selection_lists.h"
+#include "navdb/airport_slots.h"
+
+namespace vyr {
+
+namespace gp = gdiplus;
+
+namespace {
+
+constexpr const char* kNone = "------";
+
+int32_t bounded(int32_t count, int32_t cap) { return count < 0 ? 0 : (count > cap ? cap : count); }
+
+int32_t sid_count() { return bounded(airport_slots[1].sid_name_count, slot_sid_name_capacity); }
+int32_t transition_count() { return bounded(airport_slots[1].transition_count, slot_transition_capacity); }
+int32_t runway_count(int32_t slot) { return bounded(airport_slots[slot].runway_name_count, slot_runway_name_capacity); }
+std::string_view sid_entry(int32_t n) { return airport_slots[1].sid_names[n]; }
+std::string_view transition_entry(int32_t n) { return airport_slots[1].transitions[n].text; }
+std::string_view runway_entry(int32_t slot, int32_t n) { return airport_slots[slot].runway_names[n]; }
+
+// The position of a designator in a slot's runway table, 0 none.
+int32_t runway_table_position(int32_t slot, std::string_view designator) {
+  const AirportSlot& s = airport_slots[slot];
+  const int32_t n = bounded(s.runway_count, slot_runway_capacity);
+  for (int32_t r = 1; r <= n; ++r)
+    if (designator == s.runways[r].designator) return r;
+  return 0;
+}
+
+const char* tag() { return route_state == 3 ? "<ACT>" : "<SEL>"; }
+
+std::string fmt(const char* format, std::string_view text) {
+  return format_label(kSmithsTextMax, format, std::string(text).c_str());
+}
+
+}  // namespace
+
+void open_smiths_departures(DisplayState* /*state*/) {
+  smiths_page = 10;
+  dep_page_number = 1;
+  if (dep_page_mode == 1) dep_page_mode = 2;
+  dep_transition_chosen = 0;
+  dep_runway_chosen = 0;
+  build_sid_list(kNone, kNone);
+  build_dep_runway_list(kNone);
+}
+
+void select_dep_runway_smiths(DisplayState* state, int32_t n) {
+  if (n < 1 || n > runway_count(1)) return;
+  dep_runway = std::string(runway_entry(1, n));
+  dep_runway_index = runway_table_position(1, dep_runway);
+  dep_runway_chosen = 1;
+  sid_legs_runway = dep_runway;
+  dep_page_number = 1;
+  if (sid_name != kNone) select_sid_smiths(state, selected_sid_record, 1);
+  build_sid_list(dep_runway, kNone);
+  if (route_state == 3) route_state_step();
+}
+
+void select_arr_runway_smiths(DisplayState* state, int32_t n) {
+  if (n < 1 || n > runway_count(2)) return;
+  arr_runway = std::string(runway_entry(2, n));
+  arr_runway_index = runway_table_position(2, arr_runway);
+  smiths_arr_runway_selected = 1;
+  star_legs_runway = arr_runway;
+  smiths_arr_subpage = 1;
+  if (star_name != kNone) select_star_smiths(state, selected_star_record, 1);
+  build_star_list(arr_runway, kNone);
+  if (route_state == 3) route_state_step();
+}
+
+void open_smiths_arrivals() {
+  smiths_page = 11;
+  smiths_arr_subpage = 1;
+  if (smiths_arr_star_state == 1) smiths_arr_star_state = 2;
+  smiths_arr_trans_selected = 0;
+  build_star_list(kNone, kNone);
+  build_arr_runway_list(kNone);
+  smiths_arr_runway_selected = 0;
+  smiths_arr_approach_selected = 0;
+  smiths_arr_app_trans_selected = 0;
+}
+
+void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
+  SmithsPage page(state, g);
+  const bool transition_view = dep_page_mode == 1;
+
+  // 1, 2. Page count and paging.
+  const int32_t left = transition_view ? transition_count() + 1 : sid_count();
+  const int32_t most = left > runway_count(1) ? left : runway_count(1);
+  dep_page_count = (most + 4) / 5;
+  // The page number stays within 1..count (1 when there is nothing to page).
+  const int32_t pages = dep_page_count < 1 ? 1 : dep_page_count;
+  if (dep_page_number < 1 || dep_page_number > pages) dep_page_number = 1;
+  if (smiths_prev_page_key == 1) {
+    dep_page_number = dep_page_number <= 1 ? pages : dep_page_number - 1;
+  } else if (smiths_next_page_key == 1) {
+    dep_page_number = dep_page_number >= pages ? 1 : dep_page_number + 1;
+  }
+  const int32_t p = dep_page_number;
+
+  // 3. Heading.
+  page.large(25, 0, fmt("%s DEPARTURES", origin_ident));
+  page.small(230, 0, format_label(kSmithsTextMax, "%2d / %2d", dep_page_number, dep_page_count));
+
+  // 4. First positions.
+  const int32_t f = 5 * p - 4;
+  const int32_t gpos = p == 1 ? 1 : 5 * p - 5;
+
+  // 5. Left half.
+  if (!transition_view) {
+    page.small(10, 19, "S I D S");
+    if (sid_count() < 1) {
+      page.large(0, 33, "- N O N E -");
+    } else {
+      for (int32_t k = 1; k <= 5 && f + k - 1 <= sid_count(); ++k) {
+        const std::string_view name = sid_entry(f + k - 1);
+        page.large(0, 33.0f * k, fmt("%-6s", name));
+        if (name == sid_name) page.large(93, 33.0f * k, tag());
+      }
+    }
+  } else {
+    if (p == 1) {
+      page.small(10, 19, "S I D S");
+      if (sid_count() < 1) {
+        page.large(0, 33, "- N O N E -");
+      } else {
+        for (int32_t n = 1; n <= sid_count(); ++n) {
+          if (sid_entry(n) == sid_name) {
+            page.large(0, 33, fmt("%-6s", sid_entry(n)));
+            page.large(93, 33, tag());
+            break;
+          }
+        }
+      }
+    }
+    if (gpos <= transition_count()) page.small(10, p == 1 ? 53.0f : 19.0f, "T R A N S");
+    if (transition_count() < 1) {
+      page.large(0, 66, "- N O N E -");
+    } else if (dep_transition_chosen == 0) {
+      const int32_t first_row = p == 1 ? 2 : 1;
+      for (int32_t row = first_row, n = gpos; row <= 5 && n <= transition_count(); ++row, ++n)
+        page.large(0, 33.0f * row, fmt("%-5s", transition_entry(n)));
+    } else {
+      for (int32_t n = gpos; n <= transition_count(); ++n) {
+        if (transition_entry(n) == sid_transition) {
+          page.large(0, 66, fmt("%-5s", transition_entry(n)));
+          page.large(93, 66, tag());
+          break;
+        }
+      }
+    }
+  }
+
+  // 6. Left keys.
+  const int32_t k = smiths_lsk;
+  if (k >= 1 && k <= 5) {
+    if (!transition_view) {
+      const int32_t n = f + k - 1;
+      if (n <= sid_count()) {
+        select_sid_smiths(state, n, 0);
+        dep_page_mode = 1;
+        dep_page_number = 1;
+      }
+    } else {
+      const int32_t n = p == 1 ? k - 1 : gpos + k - 1;
+      if (n >= 1 && n <= transition_count()) {
+        sid_transition = std::string(transition_entry(n));
+        select_sid_smiths(state, selected_sid_record, 1);
+        dep_transition_chosen = 1;
+        dep_page_number = 1;
+      }
+    }
+  }
+
+  // 7. RUNWAYS column.
+  page.small(190, 19, "R U N W A Y S");
+  if (dep_runway_chosen == 0) {
+    for (int32_t row = 1; row <= 5 && f + row - 1 <= runway_count(1); ++row) {
+      const std::string_view rwy = runway_entry(1, f + row - 1);
+      page.large(240, 33.0f * row, fmt("%-3s", rwy));
+      if (rwy == dep_runway) page.large(153, 33.0f * row, tag());
+    }
+  } else {
+    for (int32_t n = f; n <= runway_count(1); ++n) {
+      if (runway_entry(1, n) == dep_runway) {
+        page.large(240, 33, fmt("%-3s", runway_entry(1, n)));
+        page.large(153, 33, tag());
+        break;
+      }
+    }
+  }
+
+  // 8. Other keys.
+  if (k >= 6 && k <= 10) {
+    select_dep_runway_smiths(state, f + k - 6);
+  } else if (k == 11) {
+    if (route_state == 4)
+      erase_route_modifications();
+    else
+      smiths_page = 24;
+  } else if (k == 12) {
+    smiths_page = 22;
+  }
+
+  // 9. Bottom lines.
+  page.large(2, 184, "- - - - - - - - - - - - - - - - - - - - - - - -");
+  page.large(0, 198, route_state == 4 ? "<ERASE" : "<INDEX");
+  page.large(205, 198, "ROUTE>");
+  page.bottom_line();
+}
+
+void smiths_dep_arr_index_page(DisplayState* state, gp::Graphics* g) {
+  SmithsPage page(state, g);
+  page.large(63, 0, "DEP / ARR  INDEX");
+  page.small(220, 5, "1 / 1");
+  if (smiths_lsk == 1 && origin_ident != kNone) {
+    open_smiths_departures(state);
+  } else if (smiths_lsk == 7 && dest_ident != kNone) {
+    open_smiths_arrivals();
+  }
+  page.large(0, 33, "< DEP");
+  page.large(90, 33, origin_ident);
+  page.large(90, 66, dest_ident);
+  page.large(220, 66, "ARR >");
+  page.small(0, 184, "DEP");
+  page.small(90, 184, "OTHER");
+  page.small(220, 184, "ARR");
+  page.large(0, 198, "< - - - -");
+  page.large(220, 198, "- - - - >");
+  page.bottom_line();
+}
+
+}  // namespace vyr

@@ -1,0 +1,17 @@
+// The ways into the DEPARTURES page and the runway choices of the DEPARTURES and ARRIVALS pages.
+#pragma once
+#include <cstdint>
+
+#include "display/display_state.h"
+
+namespace vyr {
+
+// Opens DEPARTURES (page 10) on its first page with the unrestricted SID and runway lists.
+void open_smiths_departures(DisplayState* state);
+// Chooses entry n of the departure / arrival runway list (nothing outside the list).
+void select_dep_runway_smiths(DisplayState* state, int32_t n);
+void select_arr_runway_smiths(DisplayState* state, int32_t n);
+// Opens ARRIVALS (page 11) on its first sub-page with the unrestricted STAR and runway lists.
+void open_smiths_arrivals();
+
+}  // namespace vyr
