@@ -61,6 +61,7 @@ int32_t smiths_progress_subpage = 1;
 int32_t smiths_perf_subpage = 1;
 int32_t smiths_fix_subpage = 1;
 int32_t smiths_stored_page = 1;
+int32_t smiths_stored_page_count = 1;
 int32_t smiths_pos_subpage = 1;
 int32_t smiths_nav_status_subpage = 1;
 int32_t& legs_page_number = smiths_legs_subpage;

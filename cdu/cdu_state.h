@@ -90,6 +90,7 @@ extern int32_t smiths_progress_subpage;
 extern int32_t smiths_perf_subpage;
 extern int32_t smiths_fix_subpage;
 extern int32_t smiths_stored_page;
+extern int32_t smiths_stored_page_count;
 extern int32_t smiths_pos_subpage;
 extern int32_t smiths_nav_status_subpage;
 // RTE LEGS list page under its other name, and its page count (recomputed every frame).

@@ -18,11 +18,16 @@ struct PageEntry {
 
 // Pages that exist; every other number shows a cleared screen.
 constexpr PageEntry kPages[] = {
+    {1, smiths_stored_flight_plans_page},
     {6, smiths_rte_legs_page},
     {9, smiths_select_waypoint_page},
     {10, smiths_departures_page},
+    {11, smiths_arrivals_page},
     {22, smiths_rte_page},
+    {23, smiths_init_ref_index_page},
     {24, smiths_dep_arr_index_page},
+    {25, smiths_ident_page},
+    {29, smiths_temp_nav_summary_page},
 };
 
 }  // namespace

@@ -19,10 +19,18 @@ SmithsPageFunction smiths_page_function(int32_t page);
 bool smiths_plan_format_shown_any();
 
 // The pages.
+void smiths_stored_flight_plans_page(DisplayState* state, gdiplus::Graphics* g);  // 1
 void smiths_rte_legs_page(DisplayState* state, gdiplus::Graphics* g);         // 6
 void smiths_select_waypoint_page(DisplayState* state, gdiplus::Graphics* g);  // 9
 void smiths_departures_page(DisplayState* state, gdiplus::Graphics* g);       // 10
+void smiths_arrivals_page(DisplayState* state, gdiplus::Graphics* g);         // 11
 void smiths_rte_page(DisplayState* state, gdiplus::Graphics* g);              // 22
+void smiths_init_ref_index_page(DisplayState* state, gdiplus::Graphics* g);   // 23
 void smiths_dep_arr_index_page(DisplayState* state, gdiplus::Graphics* g);    // 24
+void smiths_ident_page(DisplayState* state, gdiplus::Graphics* g);            // 25
+void smiths_temp_nav_summary_page(DisplayState* state, gdiplus::Graphics* g); // 29
+// Fixed pages that no page number shows.
+void smiths_n1_limit_page(DisplayState* state, gdiplus::Graphics* g);
+void smiths_lateral_offset_page(DisplayState* state, gdiplus::Graphics* g);
 
 }  // namespace vyr

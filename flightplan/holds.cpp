@@ -251,4 +251,17 @@ void clear_fix_info(int32_t entry) {
   }
 }
 
+void delete_all_holds() {
+  for (int guard = 0; hold_count > 0 && guard < 16; ++guard) {
+    int32_t before = hold_count;
+    delete_hold_at_leg(hold_list[hold_count].active_leg, 0);
+    if (hold_count >= before) break;
+  }
+  if (hold_count > 0) {
+    for (int32_t i = 1; i <= hold_count && i < 11; ++i) hold_list[i] = HoldEntry{};
+    hold_count = 0;
+    recompute_hold_numbers();
+  }
+}
+
 }  // namespace vyr

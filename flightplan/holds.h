@@ -72,6 +72,8 @@ void copy_hold_legs_to_mod();
 void commit_hold_mod_legs();
 // ERASE: every hold not committed goes.
 void delete_uncommitted_holds();
+// Empties the hold list, including holds that no longer have a leg of their own.
+void delete_all_holds();
 // Removes the holds whose mod_route leg lies in first..last (legs about to be removed).
 void drop_holds_on_mod_legs(int32_t first, int32_t last);
 // Sets every leg's hold_number in both routes from hold_list.

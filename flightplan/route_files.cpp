@@ -103,21 +103,6 @@ int32_t complete_navaid(RouteLeg& leg) {
   return n;
 }
 
-// Every hold goes; a hold that the removal cannot find (no leg of its own) is dropped too, so the
-// list is empty whatever it held.
-void delete_all_holds() {
-  for (int guard = 0; hold_count > 0 && guard < 16; ++guard) {
-    int32_t before = hold_count;
-    delete_hold_at_leg(hold_list[hold_count].active_leg, 0);
-    if (hold_count >= before) break;
-  }
-  if (hold_count > 0) {
-    for (int32_t i = 1; i <= hold_count && i < 11; ++i) hold_list[i] = HoldEntry{};
-    hold_count = 0;
-    recompute_hold_numbers();
-  }
-}
-
 void send_utc_time_keys() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};

@@ -320,16 +320,7 @@ void import_sim_gps_route(uint32_t mode) {
   dist_to_active_wpt = 999.0;
   dest_arrival_actions_done = 0;
   holds_present = 0;
-  for (int guard = 0; hold_count > 0 && guard < 16; ++guard) {
-    int32_t before = hold_count;
-    delete_hold_at_leg(hold_list[hold_count].active_leg, 0);
-    if (hold_count >= before) break;
-  }
-  if (hold_count > 0) {
-    for (int32_t i = 1; i <= hold_count && i < 11; ++i) hold_list[i] = HoldEntry{};
-    hold_count = 0;
-    recompute_hold_numbers();
-  }
+  delete_all_holds();
   route_state_step();
   activate_mod_route();
   if (mode != 7) smiths_message = "ACTIVE DUZURIZOR RTE LOADED";

@@ -522,10 +522,8 @@ void build_layout(int index) {
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
                   kMouseLeftSingle, debug_click);
     } else if (g.click.w > 0) {
-      // MCU_LM tests no window for its draw mode, but its screen opens the MCU's popup too.
-      const uint32_t window = name == "MCU_LM" ? 4001 : s.window;
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
-                  kMouseLeftSingle, window_toggle_handler(window));
+                  kMouseLeftSingle, window_toggle_handler(s.window));
     }
     return;
   }

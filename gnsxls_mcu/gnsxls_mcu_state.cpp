@@ -71,7 +71,6 @@ int32_t mcu_fpln_first = 1;
 int32_t mcu_fpln_loaded_row = 0;
 int32_t textdisp_fpln_first = 1;
 int32_t textdisp_apt_row = 1;
-double mcu_ete_destination_seen = 0.0;
 int32_t direct_turn_direction = 0;
 uint32_t active_route_from_ppos = 1;
 

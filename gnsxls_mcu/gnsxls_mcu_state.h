@@ -114,8 +114,6 @@ extern int32_t mcu_fpln_loaded_row;
 // Text display page set state the MCU pages hand over: FPLN first row and APT row.
 extern int32_t textdisp_fpln_first;
 extern int32_t textdisp_apt_row;
-// Watched time to destination of the last MCU TO page draw.
-extern double mcu_ete_destination_seen;
 // Turn forced by a direct-to: 0 none, 1 left, 2 right (the tick clears it when the turn is done).
 extern int32_t direct_turn_direction;
 // 1 while the active route is a direct leg from the present position without a from-waypoint.

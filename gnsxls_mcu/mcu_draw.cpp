@@ -17,7 +17,7 @@ bool full_draw_due() { return display_refresh_tick == 0 || mcu_redraw == 1; }
 // The TO page's values that change while nothing is pressed.
 bool watched_values_changed() {
   return prev_desired_track != desired_track || prev_dist_to_active_wpt != dist_to_active_wpt ||
-         ete_active_wpt_prev != ete_active_wpt || mcu_ete_destination_seen != ete_destination;
+         ete_active_wpt_prev != ete_active_wpt || ete_destination_prev != ete_destination;
 }
 
 void call_page(Graphics* g, DisplayState* state) {
@@ -66,7 +66,6 @@ void draw_mcu_display(DisplayState* state, HDC hdc, int32_t width, int32_t heigh
   if (mcu_entry.size() > kMcuEntryMax) mcu_entry.resize(kMcuEntryMax);
   if (mcu_legs_entry.size() > kMcuEntryMax) mcu_legs_entry.resize(kMcuEntryMax);
   if (mcu_page == 5 && watched_values_changed()) mcu_redraw = 1;
-  mcu_ete_destination_seen = ete_destination;
   g.ScaleTransform(static_cast<REAL>(width) / kMcuGridWidth, static_cast<REAL>(height) / kMcuGridHeight);
 
   if (full_draw_due()) {

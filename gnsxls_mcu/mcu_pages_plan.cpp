@@ -141,7 +141,8 @@ void mcu_apt_page(DisplayState*, Graphics* g) {
   int32_t& f = mcu_runway_list_first;
   r = std::clamp(r, 1, 4);
   if (f < 1) f = 1;
-  if (mcu_apt_subpage < 1 || mcu_apt_subpage > 2) mcu_apt_subpage = 1;
+  // The active-runway sub-page only while the last query answered.
+  if (mcu_apt_subpage < 1 || mcu_apt_subpage > std::min(mcu_apt_subpages, 2)) mcu_apt_subpage = 1;
 
   if (k == 0) {
     if (!load_frame) p.text("APT:", kMcuAmber, 0.0f, 0.0f);

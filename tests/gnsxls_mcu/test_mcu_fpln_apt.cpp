@@ -262,6 +262,14 @@ TEST_F(McuApt, ActiveRunwaySubPageAfterAnAnsweredQuery) {
   EXPECT_EQ(text_at(160, 20)->color, 0xFFFF13D5u);
   press("APT");
   EXPECT_EQ(mcu_apt_subpage, 1);
+
+  // A later query without an answer takes the sub-page away again.
+  mcu_apt_subpage = 2;
+  mcu_apt_subpages = 1;
+  mcu_redraw = 1;
+  draw();
+  EXPECT_EQ(text_string_at(0, 0), "APT: KSEA - Elev:430    1/1");
+  EXPECT_EQ(text_at(0, 20), nullptr);
 }
 
 TEST_F(McuApt, CursorPadComposesTheIdent) {

@@ -2,6 +2,8 @@
 // page's texts, the start-up of the gauge and a picture of a page.
 #include "flightplan/holds.h"
 #include "flightplan/route_airports.h"
+#include "flightplan/route_files.h"
+#include "guidance/tick_actions.h"
 #include "frame/mcu_keyboard.h"
 #include "gnsxls_mcu/mcu_screen.h"
 #include "guidance/vnav_plan.h"
@@ -314,6 +316,55 @@ TEST_F(McuTest, PictureOfTheToPage) {
   const std::string path = ::testing::TempDir() + "mcu_to_page.png";
   EXPECT_TRUE(gdiplus::write_png(surface.context(), path));
   EXPECT_NE(surface.argb(5, 5) & 0xFF000000u, 0u);  // the screen is painted
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// Keys in any order, with the route shortened and the tables changing under the pages, never
+// index outside a table, never fail a drawing call and keep every cursor in its range.
+TEST_F(McuTest, AnyKeySequenceStaysInBounds) {
+  for (int i = 1; i <= 6; ++i) plan("P" + std::to_string(i) + ".RTE", test::rte_file("KSEA", "KPDX"));
+  test::set_sea_pdx_route();
+  lnav_engaged = 1;
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const McuKeyArea& k = mcu_key_areas[next() % kMcuKeyCount];
+    if (std::string(k.label) == "KBD") continue;  // typed entry is covered by its own tests
+    press(k.label);
+    switch (next() % 40) {
+      case 0: active_route_last = static_cast<int32_t>(next() % 5) - 1; break;
+      case 1: active_wpt_index = next() % 2 ? 999 : static_cast<int32_t>(next() % 7); break;
+      case 2: mcu_entry = std::string(next() % 50, 'K'); break;
+      case 3: mcu_entry = "TWN"; break;
+      case 4: mcu_key_pgdn = 1; break;
+      case 5: mcu_key_pgup = 1; break;
+      case 6: mcu_selected_leg = static_cast<int32_t>(next() % 300) - 50; break;
+      case 7: mcu_field_edit = static_cast<int32_t>(next() % 12); break;
+      case 8: test::set_sea_pdx_route(); break;
+      default: break;
+    }
+    if (next() % 3 == 0) display_refresh_tick = 0;
+    draw();
+    ASSERT_TRUE(rec.failures().empty()) << k.label << "\n" << rec.dump();
+    ASSERT_GE(mcu_fpln_cursor, 1);
+    ASSERT_LE(mcu_fpln_cursor, 4);
+    ASSERT_LE(mcu_entry.size(), kMcuEntryMax);
+    ASSERT_GE(mcu_entry_altitude, 0);
+    ASSERT_LE(mcu_entry_altitude, 99000);
+    ASSERT_LE(active_route_last, kRouteLastMax);
+    if (route_load_request == 1) {
+      route_load_request = 0;  // the tick's load is not part of this test
+      ASSERT_FALSE(route_file_name.empty());
+    }
+  }
 }
 
 }  // namespace
