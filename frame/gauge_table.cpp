@@ -26,6 +26,7 @@
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
 #include "nd/b737nd.h"
+#include "nd/md11nd.h"
 #include "nd/nd_draw.h"
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
@@ -675,6 +676,8 @@ struct TableBuilder {
       h.size_x_mm = 312;
       h.size_y_mm = 0;
       h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
+      // The MD-11 EFIS panel has more buttons than a layout holds; its list lives with the panel.
+      if (std::string_view(kSpecs[i].name) == "MD11_EFIS_CTRL") h.mouse_rect = md11efis_mouse_rects();
       h.gauge_callback = kCallbacks[i];
       gauge_draw_entries[i] = kSpecs[i].draw;
       gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;
