@@ -15,6 +15,7 @@
 #include "frame/gauge_frame.h"
 #include "frame/panel_services.h"
 #include "frame/server_gauge.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_draw.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "gnsxls_mcu/mcu_keys.h"
@@ -124,7 +125,7 @@ const GaugeSpec kSpecs[kGaugeCount] = {
      false, FmsAt::kNone, DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"GNSXLS", "gnsxls_callback \n", Kind::kCdu, {true, true, true, true, true, NameKeywords::kThree, false}, true,
      FmsAt::kPreDraw, DrawModeRule::kFull, 4004, &gnsxls_state, nullptr, draw_gnsxls_display, nullptr,
-     reset_gnsxls_pages, nullptr},
+     reset_gnsxls_main_pages, nullptr},
     {"GNSXLS_LM", "gnsxls_lm_callback \n", Kind::kCdu, kLoadsAll3, true, FmsAt::kPreDraw, DrawModeRule::kFull, 0,
      &gnsxls_state, nullptr, draw_gnsxls_display, nullptr, reset_gnsxls_pages, nullptr},
     {"EFS50_EADI", "efs50_eadi_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
@@ -291,7 +292,7 @@ struct Box {
 struct GaugeLayout {
   static constexpr int kMaxElements = 16;
   static constexpr int kMaxChildren = 4;
-  static constexpr int kMaxRects = 32;
+  static constexpr int kMaxRects = 200;  // the GNSXLS keys need 3 each
   std::array<ElementHeader, kMaxElements> elements{};
   // Child lists, each ended by a null entry.
   std::array<std::array<ElementHeader*, kMaxChildren + 1>, kMaxElements> links{};
@@ -515,6 +516,14 @@ void build_layout(int index) {
     } else if (name == "MCU" || name == "MCU_LM") {
       l.add_element(kElementIcon, 510, {220, 228, 17, 20}, kImageHidden);
       l.add_element(kElementIcon, 510, {134, 264, 17, 20}, kImageHidden);
+    }
+    if (name == "GNSXLS" || name == "GNSXLS_LM") {
+      int32_t n = 0;
+      const GnsxlsKeyRect* keys = gnsxls_key_rects(&n);
+      for (int32_t k = 0; k < n; ++k) {
+        l.add_click({keys[k].x, keys[k].y, keys[k].w, keys[k].h}, {0, 0, keys[k].w, keys[k].h}, kCursorHand,
+                    kMouseLeftSingle, keys[k].handler);
+      }
     }
     if (name == "MCU" || name == "MCU_LM") {
       // The screen opens the MCU popup (from MCU_LM too); the keys follow it in one parent area.
