@@ -5,8 +5,24 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "flightplan/exec_erase.h"
+#include "flightplan/holds.h"
 #include "flightplan/route.h"
+#include "flightplan/route_airports.h"
+#include "flightplan/route_files.h"
+#include "flightplan/route_selections.h"
+#include "flightplan/selection_lists.h"
+#include "flightplan/sim_handover.h"
+#include "flightplan/stored_plans.h"
+#include "frame/aircraft_settings.h"
 #include "frame/config.h"
+#include "gnsxls_mcu/gnsxls_enter.h"
+#include "guidance/flight_log.h"
+#include "guidance/radio_tuning.h"
+#include "guidance/tick_actions.h"
+#include "guidance/vnav.h"
+#include "guidance/vnav_plan.h"
+#include "navdb/airport_slots.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
@@ -16,6 +32,8 @@
 namespace vyr {
 
 namespace gp = gdiplus;
+
+int32_t gnsxls_stored_fpl_index = 0;
 
 namespace {
 
@@ -488,6 +506,200 @@ void leg_list_view(PageText& t, int32_t first) {
   }
 }
 
+
+// --- FLIGHT PLAN LIST and stored plan views ---
+
+void plan_list_view(PageText& t) {
+  t.text(45, 0, format_label(40, "FLIGHT PLAN LIST %d/%d", gnsxls_plan_list_page, stored_plan_pages), kGnsxlsWhite);
+  const int64_t first64 = static_cast<int64_t>(gnsxls_plan_list_page) * 8 - 7;
+  const int32_t first = first64 < 1 ? 1 : first64 > kStoredPlanSlots ? kStoredPlanSlots : static_cast<int32_t>(first64);
+  stored_plan_index = first;
+  if (gnsxls_lsk != 0) {
+    // A second choice that names a row past the catalogue's end selects nothing.
+    const int32_t r = stored_plan_count - first;
+    static const int32_t kRow[4] = {1, 3, 5, 7};
+    for (int32_t q = 0; q < 4; ++q) {
+      if (ls(7 + q) == 2 && r < kRow[q]) ls(7 + q) = 0;
+    }
+  }
+  for (int32_t k = 0; k < 8; ++k) {
+    const int32_t n = first + k;
+    if (n > stored_plan_count || n >= kStoredPlanSlots) continue;
+    const StoredFlightPlan& e = stored_flight_plans[n];
+    const float y = static_cast<float>(80 + 40 * k);
+    const int32_t key = 7 + k / 2;
+    if (k % 2 == 0) t.marker(key);
+    bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
+    const bool next_fpl = e.origin == "NEXT FPL";
+    if (selected && gnsxls_key_enter == 1) {
+      load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0);
+      gnsxls_stored_fpl_index = n;
+      edit_in_mod_route = 1;
+      gnsxls_stored_fpl_page = 1;
+      clear_gnsxls_line_keys();
+      if (mod_route_last == -1) {
+        gnsxls_lsk_next = 1;
+        ls(1) = 0;
+      }
+      selected = false;
+    }
+    const std::string number = format_label(8, "%d", n);
+    if (!next_fpl) {
+      t.text(30, y, e.origin, kGnsxlsGreen);
+      t.text(220, y, e.destination, kGnsxlsGreen);
+      if (selected) t.boxed(400, static_cast<int32_t>(y), number);
+      else t.text(395, y, number, kGnsxlsGreen);
+    } else if (selected) {
+      t.text(30, y, "NEXT FPL", kGnsxlsYellow);
+      t.boxed(400, static_cast<int32_t>(y), number);
+    } else {
+      t.text(220, y, e.destination, kGnsxlsGreen);
+    }
+  }
+}
+
+// SELECT: the loaded plan becomes the active route.
+void select_stored_plan() {
+  const int32_t last = mod_route_last;
+  if (last >= 1 && last <= kRouteLastMax) {
+    for (int32_t i = 0; i <= last; ++i) {
+      const RouteLeg& m = mod_route[i];
+      RouteLeg& a = active_route[i];
+      a.ident = m.ident;
+      a.lat = m.lat;
+      a.lon = m.lon;
+      a.flyover = m.flyover;
+      a.type = m.type;
+      a.frequency = m.frequency;
+      a.proc_note = m.proc_note;
+      a.segment = m.segment;
+      a.via = m.via;
+      a.hold_number = m.hold_number;
+      a.speed = m.speed;
+      a.course = m.course;
+      a.ata.clear();
+      a.altitude = -999.0;
+      a.altitude_set = 0;
+    }
+    active_wpt_index = 1;
+    if (lnav_set_en_route_freqs == 1) tune_enroute_radios(2);
+    route_state = 3;
+    selected_runway = -999;
+    descent_ias = descent_ias_ref;
+    cruise_ias = cruise_ias_ref;
+    wpt_sequenced = 0;
+    holds_present = 0;
+    hold_list[1].active_leg = 0;
+    direct_leg_active = 0;
+    active_wpt_lat = active_route[1].lat;
+    active_wpt_lon = active_route[1].lon;
+    active_route_last = last;
+    payload_refresh_done = 0.0;
+    fuel_reserve = 0.0;
+    takeoff_time_text = "-----";
+    mcu_entry.clear();
+    dest_airport_setup = 1;
+    active_route_from_ppos = 0;
+    ls(10) = 0;
+    gnsxls_fpl_mode = 1;
+    gnsxls_active_fpl_pages = (active_route_last + 5) / 6;
+    gnsxls_active_fpl_page = 1;
+    for (std::string* text : {&sid_name, &sid_transition, &star_name, &star_transition, &arr_runway, &dep_runway,
+                              &dest_ident, &origin_ident, &approach_name, &approach_transition, &pending_sid_name,
+                              &pending_sid_transition, &pending_star_name, &pending_star_transition,
+                              &pending_approach_name, &pending_approach_transition, &pending_arr_runway,
+                              &pending_dep_runway, &arr_airport_ident, &dep_airport_ident}) {
+      *text = "------";
+    }
+    RouteLeg& dest = active_route[active_route_last];
+    if (dest.type == "APT") {
+      dest_ident = dest.ident;
+      load_airport_slot(dest_ident, 2);
+      set_route_airport(dest.ident, 2);
+      build_star_list("------", "------");
+      vnav_target_lat = dest.lat;
+      vnav_target_lon = dest.lon;
+      dest.altitude = vnav_target_alt;
+      vnav_target_index = active_route_last;
+      cruise_altitude = plan_cruise_altitude;
+      cruise_altitude_plan(plan_cruise_altitude > 0 ? plan_cruise_altitude : 0, 0);
+      if (load_fuel_on_flight_plan_load == 1 && planned_fuel > 0.0) load_fuel_into_tanks(planned_fuel);
+      mcu_selected_leg = 1;
+      dest_arrival_actions_done = 0;
+      if (ground_speed < 5.0) {
+        flight_phase = -1;
+        flight_log_update(0);
+        flight_clock_last = -99.0;
+        flight_time_seconds = 0.0;
+      }
+    }
+    if (active_route[0].type == "APT") {
+      origin_ident = active_route[0].ident;
+      load_airport_slot(origin_ident, 1);
+      build_sid_list("------", "------");
+      set_route_airport(origin_ident, 0);
+      mcu_apt_elevation = loaded_airport_elevation;
+      mcu_apt_ident = loaded_airport_ident;
+    }
+  }
+  gnsxls_sim_sync();
+  clear_gnsxls_line_keys();
+}
+
+void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
+  gnsxls_stored_fpl_pages = pages;
+  t.text(30, 0,
+         format_label(40, "FLIGHT PLAN %d  %d/%d", gnsxls_stored_fpl_index, gnsxls_stored_fpl_page, pages),
+         kGnsxlsWhite);
+  const int32_t last = mod_route_last;
+  const int32_t star = last + 1 < 0 ? 0 : last + 1;
+  if (star < kRouteSlots && mod_route[star].ident != "******") mod_route[star].ident = "******";
+  for (int32_t k = 0; k < 6; ++k) {
+    const int32_t idx = first + k;
+    if (idx > last + 1 || idx < 0 || idx >= kRouteSlots) continue;
+    const RouteLeg& leg = mod_route[idx];
+    const float y = static_cast<float>(40 + 40 * k);
+    if (k == 0) t.marker(1);
+    if (k == 1) t.marker(2);
+    if (k == 3) t.marker(3);
+    const bool selected = fpl_row_selected(k);
+    if (selected) {
+      if (gnsxls_lsk >= 1 && gnsxls_lsk <= 4) {
+        gnsxls_entry = leg.ident;
+        type_into_gnsxls_entry("", 1);
+      }
+      mod_wpt_index = idx;
+    }
+    const bool proc = leg.segment == "SID" || leg.segment == "SIDSTAR" || leg.segment == "STAR" ||
+                      leg.segment == "APPR";
+    const int32_t ident_x = proc ? 116 : 96;
+    if (leg.segment == "APPR") t.text(30, y, leg.proc_note, kGnsxlsWhite);
+    if (gnsxls_entry_open == 1 && selected) {
+      t.boxed(ident_x, static_cast<int32_t>(y), gnsxls_entry, 6);
+      if (gnsxls_delete_pending == 1) t.text(230, y, "DELETE?", kGnsxlsYellow);
+    } else {
+      t.text(static_cast<float>(ident_x), y, leg.ident, kGnsxlsGreen);
+    }
+    if (idx == 0 && last >= 1 && last < kRouteSlots) {
+      t.text(240, 40, "-", kGnsxlsGreen);
+      t.text(280, 40, mod_route[last].ident, kGnsxlsGreen);
+    }
+  }
+  auto prompt = [&](int32_t x, int32_t y, const char* plain, const char* selected, bool on) {
+    if (on) t.boxed(x, y, selected);
+    else t.text(static_cast<float>(x), static_cast<float>(y), plain, kGnsxlsWhite);
+  };
+  prompt(32, 280, "DEPART", "DEPART?", ls(4) == 2);
+  prompt(32, 320, "ARRIVE", "ARRIVE?", ls(5) == 1);
+  prompt(320, 320, "SELECT", "SELECT?", ls(10) == 1);
+  prompt(32, 360, "APPROACH", "APPROACH?", ls(5) == 2);
+  t.text(340, 360, "ERASE", kGnsxlsWhite);
+  t.marker(4);
+  t.marker(5);
+  t.marker(10);
+  if (ls(10) == 1 && gnsxls_key_enter == 1) select_stored_plan();
+}
+
 }  // namespace
 
 void gnsxls_flight_plan_page(DisplayState* state, gp::Graphics* g) {
@@ -511,8 +723,13 @@ void gnsxls_flight_plan_page(DisplayState* state, gp::Graphics* g) {
   if (gnsxls_fpl_mode == 1) {
     gnsxls_active_fpl_pages = pages;
     active_fpl_view(t, first, pages);
+  } else if (gnsxls_fpl_mode == 2 && edit_in_mod_route == 0) {
+    plan_list_view(t);
+  } else if (gnsxls_fpl_mode == 2 && edit_in_mod_route == 1) {
+    const int32_t spages = mod_route_last == 0 ? 1 : mod_route_last < 0 ? 1 : (mod_route_last + 2 + 5) / 6;
+    const int64_t sfirst = static_cast<int64_t>(gnsxls_stored_fpl_page - 1) * 6;
+    stored_plan_view(t, sfirst < 0 ? 0 : sfirst > kRouteSlots ? kRouteSlots : static_cast<int32_t>(sfirst), spages);
   }
-  // The FLIGHT PLAN LIST and stored-plan views come with the plan list's own work.
 }
 
 void gnsxls_direct_page(DisplayState* state, gp::Graphics* g) {

@@ -15,6 +15,9 @@ constexpr gdiplus::ARGB kGnsxlsMagenta = 0xFFFF13D5u;
 constexpr gdiplus::ARGB kGnsxlsCyan = 0xFF02A7EBu;
 constexpr gdiplus::ARGB kGnsxlsBlack = 0xFF000000u;
 
+// Catalogue number of the plan loaded from the FLIGHT PLAN LIST (shown in the stored plan's title).
+extern int32_t gnsxls_stored_fpl_index;
+
 // The whole draw entry (draw_gnsxls_display forwards here).
 void draw_gnsxls_frame(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
 // PRE_INSTALL of the GNSXLS gauges; the GNSXLS gauge also leaves a stored plan's editing.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "display/display_state.h"
@@ -200,7 +201,9 @@ void draw_rose(gp::Graphics* g, const DisplayState& st, const CompassTools& t) {
     line(g, t.magenta2, 0, -30, 0, -60);
     const bool received = get_nav1_signal() > 0.0;
     // Deviation in design units, truncated toward zero (NaN gives 0).
-    const double d = std::isfinite(nav1_course_deviation) ? std::trunc(nav1_course_deviation / 2.54) : 0.0;
+    // A needle far past full scale stays a finite bar off the dial (the triangle's points fit an int).
+    double d = std::isfinite(nav1_course_deviation) ? std::trunc(nav1_course_deviation / 2.54) : 0.0;
+    d = std::clamp(d, -1000.0, 1000.0);
     if (md11nd_mode == 4 && received) {
       line(g, t.magenta2, d, -30, d, 30);
       double b = nav1_relative_bearing + hdg;

@@ -11,6 +11,7 @@
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
+#include "flightplan/stored_plans.h"
 #include "frame/gauge_frame.h"
 #include "frame/gauge_table.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
@@ -559,6 +560,116 @@ TEST_F(Gnsxls, FourthLeftKeyGoesToDepartWhenNoSixthRow) {
   lsk(8);
   draw();
   EXPECT_EQ(gnsxls_line_state[8], 1);
+}
+
+// A catalogue of `files` plans and the final "NEXT FPL" entry.
+void fill_catalogue(int32_t files) {
+  for (int32_t n = 1; n <= files; ++n) {
+    stored_flight_plans[n].name = "P" + std::to_string(n) + ".RTE";
+    stored_flight_plans[n].origin = "KA" + std::to_string(n);
+    stored_flight_plans[n].destination = "KB" + std::to_string(n);
+  }
+  stored_flight_plans[files + 1].name = "NEW FPL";
+  stored_flight_plans[files + 1].origin = "NEXT FPL";
+  stored_flight_plans[files + 1].destination = "";
+  stored_plan_count = files + 1;
+  stored_plan_pages = (stored_plan_count + 7) / 8;
+}
+
+TEST_F(Gnsxls, PlanListRowsAndStaleSelections) {
+  fill_catalogue(10);  // 11 entries: page 2 shows 9..11
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 0;
+  gnsxls_plan_list_page = 2;
+  draw();
+  EXPECT_NE(text_at("FLIGHT PLAN LIST 2/2", 45, 0), nullptr) << rec_.dump();
+  EXPECT_EQ(stored_plan_index, 9);
+  EXPECT_NE(text_at("KA9", 30, 80), nullptr);
+  EXPECT_NE(text_at("10", 395, 120), nullptr);
+  EXPECT_EQ(rec_.find_text("NEXT FPL"), nullptr) << "unselected, the new-plan row shows no origin";
+  EXPECT_EQ(rec_.find_text("11"), nullptr);
+  lsk(8);  // 3R: row 2, entry 11
+  draw();
+  EXPECT_EQ(gnsxls_line_state[8], 1);
+  EXPECT_NE(text_at("NEXT FPL", 30, 160), nullptr);
+  EXPECT_NE(text_at("11", 400, 160), nullptr);
+  lsk(8);  // row 3, entry 12: there is none
+  draw();
+  EXPECT_EQ(gnsxls_line_state[8], 0);
+}
+
+TEST_F(Gnsxls, NextFplStartsAnEmptyPlanWithItsFieldOpen) {
+  fill_catalogue(2);
+  const int32_t active_last_before = active_route_last;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 0;
+  gnsxls_plan_list_page = 1;
+  draw();
+  lsk(8);  // 3R: row 2 = entry 3, NEXT FPL
+  draw();
+  enter();
+  draw();
+  EXPECT_EQ(edit_in_mod_route, 1);
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(gnsxls_lsk, 1) << "1L queued for the next frame";
+  draw();
+  EXPECT_NE(text_at("FLIGHT PLAN 3  1/1", 30, 0), nullptr) << rec_.dump();
+  EXPECT_EQ(gnsxls_line_state[1], 1);
+  EXPECT_EQ(gnsxls_entry_open, 1);
+  EXPECT_NE(text_at("******", 96, 40), nullptr);
+  type("ABCDE");
+  intersection_table[++intersection_count] = record("ABCDE", 40.1, -79.9, "I");
+  enter();
+  EXPECT_EQ(gnsxls_page, 8);
+  enter();
+  EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"ABCDE"}));
+  EXPECT_EQ(active_route_last, active_last_before) << "editing a stored plan leaves the active route alone";
+}
+
+TEST_F(Gnsxls, SelectMakesTheStoredPlanActive) {
+  test::set_mod({"KSEA", "W1", "W2", "KPDX"});
+  mod_route[1].altitude = 7000.0;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 1;
+  gnsxls_stored_fpl_page = 1;
+  gnsxls_stored_fpl_index = 4;
+  draw();
+  EXPECT_NE(text_at("FLIGHT PLAN 4  1/1", 30, 0), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("KPDX", 280, 40), nullptr);
+  EXPECT_NE(rec_.find_text("ERASE"), nullptr);
+  lsk(10);
+  draw();
+  EXPECT_NE(rec_.find_text("SELECT?"), nullptr);
+  enter();
+  draw();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"KSEA", "W1", "W2", "KPDX"}));
+  EXPECT_DOUBLE_EQ(active_route[1].altitude, -999.0);
+  EXPECT_EQ(route_state, 3u);
+  EXPECT_EQ(active_wpt_index, 1);
+  EXPECT_EQ(gnsxls_fpl_mode, 1);
+  EXPECT_EQ(dest_ident, "KPDX");
+  EXPECT_EQ(origin_ident, "KSEA");
+  EXPECT_EQ(gnsxls_line_state[10], 0);
+  draw();
+  EXPECT_NE(rec_.find_text("ACTIVE FPL   1/1"), nullptr) << rec_.dump();
+}
+
+TEST_F(Gnsxls, StoredPlanPageCount) {
+  struct Case {
+    int legs;
+    int pages;
+  } cases[] = {{5, 1}, {6, 2}, {1, 1}};
+  for (const Case& c : cases) {
+    test::set_mod(test::numbered_route(c.legs));
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 2;
+    edit_in_mod_route = 1;
+    draw();
+    EXPECT_EQ(gnsxls_stored_fpl_pages, c.pages) << c.legs;
+  }
 }
 
 TEST_F(Gnsxls, FlightPlanPagePng) {
