@@ -15,6 +15,7 @@
 #include "frame/gauge_frame.h"
 #include "frame/panel_services.h"
 #include "frame/server_gauge.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_draw.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "gnsxls_mcu/mcu_keys.h"
@@ -26,6 +27,7 @@
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
 #include "nd/efs50.h"
+#include "nd/md11nd.h"
 #include "nd/nd_draw.h"
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
@@ -120,7 +122,7 @@ const GaugeSpec kSpecs[kGaugeCount] = {
      false, FmsAt::kNone, DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"GNSXLS", "gnsxls_callback \n", Kind::kCdu, {true, true, true, true, true, NameKeywords::kThree, false}, true,
      FmsAt::kPreDraw, DrawModeRule::kFull, 4004, &gnsxls_state, nullptr, draw_gnsxls_display, nullptr,
-     reset_gnsxls_pages, nullptr},
+     reset_gnsxls_main_pages, nullptr},
     {"GNSXLS_LM", "gnsxls_lm_callback \n", Kind::kCdu, kLoadsAll3, true, FmsAt::kPreDraw, DrawModeRule::kFull, 0,
      &gnsxls_state, nullptr, draw_gnsxls_display, nullptr, reset_gnsxls_pages, nullptr},
     {"EFS50_EADI", "efs50_eadi_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
@@ -287,7 +289,7 @@ struct Box {
 struct GaugeLayout {
   static constexpr int kMaxElements = 16;
   static constexpr int kMaxChildren = 4;
-  static constexpr int kMaxRects = 32;
+  static constexpr int kMaxRects = 200;  // the GNSXLS keys need 3 each
   std::array<ElementHeader, kMaxElements> elements{};
   // Child lists, each ended by a null entry.
   std::array<std::array<ElementHeader*, kMaxChildren + 1>, kMaxElements> links{};
@@ -503,6 +505,14 @@ void build_layout(int index) {
       l.add_element(kElementIcon, 510, {220, 228, 17, 20}, kImageHidden);
       l.add_element(kElementIcon, 510, {134, 264, 17, 20}, kImageHidden);
     }
+    if (name == "GNSXLS" || name == "GNSXLS_LM") {
+      int32_t n = 0;
+      const GnsxlsKeyRect* keys = gnsxls_key_rects(&n);
+      for (int32_t k = 0; k < n; ++k) {
+        l.add_click({keys[k].x, keys[k].y, keys[k].w, keys[k].h}, {0, 0, keys[k].w, keys[k].h}, kCursorHand,
+                    kMouseLeftSingle, keys[k].handler);
+      }
+    }
     if (name == "MCU" || name == "MCU_LM") {
       // The screen opens the MCU popup (from MCU_LM too); the keys follow it in one parent area.
       l.add_mcu_clicks(g.background, {g.click.x, g.click.y, g.click.w, g.click.h}, window_toggle_handler(4001));
@@ -666,6 +676,8 @@ struct TableBuilder {
       h.size_x_mm = 312;
       h.size_y_mm = 0;
       h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
+      // The MD-11 EFIS panel has more buttons than a layout holds; its list lives with the panel.
+      if (std::string_view(kSpecs[i].name) == "MD11_EFIS_CTRL") h.mouse_rect = md11efis_mouse_rects();
       h.gauge_callback = kCallbacks[i];
       gauge_draw_entries[i] = kSpecs[i].draw;
       gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;

@@ -18,5 +18,7 @@ void poll_mcu_keyboard_entry();
 
 // PRE_INSTALL of the GNSXLS gauges: page 1 and the other page variables reset.
 void reset_gnsxls_pages();
+// PRE_INSTALL of the GNSXLS gauge itself: also leaves the editing of a stored plan.
+void reset_gnsxls_main_pages();
 
 }  // namespace vyr

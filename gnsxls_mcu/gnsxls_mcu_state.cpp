@@ -74,11 +74,12 @@ int32_t textdisp_apt_row = 1;
 int32_t direct_turn_direction = 0;
 uint32_t active_route_from_ppos = 1;
 
-uint32_t gnsxls_entry_open = 0;
 
-void type_into_gnsxls_entry(char /*letter*/, int32_t /*pad_only*/) {
-  smiths_hold_at_leg = 0;
-  // The GNSXLS entry field itself comes with the GNSXLS pages.
-}
+}  // namespace vyr
+
+namespace vyr {
+
+uint32_t active_procedure_inserted = 0;
+uint32_t route_file_loaded = 0;
 
 }  // namespace vyr

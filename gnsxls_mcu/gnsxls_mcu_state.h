@@ -120,9 +120,18 @@ extern int32_t direct_turn_direction;
 extern uint32_t active_route_from_ppos;
 
 // 1 while a GNSXLS entry field is open for typed letters.
-extern uint32_t gnsxls_entry_open;
+extern int32_t gnsxls_entry_open;
 // A letter typed on the SMITHS_FMS keys G..Z, echoed into an open GNSXLS entry field (pad_only 1:
 // only the GNSXLS pad's own rules). Every call first forgets the HOLD AT leg of the RTE LEGS page.
 void type_into_gnsxls_entry(char letter, int32_t pad_only);
+
+}  // namespace vyr
+
+namespace vyr {
+
+// 1 once ENTER activated a direct-to or inserted a procedure (the FLIGHT PLAN page reads it).
+extern uint32_t active_procedure_inserted;
+// 1 while the active route came from a route file (the FLIGHT PLAN page hides leg 0's "-" line).
+extern uint32_t route_file_loaded;
 
 }  // namespace vyr

@@ -22,4 +22,10 @@ extern uint32_t p1000mfd_intersections_on;
 // alone then, since that panel steps its own ranges.
 extern uint32_t p1000mfd_cntr_active;
 
+// Displayed positions of the flight director's bank and pitch bars (degrees), shared by every
+// attitude display that draws a flight director: each moves them a limited step per call towards
+// its own target, so the bars glide on from where the last display left them.
+extern double fd_bank_bar;
+extern double fd_pitch_bar;
+
 }  // namespace vyr

@@ -30,7 +30,7 @@ using SmithsDraw = SmithsCdu;
 using RteLegs = SmithsCdu;
 
 TEST_F(SmithsDraw, EveryPageNumberIsSafeAndPagesWithoutAFunctionShowAClearedScreen) {
-  for (int32_t page : {INT_MIN, -1, 0, 2, 5, 7, 13, 21, 30, 39, 40, 1000, INT_MAX}) {
+  for (int32_t page : {INT_MIN, -1, 0, 2, 5, 7, 13, 21, 30, 32, 40, 1000, INT_MAX}) {
     SCOPED_TRACE(page);
     smiths_page = page;
     smiths_lsk = 11;

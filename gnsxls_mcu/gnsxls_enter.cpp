@@ -1,0 +1,712 @@
+#include "gnsxls_mcu/gnsxls_enter.h"
+
+#include "flightplan/airway_insert.h"
+#include "flightplan/holds.h"
+#include "flightplan/route_airports.h"
+#include "flightplan/route_selections.h"
+#include "flightplan/sim_handover.h"
+#include "frame/config.h"
+#include "frame/panel_services.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
+#include "guidance/vnav.h"
+#include "navdb/airport_slots.h"
+#include "navdb/airway_fixes.h"
+#include "navdb/geodesy.h"
+#include "navdb/waypoint_lookup.h"
+#include "platform/win32/text.h"
+
+namespace vyr {
+
+std::string pilot_wpt_name;
+std::string pilot_wpt_lat_text = "----------";
+std::string pilot_wpt_lon_text = "----------";
+int32_t pilot_wpt_field = 0;
+std::string offset_radial_text = "-----";
+std::string offset_radial_saved = "-----";
+std::string offset_distance_text = "------";
+std::string offset_distance_saved = "------";
+std::string offset_lat_text = "----------";
+std::string offset_lon_text = "----------";
+double offset_radial = -1.0;
+double offset_distance = -1.0;
+double offset_wpt_lat = 0.0;
+double offset_wpt_lon = 0.0;
+
+namespace {
+
+constexpr const char* kNone = "------";
+
+// Moves a leg inside a route: the departure-position text stays with its slot.
+void move_leg(RouteLeg& dst, const RouteLeg& src) {
+  std::string dep = dst.dep_position;
+  copy_leg_whole(dst, src);
+  dst.dep_position = std::move(dep);
+}
+
+void reload_active_wpt_position() {
+  if (active_wpt_index >= 0 && active_wpt_index < kRouteSlots && active_wpt_index <= active_route_last) {
+    active_wpt_lat = active_route[active_wpt_index].lat;
+    active_wpt_lon = active_route[active_wpt_index].lon;
+  }
+}
+
+void reset_active_arrival() {
+  star_name = kNone;
+  star_transition = kNone;
+  approach_transition = kNone;
+  arr_runway = kNone;
+  approach_name = kNone;
+}
+
+void reset_pending_arrival() {
+  pending_star_name = kNone;
+  pending_star_transition = kNone;
+  pending_approach_transition = kNone;
+  pending_arr_runway = kNone;
+  pending_approach_name = kNone;
+}
+
+// Every hold of the active route at leg `from` or behind moves by `by` legs.
+void shift_active_holds(int32_t from, int32_t by) {
+  for (int32_t h = 1; h <= hold_count && h <= kHoldMax; ++h) {
+    if (hold_list[h].active_leg >= from) hold_list[h].active_leg += by;
+  }
+}
+
+bool is_star_row(const RouteLeg& leg) { return leg.ident == "******"; }
+
+// The selected line moves one row down after an insertion from the DATABASE WPT page.
+void move_selection_down() {
+  int32_t* s = gnsxls_line_state;
+  if (s[1] == 1) {
+    s[1] = 0;
+    s[2] = 1;
+  } else if (s[2] == 1) {
+    s[2] = 2;
+  } else if (s[2] == 2) {
+    s[2] = 0;
+    s[3] = 1;
+  } else if (s[3] == 1) {
+    s[3] = 2;
+  } else if (s[3] == 2) {
+    s[3] = 0;
+    s[4] = 1;
+  } else if (s[4] == 1) {
+    s[4] = 0;
+    ++gnsxls_active_fpl_page;
+    s[1] = 1;
+  }
+}
+
+const NavRecord* shown_candidate() {
+  const int32_t i = gnsxls_database_wpt_index;
+  if (i < 1 || i > candidate_count || i > kCandidateMax) return nullptr;
+  return &candidate_waypoints[i];
+}
+
+void enter_flight_plan_page();
+void enter_database_wpt_page();
+void enter_direct_page();
+void enter_pilot_wpt_page();
+void enter_offset_wpt_page();
+
+}  // namespace
+
+GnsxlsPlan gnsxls_working_plan() {
+  GnsxlsPlan p;
+  if (gnsxls_fpl_mode == 1) {
+    p.legs = active_route;
+    p.last = &active_route_last;
+    p.active = true;
+  } else if (gnsxls_fpl_mode == 2 && edit_in_mod_route == 1) {
+    p.legs = mod_route;
+    p.last = &mod_route_last;
+    p.active = false;
+  }
+  return p;
+}
+
+void gnsxls_sim_sync() {
+  if (host_version > 9 && synch_fplan_with_fsgps == 1) load_flight_plan_into_sim();
+}
+
+void gnsxls_break_procedures(const GnsxlsPlan& plan) {
+  if (!plan.valid()) return;
+  const int32_t last = *plan.last < kRouteLastMax ? *plan.last : kRouteLastMax;
+  const int32_t c = mod_wpt_index;
+  if (c < 0 || c >= kRouteSlots) return;
+  RouteLeg* legs = plan.legs;
+  if (legs[c].segment == "SID" || legs[c].segment == "SIDSTAR") {
+    for (int32_t i = 1; i <= last; ++i) {
+      if (legs[i].segment == "SID") legs[i].segment.clear();
+      else if (legs[i].segment == "SIDSTAR") legs[i].segment = "STAR";
+    }
+  }
+  if (legs[c].segment == "STAR" || legs[c].segment == "SIDSTAR") {
+    for (int32_t i = 1; i <= last; ++i) {
+      if (legs[i].segment == "STAR") legs[i].segment.clear();
+      else if (legs[i].segment == "SIDSTAR") legs[i].segment = "SID";
+    }
+  }
+  if (legs[c].segment == "APPR") {
+    for (int32_t i = 1; i <= last; ++i) {
+      if (legs[i].segment == "APPR") legs[i].segment.clear();
+    }
+  }
+}
+
+bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, const std::string& type,
+                             double lat, double lon, const std::string& frequency, bool database_variant) {
+  if (!plan.valid()) return false;
+  int32_t& last = *plan.last;
+  const int32_t c = mod_wpt_index;
+  // Room for one more leg and the "******" row after it; a cursor outside the plan inserts nothing.
+  if (last < -1 || last + 1 > kRouteLastMax || c < 0 || c > last + 1) return false;
+  RouteLeg* legs = plan.legs;
+  // Holds of the active route follow their legs, committed or not.
+  if (plan.active) shift_active_holds(c, 1);
+  for (int32_t i = last; i >= c; --i) {
+    move_leg(legs[i + 1], legs[i]);
+    if (plan.active) {
+      if (vnav_target_index == i) vnav_target_index = i + 1;
+      if (active_wpt_index == i && (!database_variant || active_wpt_index >= 2)) active_wpt_index = i + 1;
+    } else {
+      renumber_hold_mod_leg(i + 1, i);
+      if (mod_vnav_target_index == i) mod_vnav_target_index = i + 1;
+    }
+  }
+  ++last;
+  if (last + 1 < kRouteSlots) legs[last + 1].ident = "******";
+  RouteLeg& leg = legs[c];
+  leg.ident = ident;
+  leg.type = type;
+  leg.lat = lat;
+  leg.lon = lon;
+  leg.frequency = frequency;
+  leg.altitude = -999.0;
+  leg.altitude_set = 0;
+  leg.hold_number = 0;
+  leg.via.clear();
+  leg.segment.clear();
+  leg.proc_note.clear();
+  leg.ata.clear();
+  leg.flyover = gnsxls_flyover_text == "YES" ? 1 : 0;
+  gnsxls_flyover_text = "NO";
+  if (plan.active) {
+    recompute_hold_numbers();
+    reload_active_wpt_position();
+    gnsxls_sim_sync();
+  } else {
+    recompute_hold_numbers();
+  }
+  return true;
+}
+
+bool gnsxls_delete_at_cursor(const GnsxlsPlan& plan) {
+  if (!plan.valid()) return false;
+  int32_t& last = *plan.last;
+  const int32_t c = mod_wpt_index;
+  if (c < 1 || c > last || last > kRouteLastMax) return false;
+  gnsxls_break_procedures(plan);
+  RouteLeg* legs = plan.legs;
+  // The hold of the deleted leg goes with it; the holds behind follow their legs.
+  if (plan.active) {
+    for (int32_t h = 1; h <= hold_count && h <= kHoldMax; ++h) {
+      if (hold_list[h].active_leg == c) {
+        delete_hold_at_leg(c, 0);
+        break;
+      }
+    }
+    shift_active_holds(c + 1, -1);
+  } else {
+    drop_holds_on_mod_legs(c, c);
+  }
+  for (int32_t i = c + 1; i <= last; ++i) {
+    move_leg(legs[i - 1], legs[i]);
+    if (plan.active) {
+      if (vnav_target_index == i) vnav_target_index = i - 1;
+    } else {
+      renumber_hold_mod_leg(i - 1, i);
+      if (mod_vnav_target_index == i) mod_vnav_target_index = i - 1;
+    }
+  }
+  --last;
+  legs[last + 1] = RouteLeg{};
+  legs[last + 1].ident = "******";
+  recompute_hold_numbers();
+  if (plan.active) {
+    if (active_wpt_index != 999 && active_wpt_index > c) --active_wpt_index;
+    if (active_wpt_index > 0) reload_active_wpt_position();
+  }
+  gnsxls_entry = legs[c].ident;
+  gnsxls_delete_pending = 0;
+  if (last >= 1 && legs[last].type == "APT") {
+    const std::string& dest = plan.active ? dest_ident : arr_airport_ident;
+    if (legs[last].ident != dest) {
+      const std::string ident = legs[last].ident;
+      if (plan.active) {
+        dest_ident = ident;
+        load_airport_slot(ident, 2);
+        reset_active_arrival();
+      } else {
+        arr_airport_ident = ident;
+        load_airport_slot(ident, 2);
+        reset_pending_arrival();
+      }
+    }
+  }
+  if (plan.active) gnsxls_sim_sync();
+  return true;
+}
+
+void gnsxls_start_direct() {
+  gnsxls_direct_from_database = 0;
+  gnsxls_direct_list_page = 1;
+  clear_gnsxls_line_keys();
+  mod_wpt_index = 0;
+  mod_route_last = 0;
+  if (active_route_last > 0) {
+    // The copy takes the "******" row after the active plan, so it must leave a slot behind it.
+    const int32_t top = active_route_last + 1 < kRouteLastMax ? active_route_last + 1 : kRouteLastMax;
+    for (int32_t i = 0; i <= top; ++i) move_leg(mod_route[i], active_route[i]);
+    // The DIRECT plan ends in its "******" row whatever the active route's spare slot holds: the
+    // activation drops the last row, which must never be the destination.
+    if (top == active_route_last + 1) {
+      mod_route[top] = RouteLeg{};
+      mod_route[top].ident = "******";
+    }
+    copy_hold_legs_to_mod();
+    mod_wpt_index = active_wpt_index >= 0 && active_wpt_index <= top ? active_wpt_index : 0;
+    mod_route_last = top;
+    mod_route[top + 1] = RouteLeg{};
+    mod_route[top + 1].ident = "******";
+  } else {
+    mod_route[0].ident = "******";
+  }
+  gnsxls_entry = mod_route[mod_wpt_index].ident;
+  gnsxls_entry_open = 1;
+  gnsxls_entry_clear_pending = 1;
+  type_into_gnsxls_entry("", 1);
+}
+
+void gnsxls_activate_direct(bool untouched_field) {
+  const int32_t L = mod_route_last;
+  const int32_t c = mod_wpt_index;
+  // The DIRECT plan is mod_route with its "******" row last; anything else has no leg to fly to.
+  if (L < 1 || L > kRouteLastMax || c < 0 || c > L) return;
+  active_route_last = L - 1;
+  if (untouched_field) vnav_target_index = 0;
+  int32_t o = 0;
+  int32_t cursor = 0;
+  bool direct_written = false;
+  const int32_t top = L + 1 < kRouteSlots ? L + 1 : kRouteSlots - 1;
+  for (int32_t i = 0; i <= top; ++i) {
+    if (i == 1 && mod_route[1].type == "APT" && mod_route[0].ident == "---") {
+      o = 0;
+      active_route_last = L - 1;
+    }
+    if (i == c && !direct_written && o < kRouteSlots) {
+      RouteLeg& d = active_route[o];
+      d.ident = "DIRECT";
+      d.lat = aircraft_lat;
+      d.lon = aircraft_lon;
+      d.flyover = 0;
+      d.type = "WPT";
+      d.frequency.clear();
+      d.proc_note.clear();
+      d.segment = "DCT";
+      d.altitude = -999.0;
+      d.altitude_set = 0;
+      d.hold_number = 0;
+      d.ata.clear();
+      d.via.clear();
+      ++o;
+      // The extra leg must still fit: a full plan keeps its last index.
+      if (active_route_last < kRouteLastMax) ++active_route_last;
+      cursor = o;
+      direct_written = true;
+    }
+    if (o >= kRouteSlots) break;
+    move_leg(active_route[o], mod_route[i]);
+    ++o;
+  }
+  commit_hold_mod_legs();
+  recompute_hold_numbers();
+  active_wpt_index = cursor;
+  double dist = 0.0, brg = 0.0;
+  if (cursor >= 0 && cursor < kRouteSlots) {
+    great_circle_dist_brg(aircraft_lat, aircraft_lon, active_route[cursor].lat, active_route[cursor].lon, dist,
+                          brg);
+  }
+  double course = brg - magnetic_variation;
+  if (course < 0.5) course += 360.0;
+  const int32_t side = turn_side(course, heading_magnetic);
+  direct_turn_direction = 0;
+  if (wpt_turn_direction == "RIGHT" && side == 1) {
+    direct_turn_direction = 2;
+    int32_t hdg = saturate_i32(heading_magnetic + 160.0);
+    if (hdg >= 361) hdg -= 360;
+    trigger_key_event(0x101FA, static_cast<uint32_t>(hdg));
+  } else if (wpt_turn_direction == "LEFT" && side == 2) {
+    direct_turn_direction = 1;
+    int32_t hdg = saturate_i32(heading_magnetic - 160.0);
+    if (hdg < 0) hdg += 360;
+    trigger_key_event(0x101FA, static_cast<uint32_t>(hdg));
+  }
+  reload_active_wpt_position();
+  active_procedure_inserted = 1;
+  gnsxls_fpl_column = gnsxls_fpl_column_default;
+  active_route_from_ppos = 0;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_active_fpl_page = 1;
+  gnsxls_sim_sync();
+}
+
+int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
+  gnsxls_key_enter = 1;
+  gnsxls_lsk = 0;
+  display_refresh_tick = 999;
+  switch (gnsxls_page) {
+    case 1: enter_flight_plan_page(); break;
+    case 7: enter_direct_page(); break;
+    case 8: enter_database_wpt_page(); break;
+    case 13:
+      insert_airway_fixes();
+      gnsxls_page = 1;
+      gnsxls_fpl_column = gnsxls_fpl_column_default;
+      clear_gnsxls_line_keys();
+      airway_entry_candidate = 0;
+      airway_fix_sel_index = 0;
+      break;
+    case 20: enter_pilot_wpt_page(); break;
+    case 21: enter_offset_wpt_page(); break;
+    default: break;
+  }
+  return 0;
+}
+
+namespace {
+
+void enter_flight_plan_page() {
+  int32_t* s = gnsxls_line_state;
+  const bool fpl = gnsxls_fpl_mode == 1;
+  // The procedure pages come with their own work; their prompts only close here.
+  if (s[4] == 2 || s[5] == 1 || s[5] == 2) {
+    clear_gnsxls_line_keys();
+    return;
+  }
+  if (fpl && gnsxls_entry_open != 1 && s[10] == 1) {
+    gnsxls_fpl_column_default = gnsxls_fpl_column;
+    clear_gnsxls_line_keys();
+    return;
+  }
+  if (fpl && s[9] == 2 && active_route_last > 1 && active_route_last <= kRouteLastMax &&
+      active_route[0].type == "APT" && active_route[active_route_last].type == "APT") {
+    gnsxls_entry = active_route[0].ident + active_route[active_route_last].ident;
+    clear_gnsxls_line_keys();
+    gnsxls_entry_open = 0;
+    gnsxls_page = 14;
+    return;
+  }
+  if (fpl && s[10] == 2) {
+    import_sim_gps_route(7);
+    clear_gnsxls_line_keys();
+    return;
+  }
+  if (gnsxls_entry_open != 1) return;
+  if (!fpl && edit_in_mod_route != 1) return;
+  const GnsxlsPlan plan = gnsxls_working_plan();
+  if (gnsxls_delete_pending == 1) {
+    gnsxls_delete_at_cursor(plan);
+    return;
+  }
+  std::string text = gnsxls_entry_trimmed();
+  if (!text.empty() && text[0] == '#') {
+    list_airway_fixes(text);
+    gnsxls_page = 13;
+    gnsxls_return_page = 1;
+    return;
+  }
+  if (!text.empty() && text.back() == '*') {
+    text.pop_back();
+    if (text.empty()) text = "TMPXX";
+    lookup_ident = text;
+    lookup_waypoint_entry(0);
+    if (candidate_count < 1) return;
+    gnsxls_return_page = 1;
+    gnsxls_page = 21;
+    gnsxls_offset_ref_ident = text;
+    gnsxls_offset_ref_index = 1;
+    offset_radial = offset_distance = -1.0;
+    offset_radial_text = offset_radial_saved = "-----";
+    offset_distance_text = offset_distance_saved = "------";
+    offset_lat_text = offset_lon_text = "----------";
+    return;
+  }
+  lookup_ident = text;
+  lookup_waypoint_entry(0);
+  if (candidate_count >= 1) {
+    gnsxls_return_page = 1;
+    gnsxls_page = 8;
+    gnsxls_database_wpt_index = gnsxls_database_wpt_shown = 1;
+    return;
+  }
+  pilot_wpt_name = text.empty() ? "TMP00" : text;
+  gnsxls_return_page = 1;
+  gnsxls_page = 20;
+  gnsxls_entry_open = 1;
+  gnsxls_entry_clear_pending = 1;
+  pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
+  s[8] = 1;
+  entry_lat = entry_lon = 0.0;
+}
+
+void follow_plan_airports(const GnsxlsPlan& plan) {
+  const int32_t last = *plan.last;
+  RouteLeg* legs = plan.legs;
+  if (!plan.active) {
+    if (mod_wpt_index == 1 && legs[0].type == "APT") {
+      dep_airport_ident = legs[0].ident;
+      load_airport_slot(dep_airport_ident, 1);
+      pending_sid_name = kNone;
+      pending_sid_transition = kNone;
+      pending_dep_runway = kNone;
+    }
+    if (last >= 1 && last <= kRouteLastMax && legs[last].type == "APT" && legs[last].ident != arr_airport_ident) {
+      arr_airport_ident = legs[last].ident;
+      load_airport_slot(arr_airport_ident, 2);
+      reset_pending_arrival();
+    }
+    return;
+  }
+  if (legs[0].type == "APT" && legs[0].ident != origin_ident) {
+    origin_ident = legs[0].ident;
+    load_airport_slot(origin_ident, 1);
+    sid_name = kNone;
+    sid_transition = kNone;
+    dep_runway = kNone;
+  }
+  if (last >= 1 && last <= kRouteLastMax && legs[last].type == "APT" && legs[last].ident != dest_ident) {
+    dest_ident = legs[last].ident;
+    load_airport_slot(dest_ident, 2);
+    reset_active_arrival();
+    set_route_airport(dest_ident, 1);
+    dest_airport_setup = 2;
+    mcu_apt_elevation = loaded_airport_elevation;
+    mcu_apt_ident = loaded_airport_ident;
+  }
+}
+
+// The DATABASE WPT candidate becomes the DIRECT target at the cursor of mod_route.
+void database_to_direct_target(const NavRecord& cand) {
+  int32_t& L = mod_route_last;
+  const int32_t c = mod_wpt_index;
+  if (L < 0 || L + 1 > kRouteLastMax || c < 0 || c > L + 1) return;
+  for (int32_t i = L; i >= 1; --i) {
+    move_leg(mod_route[i + 1], mod_route[i]);
+    renumber_hold_mod_leg(i + 1, i);
+    if (mod_vnav_target_index == i) mod_vnav_target_index = i + 1;
+  }
+  if (!is_star_row(mod_route[L])) ++L;
+  RouteLeg& leg = mod_route[c];
+  leg.ident = cand.ident;
+  leg.lat = cand.latitude;
+  leg.lon = cand.longitude;
+  leg.type = cand.kind;
+  leg.frequency = cand.frequency;
+  leg.flyover = 0;
+  leg.altitude = -999.0;
+  leg.altitude_set = 0;
+  leg.hold_number = 0;
+  leg.ata.clear();
+  leg.proc_note.clear();
+  leg.segment.clear();
+  leg.via.clear();
+  if (L + 1 < kRouteSlots) mod_route[L + 1].ident = "******";
+  recompute_hold_numbers();
+  gnsxls_page = 7;
+  gnsxls_entry = mod_route[c].ident;
+  gnsxls_entry_open = 1;
+  gnsxls_entry_clear_pending = 1;
+  gnsxls_direct_from_database = 1;
+  clear_gnsxls_line_keys();
+  type_into_gnsxls_entry("", 1);
+}
+
+void enter_database_wpt_page() {
+  int32_t* s = gnsxls_line_state;
+  if (s[10] == 1) {
+    clear_gnsxls_line_keys();
+    gnsxls_flyover_text = gnsxls_entry_trimmed();
+    return;
+  }
+  const NavRecord* cand = shown_candidate();
+  if (gnsxls_return_page == 1) {
+    const GnsxlsPlan plan = gnsxls_working_plan();
+    if (!plan.valid() || cand == nullptr) return;
+    gnsxls_break_procedures(plan);
+    if (!gnsxls_insert_at_cursor(plan, cand->ident, cand->kind, cand->latitude, cand->longitude, cand->frequency,
+                                 true)) {
+      return;
+    }
+    gnsxls_page = 1;
+    gnsxls_fpl_column = gnsxls_fpl_column_default;
+    ++mod_wpt_index;
+    gnsxls_entry = mod_wpt_index < kRouteSlots ? plan.legs[mod_wpt_index].ident : std::string();
+    gnsxls_entry_open = 1;
+    gnsxls_entry_clear_pending = 1;
+    type_into_gnsxls_entry("", 1);
+    move_selection_down();
+    follow_plan_airports(plan);
+    return;
+  }
+  if (gnsxls_return_page >= 10 && gnsxls_return_page <= 12) return;  // the procedure pages' own work
+  if (gnsxls_return_page == 7 && s[10] == 2) {
+    clear_gnsxls_line_keys();
+    wpt_turn_direction = gnsxls_entry_trimmed();
+    return;
+  }
+  if (cand != nullptr) database_to_direct_target(*cand);
+}
+
+void enter_direct_page() {
+  if (gnsxls_direct_view != 1) {
+    const std::string e = gnsxls_entry;
+    for (int32_t i = 1; i <= 9; ++i) {
+      const NavRecord& apt = gnsxls_closest_airports[i];
+      if (apt.ident[0] == '\0' || e != apt.ident) continue;
+      RouteLeg& leg = active_route[1];
+      leg.ident = apt.ident;
+      leg.lat = apt.latitude;
+      leg.lon = apt.longitude;
+      leg.flyover = 0;
+      leg.type = "APT";
+      leg.frequency.clear();
+      leg.proc_note.clear();
+      leg.segment.clear();
+      leg.ata.clear();
+      leg.via.clear();
+      leg.altitude = -999.0;
+      leg.altitude_set = 0;
+      leg.hold_number = 0;
+      active_route_last = 1;
+      active_route[2] = RouteLeg{};
+      active_route[2].ident = "******";
+      active_wpt_index = 1;
+      active_wpt_lat = leg.lat;
+      active_wpt_lon = leg.lon;
+      mcu_selected_leg = 1;
+      dest_ident = leg.ident;
+      load_airport_slot(dest_ident, 2);
+      set_route_airport(active_route[1].ident, 1);
+      vnav_target_lat = leg.lat;
+      vnav_target_lon = leg.lon;
+      leg.altitude = vnav_target_alt;
+      vnav_target_index = 1;
+      recompute_hold_numbers();
+      gnsxls_page = 1;
+      gnsxls_fpl_mode = 1;
+      gnsxls_sim_sync();
+      return;
+    }
+    return;
+  }
+  if (gnsxls_direct_from_database == 1 || gnsxls_entry_clear_pending != 0) {
+    gnsxls_activate_direct(gnsxls_direct_from_database == 0);
+    clear_gnsxls_line_keys();
+    return;
+  }
+  const std::string text = gnsxls_entry_trimmed();
+  gnsxls_database_wpt_index = 0;
+  lookup_ident = text;
+  lookup_waypoint_entry(0);
+  if (candidate_count >= 1) {
+    gnsxls_return_page = 7;
+    gnsxls_page = 8;
+    gnsxls_database_wpt_shown = gnsxls_database_wpt_index = 1;
+  }
+}
+
+// Degrees and whole minutes of a position text; false when a digit position holds no digit or the
+// value is out of range, so a half-typed field never becomes a position.
+bool parse_position_text(const std::string& t, size_t deg_at, size_t deg_len, double max_deg, char neg,
+                         double& out) {
+  if (t.size() < 7) return false;
+  int32_t deg = 0;
+  for (size_t k = deg_at; k < deg_at + deg_len; ++k) {
+    const char ch = t[k];
+    if (ch == ' ') continue;
+    if (ch < '0' || ch > '9') return false;
+    deg = deg * 10 + (ch - '0');
+  }
+  if (t[5] < '0' || t[5] > '9' || t[6] < '0' || t[6] > '9') return false;
+  const int32_t min = (t[5] - '0') * 10 + (t[6] - '0');
+  if (min >= 60 || deg > max_deg || (deg == max_deg && min > 0)) return false;
+  out = deg + min / 60.0;
+  if (t[0] == neg) out = -out;
+  return true;
+}
+
+void enter_pilot_wpt_page() {
+  int32_t* s = gnsxls_line_state;
+  if (s[10] == 1) {
+    gnsxls_flyover_text = gnsxls_flyover_text == "NO" ? "YES" : "NO";
+    clear_gnsxls_line_keys();
+  }
+  if (pilot_wpt_field == 1 && pilot_wpt_lat_text.size() > 3 && pilot_wpt_lat_text[3] != ' ') {
+    double v = 0.0;
+    if (parse_position_text(pilot_wpt_lat_text, 2, 2, 90.0, 'S', v)) entry_lat = v;
+    if (entry_lon == 0.0) {
+      pilot_wpt_field = 2;
+      return;
+    }
+  } else if (pilot_wpt_field == 2 && pilot_wpt_lon_text.size() > 3 && pilot_wpt_lon_text[3] != ' ') {
+    double v = 0.0;
+    if (parse_position_text(pilot_wpt_lon_text, 1, 3, 180.0, 'W', v)) entry_lon = v;
+    if (entry_lat == 0.0) {
+      pilot_wpt_field = 1;
+      return;
+    }
+  }
+  if (entry_lat == 0.0 || entry_lon == 0.0) return;
+  const GnsxlsPlan plan = gnsxls_working_plan();
+  if (!plan.valid()) return;
+  if (gnsxls_insert_at_cursor(plan, pilot_wpt_name, "WPT", entry_lat, entry_lon, "", false)) {
+    if (mod_wpt_index < *plan.last) ++mod_wpt_index;
+  }
+  gnsxls_page = gnsxls_return_page;
+  gnsxls_entry = pilot_wpt_name;
+  clear_gnsxls_line_keys();
+}
+
+void enter_offset_wpt_page() {
+  int32_t* s = gnsxls_line_state;
+  if (s[8] == 1) {
+    offset_radial_text = offset_radial_saved;
+    s[8] = 2;
+    offset_distance_text = offset_distance_saved;
+  } else if (s[8] == 2) {
+    offset_distance_saved = offset_distance_text;
+    s[8] = 0;
+  }
+  if (s[10] == 1) {
+    gnsxls_flyover_text = gnsxls_flyover_text == "NO" ? "YES" : "NO";
+    clear_gnsxls_line_keys();
+  }
+  if (offset_radial_text == "-----" || offset_distance_text == "------") return;
+  gnsxls_page = gnsxls_return_page;
+  const GnsxlsPlan plan = gnsxls_working_plan();
+  if (!plan.valid()) return;
+  if (gnsxls_insert_at_cursor(plan, gnsxls_offset_ref_ident + "*", "INT", offset_wpt_lat, offset_wpt_lon, "",
+                              false)) {
+    if (mod_wpt_index < *plan.last) ++mod_wpt_index;
+  }
+}
+
+}  // namespace
+
+}  // namespace vyr

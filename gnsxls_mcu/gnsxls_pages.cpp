@@ -1,0 +1,782 @@
+#include "gnsxls_mcu/gnsxls_pages.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "display/label_text.h"
+#include "flightplan/exec_erase.h"
+#include "flightplan/holds.h"
+#include "flightplan/route.h"
+#include "flightplan/route_airports.h"
+#include "flightplan/route_files.h"
+#include "flightplan/route_selections.h"
+#include "flightplan/selection_lists.h"
+#include "flightplan/sim_handover.h"
+#include "flightplan/stored_plans.h"
+#include "frame/aircraft_settings.h"
+#include "frame/config.h"
+#include "gnsxls_mcu/gnsxls_enter.h"
+#include "guidance/flight_log.h"
+#include "guidance/radio_tuning.h"
+#include "guidance/tick_actions.h"
+#include "guidance/vnav.h"
+#include "guidance/vnav_plan.h"
+#include "navdb/airport_slots.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "guidance/fms_state.h"
+#include "navdb/geodesy.h"
+#include "navdb/nearby_lists.h"
+
+namespace vyr {
+
+namespace gp = gdiplus;
+
+int32_t gnsxls_stored_fpl_index = 0;
+
+namespace {
+
+constexpr int32_t kGridW = 495;
+constexpr int32_t kGridH = 400;
+
+// Font, brushes and markers of one page call.
+class PageText {
+ public:
+  PageText(DisplayState* state, gp::Graphics* g) : state_(state), g_(g), family_(std::string_view("Courier New")),
+                                                   font_(&family_, 33.0f, gp::FontStyleBold, gp::UnitPixel) {
+    if (g_ == nullptr) return;
+    const int32_t w = state != nullptr ? state->pixel_width : kGridW;
+    const int32_t h = state != nullptr ? state->pixel_height : kGridH;
+    g_->ResetTransform();
+    g_->ScaleTransform(static_cast<float>(w) / kGridW, static_cast<float>(h) / kGridH);
+  }
+  ~PageText() {
+    if (g_ == nullptr) return;
+    for (int32_t k = 1; k <= 10; ++k) {
+      if (!markers_[k]) continue;
+      const int32_t row = k <= 5 ? k : k - 5;
+      static const float kY[6] = {0, 30, 98, 178, 265, 340};
+      text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : ">", kGnsxlsWhite);
+    }
+    g_->ResetTransform();
+  }
+  PageText(const PageText&) = delete;
+  PageText& operator=(const PageText&) = delete;
+
+  void text(float x, float y, std::string_view s, gp::ARGB colour) {
+    if (g_ == nullptr) return;
+    gp::SolidBrush brush{gp::Color(colour)};
+    g_->DrawString(s, &font_, gp::PointF(x, y), &brush);
+  }
+  // A selected field: the yellow box as wide as the text (at least `chars`), the text in black.
+  void boxed(int32_t x, int32_t y, std::string_view s, int32_t chars = 0) {
+    int32_t n = static_cast<int32_t>(s.size() < 40 ? s.size() : 40);
+    if (chars > n) n = chars;
+    draw_entry_box_gnsxls(state_, x, y, g_, n);
+    text(static_cast<float>(x), static_cast<float>(y), s, kGnsxlsBlack);
+  }
+  void marker(int32_t key) {
+    if (key >= 1 && key <= 10) markers_[key] = true;
+  }
+
+ private:
+  DisplayState* state_;
+  gp::Graphics* g_;
+  gp::FontFamily family_;
+  gp::Font font_;
+  bool markers_[11] = {};
+};
+
+int32_t& ls(int32_t n) { return gnsxls_line_state[n >= 1 && n <= 10 ? n : 0]; }
+
+void open_entry() {
+  gnsxls_entry_open = 1;
+  gnsxls_entry_clear_pending = 1;
+}
+
+// --- FLIGHT PLAN page ---
+
+// The line-key step of the FLIGHT PLAN page; no_sixth_row: 4L goes straight to "DEPART?".
+void fpl_line_key_step(bool no_sixth_row) {
+  const int32_t k = gnsxls_lsk;
+  if (k < 1 || k > 10) return;
+  gnsxls_delete_pending = 0;
+  const int32_t before = ls(k);
+  const bool mode1 = gnsxls_fpl_mode == 1;
+  switch (k) {
+    case 1:
+      clear_gnsxls_line_keys();
+      if (before == 0) {
+        ls(1) = 1;
+        open_entry();
+      } else {
+        gnsxls_entry_open = 0;
+      }
+      break;
+    case 2:
+    case 3:
+      clear_gnsxls_line_keys();
+      ls(k) = before == 0 ? 1 : before == 1 ? 2 : 0;
+      if (ls(k) != 0) open_entry();
+      else gnsxls_entry_open = 0;
+      break;
+    case 4:
+      clear_gnsxls_line_keys();
+      if (before == 0) {
+        if (no_sixth_row) {
+          ls(4) = 2;
+          gnsxls_entry_open = 0;
+          gnsxls_entry_clear_pending = 0;
+        } else {
+          ls(4) = 1;
+          open_entry();
+        }
+      } else if (before == 1) {
+        ls(4) = 2;
+        gnsxls_entry_open = 0;
+        gnsxls_entry_clear_pending = 0;
+      } else {
+        gnsxls_entry_open = 0;
+      }
+      break;
+    case 5:
+      clear_gnsxls_line_keys();
+      ls(5) = before == 0 ? 1 : before == 1 ? 2 : 0;
+      if (ls(5) == 0) gnsxls_entry_open = 0;
+      break;
+    case 6:
+      if (before == 2) {
+        clear_gnsxls_line_keys();
+        ls(6) = 0;
+      } else {
+        ls(6) = before + 1 > 2 ? 0 : before + 1;
+      }
+      break;
+    case 7:
+    case 8: ls(k) = before == 0 ? 1 : before == 1 ? 2 : 0; break;
+    case 9:
+      clear_gnsxls_line_keys();
+      ls(9) = before == 0 ? (mode1 ? 2 : 1) : before == 1 ? 2 : 0;
+      break;
+    case 10:
+      clear_gnsxls_line_keys();
+      gnsxls_entry_open = 0;
+      ls(10) = before == 0 ? 1 : before == 1 ? 2 : 0;
+      if (mode1 && ls(10) != 0) gnsxls_fpl_column = gnsxls_fpl_column_default;
+      break;
+    default: break;
+  }
+}
+
+bool fpl_row_selected(int32_t row) {
+  switch (row) {
+    case 0: return ls(1) == 1;
+    case 1: return ls(2) == 1;
+    case 2: return ls(2) == 2;
+    case 3: return ls(3) == 1;
+    case 4: return ls(3) == 2;
+    case 5: return ls(4) == 1;
+    default: return false;
+  }
+}
+
+std::string hhmm(double h, double m) { return format_label(16, "%02.0f:%02.0f", h, m); }
+
+// The right-hand column of leg idx of the ACTIVE FPL view.
+void fpl_right_column(PageText& t, int32_t idx, float y) {
+  const RouteLeg& leg = active_route[idx];
+  const int32_t col = gnsxls_fpl_column;
+  if (col == 1 || col == 2) {
+    std::string s = "------";
+    // A true airspeed of zero would make the time endless: it shows as no time.
+    if (ground_speed > 50.0 && true_airspeed > 0.0) {
+      double d = 0.0, b = 0.0;
+      great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, d, b);
+      double m = d / true_airspeed * 60.0;
+      double h = 0.0;
+      if (m / 60.0 >= 1.0) {
+        h = std::trunc(m / 60.0);
+        m -= 60.0 * h;
+      }
+      if (col == 2) {
+        h += disp_eta_local_time == 1 ? local_hour : zulu_hour;
+        m += local_minute;
+        if (m > 60.0) {
+          h += 1.0;
+          m -= 60.0;
+        }
+        if (h > 24.0) h -= 24.0;
+      }
+      s = hhmm(h, m);
+    }
+    t.text(300, y, s, kGnsxlsCyan);
+  } else if (col == 3) {
+    double d = 0.0, b = 0.0;
+    if (idx == active_wpt_index || idx < 1) {
+      great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, d, b);
+    } else {
+      great_circle_dist_brg(active_route[idx - 1].lat, active_route[idx - 1].lon, leg.lat, leg.lon, d, b);
+    }
+    t.text(300, y, format_label(8, "%4.0f", d), kGnsxlsGreen);
+  } else {
+    const std::string s = leg.altitude == -999.0 ? std::string("-----") : format_label(8, "%5.0f", leg.altitude);
+    t.text(300, y, s, idx == active_route_last ? kGnsxlsYellow : kGnsxlsCyan);
+  }
+}
+
+void fpl_prompts(PageText& t) {
+  const int32_t last = active_route_last;
+  auto prompt = [&](int32_t x, int32_t y, const char* plain, const char* selected, bool on) {
+    if (on) t.boxed(x, y, selected);
+    else t.text(static_cast<float>(x), static_cast<float>(y), plain, kGnsxlsWhite);
+  };
+  prompt(32, 280, "DEPART", "DEPART?", ls(4) == 2);
+  const bool save_ok = ls(9) == 2 && last >= 2 && last <= kRouteLastMax && active_route[0].type == "APT" &&
+                       active_route[last].type == "APT";
+  prompt(280, 280, "SAVE FPL", "SAVE FPL?", save_ok);
+  prompt(32, 320, "ARRIVE", "ARRIVE?", ls(5) == 1);
+  static const char* kHeads[5] = {"ALT", "ETE", "ETA", "DIS", "ALT"};
+  const int32_t col = gnsxls_fpl_column >= 1 && gnsxls_fpl_column <= 4 ? gnsxls_fpl_column : 4;
+  std::string head = kHeads[col];
+  if (ls(10) == 1) {
+    if (gnsxls_fpl_column != gnsxls_fpl_column_default) head += "?";
+    t.boxed(380, 320, head);
+  } else {
+    t.text(380, 320, head, kGnsxlsWhite);
+  }
+  prompt(32, 360, "APPROACH", "APPROACH?", ls(5) == 2);
+  prompt(200, 360, "LOAD ATC RTE", "LOAD ATC RTE?", ls(10) == 2);
+  t.marker(4);
+  t.marker(5);
+  t.marker(9);
+  t.marker(10);
+}
+
+void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
+  t.text(90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
+  edit_in_mod_route = 0;
+  const int32_t last = active_route_last;
+  // The "******" row after the last leg, where a new waypoint is typed; a full route has no slot
+  // left behind its last leg beyond the spare one.
+  const int32_t star = last + 1 < 0 ? 0 : last + 1;
+  if (star < kRouteSlots && active_route[star].ident != "******") active_route[star].ident = "******";
+  if (active_wpt_index != 999) {
+    bool fr_drawn = false, to_drawn = false;
+    for (int32_t k = 0; k < 6; ++k) {
+      const int32_t idx = first + k;
+      if (idx > last + 1 || idx < 0 || idx >= kRouteSlots) continue;
+      const RouteLeg& leg = active_route[idx];
+      const float y = static_cast<float>(40 + 40 * k);
+      if (k == 0) t.marker(1);
+      if (k == 1) t.marker(2);
+      if (k == 3) t.marker(3);
+      const bool selected = fpl_row_selected(k);
+      bool from_row = false, to_row = false;
+      if (idx == active_wpt_index - 1 && lnav_engaged == 1) {
+        double diff = -999.0;
+        if (leg_length >= dist_to_active_wpt) {
+          diff = desired_track > bearing_to_active_wpt ? desired_track - bearing_to_active_wpt
+                                                       : bearing_to_active_wpt - desired_track;
+        }
+        if (diff <= 10.0) {
+          t.text(30, y, "FR", kGnsxlsYellow);
+          fr_drawn = true;
+          from_row = true;
+        }
+      }
+      if (idx == active_wpt_index && lnav_engaged == 1) {
+        t.text(30, y, "TO ", kGnsxlsMagenta);
+        to_drawn = true;
+        to_row = true;
+      }
+      const bool proc = leg.segment == "SID" || leg.segment == "SIDSTAR" || leg.segment == "STAR" ||
+                        leg.segment == "APPR";
+      const int32_t ident_x = proc ? 116 : 96;
+      if (selected && gnsxls_lsk >= 1 && gnsxls_lsk <= 4) {
+        gnsxls_entry = leg.ident;
+        gnsxls_selected_active_leg = idx;
+        type_into_gnsxls_entry("", 1);
+        mod_wpt_index = idx;
+      }
+      if (gnsxls_entry_open == 1 && selected) {
+        t.boxed(ident_x, static_cast<int32_t>(y), gnsxls_entry, 6);
+        if (gnsxls_delete_pending == 1) t.text(230, y, "DELETE?", kGnsxlsYellow);
+      } else {
+        if (idx >= 1 && leg.segment == "APPR" && !fr_drawn && !to_drawn) t.text(30, y, leg.proc_note, kGnsxlsWhite);
+        const gp::ARGB c = from_row ? kGnsxlsYellow : to_row ? kGnsxlsMagenta : kGnsxlsGreen;
+        t.text(static_cast<float>(ident_x), y, leg.ident, c);
+        if (leg.flyover == 1 && idx >= 1) t.text(240, y, "F", kGnsxlsMagenta);
+        if (idx >= 1 && idx <= last) fpl_right_column(t, idx, y);
+      }
+      if (idx == 0 && leg.ident != "---" && route_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
+          last < kRouteSlots) {
+        t.text(240, 40, "-", kGnsxlsGreen);
+        t.text(280, 40, active_route[last].ident, kGnsxlsGreen);
+      }
+    }
+  }
+  fpl_prompts(t);
+}
+
+// --- DIRECT page ---
+
+void rebuild_closest_airports() {
+  double d = 0.0, b = 0.0;
+  bool wide = nearby_airports_600_build_lat == nearby_never_built;
+  if (!wide) {
+    great_circle_dist_brg(aircraft_lat, aircraft_lon, nearby_airports_600_build_lat, nearby_airports_600_build_lon,
+                          d, b);
+    wide = d > 200.0;
+  }
+  if (wide) build_nearby_airports_600(aircraft_lat, aircraft_lon);
+  bool near = nearby_airports_build_lat == nearby_never_built || gnsxls_key_direct == 1;
+  if (!near) {
+    great_circle_dist_brg(aircraft_lat, aircraft_lon, nearby_airports_build_lat, nearby_airports_build_lon, d, b);
+    near = d > 50.0;
+  }
+  if (!near) return;
+  build_nearby_airports(aircraft_lat, aircraft_lon);
+  NavRecord* e = gnsxls_closest_airports;
+  for (int32_t i = 1; i <= 9; ++i) {
+    e[i] = NavRecord{};
+    e[i].distance = 9999.0;
+    e[i].bearing = 9999.0;
+  }
+  int32_t far = 1;
+  const int32_t n = nearby_airports_count < nearby_airports_capacity ? nearby_airports_count : nearby_airports_capacity;
+  for (int32_t a = 1; a <= n; ++a) {
+    const NavRecord& apt = nearby_airports[a];
+    great_circle_dist_brg(aircraft_lat, aircraft_lon, apt.latitude, apt.longitude, d, b);
+    double mag = b - magnetic_variation;
+    if (mag < 0.5) mag += 360.0;
+    if (e[far].distance > d) {
+      set_text(e[far].ident, apt.ident);
+      e[far].latitude = apt.latitude;
+      e[far].longitude = apt.longitude;
+      e[far].distance = d;
+      e[far].bearing = mag;
+    }
+    far = 1;
+    for (int32_t i = 2; i <= 9; ++i) {
+      if (e[i].distance > e[far].distance) far = i;
+    }
+  }
+  for (int32_t k = 1; k <= 8;) {
+    if (e[k + 1].distance > e[k].distance) {
+      e[0] = e[k];
+      e[k] = e[k + 1];
+      e[k + 1] = e[0];
+      k = 1;
+    } else {
+      ++k;
+    }
+  }
+}
+
+void closest_view(PageText& t) {
+  t.text(70, 0, format_label(40, "DIR CLOSEST ARP %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
+         kGnsxlsWhite);
+  rebuild_closest_airports();
+  const int32_t k = gnsxls_lsk;
+  if (k >= 1 && k <= 5) {
+    const int32_t before = ls(k);
+    const int32_t upper = 11 - 2 * k;  // entries 9, 7, 5, 3, 1
+    if (before == 0) {
+      clear_gnsxls_line_keys();
+      ls(k) = 1;
+      gnsxls_entry = gnsxls_closest_airports[upper].ident;
+    } else if (before == 1 && k < 5) {
+      clear_gnsxls_line_keys();
+      ls(k) = 2;
+      gnsxls_entry = gnsxls_closest_airports[upper - 1].ident;
+    } else {
+      ls(k) = 0;
+    }
+  }
+  for (int32_t row = 0; row < 9; ++row) {
+    const NavRecord& e = gnsxls_closest_airports[9 - row];
+    const int32_t y = 40 + 40 * row;
+    const int32_t key = row / 2 + 1;
+    const bool selected = ls(key) == (row % 2 == 0 ? 1 : 2);
+    if (selected) {
+      t.boxed(120, y, gnsxls_entry, 6);
+      t.text(304, static_cast<float>(y), format_label(16, "%03.0f/%4.0f", e.bearing, e.distance), kGnsxlsGreen);
+    } else {
+      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident, e.bearing, e.distance),
+             kGnsxlsGreen);
+    }
+  }
+  for (int32_t m = 1; m <= 5; ++m) t.marker(m);
+}
+
+void direct_select(int32_t idx) {
+  if (idx < 0 || idx >= kRouteSlots) return;
+  mod_wpt_index = idx;
+  gnsxls_entry = mod_route[idx].ident;
+  type_into_gnsxls_entry("", 1);
+}
+
+void direct_line_keys(int32_t first) {
+  const int32_t n = gnsxls_lsk;
+  if (n < 1 || n > 10) return;
+  const bool right = n > 5;
+  const int32_t j = right ? n - 5 : n;
+  const int32_t base = first + (right ? 9 : 0);
+  const int32_t upper = j == 1 ? base : base + 2 * j - 3;
+  const int32_t lower = j == 1 ? base : base + 2 * j - 2;
+  const int32_t side0 = right ? 5 : 0;
+  auto clear_side_others = [&]() {
+    for (int32_t q = 1; q <= 5; ++q) {
+      if (q != j) ls(side0 + q) = 0;
+    }
+  };
+  auto clear_all_others = [&]() {
+    for (int32_t q = 1; q <= 10; ++q) {
+      if (q != n) ls(q) = 0;
+    }
+  };
+  int32_t& st = ls(n);
+  const bool acts = n == 1 || upper <= mod_route_last;
+  if (acts) {
+    if (j == 1) {
+      if (st == 0) {
+        st = 1;
+        open_entry();
+        if (right) clear_all_others();
+        else clear_side_others();
+        direct_select(upper);
+      } else {
+        st = 0;
+        gnsxls_entry_open = 0;
+      }
+    } else if (st == 0 || st == 1) {
+      st = st + 1;
+      open_entry();
+      clear_side_others();
+      direct_select(st == 1 ? upper : lower);
+    } else {
+      st = 0;
+      gnsxls_entry_open = 0;
+    }
+    return;
+  }
+  if (j == 1) {
+    if (st == 1) {
+      clear_all_others();
+      if (gnsxls_entry_open == 1) direct_select(upper);
+    }
+    return;
+  }
+  if (st == 1 || st == 2) {
+    clear_side_others();
+    if (gnsxls_entry_open == 1) direct_select(st == 1 ? upper : lower);
+  }
+}
+
+void leg_list_view(PageText& t, int32_t first) {
+  direct_line_keys(first);
+  t.text(90, 0, format_label(40, "DIRECT %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages), kGnsxlsWhite);
+  const int32_t last = mod_route_last;
+  if (first > last + 1) return;
+  int32_t row = 0;
+  for (int32_t idx = first; idx <= first + 17 && idx <= last + 1 && idx < kRouteSlots && row < 18; ++idx) {
+    const RouteLeg& leg = mod_route[idx];
+    if (leg.ident == "---") continue;
+    const bool right = row >= 9;
+    const int32_t y = 40 + 40 * (row % 9);
+    ++row;
+    static const int32_t kMarkY[5] = {40, 80, 160, 240, 320};
+    for (int32_t m = 0; m < 5; ++m) {
+      if (y == kMarkY[m]) t.marker(m + 1);
+    }
+    const int32_t ident_x = right ? 310 : 90;
+    const int32_t to_x = right ? 240 : 30;
+    if (mod_wpt_index == idx && gnsxls_entry_open == 1) {
+      t.boxed(ident_x, y, gnsxls_entry);
+      t.text(static_cast<float>(to_x), static_cast<float>(y), "TO ", kGnsxlsMagenta);
+      if (gnsxls_key_direct == 1) {
+        const int32_t key = y == 80 ? 2 : y == 160 ? 3 : y == 240 ? 4 : y == 320 ? 5 : 0;
+        if (key != 0) ls(key + (right ? 5 : 0)) = 1;
+      }
+    } else {
+      t.text(static_cast<float>(ident_x), static_cast<float>(y), leg.ident, kGnsxlsGreen);
+    }
+    if (leg.ident == "******") break;
+  }
+}
+
+
+// --- FLIGHT PLAN LIST and stored plan views ---
+
+void plan_list_view(PageText& t) {
+  t.text(45, 0, format_label(40, "FLIGHT PLAN LIST %d/%d", gnsxls_plan_list_page, stored_plan_pages), kGnsxlsWhite);
+  const int64_t first64 = static_cast<int64_t>(gnsxls_plan_list_page) * 8 - 7;
+  const int32_t first = first64 < 1 ? 1 : first64 > kStoredPlanSlots ? kStoredPlanSlots : static_cast<int32_t>(first64);
+  stored_plan_index = first;
+  if (gnsxls_lsk != 0) {
+    // A second choice that names a row past the catalogue's end selects nothing.
+    const int32_t r = stored_plan_count - first;
+    static const int32_t kRow[4] = {1, 3, 5, 7};
+    for (int32_t q = 0; q < 4; ++q) {
+      if (ls(7 + q) == 2 && r < kRow[q]) ls(7 + q) = 0;
+    }
+  }
+  for (int32_t k = 0; k < 8; ++k) {
+    const int32_t n = first + k;
+    if (n > stored_plan_count || n >= kStoredPlanSlots) continue;
+    const StoredFlightPlan& e = stored_flight_plans[n];
+    const float y = static_cast<float>(80 + 40 * k);
+    const int32_t key = 7 + k / 2;
+    if (k % 2 == 0) t.marker(key);
+    bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
+    const bool next_fpl = e.origin == "NEXT FPL";
+    if (selected && gnsxls_key_enter == 1) {
+      load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0);
+      gnsxls_stored_fpl_index = n;
+      edit_in_mod_route = 1;
+      gnsxls_stored_fpl_page = 1;
+      clear_gnsxls_line_keys();
+      if (mod_route_last == -1) {
+        gnsxls_lsk_next = 1;
+        ls(1) = 0;
+      }
+      selected = false;
+    }
+    const std::string number = format_label(8, "%d", n);
+    if (!next_fpl) {
+      t.text(30, y, e.origin, kGnsxlsGreen);
+      t.text(220, y, e.destination, kGnsxlsGreen);
+      if (selected) t.boxed(400, static_cast<int32_t>(y), number);
+      else t.text(395, y, number, kGnsxlsGreen);
+    } else if (selected) {
+      t.text(30, y, "NEXT FPL", kGnsxlsYellow);
+      t.boxed(400, static_cast<int32_t>(y), number);
+    } else {
+      t.text(220, y, e.destination, kGnsxlsGreen);
+    }
+  }
+}
+
+// SELECT: the loaded plan becomes the active route.
+void select_stored_plan() {
+  const int32_t last = mod_route_last;
+  if (last >= 1 && last <= kRouteLastMax) {
+    for (int32_t i = 0; i <= last; ++i) {
+      const RouteLeg& m = mod_route[i];
+      RouteLeg& a = active_route[i];
+      a.ident = m.ident;
+      a.lat = m.lat;
+      a.lon = m.lon;
+      a.flyover = m.flyover;
+      a.type = m.type;
+      a.frequency = m.frequency;
+      a.proc_note = m.proc_note;
+      a.segment = m.segment;
+      a.via = m.via;
+      a.hold_number = m.hold_number;
+      a.speed = m.speed;
+      a.course = m.course;
+      a.ata.clear();
+      a.altitude = -999.0;
+      a.altitude_set = 0;
+    }
+    active_wpt_index = 1;
+    if (lnav_set_en_route_freqs == 1) tune_enroute_radios(2);
+    route_state = 3;
+    selected_runway = -999;
+    descent_ias = descent_ias_ref;
+    cruise_ias = cruise_ias_ref;
+    wpt_sequenced = 0;
+    holds_present = 0;
+    hold_list[1].active_leg = 0;
+    direct_leg_active = 0;
+    active_wpt_lat = active_route[1].lat;
+    active_wpt_lon = active_route[1].lon;
+    active_route_last = last;
+    payload_refresh_done = 0.0;
+    fuel_reserve = 0.0;
+    takeoff_time_text = "-----";
+    mcu_entry.clear();
+    dest_airport_setup = 1;
+    active_route_from_ppos = 0;
+    ls(10) = 0;
+    gnsxls_fpl_mode = 1;
+    gnsxls_active_fpl_pages = (active_route_last + 5) / 6;
+    gnsxls_active_fpl_page = 1;
+    for (std::string* text : {&sid_name, &sid_transition, &star_name, &star_transition, &arr_runway, &dep_runway,
+                              &dest_ident, &origin_ident, &approach_name, &approach_transition, &pending_sid_name,
+                              &pending_sid_transition, &pending_star_name, &pending_star_transition,
+                              &pending_approach_name, &pending_approach_transition, &pending_arr_runway,
+                              &pending_dep_runway, &arr_airport_ident, &dep_airport_ident}) {
+      *text = "------";
+    }
+    RouteLeg& dest = active_route[active_route_last];
+    if (dest.type == "APT") {
+      dest_ident = dest.ident;
+      load_airport_slot(dest_ident, 2);
+      set_route_airport(dest.ident, 2);
+      build_star_list("------", "------");
+      vnav_target_lat = dest.lat;
+      vnav_target_lon = dest.lon;
+      dest.altitude = vnav_target_alt;
+      vnav_target_index = active_route_last;
+      cruise_altitude = plan_cruise_altitude;
+      cruise_altitude_plan(plan_cruise_altitude > 0 ? plan_cruise_altitude : 0, 0);
+      if (load_fuel_on_flight_plan_load == 1 && planned_fuel > 0.0) load_fuel_into_tanks(planned_fuel);
+      mcu_selected_leg = 1;
+      dest_arrival_actions_done = 0;
+      if (ground_speed < 5.0) {
+        flight_phase = -1;
+        flight_log_update(0);
+        flight_clock_last = -99.0;
+        flight_time_seconds = 0.0;
+      }
+    }
+    if (active_route[0].type == "APT") {
+      origin_ident = active_route[0].ident;
+      load_airport_slot(origin_ident, 1);
+      build_sid_list("------", "------");
+      set_route_airport(origin_ident, 0);
+      mcu_apt_elevation = loaded_airport_elevation;
+      mcu_apt_ident = loaded_airport_ident;
+    }
+  }
+  gnsxls_sim_sync();
+  clear_gnsxls_line_keys();
+}
+
+void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
+  gnsxls_stored_fpl_pages = pages;
+  t.text(30, 0,
+         format_label(40, "FLIGHT PLAN %d  %d/%d", gnsxls_stored_fpl_index, gnsxls_stored_fpl_page, pages),
+         kGnsxlsWhite);
+  const int32_t last = mod_route_last;
+  const int32_t star = last + 1 < 0 ? 0 : last + 1;
+  if (star < kRouteSlots && mod_route[star].ident != "******") mod_route[star].ident = "******";
+  for (int32_t k = 0; k < 6; ++k) {
+    const int32_t idx = first + k;
+    if (idx > last + 1 || idx < 0 || idx >= kRouteSlots) continue;
+    const RouteLeg& leg = mod_route[idx];
+    const float y = static_cast<float>(40 + 40 * k);
+    if (k == 0) t.marker(1);
+    if (k == 1) t.marker(2);
+    if (k == 3) t.marker(3);
+    const bool selected = fpl_row_selected(k);
+    if (selected) {
+      if (gnsxls_lsk >= 1 && gnsxls_lsk <= 4) {
+        gnsxls_entry = leg.ident;
+        type_into_gnsxls_entry("", 1);
+      }
+      mod_wpt_index = idx;
+    }
+    const bool proc = leg.segment == "SID" || leg.segment == "SIDSTAR" || leg.segment == "STAR" ||
+                      leg.segment == "APPR";
+    const int32_t ident_x = proc ? 116 : 96;
+    if (leg.segment == "APPR") t.text(30, y, leg.proc_note, kGnsxlsWhite);
+    if (gnsxls_entry_open == 1 && selected) {
+      t.boxed(ident_x, static_cast<int32_t>(y), gnsxls_entry, 6);
+      if (gnsxls_delete_pending == 1) t.text(230, y, "DELETE?", kGnsxlsYellow);
+    } else {
+      t.text(static_cast<float>(ident_x), y, leg.ident, kGnsxlsGreen);
+    }
+    if (idx == 0 && last >= 1 && last < kRouteSlots) {
+      t.text(240, 40, "-", kGnsxlsGreen);
+      t.text(280, 40, mod_route[last].ident, kGnsxlsGreen);
+    }
+  }
+  auto prompt = [&](int32_t x, int32_t y, const char* plain, const char* selected, bool on) {
+    if (on) t.boxed(x, y, selected);
+    else t.text(static_cast<float>(x), static_cast<float>(y), plain, kGnsxlsWhite);
+  };
+  prompt(32, 280, "DEPART", "DEPART?", ls(4) == 2);
+  prompt(32, 320, "ARRIVE", "ARRIVE?", ls(5) == 1);
+  prompt(320, 320, "SELECT", "SELECT?", ls(10) == 1);
+  prompt(32, 360, "APPROACH", "APPROACH?", ls(5) == 2);
+  t.text(340, 360, "ERASE", kGnsxlsWhite);
+  t.marker(4);
+  t.marker(5);
+  t.marker(10);
+  if (ls(10) == 1 && gnsxls_key_enter == 1) select_stored_plan();
+}
+
+}  // namespace
+
+void gnsxls_flight_plan_page(DisplayState* state, gp::Graphics* g) {
+  PageText t(state, g);
+  // Paging of the ACTIVE FPL view: six rows a page from the leg before the active waypoint.
+  int32_t pages = 1, first = 0;
+  if (active_wpt_index != 999) {
+    const int64_t n = active_route_last == 0 ? 1 : static_cast<int64_t>(active_route_last) - active_wpt_index + 3;
+    pages = static_cast<int32_t>(n > 0 ? (n + 5) / 6 : 1);
+    if (pages < 1) pages = 1;
+    const int64_t f = static_cast<int64_t>(gnsxls_active_fpl_page - 1) * 6 + active_wpt_index - 1;
+    first = f < 0 ? 0 : f > kRouteSlots ? kRouteSlots : static_cast<int32_t>(f);
+  }
+  bool no_sixth_row = false;
+  if (gnsxls_fpl_mode == 1) {
+    no_sixth_row = active_wpt_index == 999 || first + 5 > active_route_last + 1;
+  } else if (gnsxls_fpl_mode == 2) {
+    no_sixth_row = edit_in_mod_route == 1 && mod_route_last + 1 < (gnsxls_stored_fpl_page - 1) * 6 + 5;
+  }
+  fpl_line_key_step(no_sixth_row);
+  if (gnsxls_fpl_mode == 1) {
+    gnsxls_active_fpl_pages = pages;
+    active_fpl_view(t, first, pages);
+  } else if (gnsxls_fpl_mode == 2 && edit_in_mod_route == 0) {
+    plan_list_view(t);
+  } else if (gnsxls_fpl_mode == 2 && edit_in_mod_route == 1) {
+    const int32_t spages = mod_route_last == 0 ? 1 : mod_route_last < 0 ? 1 : (mod_route_last + 2 + 5) / 6;
+    const int64_t sfirst = static_cast<int64_t>(gnsxls_stored_fpl_page - 1) * 6;
+    stored_plan_view(t, sfirst < 0 ? 0 : sfirst > kRouteSlots ? kRouteSlots : static_cast<int32_t>(sfirst), spages);
+  }
+}
+
+void gnsxls_direct_page(DisplayState* state, gp::Graphics* g) {
+  PageText t(state, g);
+  int32_t leg_pages = 0;
+  if (mod_route_last == 0) leg_pages = 1;
+  else if (mod_route_last > 0) leg_pages = (mod_route_last + 17) / 18;
+  gnsxls_direct_list_pages = leg_pages + 1;
+  if (gnsxls_direct_list_page < 1 || gnsxls_direct_list_page > gnsxls_direct_list_pages) gnsxls_direct_list_page = 1;
+  const int32_t p = gnsxls_direct_list_page;
+  const int32_t first = p == 1 ? 1 : p * 18 - 17;
+  gnsxls_direct_view = p == gnsxls_direct_list_pages ? 2 : 1;
+  if (gnsxls_direct_view == 2) closest_view(t);
+  else leg_list_view(t, first);
+}
+
+void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t height) {
+  if (hdc == nullptr) return;
+  if (state != nullptr) {
+    state->pixel_width = width;
+    state->pixel_height = height;
+  }
+  auto g = std::make_unique<gp::Graphics>(hdc);
+  g->SetSmoothingMode(gp::SmoothingModeHighQuality);
+  g->Clear(gp::Color(0x00000000u));
+  if (display_power == 0) return;
+  g->SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
+  gnsxls_lsk_next = 0;
+  switch (gnsxls_page) {
+    case 1: gnsxls_flight_plan_page(state, g.get()); break;
+    case 7: gnsxls_direct_page(state, g.get()); break;
+    default: break;  // pages without a page function stay clear
+  }
+  gnsxls_key_enter = 0;
+  gnsxls_key_prev = 0;
+  gnsxls_key_next = 0;
+  gnsxls_key_direct = 0;
+  gnsxls_key_back = 0;
+  gnsxls_lsk = gnsxls_lsk_next;
+}
+
+void reset_gnsxls_frame(bool main_gauge) {
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 2;
+  gnsxls_active_fpl_page = 1;
+  gnsxls_plan_list_page = 1;
+  if (main_gauge) edit_in_mod_route = 0;
+}
+
+}  // namespace vyr

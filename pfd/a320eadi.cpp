@@ -1,0 +1,661 @@
+// The A320 EADI: attitude sphere, speed tape, altitude tape with vertical speed, heading tape,
+// flight-mode annunciations and radio data, drawn in one pass.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "display/colour.h"
+#include "display/label_text.h"
+#include "frame/aircraft_file.h"
+#include "frame/config.h"
+#include "frame/panel_services.h"
+#include "frame/sim_readers.h"
+#include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
+#include "navdb/geodesy.h"
+#include "pfd/pfd_frames.h"
+#include "pfd/pfd_renderers.h"
+#include "pfd/pfd_state.h"
+#include "platform/win32/text.h"
+
+namespace vyr {
+
+using namespace pfd;
+
+namespace {
+
+constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
+constexpr gp::ARGB kGreen = 0xFF00FA00u;
+constexpr gp::ARGB kCyan = 0xFF26C2FFu;
+constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+constexpr gp::ARGB kRed = 0xFFFF0000u;
+constexpr gp::ARGB kBlack = 0xFF000000u;
+
+// Room for any label of this display; longer texts (absurd values) are cut.
+constexpr size_t kLabelChars = 12;
+
+// The values one picture is drawn from, each held within what the display can show.
+struct Inputs {
+  double ias, alt, pitch, bank, heading, track, heading_bug, vs, speed_bug, altitude_bug;
+  double trend, mach, radio_alt, mb, inhg;
+  double vmax, vstall;
+};
+
+Inputs read_inputs() {
+  Inputs in{};
+  in.ias = bounded(indicated_airspeed, 0.0, 999.99);
+  in.alt = bounded(indicated_altitude, -9999.0, 99999.0);
+  in.pitch = bounded(pitch_angle, -90.0, 90.0);
+  in.bank = wrap180(bank_angle);
+  in.heading = wrap360(heading_magnetic);
+  in.track = wrap360(ground_track);
+  in.heading_bug = wrap360(heading_bug);
+  in.vs = bounded(vertical_speed, -99999.0, 99999.0);
+  in.speed_bug = bounded(ap_speed_bug, -9999.0, 9999.0);
+  in.altitude_bug = bounded(ap_altitude_bug, -99999.0, 999999.0);
+  in.trend = bounded(airspeed_trend, -100.0, 100.0);
+  in.mach = std::isnan(mach_number) ? 0.0 : mach_number;
+  in.radio_alt = radio_altitude;  // NaN fails every test of it and shows nothing
+  in.mb = bounded(altimeter_setting_mb, -9999.0, 9999.0);
+  in.inhg = bounded(altimeter_setting_inhg, -999.0, 999.0);
+  // Speed limits: the maximum speed follows an airspeed far above it; the stall speed is the
+  // clean one with the flaps up.
+  in.vmax = bounded(get_max_speed_raw() * 0.0078125, -1e6, 1e6);
+  if (in.ias > in.vmax + 120.0) in.vmax = in.ias - 70.0;
+  in.vstall = bounded(get_flaps_deployed() == 0.0 ? get_design_speed_vs1() : get_design_speed_vs0(), -1e6, 1e6);
+  return in;
+}
+
+class A320Picture {
+ public:
+  A320Picture(gp::Graphics* g, int32_t w, int32_t h)
+      : g_(g), f_(g, w, h, 318.0, 310.0, 149.0, 155.0), t_("Tahoma"), in_(read_inputs()) {
+    sky_ = colour_from_settings(a320eadi_sky_color_red, a320eadi_sky_color_green, a320eadi_sky_color_blue);
+    ground_ = colour_from_settings(a320eadi_grnd_color_red, a320eadi_grnd_color_green, a320eadi_grnd_color_blue);
+    tape_ = colour_from_settings(a320eadi_tape_color_red, a320eadi_tape_color_green, a320eadi_tape_color_blue);
+  }
+
+  void draw() {
+    attitude();
+    g_->ResetClip();
+    bank_scale_and_deviation();
+    speed_tape();
+    altitude_tape();
+    speed_trend();
+    heading_tape();
+    vertical_speed_scale();
+    ils_data();
+    selected_readouts();
+    baro_mach_marker();
+    annunciations();
+    g_->ResetClip();
+  }
+
+ private:
+  // --- drawing shorthands ---
+  double fx() const { return f_.fx(); }
+  double fy() const { return f_.fy(); }
+  const gp::Pen* pen(gp::ARGB c, double w) { return t_.pen(c, w); }
+  const gp::Pen* fine_pen(gp::ARGB c, double w) { return t_.pen(c, w * fx()); }
+  const gp::Pen* fine_pen_y(gp::ARGB c, double w) { return t_.pen(c, w * fy()); }
+  const gp::SolidBrush* brush(gp::ARGB c) { return t_.brush(c); }
+  // Line in fine units from design-unit values.
+  void fline(const gp::Pen* p, double x1, double y1, double x2, double y2) {
+    g_->DrawLine(p, f_.X(x1), f_.Y(y1), f_.X(x2), f_.Y(y2));
+  }
+  // A fine polyline from design-unit pairs.
+  template <size_t N>
+  void fpoly(const gp::Pen* p, const double (&xy)[N][2]) {
+    gp::Point pts[N];
+    for (size_t i = 0; i < N; ++i) pts[i] = f_.P(xy[i][0], xy[i][1]);
+    g_->DrawLines(p, pts, static_cast<int32_t>(N));
+  }
+  template <size_t N>
+  static void design_points(const int (&xy)[N][2], gp::Point (&pts)[N]) {
+    for (size_t i = 0; i < N; ++i) pts[i] = gp::Point(xy[i][0], xy[i][1]);
+  }
+  void ftext(double size, gp::ARGB c, double x, double y, const std::string& s) {
+    draw_label(g_, t_.font(size * fx()), brush(c), f_.X(x), f_.Y(y), s);
+  }
+  void dtext(double size, gp::ARGB c, double x, double y, const std::string& s) {
+    draw_label(g_, t_.font(size), brush(c), x, y, s);
+  }
+
+  // --- attitude sphere, flight director, flight path vector ---
+  void attitude() {
+    f_.design();
+    gp::GraphicsPath clip;
+    clip.AddArc(-104.0f, -104.0f, 208.0f, 208.0f, 210.0f, 120.0f);
+    clip.AddLine(90.0f, -52.0f, 90.0f, 52.0f);
+    clip.AddArc(-103.0f, -103.0f, 206.0f, 206.0f, 30.0f, 120.0f);
+    clip.AddLine(-90.0f, -52.0f, -90.0f, 52.0f);
+    g_->SetClip(&clip);
+
+    const double H = -4.1 * in_.pitch;
+    f_.fine(in_.bank);
+    const gp::Point sky[] = {f_.P(-549, -555), f_.P(251, -155), f_.P(251, H), f_.P(-549, H)};
+    const gp::Point ground[] = {f_.P(-549, H), f_.P(251, H), f_.P(251, 245), f_.P(-549, 245)};
+    g_->FillPolygon(brush(sky_), sky, 4);
+    g_->FillPolygon(brush(ground_), ground, 4);
+
+    // Pitch ladder: every 5 degrees up to 90, labelled every 10; on the ground only its upper half.
+    const gp::Pen* ladder = fine_pen_y(kWhite, 2);
+    const bool on_ground = get_on_ground() != 0;
+    for (int n = 0; n <= 90; n += 5) {
+      const double yu = H - 4.1 * n;
+      const double yd = H + 4.1 * n;
+      if (n == 0) {
+        fline(ladder, -149, H, 149, H);
+        continue;
+      }
+      const bool tens = n % 10 == 0;
+      const std::string label = format_label(kLabelChars, "%d", n);
+      if (tens) {
+        fline(ladder, -25, yu, 25, yu);
+        ftext(15, kWhite, 30, yu - 8, label);
+        ftext(15, kWhite, -50, yu - 8, label);
+      } else {
+        fline(ladder, -15, yu, 15, yu);
+      }
+      if (on_ground) continue;
+      fline(ladder, -10, yu + 8, 10, yu + 8);
+      if (tens) {
+        fline(ladder, -25, yd, 25, yd);
+        ftext(15, kWhite, 30, yd - 8, label);
+        ftext(15, kWhite, -50, yd - 8, label);
+      } else {
+        fline(ladder, -10, yd, 10, yd);
+      }
+      fline(ladder, -5, yd - 8, 5, yd - 8);
+    }
+    // Masks: the ladder shows only within 80 units of the centre.
+    fline(ladder, -80, -80, 80, -80);
+    fline(ladder, -80, 80, 80, 80);
+    g_->FillRectangle(brush(sky_), f_.X(-80), f_.Y(-120), f_.X(160), f_.Y(40));
+    g_->FillRectangle(brush(ground_), f_.X(-80), f_.Y(80), f_.X(160), f_.Y(40));
+
+    if (in_.radio_alt > 0.0 && in_.radio_alt <= 2500.0) {
+      const std::string ra = format_label(kLabelChars, "%3.0f", in_.radio_alt);
+      ftext(15, kAmber, -5.0 * static_cast<double>(ra.size()), 80, ra);
+    }
+
+    // Bank pointer and slip indicator.
+    f_.design(in_.bank);
+    const gp::Point pointer[] = {{0, -104}, {4, -97}, {-4, -97}, {0, -104}};
+    g_->DrawLines(pen(kWhite, 2), pointer, 4);
+    const int32_t ball = saturate_i32(get_turn_coordinator_ball() / 15.875);
+    g_->FillRectangle(brush(kWhite), saturate_i32(static_cast<double>(ball) - 6.0), -96, 10, 3);
+
+    f_.design();
+    aircraft_symbol();
+    flight_director();
+    flight_path_vector();
+  }
+
+  void aircraft_symbol() {
+    const gp::SolidBrush* black = brush(kBlack);
+    if (eadi_dual_cue != 99) {
+      const gp::Pen* amber = pen(kAmber, 1);
+      const int lw[][2] = {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}};
+      const int sq[][2] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}};
+      const int rw[][2] = {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}};
+      gp::Point a[8], b[5], c[8];
+      design_points(lw, a);
+      design_points(sq, b);
+      design_points(rw, c);
+      g_->FillPolygon(black, a, 8);
+      g_->DrawPolygon(amber, a, 8);
+      g_->FillPolygon(black, b, 5);
+      g_->DrawPolygon(amber, b, 5);
+      g_->FillPolygon(black, c, 8);
+      g_->DrawPolygon(amber, c, 8);
+    } else {
+      const int ch[][2] = {{0, 0}, {40, 15}, {30, 15}, {0, 5}, {-30, 15}, {-40, 15}, {0, 0}};
+      gp::Point a[7];
+      design_points(ch, a);
+      g_->FillPolygon(black, a, 7);
+      g_->DrawPolygon(pen(kWhite, 1), a, 7);
+    }
+  }
+
+  void flight_director() {
+    if (get_flight_director_active() == 0) return;
+    move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, in_.bank), 0.33);
+    move_fd_bar(&fd_pitch_bar, fd_pitch_target(fd_pitch_command, in_.pitch), 0.11);
+    const gp::Pen* green = pen(kGreen, 2);
+    const int32_t x = saturate_i32(fd_bank_bar * 1.8);
+    const int32_t y = saturate_i32(fd_pitch_bar * 1.8);
+    g_->DrawLine(green, x, -33, x, 33);
+    g_->DrawLine(green, -33, y, 33, y);
+  }
+
+  void flight_path_vector() {
+    if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
+    int32_t y = saturate_i32(-2.4 * get_vertical_speed() / ground_speed);
+    int32_t x = saturate_i32(drift_angle * 4.0);
+    bool limited = false;
+    if (y < -60 || y > 60) {
+      y = std::clamp(y, -60, 60);
+      limited = true;
+    }
+    if (x < -83 || x > 83) {
+      x = std::clamp(x, -83, 83);
+      limited = true;
+    }
+    // A symbol held at a limit flashes.
+    if (limited && fms_frame_counter > 7) return;
+    const gp::Pen* white = pen(kWhite, 2);
+    g_->DrawEllipse(white, x - 6, y - 6, 12, 12);
+    g_->DrawLine(white, x, y - 6, x, y - 12);
+    g_->DrawLine(white, x - 6, y, x - 12, y);
+    g_->DrawLine(white, x + 6, y, x + 12, y);
+  }
+
+  // --- bank scale, glideslope, localizer, heading index ---
+  void bank_scale_and_deviation() {
+    f_.design();
+    const gp::Pen* white2 = pen(kWhite, 2);
+    g_->DrawArc(white2, -104, -104, 208, 208, 240.0f, 60.0f);
+    const int angles[] = {-45, -30, -20, -10, 10, 20, 30, 45};
+    for (int a : angles) {
+      f_.design(a);
+      g_->DrawLine(white2, 0, -104, 0, a == 30 || a == -30 ? -114 : -109);
+    }
+    f_.design();
+    const gp::Point index[] = {{0, -104}, {4, -111}, {-4, -111}, {0, -104}};
+    g_->DrawLines(pen(kAmber, 2), index, 4);
+
+    const gp::Pen* amber3 = pen(kAmber, 3);
+    const gp::Pen* magenta = pen(kMagenta, 2);
+    g_->DrawLine(amber3, 92, 0, 107, 0);
+    if (get_nav1_has_glideslope()) {
+      for (int y : {-73, -38, 38, 73}) g_->DrawEllipse(white2, 95, y, 6, 6);
+      const int32_t gs = saturate_i32(nav1_glideslope_deviation / 1.8142857 + 6.0);
+      const gp::Point d[] = {{91, gs}, {98, gs - 7}, {105, gs}, {98, gs + 7}, {91, gs}};
+      g_->DrawLines(magenta, d, 5);
+    }
+    if (get_nav1_signal() > 0.0 && get_nav1_is_localizer()) {
+      for (int x : {-72, -37, 33, 68}) g_->DrawEllipse(white2, x, 108, 6, 6);
+      g_->DrawLine(amber3, 0, 105, 0, 115);
+      const int32_t l = saturate_i32(nav1_course_deviation / 1.8142857 - 6.0);
+      const gp::Point d[] = {{l, 111}, {l + 7, 104}, {l + 14, 111}, {l + 7, 118}, {l, 111}};
+      g_->DrawLines(magenta, d, 5);
+    }
+    g_->DrawLine(amber3, 0, 117, 0, 130);
+  }
+
+  // --- speed tape ---
+  // The tape's reference speed: whole knots, held at 30 below that.
+  double sref() const { return std::max(30.0, std::trunc(in_.ias)); }
+  double speed_y(double s) const { return (sref() - s + (in_.ias - std::trunc(in_.ias))) * 2.53; }
+  double speed_y_ias(double s) const { return -(s - in_.ias) * 2.53; }
+
+  void speed_tape() {
+    f_.design();
+    g_->FillRectangle(brush(tape_), -149, -105, 35, 210);
+    const gp::Pen* white2 = pen(kWhite, 2);
+    g_->DrawLine(white2, -149, -105, -104, -105);
+    g_->DrawLine(white2, -114, -105, -114, 105);
+    g_->DrawLine(white2, -149, 105, -104, 105);
+    g_->SetClip(gp::Rect(-149, -105, 44, 210));
+
+    f_.fine();
+    const gp::Pen* tick = fine_pen_y(kWhite, 2);
+    const int32_t ref = static_cast<int32_t>(sref());
+    const int32_t first = (ref - 50 + 9) / 10 * 10;  // ref >= 30, so ref - 50 > -30
+    for (int32_t s = first; s < ref + 50; s += 10) {
+      if (s < 40) continue;
+      const double y = speed_y(s);
+      fline(tick, -114, y, -119, y);
+      if (s % 20 == 0) ftext(12, kWhite, -149, y - 8, format_label(kLabelChars, "%03d", s));
+    }
+
+    if (in_.radio_alt > 200.0) {
+      if (std::fabs(in_.vmax - in_.ias) < 140.0) {
+        const int32_t y0 = saturate_i32(-(in_.vmax - in_.ias) * 2.53);
+        int32_t k = saturate_i32((in_.ias + 70.0 - in_.vmax) / 3.0);
+        if (k < 40) k = 40;
+        const gp::Pen* dash = fine_pen_y(kRed, 3);
+        for (int32_t j = 0; j < k; ++j) fline(dash, -108, y0 - 8.0 * j, -113, y0 - 8.0 * j);
+        fline(fine_pen_y(kRed, 1), -108, y0 + 1.0, -108, y0 - 8.0 * k);
+      }
+      if (std::fabs(in_.vstall + 5.0 - in_.ias) < 140.0) {
+        const double y1 = -(in_.vstall + 5.0 - in_.ias) * 2.53;
+        const gp::Pen* amber2 = fine_pen(kAmber, 2);
+        fline(amber2, -110, y1, -110, y1 - 20);
+        fline(amber2, -110, y1 - 19, -113, y1 - 19);
+        const gp::Pen* dash = fine_pen(kAmber, 3);
+        for (int j = 0; j < 40; ++j) fline(dash, -108, y1 + 8.0 * j, -113, y1 + 8.0 * j);
+        fline(fine_pen(kAmber, 1), -108, std::trunc(y1) + 1.0, -108, y1 + 320.0);
+      }
+    }
+
+    // Speed index.
+    fline(fine_pen(kAmber, 2), -114, 0, -149, 0);
+    fline(fine_pen(kAmber, 4), -144, 0, -149, 0);
+    const gp::Point tri[] = {f_.P(-115, 0), f_.P(-107, -4), f_.P(-107, 4)};
+    g_->FillPolygon(brush(kAmber), tri, 3);
+
+    // Selected-speed bug: 2.6 units per knot, its vertical fine coordinates taken with fx, which
+    // puts it on the tape's scale at this grid's aspect ratio.
+    {
+      const double b = std::trunc(-(in_.speed_bug - in_.ias) * 2.6);
+      const gp::Pen* bug = fine_pen_y(kWhite, 2);
+      auto bx = [&](double y) { return saturate_i32(y * fx()); };
+      g_->DrawLine(bug, f_.X(-115), bx(b - 1), f_.X(-106), bx(b - 7));
+      g_->DrawLine(bug, f_.X(-106), bx(b - 7), f_.X(-106), bx(b + 7));
+      g_->DrawLine(bug, f_.X(-106), bx(b + 7), f_.X(-115), bx(b + 1));
+    }
+
+    // Take-off speeds.
+    if (vr_speed > 0) {
+      if (v1_speed == 0) v1_speed = vr_speed;
+      if (in_.radio_alt < 30.0) {
+        ftext(11, kGreen, -113, speed_y_ias(v1_speed) - 7, "1");
+        const double yr = speed_y_ias(vr_speed) - 3.0;
+        g_->DrawEllipse(fine_pen(kCyan, 2), f_.X(-118), f_.Y(yr), f_.X(6), f_.Y(6));
+      }
+      if (in_.radio_alt < 800.0 && v2_speed > 0) {
+        const double y2 = speed_y_ias(v2_speed);
+        const gp::Pen* green = fine_pen(kGreen, 2);
+        auto vx = [&](double y) { return saturate_i32(y * fx()); };
+        g_->DrawLine(green, f_.X(-123), vx(y2 - 2), f_.X(-114), vx(y2 - 2));
+        g_->DrawLine(green, f_.X(-123), vx(y2 + 2), f_.X(-114), vx(y2 + 2));
+      }
+    }
+  }
+
+  void speed_trend() {
+    f_.fine();
+    const double e = std::clamp(-in_.trend * 180.0 * 2.45, -102.0, 102.0);
+    const gp::Pen* amber = fine_pen(kAmber, 2);
+    fline(amber, -117, 0, -117, e);
+    if (e < -1.0) {
+      fline(amber, -119, e + 2, -117, e - 1);
+      fline(amber, -115, e + 2, -117, e - 1);
+    } else if (e > 1.0) {
+      fline(amber, -119, e - 2, -117, e + 1);
+      fline(amber, -115, e - 2, -117, e + 1);
+    }
+  }
+
+  // --- altitude tape with its drum readout ---
+  void altitude_tape() {
+    const double a = in_.alt;
+    f_.design();
+    g_->SetClip(gp::Rect(95, -105, 58, 210));
+    f_.fine();
+    g_->FillRectangle(brush(tape_), f_.X(108), f_.Y(-105), f_.X(30), f_.Y(210));
+    const gp::Pen* white = fine_pen_y(kWhite, 2);
+    // Multiples of 100 from trunc(a + 600) down to a - 600: thirteen at most.
+    const double top = std::floor(std::trunc(a + 600.0) / 100.0) * 100.0;
+    for (int i = 0; i <= 13; ++i) {
+      const double v = top - 100.0 * i;
+      if (v < a - 600.0) break;
+      const double y = (a - v) * 0.18;
+      fline(white, 133, y, 138, y);
+      if (std::fmod(v, 500.0) == 0.0) {
+        ftext(12, kWhite, 108, y - 8, format_label(kLabelChars, "%03.0f", std::trunc(v / 100.0)));
+      }
+    }
+    const double b = std::trunc(-(in_.altitude_bug - a) * 0.1825);
+    const double bug[][2] = {{110, b}, {105, b - 5}, {105, b - 16}, {120, b - 16},
+                             {120, b + 16}, {105, b + 16}, {105, b + 5}, {110, b}};
+    fpoly(fine_pen(kCyan, 2), bug);
+    g_->ResetClip();
+    fline(white, 108, -105, 139, -105);
+    fline(white, 138, -105, 138, 105);
+    fline(white, 108, 105, 139, 105);
+
+    const double box[][2] = {{108, 0}, {108, -8}, {138, -8}, {138, -13}, {154, -13},
+                             {154, 13}, {138, 13}, {138, 8}, {108, 8}, {108, 0}};
+    gp::Point pts[10];
+    for (int i = 0; i < 10; ++i) pts[i] = f_.P(box[i][0], box[i][1]);
+    g_->FillPolygon(brush(kBlack), pts, 10);
+    gp::GraphicsPath clip;
+    clip.AddPolygon(pts, 10);
+    g_->SetClip(&clip);
+
+    std::string field;
+    if (a < 100.0) {
+      field = format_label(kLabelChars, "   %02.0f", a);
+    } else if (a < 1000.0) {
+      field = format_label(kLabelChars, "  %3.0f", a);
+    } else if (a < 10000.0) {
+      field = format_label(kLabelChars, " %4.0f", a);
+    } else {
+      field = format_label(kLabelChars, "%5.0f", a);
+    }
+    const double big_x[] = {105, 115, 125};
+    for (size_t i = 0; i < 3; ++i) {
+      if (i < field.size()) ftext(17, kGreen, big_x[i], -9, field.substr(i, 1));
+    }
+    const int t = digit_at(field, 4);
+    const int u = digit_at(field, 5);
+    const Drum dr = make_drum(t % 2 == 1 ? t - 1 : t, 2, 8);
+    const int p = t % 2 == 1 ? u + 10 : u;
+    const double o = std::trunc(p * 0.6 - 6.0);
+    const int vals[] = {dr.after, dr.next, dr.d, dr.prev, dr.before};
+    for (int i = 0; i < 5; ++i) ftext(12, kGreen, 137, o + 12.0 * (i - 2), format_label(kLabelChars, "%d0", vals[i]));
+    g_->ResetClip();
+    const double outline[][2] = {{108, -8}, {138, -8}, {138, -13}, {154, -13},
+                                 {154, 13}, {138, 13}, {138, 8}, {108, 8}};
+    fpoly(fine_pen(kAmber, 2), outline);
+  }
+
+  // --- heading tape ---
+  void heading_tape() {
+    f_.design();
+    g_->SetClip(gp::Rect(-90, 130, 180, 25));
+    f_.fine();
+    g_->FillRectangle(brush(tape_), f_.X(-90), f_.Y(130), f_.X(180), f_.Y(25));
+    const gp::Pen* white = fine_pen_y(kWhite, 2);
+    g_->DrawRectangle(white, f_.X(-90), f_.Y(130), f_.X(180), f_.Y(25));
+    const double h = in_.heading;
+    const double frac = h - std::trunc(h);
+    for (int i = 0; i <= 55; ++i) {
+      double L = h - i;
+      if (L < 0.0) L += 360.0;
+      double R = h + i;
+      if (R >= 360.0) R -= 360.0;
+      const int l = static_cast<int>(std::trunc(L));
+      const int r = static_cast<int>(std::trunc(R));
+      if (l % 5 != 0 && r % 5 != 0) continue;
+      const double xl = -(frac + i) * 3.6;
+      const double xr = (i - frac) * 3.6;
+      if (l % 10 == 0) {
+        const std::string s = format_label(kLabelChars, "%2d", static_cast<int>(std::trunc(L / 10.0)));
+        if (l % 30 == 0) {
+          ftext(15, kWhite, xl - 10, 138, s);
+        } else {
+          ftext(12, kWhite, xl - 8, 140, s);
+        }
+      }
+      if (r % 10 == 0 && i >= 1) {
+        const std::string s = format_label(kLabelChars, "%2d", static_cast<int>(std::trunc(R / 10.0)));
+        if (r % 30 == 0) {
+          ftext(15, kWhite, xr - 8, 138, s);
+        } else {
+          ftext(12, kWhite, xr - 8, 140, s);
+        }
+      }
+      if (l % 5 == 0) fline(white, xl, 130, xl, 135);
+      if (r % 5 == 0) fline(white, xr, 130, xr, 135);
+    }
+    const double t = std::trunc(wrap180(in_.track - h) * 3.6);
+    const double diamond[][2] = {{t, 132}, {t + 4, 138}, {t, 144}, {t - 4, 138}, {t, 132}};
+    fpoly(fine_pen(kGreen, 2), diamond);
+    g_->ResetClip();
+
+    const double delta = wrap180(in_.heading_bug - h);
+    if (delta > 25.0 || delta < -25.0) {
+      ftext(12, kCyan, delta > 25.0 ? 68 : -90, 118, format_label(kLabelChars, "%03.0f", in_.heading_bug));
+    } else {
+      const double x = std::trunc(delta * 3.6);
+      const double tri[][2] = {{x, 130}, {x - 5, 120}, {x + 5, 120}, {x, 130}};
+      fpoly(fine_pen(kCyan, 2), tri);
+    }
+  }
+
+  // --- vertical speed ---
+  void vertical_speed_scale() {
+    f_.design();
+    const gp::Point tape[] = {{156, 0}, {156, -90}, {168, -70}, {168, 70}, {156, 90}, {156, 0}};
+    g_->FillPolygon(brush(tape_), tape, 6);
+    const gp::Pen* white2 = pen(kWhite, 2);
+    for (int y : {0, 28, -28, 56, -56, 74, -74}) g_->DrawLine(white2, 156, y, 160, y);
+    const gp::Pen* white1 = pen(kWhite, 1);
+    g_->DrawLine(white1, 156, 65, 160, 65);
+    g_->DrawLine(white1, 156, -65, 160, -65);
+
+    const double vs = in_.vs;
+    const double m = std::fabs(vs);
+    int32_t n = 74;
+    if (m < 1000.0) {
+      n = saturate_i32(m * 0.056);
+    } else if (m <= 2000.0) {
+      n = saturate_i32(56.0 + (m - 1000.0) * 0.016);
+    }
+    const gp::Pen* green = pen(kGreen, 4);
+    if (vs >= 0.0) {
+      g_->DrawLine(green, 206, 0, 156, -n);
+      if (vs >= 200.0) {
+        g_->FillRectangle(brush(kBlack), 156, -10 - n, 15, 10);
+        dtext(9, kGreen, 156, -10 - n, format_label(kLabelChars, "%d", saturate_i32(vs / 100.0)));
+      }
+    } else {
+      g_->DrawLine(green, 206, 0, 156, n);
+      if (vs <= -200.0) {
+        g_->FillRectangle(brush(kBlack), 156, n, 15, 10);
+        dtext(9, kGreen, 156, n, format_label(kLabelChars, "%d", saturate_i32(m / 100.0)));
+      }
+    }
+  }
+
+  // --- texts ---
+  void ils_data() {
+    f_.design();
+    if (!(in_.mach < 0.4) || !(get_nav1_signal() > 0.0)) return;
+    dtext(12, kMagenta, -150, 118, format_label(kLabelChars, "%s", nav1_station_ident().c_str()));
+    dtext(12, kMagenta, -150, 130, format_label(kLabelChars, "%3.2f", nav1_active_frequency_mhz()));
+    const double dme = bounded(nav1_dme_distance, -9999.0, 9999.0);
+    if (dme > 0.0) dtext(12, kMagenta, -150, 142, format_label(kLabelChars, "%2.1f NM", dme));
+  }
+
+  void selected_readouts() {
+    f_.design();
+    if (in_.speed_bug > 0.0) {
+      const std::string s = format_label(kLabelChars, "%4.0f", in_.speed_bug);
+      if (in_.speed_bug > in_.ias + 40.0) {
+        dtext(12, kCyan, -150, -119, s);
+      } else if (in_.speed_bug < in_.ias - 40.0) {
+        dtext(12, kCyan, -150, 106, s);
+      }
+    }
+    if (in_.altitude_bug > 0.0) {
+      const std::string s = format_label(kLabelChars, "%4.0f", in_.altitude_bug);
+      if (in_.altitude_bug > in_.alt + 500.0) {
+        dtext(12, kCyan, 105, -119, s);
+      } else if (in_.altitude_bug < in_.alt - 500.0) {
+        dtext(12, kCyan, 105, 106, s);
+      }
+    }
+  }
+
+  void baro_mach_marker() {
+    f_.design();
+    if (in_.mb >= 1013.0 && in_.mb < 1013.4) {
+      g_->DrawRectangle(pen(kAmber, 2), 100, 130, 30, 12);
+      dtext(12, kCyan, 100, 130, "STD");
+    } else {
+      dtext(12, kWhite, 100, 120, "QNH");
+      dtext(12, kCyan, 130, 120, format_label(kLabelChars, "%4.0f", in_.mb));
+      dtext(12, kCyan, 100, 135, format_label(kLabelChars, "%2.2f IN", in_.inhg));
+    }
+    if (in_.mach >= 0.4) {
+      const std::string s = in_.mach < 1.0 ? format_label(kLabelChars, ".%2.0f", in_.mach * 1000.0)
+                                           : format_label(kLabelChars, "%.2f", std::min(in_.mach, 99.0));
+      dtext(13, kGreen, -150, 120, s);
+    }
+    const double marker = get_marker_beacon();
+    if (marker == 1.0) dtext(12, kCyan, 80, 88, "OM");
+    if (marker == 2.0) dtext(12, kAmber, 80, 88, "MM");
+    if (marker == 3.0) dtext(12, kWhite, 80, 88, "IM");
+  }
+
+  void annunciations() {
+    f_.design();
+    const gp::Pen* white2 = pen(kWhite, 2);
+    for (int x : {-85, -5, 65, 120}) g_->DrawLine(white2, x, -155, x, -117);
+    if (ap_master == 1.0) dtext(12, kWhite, 125, -155, "AP1");
+    const double vsb = bounded(ap_vs_bug, -99999.0, 99999.0);
+    if (ap_altitude_hold == 1.0) {
+      if (vnav_engaged != 0) {
+        if (vsb > 0.0) {
+          dtext(12, kCyan, -80, -155, "CLB");
+        } else if (vsb < 0.0) {
+          dtext(12, kCyan, -80, -155, "DES");
+        } else {
+          dtext(12, kCyan, -80, -141, "ALT");
+        }
+      } else {
+        if (vsb >= 200.0) dtext(12, kCyan, -80, -155, format_label(kLabelChars, "V/S +%4.0f", vsb));
+        if (vsb <= -200.0) dtext(12, kCyan, -80, -155, format_label(kLabelChars, "V/S %4.0f", vsb));
+        dtext(12, kCyan, -80, -141, "ALT");
+      }
+    }
+    if (ap_heading_hold == 1) {
+      if (lnav_engaged == 0) {
+        dtext(12, kCyan, 0, -155, "HDG");
+      } else {
+        dtext(12, kCyan, 0, -141, "NAV");
+      }
+    } else if (ap_nav1_hold == 1.0) {
+      dtext(12, kCyan, -5, -141, "GPS NAV");
+    }
+    if (ap_approach_hold == 1.0) dtext(12, kCyan, 0, -127, "APP");
+    if (get_flight_director_active() != 0) dtext(12, kWhite, 125, -141, "1FD");
+    if (autothrottle_on == 1.0) dtext(12, kWhite, 125, -127, "A/THR");
+    if (ap_airspeed_hold == 1.0) {
+      dtext(12, kCyan, -135, -155, "SPEED");
+    } else if (ap_mach_hold == 1.0) {
+      dtext(12, kCyan, -135, -155, "MACH");
+    }
+  }
+
+  gp::Graphics* g_;
+  PfdFrames f_;
+  PfdTools t_;
+  Inputs in_;
+  gp::ARGB sky_, ground_, tape_;
+};
+
+}  // namespace
+
+std::string nav1_station_ident() {
+  ModuleVar v;
+  v.number = 47;
+  lookup_var(v);
+  // Only a text the host gives as one is read, and no further than an identifier can reach.
+  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
+  return std::string(v.value.text, strnlen(v.value.text, 16));
+}
+
+double nav1_active_frequency_mhz() {
+  ModuleVar v;
+  v.number = 24;
+  lookup_var(v);
+  const uint32_t bcd = v.type == kVarTypeF64 ? static_cast<uint32_t>(saturate_i32(v.value.n)) : v.value.u;
+  return convert_digit_base(bcd, 16, 10) / 100.0 + 100.0;
+}
+
+void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) {
+  if (state == nullptr || graphics == nullptr) return;
+  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
+  A320Picture picture(graphics, state->pixel_width, state->pixel_height);
+  picture.draw();
+}
+
+}  // namespace vyr

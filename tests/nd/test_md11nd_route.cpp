@@ -1,0 +1,150 @@
+// The MD-11 ND route layer through the recorder: legs and idents at hand-computed positions in
+// MAP and PLAN, the active leg's course line, the NAV 1 station and the pending modification.
+#include "tests/nd/md11nd_fixture.h"
+
+namespace vyr::test {
+namespace {
+
+// A surface of the grid's size: SX = 498 / 240, SY = 498 / 258, and a route-frame point lands on
+// the design offset from the map centre.
+constexpr double kSy = 498.0 / 258.0;
+constexpr double kScaleMap80 = 150.0 / 80.0;
+
+class Md11ndRoute : public Md11nd {
+ protected:
+  // Texts of the route layer (the data fields show the active waypoint's ident at (159, 7) too).
+  int map_text_count(const std::string& s) const {
+    int n = 0;
+    for (const gp::DrawRecord& r : rec_.records) {
+      n += r.kind == gp::RecordKind::DrawString && r.text == s && !(r.device[0].X == 159 && r.device[0].Y == 7);
+    }
+    return n;
+  }
+  void SetUp() override {
+    Md11nd::SetUp();
+    md11nd_mode = 3;
+    md11nd_range = 80.0;
+    route_state = 3;
+    set_leg(0, "ORIG", 0.0, 0.0);
+    set_leg(1, "ALPHA", 10.0 / 60.0, 0.0);           // 10 nm north
+    set_leg(2, "BRAVO", 10.0 / 60.0, 20.0 / 60.0);   // then about 20 nm east
+    active_route_last = 2;
+    active_wpt_index = 2;
+  }
+};
+
+TEST_F(Md11ndRoute, MapLegsAndIdentsAtTheirPositions) {
+  draw();
+  // ALPHA is 18.75 units above the aircraft; its ident 7 right and 7 up of it.
+  const gp::DrawRecord* alpha = text("ALPHA");
+  expect_text_at(alpha, 127, 178 - 18.75 - 7, 0.05);
+  EXPECT_EQ(alpha->color, kMdWhite);
+  EXPECT_NEAR(alpha->font.size, 10.0 * kSy, 1e-4);
+  const gp::DrawRecord* bravo = text("BRAVO");
+  expect_text_at(bravo, 120 + 20 * kScaleMap80 + 7, 178 - 18.75 - 7, 0.2);
+  EXPECT_EQ(bravo->color, kMdMagenta);  // the active waypoint
+  EXPECT_NE(text("ORIG"), nullptr);
+  // Leg 1 from the origin, then the active leg from ALPHA to BRAVO (points truncated in the frame).
+  EXPECT_NE(line_near(kMdMagenta, 120, 178, 120, 178 - 18.75, 0.3), nullptr) << dump();
+  EXPECT_NE(line_near(kMdMagenta, 120, 178 - 18.75, 120 + 37.5, 178 - 18.75, 0.6), nullptr);
+}
+
+TEST_F(Md11ndRoute, MapIsHeadingUp) {
+  heading_true = 90.0;
+  heading_magnetic = 90.0;
+  draw();
+  // ALPHA, due north, now lies to the left of the aircraft.
+  expect_text_at(text("ALPHA"), 120 - 18.75 + 7, 178 - 7, 0.05);
+}
+
+TEST_F(Md11ndRoute, ActiveLegWithCourseRunsOutAlongIt) {
+  active_wpt_index = 1;
+  active_route[1].course = 90.0;
+  draw();
+  // From ALPHA toward the east, ending 200 nm east of the map reference.
+  EXPECT_NE(line_near(kMdMagenta, 120, 178 - 18.75, 120 + 200 * kScaleMap80, 178, 0.7), nullptr) << dump();
+  EXPECT_EQ(text("ALPHA")->color, kMdMagenta);
+}
+
+TEST_F(Md11ndRoute, TunedStationThatIsTheWaypointIsMarkedOnce) {
+  set_leg(2, "ABC", 14.0 / 60.0, 0.0);  // 14 nm north
+  sim_.set_token_raw(kNav1SignalToken, 1.0);
+  sim_.set_token_text(kNav1IdentToken, "ABC");
+  nav1_relative_bearing = 0.0;
+  nav1_dme_distance = 12.0;
+  draw();
+  ASSERT_EQ(map_text_count("ABC"), 1) << dump();
+  // The station: 12 nm ahead, its ident blue 8 right and 7 up of it.
+  const gp::DrawRecord* station = text("ABC");
+  EXPECT_EQ(station->color, kMdBlue);
+  expect_text_at(station, 128, 178 - 22.5 - 7, 0.05);
+  // The magenta ring round it.
+  bool ring = false;
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kMdMagenta)) {
+    ring = ring || (std::fabs(r->device[0].X - 112) < 0.05 && std::fabs(r->device[0].Y - (178 - 30.5)) < 0.05);
+  }
+  EXPECT_TRUE(ring);
+
+  // Another station with the ident: the DME does not match the waypoint's distance.
+  set_leg(2, "ABC", 40.0 / 60.0, 0.0);
+  draw();
+  EXPECT_EQ(map_text_count("ABC"), 2);
+}
+
+TEST_F(Md11ndRoute, LocalizerIsNoStation) {
+  sim_.set_token_raw(kNav1SignalToken, 1.0);
+  sim_.set_token_integer(kNav1FlagsToken, 0x80);
+  sim_.set_token_text(kNav1IdentToken, "IXYZ");
+  nav1_dme_distance = 5.0;
+  draw();
+  EXPECT_EQ(text("IXYZ"), nullptr);
+}
+
+TEST_F(Md11ndRoute, PendingModificationDashed) {
+  route_state = 4;
+  mod_route[0] = active_route[0];
+  mod_route[1] = active_route[1];
+  mod_route[2] = RouteLeg{};
+  mod_route[2].ident = "CHARL";
+  mod_route[2].lat = 20.0 / 60.0;
+  mod_route_last = 2;
+  draw();
+  EXPECT_EQ(strokes(gp::RecordKind::DrawLine, kMdMagenta, gp::DashStyleDash).size(), 2u);
+  expect_text_at(text("CHARL"), 127, 178 - 37.5 - 7, 0.05);
+  route_state = 3;
+  draw();
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdMagenta, gp::DashStyleDash).empty());
+  EXPECT_EQ(text("CHARL"), nullptr);
+}
+
+TEST_F(Md11ndRoute, NoActiveWaypointDrawsNoLegs) {
+  active_wpt_index = 999;
+  draw();
+  EXPECT_EQ(text("ALPHA"), nullptr);
+  EXPECT_EQ(text("BRAVO"), nullptr);
+}
+
+TEST_F(Md11ndRoute, PlanIsNorthUpAroundTheActiveWaypoint) {
+  md11nd_mode = 2;
+  heading_true = 90.0;  // ignored in PLAN
+  active_wpt_index = 1;
+  draw();
+  // ALPHA is the plan centre (120, 129); the origin 10 nm south of it at 94 / 80 units per nm.
+  expect_text_at(text("ALPHA"), 127, 122, 0.05);
+  expect_text_at(text("ORIG"), 127, 129 + 10 * 94.0 / 80.0 - 7, 0.05);
+}
+
+TEST_F(Md11ndRoute, PlanCentreLegOutsideTheRouteIsSafe) {
+  md11nd_mode = 2;
+  // Past the last leg, or past the route's capacity: the aircraft is the reference.
+  for (const int32_t leg : {150, 100000}) {
+    plan_center_leg = leg;
+    draw();
+    expect_text_at(text("ORIG"), 127, 122, 0.05);
+    expect_text_at(text("ALPHA"), 127, 129 - 10 * 94.0 / 80.0 - 7, 0.05);
+  }
+  plan_center_leg = 0;
+}
+
+}  // namespace
+}  // namespace vyr::test
