@@ -28,6 +28,7 @@ constexpr PageEntry kPages[] = {
     {24, smiths_dep_arr_index_page},
     {25, smiths_ident_page},
     {29, smiths_temp_nav_summary_page},
+    {37, smiths_fix_info_page},
     {39, smiths_rte_hold_page},
 };
 

@@ -29,6 +29,7 @@ void smiths_init_ref_index_page(DisplayState* state, gdiplus::Graphics* g);   //
 void smiths_dep_arr_index_page(DisplayState* state, gdiplus::Graphics* g);    // 24
 void smiths_ident_page(DisplayState* state, gdiplus::Graphics* g);            // 25
 void smiths_temp_nav_summary_page(DisplayState* state, gdiplus::Graphics* g); // 29
+void smiths_fix_info_page(DisplayState* state, gdiplus::Graphics* g);         // 37
 void smiths_rte_hold_page(DisplayState* state, gdiplus::Graphics* g);         // 39
 // Fixed pages that no page number shows.
 void smiths_n1_limit_page(DisplayState* state, gdiplus::Graphics* g);

@@ -4,6 +4,7 @@
 
 #include "display/efis_controls.h"
 #include "frame/gauge_frame.h"
+#include "navdb/atc_boundaries.h"
 #include "tests/frame/gauge_instance.h"
 #include "tests/nd/md11nd_fixture.h"
 
@@ -62,6 +63,36 @@ TEST_F(Md11nd, UnusableRangeDrawsNoMapLayer) {
       EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
     }
   }
+}
+
+TEST_F(Md11nd, ReducedDrawModeLeavesOutOnlyTheBoundaries) {
+  atc_boundaries_loaded = 1;
+  AtcBoundary& b = atc_boundaries[++atc_boundary_count];
+  b.name = "NEAR001";
+  b.type = "CTA";
+  b.point_count = 2;
+  b.points[1].latitude = 0.1;
+  b.points[1].longitude = -0.1;
+  b.points[2].latitude = 0.1;
+  b.points[2].longitude = 0.1;
+  b.center_latitude = 0.05;
+  b.center_longitude = 0.0;
+  nd_boundaries_on = 1;
+  for (const uint32_t mode : {2u, 3u}) {
+    md11nd_mode = mode;
+    draw(kDrawModeNormal);
+    EXPECT_NE(text("CTA"), nullptr) << mode;
+    draw(kDrawModeReduced);
+    EXPECT_EQ(text("CTA"), nullptr) << mode;
+    EXPECT_NE(text("NAV"), nullptr);
+  }
+  md11nd_mode = 4;
+  draw(kDrawModeNormal);
+  EXPECT_EQ(text("CTA"), nullptr);  // no map layers on the rose
+  nd_boundaries_on = 0;
+  md11nd_mode = 3;
+  draw(kDrawModeNormal);
+  EXPECT_EQ(text("CTA"), nullptr);
 }
 
 TEST_F(Md11nd, ClipIsResetBeforeTheFields) {

@@ -1,5 +1,8 @@
 // The MD-11 ND route layer through the recorder: legs and idents at hand-computed positions in
 // MAP and PLAN, the active leg's course line, the NAV 1 station and the pending modification.
+#include <cstdio>
+
+#include "navdb/airport_slots.h"
 #include "tests/nd/md11nd_fixture.h"
 
 namespace vyr::test {
@@ -144,6 +147,81 @@ TEST_F(Md11ndRoute, PlanCentreLegOutsideTheRouteIsSafe) {
     expect_text_at(text("ALPHA"), 127, 129 - 10 * 94.0 / 80.0 - 7, 0.05);
   }
   plan_center_leg = 0;
+}
+
+}  // namespace
+}  // namespace vyr::test
+
+namespace vyr::test {
+namespace {
+
+// A departure runway 10560 ft long (L = 2 nm) heading south, its threshold north of the aircraft.
+class Md11ndRunways : public Md11nd {
+ protected:
+  void SetUp() override {
+    Md11nd::SetUp();
+    md11nd_mode = 3;
+    md11nd_range = 40.0;
+    set_leg(0, "ORIG", 0.0, 0.0);
+    set_leg(1, "ALPHA", -0.1, 0.0);
+    active_route_last = 1;
+    active_wpt_index = 1;
+    AirportSlot& a = airport_slots[1];
+    a.runway_count = 1;
+    a.runways[1] = RunwayRecord{};
+    std::snprintf(a.runways[1].designator, sizeof a.runways[1].designator, "%s", "18");
+    a.runways[1].length_ft = 10560;
+    a.runways[1].heading = 180.0;
+    dep_runway_index = 1;
+  }
+  void TearDown() override {
+    dep_runway_index = 0;
+    airport_slots[1].runway_count = 0;
+    Md11nd::TearDown();
+  }
+  void threshold_north(double nm) {
+    airport_slots[1].runways[1].latitude = nm / 60.0;
+    airport_slots[1].runways[1].longitude = 0.0;
+  }
+  // Device y of a runway point n nm north of the aircraft (mean factor, truncated in the frame).
+  static double runway_y(double nm) {
+    const double mean = (498.0 / 240.0 + 498.0 / 258.0) / 2.0;
+    return 178.0 + std::trunc(-nm * 3.75 * mean) * 258.0 / 498.0;
+  }
+};
+
+TEST_F(Md11ndRunways, DepartureExtensionAtShortRange) {
+  threshold_north(50.0);
+  draw();
+  // The take-off extension starts 1.4 nm down the runway and runs 18 nm further.
+  EXPECT_NE(line_near(kMdBlue, 120, runway_y(48.6), 120, runway_y(30.6), 0.8), nullptr) << dump();
+  // The designator under the origin.
+  expect_text_at(text("18"), 127, 178 + 17, 0.05);
+  // The white side lines, 2 nm long, half a mile either side.
+  int sides = 0;
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kMdWhite)) {
+    if (r->device.size() == 2 && std::fabs(r->device[0].Y - runway_y(50.0)) < 0.8 &&
+        std::fabs(r->device[1].Y - runway_y(48.0)) < 0.8) {
+      ++sides;
+    }
+  }
+  EXPECT_EQ(sides, 2);
+}
+
+TEST_F(Md11ndRunways, NoDepictionFarAwayOrAtLongRange) {
+  threshold_north(120.0);
+  draw();
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  threshold_north(50.0);
+  md11nd_range = 80.0;
+  draw();
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  // A runway index past the airport's list draws nothing and names nothing.
+  md11nd_range = 40.0;
+  dep_runway_index = 5;
+  draw();
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  EXPECT_EQ(text("18"), nullptr);
 }
 
 }  // namespace

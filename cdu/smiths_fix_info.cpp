@@ -1,0 +1,167 @@
+// The FIX INFO page (page 37): two reference fixes with up to three radial/distance pairs each,
+// which the map displays draw as their FIX INFO overlay.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cdu/cdu_state.h"
+#include "cdu/smiths_draw.h"
+#include "cdu/smiths_page.h"
+#include "display/label_text.h"
+#include "flightplan/holds.h"
+#include "guidance/fms_state.h"
+#include "navdb/geodesy.h"
+#include "navdb/waypoint_lookup.h"
+#include "platform/win32/text.h"
+
+namespace vyr {
+
+namespace gp = gdiplus;
+
+namespace {
+
+void fix_entry(int32_t n) {
+  FixInfoEntry& e = fix_info_table[n];
+  if (smiths_message == "DELETE") {
+    clear_fix_info(n);
+    smiths_message.clear();
+    return;
+  }
+  if (smiths_scratchpad.empty()) return;
+  lookup_ident = smiths_scratchpad;
+  lookup_waypoint_entry(0);
+  if (candidate_count < 1) {
+    smiths_message = "NOT IN DATABASE";
+    return;
+  }
+  e.ident = selected_candidate.ident;
+  e.lat = selected_candidate.latitude;
+  e.lon = selected_candidate.longitude;
+  e.kind = selected_candidate.kind;
+  for (int r = 1; r <= 3; ++r) e.rings[r] = FixInfoRing{};
+  smiths_scratchpad.clear();
+}
+
+void pair_entry(int32_t n, int32_t pair) {
+  FixInfoEntry& e = fix_info_table[n];
+  if (e.ident.empty()) return;
+  FixInfoRing& ring = e.rings[pair];
+  if (smiths_message == "DELETE") {
+    ring = FixInfoRing{};
+    smiths_message.clear();
+    return;
+  }
+  if (smiths_scratchpad.empty()) return;
+  std::string text = smiths_scratchpad;
+  if (text.size() > 12) {
+    smiths_message = "INVALID ENTRY";
+    return;
+  }
+  const bool slash = text.find('/') != std::string::npos;
+  const bool leading = text.front() == '/';
+  for (char& c : text)
+    if (c == '/') c = ' ';
+  std::vector<std::string_view> words;
+  split_tokens(text, words);
+  const std::string_view w1 = token_at(words, 0);
+  const double a = parse_double(w1);
+  const double b = parse_double(token_at(words, 1));
+  bool take_radial = false;
+  bool take_distance = false;
+  double radial = 0.0;
+  double distance = 0.0;
+  if (leading) {
+    take_distance = true;
+    distance = a;
+  } else if (!slash) {
+    take_radial = true;
+    radial = a;
+  } else {
+    take_radial = take_distance = true;
+    radial = a;
+    distance = b;
+  }
+  const bool radial_ok = !take_radial || (w1.size() == 3 && radial >= 0.0 && radial <= 360.0);
+  const bool distance_ok = !take_distance || (distance > 0.0 && distance < 999.0);
+  if (!radial_ok || !distance_ok) {
+    smiths_message = "INVALID ENTRY";
+    return;
+  }
+  if (take_radial) ring.radial = radial == 0.0 ? 360.0 : radial;
+  if (take_distance) ring.distance = distance;
+  smiths_scratchpad.clear();
+}
+
+}  // namespace
+
+void smiths_fix_info_page(DisplayState* state, gp::Graphics* g) {
+  SmithsPage page(state, g);
+  if (smiths_fix_subpage < 1 || smiths_fix_subpage > 2) smiths_fix_subpage = 1;
+  if (smiths_prev_page_key == 1) {
+    smiths_fix_subpage = smiths_fix_subpage >= 2 ? 1 : smiths_fix_subpage + 1;
+  } else if (smiths_next_page_key == 1) {
+    smiths_fix_subpage = smiths_fix_subpage <= 1 ? 2 : smiths_fix_subpage - 1;
+  }
+  const int32_t n = smiths_fix_subpage;
+  page.large(63, 0, "FIX INFO");
+  page.small(230, 0, format_label(kSmithsTextMax, "%d / %d", n, 2));
+  page.small(12, 22, "F I X         R A D / D I S   F R");
+
+  if (smiths_lsk == 1) {
+    fix_entry(n);
+  } else if (smiths_lsk >= 2 && smiths_lsk <= 4) {
+    pair_entry(n, smiths_lsk - 1);
+  }
+
+  const FixInfoEntry& e = fix_info_table[n];
+  page.small(5, 55, "R A D /    D I S    E T A          D T G     A L T");
+  if (e.ident.empty()) {
+    page.box_prompts(5, 10, 5, 38);
+    page.bottom_line();
+    return;
+  }
+  page.large(5, 33, e.ident);
+  double d = 0.0;
+  double b = 0.0;
+  great_circle_dist_brg(aircraft_lat, aircraft_lon, e.lat, e.lon, d, b);
+  double r = b - magnetic_variation;
+  if (r < 0.5) r += 360.0;
+  r += 180.0;
+  if (r >= 360.0) r -= 360.0;
+  if (r == 0.0) r = 360.0;
+  page.large(70, 33, format_label(kSmithsTextMax, "%03.0f/%5.1f", r, d));
+  const float rows[3] = {66, 99, 133};
+  for (int pair = 1; pair <= 3; ++pair) {
+    const FixInfoRing& ring = e.rings[pair];
+    const float y = rows[pair - 1];
+    page.large(5, y, ring.radial == 0.0 ? std::string("---") : format_label(kSmithsTextMax, "%03.0f", ring.radial));
+    page.large(70, y, ring.distance == 0.0 ? std::string("---") : format_label(kSmithsTextMax, "%.1f", ring.distance));
+    if (ground_speed > 75.0 && ring.radial > 0.0 && ring.distance > 0.0) {
+      double plat = 0.0;
+      double plon = 0.0;
+      destination_point(e.lat, e.lon, ring.radial + magnetic_variation, ring.distance, plat, plon);
+      double dist = 0.0;
+      double brg = 0.0;
+      great_circle_dist_brg(plat, plon, aircraft_lat, aircraft_lon, dist, brg);
+      double m = dist / ground_speed * 60.0;
+      const double hours = m / 60.0;
+      double H = 0.0;
+      if (hours >= 1.0) {
+        H = std::trunc(hours);
+        m -= 60.0 * H;
+      }
+      double hour = zulu_hour + H;
+      double minute = zulu_minute + m;
+      if (minute >= 60.0) {
+        hour += 1.0;
+        minute -= 60.0;
+      }
+      if (hour >= 24.0) hour -= 24.0;
+      page.large(145, y, format_label(kSmithsTextMax, "%02.0f%02.0fZ", std::trunc(hour), std::trunc(minute)));
+      page.large(230, y, format_label(kSmithsTextMax, "%3.1f", dist));
+    }
+  }
+  page.bottom_line();
+}
+
+}  // namespace vyr
