@@ -38,6 +38,15 @@ class PfdTest : public ::testing::Test {
     radio_altitude = 5000.0;
     altimeter_setting_mb = 1020.0;
     altimeter_setting_inhg = 30.12;
+    pitch_angle = bank_angle = 0.0;
+    heading_magnetic = ground_track = heading_bug = 0.0;
+    vertical_speed = airspeed_trend = mach_number = 0.0;
+    ap_speed_bug = ap_altitude_bug = 0.0;
+    fd_pitch_command = fd_bank_command = 0.0;
+    fd_bank_bar = fd_pitch_bar = 0.0;
+    ap_airspeed_hold = ap_mach_hold = ap_altitude_hold = ap_approach_hold = ap_nav1_hold = 0.0;
+    ap_heading_hold = 0;
+    lnav_engaged = vnav_engaged = 0;
   }
   void TearDown() override {
     sim_.uninstall();
