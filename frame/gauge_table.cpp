@@ -29,6 +29,7 @@
 #include "nd/efs50.h"
 #include "nd/md11nd.h"
 #include "nd/nd_draw.h"
+#include "pfd/p1000mfd.h"
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
@@ -409,6 +410,40 @@ int32_t press_bdry_button(int32_t, int32_t, uint32_t) {
 }
 int32_t debug_click(int32_t, int32_t, uint32_t) { return 0; }
 
+// The P1000 bezel keys: SET knob halves (repeating), five soft keys and the range knob halves;
+// the strip of the bezel-less display has them at other heights and its own handlers.
+void add_p1000_bezel_keys(GaugeLayout& l, int32_t knob_y, int32_t key_y, bool strip) {
+  const uint32_t repeat = kMouseLeftSingle | kMouseDownRepeat;
+  l.add_click_halves({19, knob_y, 36, 36}, repeat,
+                     {{0, 0, 18, 36}, kCursorDownArrow, strip ? p1000mfd_nb_set_decrement : p1000mfd_set_decrement},
+                     {{18, 0, 18, 36}, kCursorUpArrow, strip ? p1000mfd_nb_set_increment : p1000mfd_set_increment});
+  const MouseHandler keys[5] = {strip ? p1000mfd_nb_softkey1 : p1000mfd_softkey1,
+                                strip ? p1000mfd_nb_softkey2 : p1000mfd_softkey2,
+                                strip ? p1000mfd_nb_softkey3 : p1000mfd_softkey3,
+                                strip ? p1000mfd_nb_softkey4 : p1000mfd_softkey4,
+                                strip ? p1000mfd_nb_softkey5 : p1000mfd_softkey5};
+  const int32_t key_x[5] = {70, 107, 144, 182, 220};
+  for (int i = 0; i < 5; ++i) {
+    l.add_click({key_x[i], key_y, 30, 24}, {0, 0, 30, 24}, kCursorHand, kMouseLeftSingle, keys[i]);
+  }
+  l.add_click_halves({274, knob_y, 36, 36}, kMouseLeftSingle, {{0, 0, 18, 36}, kCursorDownArrow, p1000mfd_range_knob_down},
+                     {{18, 0, 18, 36}, kCursorUpArrow, p1000mfd_range_knob_up});
+}
+
+void add_p1000_panel_keys(GaugeLayout& l) {
+  const struct {
+    Box box;
+    uint32_t cursor;
+    MouseHandler handler;
+  } keys[6] = {{{65, 25, 55, 55}, kCursorHand, toggle_p1000mfd_plan_view},
+               {{131, 25, 60, 55}, kCursorHand, toggle_p1000mfd_tcas},
+               {{70, 135, 20, 25}, kCursorUpArrow, p1000mfd_range_up},
+               {{70, 160, 20, 25}, kCursorDownArrow, p1000mfd_range_down},
+               {{150, 165, 40, 40}, kCursorHand, toggle_p1000mfd_airports},
+               {{215, 114, 40, 40}, kCursorHand, toggle_p1000mfd_navaids}};
+  for (const auto& k : keys) l.add_click(k.box, {0, 0, k.box.w, k.box.h}, k.cursor, kMouseLeftSingle, k.handler);
+}
+
 // Display geometry: background bitmap and drawing surface (position and size in the gauge).
 struct DisplayGeometry {
   const char* name;
@@ -523,12 +558,17 @@ void build_layout(int index) {
       l.add_click({g.click.x, g.click.y, g.click.w, g.click.h}, {0, 0, g.click.w, g.click.h}, kCursorHand,
                   kMouseLeftSingle, window_toggle_handler(s.window));
     }
+    if (name == "P1000_MFD") add_p1000_bezel_keys(l, 387, 382, false);
     return;
   }
   for (const PanelGeometry& g : kPanelGeometry) {
     if (name != g.name) continue;
     l.add_element(kElementStaticImage, g.resource, g.background, 0);
-    if (name == "LNAV" || name == "VNAV") {
+    if (name == "P1000_MFD_CNTR") {
+      add_p1000_panel_keys(l);
+    } else if (name == "P1000_MFD_NB_CNTR") {
+      add_p1000_bezel_keys(l, 23, 18, true);
+    } else if (name == "LNAV" || name == "VNAV") {
       l.add_element(kElementIcon, g.resource + 1, {5, 5, 39, 10}, kImageHidden);
       l.add_click({0, 0, g.background.w, g.background.h}, {0, 0, g.background.w, g.background.h}, kCursorHand,
                   kMouseLeftSingle, name == "LNAV" ? press_lnav_button : press_vnav_button);

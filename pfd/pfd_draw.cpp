@@ -7,9 +7,6 @@
 
 namespace vyr {
 
-// The P1000 MFD comes with its own work; until then its gauges draw nothing.
-void draw_p1000mfd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-
 // The B777 PFD: in the clear-only mode (its popup window shows the picture) or unpowered, the
 // surface is cleared to transparent; otherwise the whole picture is drawn on every call.
 void draw_b777pfd_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height, uint32_t mode) {
