@@ -27,6 +27,7 @@ constexpr PageEntry kPages[] = {
     {23, smiths_init_ref_index_page},
     {24, smiths_dep_arr_index_page},
     {25, smiths_ident_page},
+    {27, smiths_takeoff_ref_page},
     {29, smiths_temp_nav_summary_page},
     {37, smiths_fix_info_page},
     {39, smiths_rte_hold_page},

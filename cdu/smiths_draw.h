@@ -28,6 +28,7 @@ void smiths_rte_page(DisplayState* state, gdiplus::Graphics* g);              //
 void smiths_init_ref_index_page(DisplayState* state, gdiplus::Graphics* g);   // 23
 void smiths_dep_arr_index_page(DisplayState* state, gdiplus::Graphics* g);    // 24
 void smiths_ident_page(DisplayState* state, gdiplus::Graphics* g);            // 25
+void smiths_takeoff_ref_page(DisplayState* state, gdiplus::Graphics* g);      // 27
 void smiths_temp_nav_summary_page(DisplayState* state, gdiplus::Graphics* g); // 29
 void smiths_fix_info_page(DisplayState* state, gdiplus::Graphics* g);         // 37
 void smiths_rte_hold_page(DisplayState* state, gdiplus::Graphics* g);         // 39
