@@ -100,7 +100,9 @@ void smiths_select_waypoint_page(DisplayState* state, gp::Graphics* g) {
   } else if (return_page == 22) {
     if (!exists) return;
     select_candidate_waypoint(c);
+    const int32_t before = mod_route_last;
     insert_candidate_leg(find_route_row_leg(select_return_leg, 0));
+    if (mod_route_last == before) smiths_message = "INVALID ENTRY";  // no room in the route
     build_route_airway_list();
     if (route_state == 0 || route_state == 3) route_state_step();
     smiths_scratchpad.clear();
