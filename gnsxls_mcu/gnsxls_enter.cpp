@@ -9,10 +9,15 @@
 #include "frame/panel_services.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
+#include "flightplan/procedure_insertion.h"
+#include "flightplan/selection_lists.h"
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "guidance/vnav.h"
 #include "navdb/airport_slots.h"
+#include "navdb/procedures.h"
+#include <algorithm>
 #include "navdb/airway_fixes.h"
 #include "navdb/geodesy.h"
 #include "navdb/waypoint_lookup.h"
@@ -108,6 +113,8 @@ const NavRecord* shown_candidate() {
 }
 
 void enter_flight_plan_page();
+void open_departure_page();
+void enter_departure_page();
 void enter_database_wpt_page();
 void enter_direct_page();
 void enter_pilot_wpt_page();
@@ -374,6 +381,7 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
     case 1: enter_flight_plan_page(); break;
     case 7: enter_direct_page(); break;
     case 8: enter_database_wpt_page(); break;
+    case 10: enter_departure_page(); break;
     case 13:
       insert_airway_fixes();
       gnsxls_page = 1;
@@ -394,8 +402,12 @@ namespace {
 void enter_flight_plan_page() {
   int32_t* s = gnsxls_line_state;
   const bool fpl = gnsxls_fpl_mode == 1;
-  // The procedure pages come with their own work; their prompts only close here.
-  if (s[4] == 2 || s[5] == 1 || s[5] == 2) {
+  if (s[4] == 2) {
+    open_departure_page();
+    return;
+  }
+  // The arrival and approach pages come with their own work; their prompts only close here.
+  if (s[5] == 1 || s[5] == 2) {
     clear_gnsxls_line_keys();
     return;
   }
@@ -463,6 +475,173 @@ void enter_flight_plan_page() {
   pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
   s[8] = 1;
   entry_lat = entry_lon = 0.0;
+}
+
+void open_departure_page() {
+  gnsxls_page = 10;
+  gnsxls_airport_not_found = 0;
+  clear_gnsxls_line_keys();
+  const bool active = gnsxls_fpl_mode == 1;
+  mod_origin_ident = active ? origin_ident : dep_airport_ident;
+  sid_legs_runway = active ? dep_runway : pending_dep_runway;
+  gnsxls_sid_name = active ? sid_name : pending_sid_name;
+  sid_legs_transition = active ? sid_transition : pending_sid_transition;
+  gnsxls_entry = mod_origin_ident;
+  int32_t* s = gnsxls_line_state;
+  if (mod_origin_ident == kNone) {
+    s[6] = 1;
+    sid_legs_built = 0;
+    gnsxls_entry_open = 1;
+    gnsxls_entry_clear_pending = 1;
+  } else if (gnsxls_sid_name == kNone) {
+    s[7] = 2;
+    gnsxls_lsk = 7;
+  } else if (sid_legs_transition == kNone) {
+    s[7] = 1;
+    gnsxls_lsk = 7;
+  } else if (sid_legs_runway == kNone) {
+    s[6] = 1;
+    gnsxls_lsk = 6;
+  } else {
+    sid_legs_built = 1;
+  }
+  gnsxls_departure_list_page = 1;
+}
+
+// The departure SID record of a name (1-based), 0 when the slot has none.
+int32_t departure_sid_record(const std::string& name) {
+  const AirportSlot& slot = airport_slots[1];
+  const int32_t n = std::min(std::max(slot.sid_count, 0), slot_sid_capacity);
+  for (int32_t i = 1; i <= n; ++i) {
+    if (name == slot.sids[i].name) return i;
+  }
+  return 0;
+}
+
+// The SID legs are built from the shared selection of the SID name; the GNSXLS choice stands in
+// for it while they are built, so the active plan's SID is not changed by a pick.
+void build_gnsxls_sid_legs() {
+  const std::string saved = sid_name;
+  sid_name = gnsxls_sid_name;
+  build_sid_legs();
+  sid_name = saved;
+}
+
+void enter_departure_page() {
+  int32_t* s = gnsxls_line_state;
+  const AirportSlot& slot = airport_slots[1];
+  if (sid_legs_built == 1 && s[5] == 1) {
+    if (gnsxls_fpl_mode == 1) {
+      insert_sid_legs_active();
+      active_wpt_index = 1;
+      reload_active_wpt_position();
+      active_procedure_inserted = 1;
+      gnsxls_active_fpl_page = 1;
+      active_route_from_ppos = 0;
+      sid_name = gnsxls_sid_name;
+      sid_transition = sid_legs_transition;
+      dep_runway = sid_legs_runway;
+      origin_ident = mod_origin_ident;
+    } else {
+      insert_sid_legs();
+      pending_sid_name = gnsxls_sid_name;
+      pending_sid_transition = sid_legs_transition;
+      pending_dep_runway = sid_legs_runway;
+      dep_airport_ident = mod_origin_ident;
+    }
+    gnsxls_page = 1;
+    gnsxls_fpl_column = gnsxls_fpl_column_default;
+    gnsxls_entry_open = 0;
+    gnsxls_departure_list_page = 0;
+    clear_gnsxls_line_keys();
+    return;
+  }
+  const std::string entry = gnsxls_entry_trimmed();
+  if (s[6] == 1) {
+    if (load_airport_slot(entry, 1) == 1) {
+      mod_origin_ident = entry;
+      gnsxls_return_page = 10;
+      gnsxls_page = 8;
+      gnsxls_airport_not_found = 0;
+    } else {
+      gnsxls_airport_not_found = 1;
+    }
+  } else if (s[6] == 2) {
+    sid_legs_runway = entry;
+    clear_gnsxls_line_keys();
+    build_sid_list(sid_legs_runway, sid_legs_transition);
+    if (gnsxls_sid_name == kNone) s[7] = 1;
+    else if (sid_legs_transition == kNone) s[7] = 2;
+    gnsxls_departure_list_page = 1;
+  } else if (s[7] == 1) {
+    gnsxls_sid_name = entry;
+    clear_gnsxls_line_keys();
+    gnsxls_departure_list_page = 1;
+    gnsxls_list_mode = 1;
+    if (sid_legs_runway == kNone) {
+      build_dep_runway_list(gnsxls_sid_name);
+      s[6] = 2;
+    }
+    const int32_t rec = departure_sid_record(gnsxls_sid_name);
+    if (sid_legs_transition != kNone) {
+      if (rec > 0) selected_sid_record = rec;
+    } else {
+      build_sid_transition_list(gnsxls_sid_name, sid_legs_runway, 0);
+      if (rec > 0) {
+        // A SID of a single transition takes it without a pick; of more, the pilot picks one.
+        const ProcedureRecord& r = slot.sids[rec];
+        const int32_t legs = std::min(std::max(r.leg_count, 0), procedure_leg_capacity);
+        std::string found;
+        for (int32_t i = 1; i <= legs; ++i) {
+          const std::string tr = r.legs[i].transition;
+          if (tr.empty()) continue;
+          if (found.empty()) {
+            found = tr;
+            sid_legs_transition = tr;
+          } else if (tr != found) {
+            sid_legs_transition = kNone;
+            s[6] = 0;
+            s[7] = 2;
+            break;
+          }
+        }
+        selected_sid_record = rec;
+      }
+    }
+    if (sid_legs_transition == kNone) s[7] = 2;
+    else if (sid_legs_runway == kNone) s[6] = 2;
+  } else if (s[7] == 2) {
+    sid_legs_transition = entry;
+    clear_gnsxls_line_keys();
+    if (gnsxls_sid_name == kNone) {
+      build_sid_list(sid_legs_runway, sid_legs_transition);
+      const int32_t names = std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity);
+      if (names == 1) {
+        gnsxls_sid_name = slot.sid_names[1];
+        const int32_t rec = departure_sid_record(gnsxls_sid_name);
+        if (rec > 0) selected_sid_record = rec;
+      } else if (names >= 2) {
+        s[3] = 1;
+      }
+    }
+    if (gnsxls_sid_name != kNone) {
+      if (sid_legs_runway == kNone) {
+        build_dep_runway_list(gnsxls_sid_name);
+        s[6] = 2;
+      }
+    } else {
+      s[7] = 1;
+    }
+    gnsxls_departure_list_page = 1;
+  } else {
+    return;
+  }
+  if (gnsxls_sid_name != kNone && sid_legs_transition != kNone && sid_legs_runway != kNone && sid_legs_built == 0) {
+    build_gnsxls_sid_legs();
+    gnsxls_departure_list_page = 1;
+    sid_legs_built = 1;
+    s[5] = 1;
+  }
 }
 
 void follow_plan_airports(const GnsxlsPlan& plan) {
@@ -564,7 +743,20 @@ void enter_database_wpt_page() {
     follow_plan_airports(plan);
     return;
   }
-  if (gnsxls_return_page >= 10 && gnsxls_return_page <= 12) return;  // the procedure pages' own work
+  if (gnsxls_return_page == 10) {
+    // The departure airport typed on the DEPARTURE page was confirmed: its choices start afresh.
+    gnsxls_page = 10;
+    gnsxls_departure_list_page = 1;
+    clear_gnsxls_line_keys();
+    s[7] = 1;
+    s[3] = 1;
+    gnsxls_list_mode = 1;
+    gnsxls_sid_name = sid_legs_transition = sid_legs_runway = kNone;
+    build_sid_list(sid_legs_runway, sid_legs_transition);
+    sid_legs_built = 0;
+    return;
+  }
+  if (gnsxls_return_page == 11 || gnsxls_return_page == 12) return;  // the arrival pages' own work
   if (gnsxls_return_page == 7 && s[10] == 2) {
     clear_gnsxls_line_keys();
     wpt_turn_direction = gnsxls_entry_trimmed();

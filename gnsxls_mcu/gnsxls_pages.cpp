@@ -1,6 +1,8 @@
 #include "gnsxls_mcu/gnsxls_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,9 @@ namespace vyr {
 namespace gp = gdiplus;
 
 int32_t gnsxls_stored_fpl_index = 0;
+std::string gnsxls_sid_name = "------";
+int32_t sid_legs_built = 0;
+int32_t gnsxls_airport_not_found = 0;
 
 namespace {
 
@@ -700,7 +705,187 @@ void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
   if (ls(10) == 1 && gnsxls_key_enter == 1) select_stored_plan();
 }
 
+
+// --- DEPARTURE page ---
+
+int32_t list_pages(int32_t count, int32_t per_page) {
+  const int32_t n = count < 0 ? 0 : count;
+  const int32_t pages = (n + per_page - 1) / per_page;
+  return pages < 1 ? 1 : pages;
+}
+
+void zero_keys(std::initializer_list<int32_t> keys) {
+  for (int32_t k : keys) ls(k) = 0;
+}
+
+// The six cursor keys: two cursor positions each, 3L..5L the left column, 3R..5R the right.
+void cursor_key(int32_t key, int32_t cursor_upper, bool built_stops) {
+  int32_t& st = ls(key);
+  if (st == 0) {
+    st = 1;
+    gnsxls_list_mode = cursor_upper;
+  } else if (st == 1) {
+    if (built_stops) {
+      st = 0;
+    } else {
+      st = 2;
+      gnsxls_list_mode = cursor_upper + 1;
+    }
+  } else {
+    st = 0;
+    gnsxls_list_mode = 0;
+  }
+}
+
+void departure_line_keys() {
+  const int32_t k = gnsxls_lsk;
+  const bool built = sid_legs_built == 1;
+  const bool airport_set = mod_origin_ident != "------";
+  switch (k) {
+    case 3: cursor_key(3, 1, false); zero_keys({4, 5, 2, 1}); break;
+    case 4: cursor_key(4, 3, false); zero_keys({3, 5, 2, 1}); break;
+    case 5: cursor_key(5, 5, built); zero_keys({3, 4, 2, 1}); break;
+    case 8: cursor_key(8, 7, false); zero_keys({3, 4, 5, 2, 1}); break;
+    case 9: cursor_key(9, 9, false); zero_keys({3, 4, 5, 2, 1}); break;
+    case 10: cursor_key(10, 11, built); zero_keys({3, 4, 5, 2, 1}); break;
+    case 6: {
+      int32_t& st = ls(6);
+      if (st == 0) {
+        st = 1;
+        gnsxls_entry_open = 1;
+        gnsxls_entry_clear_pending = 1;
+        gnsxls_entry = mod_origin_ident;
+      } else if (st == 1 && airport_set) {
+        st = 2;
+        sid_legs_runway = "------";
+        sid_legs_built = 0;
+        build_dep_runway_list(gnsxls_sid_name);
+        gnsxls_departure_list_page = 1;
+      } else if (st == 2 && airport_set) {
+        st = 1;
+        gnsxls_entry_open = 0;
+        gnsxls_entry = mod_origin_ident;
+      } else {
+        st = 0;
+        gnsxls_entry_open = 0;
+      }
+      zero_keys({1, 2, 3, 4, 5, 7});
+      break;
+    }
+    case 7: {
+      zero_keys({1, 2, 3, 4, 5, 6});
+      gnsxls_departure_list_page = 1;
+      if (!airport_set) break;
+      int32_t& st = ls(7);
+      if (st != 1) {
+        st = 1;
+        gnsxls_list_mode = 1;
+        gnsxls_sid_name = "------";
+        sid_legs_built = 0;
+        build_sid_list(sid_legs_runway, sid_legs_transition);
+      } else {
+        st = 2;
+        build_sid_transition_list(gnsxls_sid_name, sid_legs_runway, 0);
+        sid_legs_transition = "------";
+        sid_legs_built = 0;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void gnsxls_departure_page_body(PageText& t) {
+  departure_line_keys();
+  const AirportSlot& slot = airport_slots[1];
+  const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
+  const int32_t sids = std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity);
+  const int32_t transitions = std::min(std::max(slot.transition_count, 0), slot_transition_capacity);
+  const int32_t legs = std::min(std::max(sid_built_leg_count, 0), built_leg_capacity);
+  const bool built = sid_legs_built == 1;
+  const bool runway_list = ls(6) == 2, sid_list = ls(7) == 1, transition_list = ls(7) == 2;
+  int32_t& page = gnsxls_departure_list_page;
+  if (built) gnsxls_departure_list_pages = list_pages(legs, 8);
+  else if (runway_list) gnsxls_departure_list_pages = list_pages(runways, 12);
+  else if (sid_list) gnsxls_departure_list_pages = list_pages(sids, 12);
+  else if (transition_list) gnsxls_departure_list_pages = list_pages(transitions, 12);
+  else page = gnsxls_departure_list_pages = 1;
+  if (page < 1 || page > gnsxls_departure_list_pages) page = 1;
+
+  t.text(32, 0, "DEPARTURE", kGnsxlsWhite);
+  if (ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
+  else t.text(230, 0, mod_origin_ident, kGnsxlsYellow);
+  t.text(360, 0, format_label(16, "%d/%d", page, gnsxls_departure_list_pages), kGnsxlsWhite);
+  auto line = [&](float y, const char* label, const std::string& value, bool open) {
+    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
+    t.text(53, y, label, c);
+    t.text(292, y, value, c);
+  };
+  line(40, "RUNWAY", sid_legs_runway == "------" ? sid_legs_runway : "RW" + sid_legs_runway, runway_list);
+  line(80, "SID", gnsxls_sid_name, sid_list);
+  line(120, "TRANSITION", sid_legs_transition, transition_list);
+
+  const int32_t cursor = gnsxls_list_mode;
+  if (built) {
+    t.text(53, 160, "WAYPOINTS OF SID:", kGnsxlsWhite);
+    for (int32_t i = 0; i < 8; ++i) {
+      const int32_t n = (page - 1) * 8 + 1 + i;
+      if (n > legs) break;
+      t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), sid_built_legs[n].ident, kGnsxlsGreen);
+    }
+    if (ls(5) != 0) t.boxed(30, 360, "SELECT?");
+    else t.text(30, 360, "SELECT", kGnsxlsWhite);
+    if (ls(10) != 0) t.boxed(320, 360, "ERASE?");
+    else t.text(320, 360, "ERASE", kGnsxlsWhite);
+  } else if (runway_list || sid_list || transition_list) {
+    const int32_t count = runway_list ? runways : sid_list ? sids : transitions;
+    const int32_t left_x = runway_list ? 30 : 40;
+    int32_t drawn = 0;
+    for (int32_t i = 0; i < 12; ++i) {
+      const int32_t n = (page - 1) * 12 + 1 + i;
+      if (n > count) break;
+      ++drawn;
+      const int32_t x = i < 6 ? left_x : 292;
+      const int32_t y = 160 + 40 * (i % 6);
+      const bool under = i + 1 == cursor;
+      std::string item;
+      if (runway_list) {
+        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
+        if (under) gnsxls_entry = slot.runway_names[n];
+      } else if (sid_list) {
+        item = under ? format_label(24, "%-6s?", slot.sid_names[n]) : std::string(slot.sid_names[n]);
+        if (under) gnsxls_entry = slot.sid_names[n];
+      } else {
+        item = format_label(32, under ? "%-5s?" : "%-5s", slot.transitions[n].text);
+        if (under) gnsxls_entry = slot.transitions[n].text;
+      }
+      if (under) t.boxed(x, y, item);
+      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
+    }
+    if (transition_list) {
+      if (drawn >= 1) t.marker(3);
+      if (drawn >= 3) t.marker(4);
+      if (drawn >= 5) t.marker(5);
+      if (drawn >= 7) t.marker(8);
+      if (drawn >= 9) t.marker(9);
+      if (drawn >= 11) t.marker(10);
+    }
+  }
+  if (mod_origin_ident == "------") {
+    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
+    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
+  } else {
+    t.marker(7);
+  }
+  t.marker(6);
+}
+
 }  // namespace
+
+void gnsxls_departure_page(DisplayState* state, gp::Graphics* g) {
+  PageText t(state, g);
+  gnsxls_departure_page_body(t);
+}
 
 void gnsxls_flight_plan_page(DisplayState* state, gp::Graphics* g) {
   PageText t(state, g);
@@ -761,6 +946,7 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
   switch (gnsxls_page) {
     case 1: gnsxls_flight_plan_page(state, g.get()); break;
     case 7: gnsxls_direct_page(state, g.get()); break;
+    case 10: gnsxls_departure_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
   gnsxls_key_enter = 0;

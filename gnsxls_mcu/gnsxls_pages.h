@@ -1,6 +1,7 @@
 // The GNSXLS draw entry's page table and the FLIGHT PLAN and DIRECT pages.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "display/display_state.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -18,6 +19,13 @@ constexpr gdiplus::ARGB kGnsxlsBlack = 0xFF000000u;
 // Catalogue number of the plan loaded from the FLIGHT PLAN LIST (shown in the stored plan's title).
 extern int32_t gnsxls_stored_fpl_index;
 
+// DEPARTURE page choices: the SID (the airport, runway and transition are mod_origin_ident,
+// sid_legs_runway and sid_legs_transition), 1 once its legs are built, 1 when a typed airport
+// was not found.
+extern std::string gnsxls_sid_name;
+extern int32_t sid_legs_built;
+extern int32_t gnsxls_airport_not_found;
+
 // The whole draw entry (draw_gnsxls_display forwards here).
 void draw_gnsxls_frame(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
 // PRE_INSTALL of the GNSXLS gauges; the GNSXLS gauge also leaves a stored plan's editing.
@@ -25,5 +33,6 @@ void reset_gnsxls_frame(bool main_gauge);
 
 void gnsxls_flight_plan_page(DisplayState* state, gdiplus::Graphics* g);
 void gnsxls_direct_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_departure_page(DisplayState* state, gdiplus::Graphics* g);
 
 }  // namespace vyr

@@ -12,6 +12,8 @@
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "flightplan/stored_plans.h"
+#include "flightplan/selection_lists.h"
+#include "navdb/airport_slots.h"
 #include "frame/gauge_frame.h"
 #include "frame/gauge_table.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
@@ -670,6 +672,98 @@ TEST_F(Gnsxls, StoredPlanPageCount) {
     draw();
     EXPECT_EQ(gnsxls_stored_fpl_pages, c.pages) << c.legs;
   }
+}
+
+TEST_F(Gnsxls, DepartureChosenStepByStepAndInserted) {
+  temp_.write("\\vyr\\navdata\\apts.txt",
+              "KTST TEST 100 47.5 -122.3 16L_9000_47.46_-122.31_163 16R_9000_47.46_-122.32_163\n");
+  temp_.write("\\vyr\\navdata\\sids.txt",
+              "[KTST]\n"
+              "T A1 --- 16L,16R\n"
+              "A1 RWA 1000 16L 47.40 -122.31\n"
+              "A1 COMM 3000 --- 47.30 -122.31\n"
+              "A1.T2 X2 5000 --- 47.20 -122.40\n"
+              "A1.T1 X1 5000 --- 47.20 -122.20\n"
+              "B2 B2FIX 3000 --- 47.6 -122.3\n");
+  for (std::string* t : {&origin_ident, &sid_name, &sid_transition, &dep_runway, &sid_legs_runway,
+                         &sid_legs_transition})
+    *t = "------";
+  set_active({"KTST", "W1", "DEST"});
+  active_route[0].lat = 47.5;
+  active_route[0].lon = -122.3;
+  active_wpt_index = 1;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  draw();
+  lsk(4);  // three rows only: straight to DEPART?
+  draw();
+  ASSERT_EQ(gnsxls_line_state[4], 2);
+  enter();
+  ASSERT_EQ(gnsxls_page, 10);
+  draw();
+  EXPECT_NE(text_at("DEPARTURE", 32, 0), nullptr) << rec_.dump();
+  EXPECT_NE(rec_.find_text("ENTER AIRPORT ID"), nullptr);
+  type("KXXX");
+  enter();
+  EXPECT_EQ(gnsxls_airport_not_found, 1);
+  draw();
+  EXPECT_NE(text_at("AIRPORT NOT FOUND", 53, 340), nullptr);
+  gnsxls_entry_clear_pending = 1;
+  type("KTST");
+  enter();
+  ASSERT_EQ(gnsxls_page, 8) << "the airport is shown for confirmation";
+  enter();
+  ASSERT_EQ(gnsxls_page, 10);
+  draw();  // the SID list, cursor on its first name
+  EXPECT_NE(text_at("A1    ?", 40, 160), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("B2", 40, 200), nullptr);
+  enter();  // A1: two transitions, so the transition list opens
+  EXPECT_EQ(gnsxls_sid_name, "A1");
+  EXPECT_EQ(sid_legs_transition, "------");
+  EXPECT_EQ(gnsxls_line_state[7], 2);
+  // The cursor keys walk the transition list: 3L rows 1 and 2, 4L rows 3 and 4.
+  int t1 = 0;
+  for (int i = 1; i <= airport_slots[1].transition_count; ++i) {
+    if (std::string(airport_slots[1].transitions[i].text) == "T1") t1 = i;
+  }
+  ASSERT_GE(t1, 1);
+  ASSERT_LE(t1, 4);
+  for (int i = 1; i <= (t1 + 1) % 2 + 1; ++i) {
+    lsk(t1 <= 2 ? 3 : 4);
+    draw();
+  }
+  EXPECT_EQ(gnsxls_entry, "T1");
+  enter();
+  EXPECT_EQ(sid_legs_transition, "T1");
+  EXPECT_EQ(gnsxls_line_state[6], 2) << "then the runway list";
+  lsk(3);
+  draw();
+  EXPECT_NE(rec_.find_text("RW16L?"), nullptr) << rec_.dump();
+  enter();
+  EXPECT_EQ(sid_legs_runway, "16L");
+  EXPECT_EQ(sid_legs_built, 1);
+  draw();
+  EXPECT_NE(rec_.find_text("WAYPOINTS OF SID:"), nullptr);
+  EXPECT_NE(rec_.find_text("SELECT?"), nullptr) << rec_.dump();
+  enter();
+  EXPECT_EQ(gnsxls_page, 1);
+  EXPECT_EQ(sid_name, "A1");
+  EXPECT_EQ(sid_transition, "T1");
+  EXPECT_EQ(dep_runway, "16L");
+  EXPECT_EQ(origin_ident, "KTST");
+  EXPECT_GT(active_route_last, 2) << test::active_idents().size();
+  EXPECT_EQ(active_route[0].ident, "KTST");
+  EXPECT_EQ(active_route[active_route_last].ident, "DEST");
+}
+
+TEST_F(Gnsxls, DepartureWithoutAirportOpensNoList) {
+  mod_origin_ident = sid_legs_runway = sid_legs_transition = "------";
+  gnsxls_page = 10;
+  gnsxls_lsk = 7;
+  draw();
+  EXPECT_EQ(gnsxls_line_state[7], 0);
+  EXPECT_NE(text_at("------", 230, 0), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("------", 292, 40), nullptr) << "no runway: no RW";
 }
 
 TEST_F(Gnsxls, FlightPlanPagePng) {
