@@ -255,7 +255,7 @@ void draw_data_fields_efs50(DisplayState* st, gp::Graphics* g) {
   }
   // 8, 9. Bearing pointer legends.
   const auto legend = [&](int32_t source, bool double_line) {
-    if (source < 1) return;
+    if (source < 1 || source > 3) return;  // only the three sources have a legend
     const float x0 = double_line ? 210.0f : 30.0f;
     const gp::ARGB colour = double_line ? kMagenta : kCyan;
     gp::Pen pen1{gp::Color(colour), 1.0f};
@@ -292,7 +292,7 @@ void draw_data_fields_efs50(DisplayState* st, gp::Graphics* g) {
         invalid = adf_signal < 1.0;
         break;
       default:
-        return;  // a source past 3 has no legend
+        return;
     }
     text(g, name, "Arial", 14, colour, x0, 200);
     text(g, value, "Arial", 14, colour, x0, 210);
