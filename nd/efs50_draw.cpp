@@ -366,10 +366,13 @@ void draw_lateral_deviation_efs50(DisplayState* st, gp::Graphics* g) {
     }
   } else if (fms_has_active_wpt()) {
     gp::Pen cyan3{gp::Color(kCyan), 3.0f};
-    uint32_t ws = 0, ts = 0, hs = 0;
-    double wa = 0.0, xt = 0.0, ha = 0.0;
-    active_leg_geometry(ws, wa, ts, xt, hs, ha, 7);
-    if (ts == 1) xt = -xt;
+    double xt = 0.0;
+    if (leg_geometry_safe()) {
+      uint32_t ws = 0, ts = 0, hs = 0;
+      double wa = 0.0, ha = 0.0;
+      active_leg_geometry(ws, wa, ts, xt, hs, ha, 7);
+      if (ts == 1) xt = -xt;
+    }
     int32_t n = pixel_offset(xt / 0.113);
     n = n < -50 ? -50 : n > 50 ? 50 : n;
     line(g, cyan3, n, 72, n, 82);

@@ -73,8 +73,15 @@ double fold_angle(double a) {
 
 bool fms_has_active_wpt() { return active_wpt_index != 999; }
 
+bool leg_geometry_safe() {
+  // The leg geometry reads the route around the active waypoint; a state outside the route
+  // arrays is never handed to it.
+  return active_wpt_index >= 0 && active_wpt_index <= active_route_last && active_route_last <= kRouteLastMax;
+}
+
 double fms_cross_track(double limit) {
   if (!fms_has_active_wpt()) return 1e-10;
+  if (!leg_geometry_safe()) return 0.0;
   uint32_t wpt_side = 0, track_side = 0, heading_side = 0;
   double wpt_angle = 0.0, cross_track = 0.0, heading_angle = 0.0;
   active_leg_geometry(wpt_side, wpt_angle, track_side, cross_track, heading_side, heading_angle, 7);

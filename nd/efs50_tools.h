@@ -51,6 +51,8 @@ void aircraft_symbol(gp::Graphics* g, const gp::Pen& pen);
 double fold_angle(double a);
 // Whether an active waypoint exists (active_wpt_index not 999).
 bool fms_has_active_wpt();
+// Whether the active waypoint and the route's last leg lie inside the route arrays.
+bool leg_geometry_safe();
 // Cross-track distance of the active leg (nm, right positive as the formats draw it), clamped to
 // +-limit; 1e-10 without an active waypoint.
 double fms_cross_track(double limit);
