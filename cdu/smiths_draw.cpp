@@ -23,6 +23,7 @@ constexpr PageEntry kPages[] = {
     {9, smiths_select_waypoint_page},
     {10, smiths_departures_page},
     {11, smiths_arrivals_page},
+    {12, smiths_approach_ref_page},
     {22, smiths_rte_page},
     {23, smiths_init_ref_index_page},
     {24, smiths_dep_arr_index_page},

@@ -24,6 +24,7 @@ void smiths_rte_legs_page(DisplayState* state, gdiplus::Graphics* g);         //
 void smiths_select_waypoint_page(DisplayState* state, gdiplus::Graphics* g);  // 9
 void smiths_departures_page(DisplayState* state, gdiplus::Graphics* g);       // 10
 void smiths_arrivals_page(DisplayState* state, gdiplus::Graphics* g);         // 11
+void smiths_approach_ref_page(DisplayState* state, gdiplus::Graphics* g);     // 12
 void smiths_rte_page(DisplayState* state, gdiplus::Graphics* g);              // 22
 void smiths_init_ref_index_page(DisplayState* state, gdiplus::Graphics* g);   // 23
 void smiths_dep_arr_index_page(DisplayState* state, gdiplus::Graphics* g);    // 24

@@ -26,6 +26,7 @@
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
+#include "nd/b737nd.h"
 #include "nd/efs50.h"
 #include "nd/md11nd.h"
 #include "nd/nd_draw.h"
@@ -83,6 +84,9 @@ void mcu_annunciators(ElementHeader* first) {
 }
 void lnav_light(ElementHeader* first) { show_element_if(first, 1, lnav_engaged == 1); }
 void vnav_light(ElementHeader* first) { show_element_if(first, 1, vnav_engaged == 1); }
+void b737efis_grey_knobs(ElementHeader* first) { update_b737efis_knobs(first, false); }
+void b737efis_brown_knobs(ElementHeader* first) { update_b737efis_knobs(first, true); }
+void b737nd_traffic(ElementHeader*) { update_b737nd_traffic(); }
 
 // The P1000 MFD asks for one full repaint at the next tick and ends the start-up repaints.
 void p1000mfd_after_loads() {
@@ -162,12 +166,12 @@ const GaugeSpec kSpecs[kGaugeCount] = {
     {"QV_B737_ND_BR", "qv_b737_ehsi_br_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
      DrawModeRule::kFull, 4011, &b737nd_state, draw_b737nd_display, nullptr, nullptr, nullptr, nullptr},
     {"QV_B737_ND_NB", "qv_b737_ehsi_nb_callback \n", Kind::kDisplay, kLoadsAll3, false, FmsAt::kPreDraw,
-     DrawModeRule::kFull, 4011, &b737nd_state, draw_b737nd_display, nullptr, nullptr, nullptr,
+     DrawModeRule::kFull, 4011, &b737nd_state, draw_b737nd_display, nullptr, b737nd_traffic, nullptr,
      bind_b737nd_traffic_variables},
     {"QV_B737_EFIS_CNTR", "qv_b737_ehsi_cntr_callback \n", Kind::kPanel, kLoadsAll2, false, FmsAt::kPreDraw,
-     DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, b737efis_grey_knobs, nullptr, nullptr},
     {"QV_B737_EFIS_CNTR_BR", "qv_b737_ehsi_cntr_br_callback \n", Kind::kPanel, kLoadsAll2, false, FmsAt::kPreDraw,
-     DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     DrawModeRule::kFull, 0, nullptr, nullptr, nullptr, b737efis_brown_knobs, nullptr, nullptr},
     {"SMITHS_FMS", nullptr, Kind::kCdu, {true, true, true, true, true, NameKeywords::kThree, true}, true,
      FmsAt::kPreDraw, DrawModeRule::kFull, 4012, &smiths_state, nullptr, draw_smiths_display, smiths_annunciators,
      smiths_start_page, nullptr},
@@ -339,6 +343,15 @@ struct GaugeLayout {
       rects[rect_count++] = {kMouseChild, k.x, k.y, k.width, k.height, kCursorHand, flags, k.handler};
     }
     rects[rect_count++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
+  }
+  // A finished list (up to its kMouseEnd) from the gauge's subsystem; one that does not fit
+  // whole is left out, so no parent is ever cut from its children.
+  void add_rect_list(const MouseRect* list) {
+    if (list == nullptr) return;
+    int n = 0;
+    while (n < kMaxRects && list[n].rect_type != kMouseEnd) ++n;
+    if (rect_count + n >= kMaxRects) return;
+    for (int i = 0; i < n; ++i) rects[rect_count++] = list[i];
   }
   void add_click(Box parent, Box child, uint32_t cursor, uint32_t flags, MouseHandler handler) {
     if (rect_count + 3 >= kMaxRects) return;
@@ -615,6 +628,8 @@ void build_layout(int index) {
         l.add_element(kElementStaticImage, k.bitmap, {k.x, k.y, 40, 40},
                       kImageHidden | kImageUseTransparency | kImageUseErase);
       }
+      // Knob halves and keys: the panel's own list (more children per parent than add_click makes).
+      l.add_rect_list(b737efis_mouse_rects(name == "QV_B737_EFIS_CNTR_BR"));
       // "ON" labels of the navaid, airport and intersection overlays, further children of the panel.
       const StringElementCallback cbs[3] = {efis_navaids_on_element, efis_airports_on_element,
                                             efis_intersections_on_element};

@@ -449,6 +449,7 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
     case 386: return raw(fm.fuel_gallons);
     case 551: return raw(fm.ground_speed());
     case 614: return raw(std::max(0.0, fm.altitude - fm.ground_elevation));
+    case 773: return raw(1.0);  // avionics powered, so the displays draw
     case 421: case 460: case 499: case 538: {
       int engine = t == 421 ? 1 : t == 460 ? 2 : t == 499 ? 3 : 4;
       return raw(engine <= fm.engine_count && fm.fuel_gallons > 0.0 ? fm.fuel_flow_per_engine : 0.0);

@@ -177,7 +177,7 @@ class DeskSim {
   void supply_module_block(const std::string& name, void* address);
 
   // Tokens: a set token holds its value until cleared; otherwise the flight model answers for
-  // the tokens it flies, and every other token holds 0.
+  // the tokens it flies, 773 (avionics power) holds 1, and every other token holds 0.
   void set_token(uint32_t token, double value_in_units);  // converted to raw
   void set_token_raw(uint32_t token, double raw);
   void set_token_integer(uint32_t token, int64_t value);

@@ -96,12 +96,13 @@ PanelRects make_rects(bool brown) {
   return p;
 }
 
-const PanelRects grey_rects = make_rects(false);
-const PanelRects brown_rects = make_rects(true);
-
 }  // namespace
 
+// Built on first use: the gauge table copies these lists while the module's globals are still
+// being constructed.
 const MouseRect* b737efis_mouse_rects(bool brown_panel) {
+  static const PanelRects grey_rects = make_rects(false);
+  static const PanelRects brown_rects = make_rects(true);
   return brown_panel ? brown_rects.rects.data() : grey_rects.rects.data();
 }
 

@@ -12,6 +12,7 @@
 #include "frame/lvars.h"
 #include "frame/module_state.h"
 #include "frame/server_gauge.h"
+#include "guidance/fms_state.h"
 #include "host/desk_sim.h"
 #include "navdb/nav_tables.h"
 #include "tests/frame/gauge_instance.h"
@@ -41,11 +42,18 @@ TEST(PanelRun, EveryGaugeForASimulatedMinute) {
   EXPECT_NE(gdiplus_token, 0u);
   EXPECT_EQ(sim.key_handler_count(), 1u);
   ASSERT_NE(debug_log_file, nullptr);  // the C17_MFD opened it
+  // The desk powers the avionics: every display draws for the first two seconds, then the
+  // avionics go off so that the rest of the minute stays quick under the sanitizers.
+  bool powered_seen = false;
   for (int frame = 0; frame < 18 * 60; ++frame) {
+    if (frame == 36) sim.set_token_raw(773, 0.0);
     sim.tick();
     for (auto& g : panel) g->update();
     for (auto& g : panel) g->draw();
+    if (display_power == 1) powered_seen = true;
   }
+  EXPECT_TRUE(powered_seen);
+  EXPECT_EQ(display_power, 0);
   for (auto& g : panel) g->disconnect();
   EXPECT_EQ(gdiplus_token, 0u);
   EXPECT_EQ(drawing_gauges_connected, 0);
