@@ -28,6 +28,7 @@
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
 #include "nd/b737nd.h"
+#include "nd/efs50.h"
 #include "nd/md11nd.h"
 #include "nd/nd_draw.h"
 #include "pfd/p1000mfd.h"
@@ -614,6 +615,11 @@ void build_layout(int index) {
       }
       l.add_click_halves({285, 48, 54, 54}, 0x20200000u, {{0, 0, 27, 54}, kDown, a300_key_knob_left},
                          {{28, 0, 27, 54}, kUp, a300_key_knob_right});
+    } else if (name == "EFS50_EHSI_CNTR" || name == "EFS50_EHSI_CNTR_LM") {
+      for (const MouseRect* r = efs50_cntr_mouse_rects();
+           r->rect_type != kMouseEnd && l.rect_count + 1 < GaugeLayout::kMaxRects; ++r) {
+        l.rects[l.rect_count++] = *r;
+      }
     } else if (name == "BDRY") {
       l.add_click({7, 7, 35, 35}, {0, 0, 35, 35}, kCursorHand, kMouseLeftSingle, press_bdry_button);
     } else if (name == "QV_B737_EFIS_CNTR" || name == "QV_B737_EFIS_CNTR_BR") {

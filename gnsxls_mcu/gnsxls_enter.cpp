@@ -115,6 +115,8 @@ const NavRecord* shown_candidate() {
 void enter_flight_plan_page();
 void open_departure_page();
 void enter_departure_page();
+void open_arrival_page();
+void enter_arrival_page();
 void enter_database_wpt_page();
 void enter_direct_page();
 void enter_pilot_wpt_page();
@@ -382,6 +384,7 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
     case 7: enter_direct_page(); break;
     case 8: enter_database_wpt_page(); break;
     case 10: enter_departure_page(); break;
+    case 11: enter_arrival_page(); break;
     case 13:
       insert_airway_fixes();
       gnsxls_page = 1;
@@ -406,8 +409,12 @@ void enter_flight_plan_page() {
     open_departure_page();
     return;
   }
-  // The arrival and approach pages come with their own work; their prompts only close here.
-  if (s[5] == 1 || s[5] == 2) {
+  if (s[5] == 1) {
+    open_arrival_page();
+    return;
+  }
+  // The approach page comes with its own work; its prompt only closes here.
+  if (s[5] == 2) {
     clear_gnsxls_line_keys();
     return;
   }
@@ -594,7 +601,7 @@ void enter_departure_page() {
         std::string found;
         for (int32_t i = 1; i <= legs; ++i) {
           const std::string tr = r.legs[i].transition;
-          if (tr.empty()) continue;
+          if (tr.empty() || r.legs[i].marker[0] == '*') continue;
           if (found.empty()) {
             found = tr;
             sid_legs_transition = tr;
@@ -640,6 +647,149 @@ void enter_departure_page() {
     build_gnsxls_sid_legs();
     gnsxls_departure_list_page = 1;
     sid_legs_built = 1;
+    s[5] = 1;
+  }
+}
+
+void open_arrival_page() {
+  clear_gnsxls_line_keys();
+  gnsxls_page = 11;
+  gnsxls_airport_not_found = 0;
+  gnsxls_arrival_list_page = 1;
+  star_legs_built = 0;
+  const bool active = gnsxls_fpl_mode == 1;
+  mod_dest_ident = active ? dest_ident : arr_airport_ident;
+  star_legs_runway = active ? arr_runway : pending_arr_runway;
+  gnsxls_star_name = active ? star_name : pending_star_name;
+  star_legs_transition = active ? star_transition : pending_star_transition;
+  gnsxls_entry = mod_dest_ident;
+  int32_t* s = gnsxls_line_state;
+  if (mod_dest_ident == kNone) {
+    s[6] = 1;
+    gnsxls_entry_open = 1;
+    gnsxls_entry_clear_pending = 1;
+  } else if (gnsxls_star_name == kNone) {
+    s[7] = 2;
+    gnsxls_lsk = 7;
+  } else if (star_legs_transition == kNone) {
+    s[7] = 1;
+    gnsxls_lsk = 7;
+  } else if (star_legs_runway == kNone) {
+    s[6] = 1;
+    gnsxls_lsk = 6;
+  }
+}
+
+int32_t arrival_star_record(const std::string& name) {
+  const AirportSlot& slot = airport_slots[2];
+  const int32_t n = std::min(std::max(slot.star_count, 0), slot_star_capacity);
+  for (int32_t i = 1; i <= n; ++i) {
+    if (name == slot.stars[i].name) return i;
+  }
+  return 0;
+}
+
+void build_gnsxls_star_legs() {
+  const std::string saved = star_name;
+  star_name = gnsxls_star_name;
+  build_star_legs();
+  star_name = saved;
+}
+
+void enter_arrival_page() {
+  int32_t* s = gnsxls_line_state;
+  const AirportSlot& slot = airport_slots[2];
+  if (star_legs_built == 1 && s[5] == 1) {
+    star_legs_built = 0;
+    if (gnsxls_fpl_mode == 1) {
+      insert_star_legs_active();
+      gnsxls_active_fpl_page = 1;
+    } else {
+      insert_star_legs();
+    }
+    star_name = gnsxls_star_name;
+    star_transition = star_legs_transition;
+    arr_runway = star_legs_runway;
+    dest_ident = mod_dest_ident;
+    gnsxls_page = 1;
+    gnsxls_fpl_column = gnsxls_fpl_column_default;
+    active_route_from_ppos = 0;
+    clear_gnsxls_line_keys();
+    return;
+  }
+  const std::string entry = gnsxls_entry_trimmed();
+  if (s[6] == 1) {
+    if (load_airport_slot(entry, 2) == 1) {
+      mod_dest_ident = entry;
+      gnsxls_return_page = 11;
+      gnsxls_page = 8;
+      gnsxls_airport_not_found = 0;
+    } else {
+      gnsxls_airport_not_found = 1;
+    }
+  } else if (s[7] == 2) {
+    gnsxls_star_name = entry;
+    build_star_transition_list(gnsxls_star_name, star_legs_runway, 0);
+    build_arr_runway_list(gnsxls_star_name);
+    clear_gnsxls_line_keys();
+    gnsxls_arrival_list_page = 1;
+    gnsxls_list_mode = 1;
+    const int32_t rec = arrival_star_record(gnsxls_star_name);
+    if (rec > 0) {
+      // A STAR whose legs name exactly one transition takes it without a pick.
+      const ProcedureRecord& r = slot.stars[rec];
+      const int32_t legs = std::min(std::max(r.leg_count, 0), procedure_leg_capacity);
+      int32_t named = 0;
+      std::string name;
+      for (int32_t i = 1; i <= legs; ++i) {
+        // A marker leg names its own fix, not a transition.
+        if (r.legs[i].transition[0] == '\0' || r.legs[i].marker[0] == '*') continue;
+        ++named;
+        name = r.legs[i].transition;
+      }
+      if (named == 1) star_legs_transition = name;
+      selected_star_record = rec;
+    }
+    if (star_legs_transition == kNone) s[7] = 1;
+    else if (star_legs_runway == kNone) s[6] = 2;
+  } else if (s[7] == 1) {
+    star_legs_transition = entry;
+    clear_gnsxls_line_keys();
+    if (gnsxls_star_name == kNone) {
+      build_star_list(star_legs_runway, star_legs_transition);
+      if (slot.star_name_count == 1) {
+        gnsxls_star_name = slot.star_names[1];
+        const int32_t rec = arrival_star_record(gnsxls_star_name);
+        if (rec > 0) selected_star_record = rec;
+      }
+    }
+    if (gnsxls_star_name != kNone && star_legs_runway != kNone) {
+      gnsxls_arrival_list_page = 1;
+    } else if (gnsxls_star_name == kNone) {
+      s[7] = 2;
+      if (slot.star_name_count >= 2) s[3] = 1;
+      gnsxls_list_mode = 1;
+      gnsxls_arrival_list_page = 1;
+    } else {
+      build_arr_runway_list(gnsxls_star_name);
+      s[6] = 2;
+      if (slot.runway_name_count >= 1) s[3] = 1;
+      gnsxls_list_mode = 1;
+      gnsxls_arrival_list_page = 1;
+    }
+  } else if (s[6] == 2) {
+    // The runway is taken from the list like the other picks.
+    star_legs_runway = entry;
+    clear_gnsxls_line_keys();
+  } else {
+    return;
+  }
+  if (gnsxls_star_name != kNone && star_legs_transition != kNone && star_legs_runway != kNone &&
+      star_legs_built == 0) {
+    gnsxls_arrival_list_page = 1;
+    star_legs_built = 1;
+    build_gnsxls_star_legs();
+    clear_gnsxls_line_keys();
     s[5] = 1;
   }
 }
@@ -756,7 +906,18 @@ void enter_database_wpt_page() {
     sid_legs_built = 0;
     return;
   }
-  if (gnsxls_return_page == 11 || gnsxls_return_page == 12) return;  // the arrival pages' own work
+  if (gnsxls_return_page == 11) {
+    gnsxls_page = 11;
+    clear_gnsxls_line_keys();
+    s[7] = 1;
+    s[3] = 1;
+    gnsxls_list_mode = 1;
+    star_legs_runway = gnsxls_star_name = star_legs_transition = kNone;
+    build_star_list(star_legs_runway, star_legs_transition);
+    star_legs_built = 0;
+    return;
+  }
+  if (gnsxls_return_page == 12) return;  // the approach page's own work
   if (gnsxls_return_page == 7 && s[10] == 2) {
     clear_gnsxls_line_keys();
     wpt_turn_direction = gnsxls_entry_trimmed();

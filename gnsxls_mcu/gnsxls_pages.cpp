@@ -39,6 +39,8 @@ int32_t gnsxls_stored_fpl_index = 0;
 std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
+std::string gnsxls_star_name = "------";
+int32_t star_legs_built = 0;
 
 namespace {
 
@@ -880,7 +882,166 @@ void gnsxls_departure_page_body(PageText& t) {
   t.marker(6);
 }
 
+
+// --- ARRIVAL page ---
+
+void arrival_line_keys() {
+  const int32_t k = gnsxls_lsk;
+  const bool built = star_legs_built == 1;
+  const bool airport_set = mod_dest_ident != "------";
+  auto cursor_six = [&](int32_t key, int32_t upper, bool stops) {
+    cursor_key(key, upper, stops);
+    for (int32_t q : {3, 4, 5, 8, 9, 10}) {
+      if (q != key) ls(q) = 0;
+    }
+  };
+  switch (k) {
+    case 3: cursor_six(3, 1, false); break;
+    case 4: cursor_six(4, 3, false); break;
+    case 5: cursor_six(5, 5, built); break;
+    case 8: cursor_six(8, 7, false); break;
+    case 9: cursor_six(9, 9, false); break;
+    case 10: cursor_six(10, 11, built); break;
+    case 6: {
+      int32_t& st = ls(6);
+      if (st == 0) {
+        st = 1;
+        gnsxls_entry_open = 1;
+        gnsxls_entry_clear_pending = 1;
+        gnsxls_entry = mod_dest_ident;
+      } else if (st == 1 && airport_set) {
+        st = 2;
+        star_legs_runway = "------";
+        star_legs_built = 0;
+        build_arr_runway_list(gnsxls_star_name);
+        gnsxls_arrival_list_page = 1;
+      } else if (st == 2 && airport_set) {
+        st = 1;
+        gnsxls_entry_open = 0;
+        gnsxls_entry = mod_dest_ident;
+      } else {
+        st = 0;
+        gnsxls_entry_open = 0;
+      }
+      zero_keys({3, 4, 5, 7, 8, 9, 10});
+      break;
+    }
+    case 7: {
+      if (!airport_set) break;
+      int32_t& st = ls(7);
+      if (st != 1) {
+        st = 1;
+        gnsxls_list_mode = 1;
+        star_legs_transition = "------";
+        star_legs_built = 0;
+        build_star_transition_list(gnsxls_star_name, star_legs_runway, 0);
+      } else {
+        st = 2;
+        gnsxls_star_name = "------";
+        build_star_list(star_legs_runway, star_legs_transition);
+        star_legs_built = 0;
+      }
+      gnsxls_arrival_list_page = 1;
+      zero_keys({6, 3, 4, 5, 8, 9, 10});
+      break;
+    }
+    default: break;
+  }
+}
+
+void gnsxls_arrival_page_body(PageText& t) {
+  arrival_line_keys();
+  const AirportSlot& slot = airport_slots[2];
+  const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
+  const int32_t stars = std::min(std::max(slot.star_name_count, 0), slot_star_name_capacity);
+  const int32_t transitions = std::min(std::max(slot.transition_count, 0), slot_transition_capacity);
+  const int32_t legs = std::min(std::max(star_built_leg_count, 0), built_leg_capacity);
+  const bool airport_set = mod_dest_ident != "------";
+  const bool built = star_legs_built == 1;
+  const bool runway_list = ls(6) == 2, transition_list = ls(7) == 1, star_list = ls(7) == 2;
+  int32_t& page = gnsxls_arrival_list_page;
+  auto count_pages = [](int32_t n, int32_t per) { return (std::max(n, 0) + per - 1) / per; };
+  if (built) gnsxls_arrival_list_pages = count_pages(legs, 8);
+  else if (runway_list) gnsxls_arrival_list_pages = count_pages(runways, 12);
+  else if (star_list) gnsxls_arrival_list_pages = count_pages(stars, 12);
+  else if (transition_list) gnsxls_arrival_list_pages = count_pages(transitions, 12);
+  else if (ls(6) == 1) gnsxls_arrival_list_pages = 1;
+  // Pages past the start tables are not provided for: the list shows its first page.
+  if (page < 1 || page > 10) page = 1;
+
+  t.text(32, 0, "ARRIVAL", kGnsxlsWhite);
+  if (ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
+  else t.text(230, 0, mod_dest_ident, kGnsxlsYellow);
+  t.text(360, 0, format_label(16, "%d/%d", page, gnsxls_arrival_list_pages), kGnsxlsWhite);
+  auto line = [&](float y, const char* label, const std::string& value, bool open) {
+    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
+    t.text(53, y, label, c);
+    t.text(292, y, value, c);
+  };
+  line(40, "RUNWAY", star_legs_runway == "------" ? star_legs_runway : "RW" + star_legs_runway,
+       runway_list && airport_set);
+  line(80, "TRANSITION", star_legs_transition, transition_list);
+  line(120, "STAR", gnsxls_star_name, star_list);
+
+  const int32_t cursor = gnsxls_list_mode;
+  if (built) {
+    t.text(53, 160, "WAYPOINTS OF STAR:", kGnsxlsWhite);
+    for (int32_t i = 0; i < 8 && i + 1 <= legs; ++i) {
+      t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), star_built_legs[i + 1].ident,
+             kGnsxlsGreen);
+    }
+    if (ls(5) != 0) t.boxed(30, 360, "SELECT?");
+    else t.text(30, 360, "SELECT", kGnsxlsWhite);
+    if (ls(10) != 0) t.boxed(320, 360, "ERASE?");
+    else t.text(320, 360, "ERASE", kGnsxlsWhite);
+  } else if (runway_list || star_list || transition_list) {
+    const int32_t count = runway_list ? runways : star_list ? stars : transitions;
+    // The runway list shows its first twelve entries.
+    const int32_t start = runway_list ? 1 : (page - 1) * 12 + 1;
+    int32_t drawn = 0;
+    for (int32_t i = 0; i < 12; ++i) {
+      const int32_t n = start + i;
+      if (n > count) break;
+      ++drawn;
+      const int32_t x = i < 6 ? 30 : 292;
+      const int32_t y = 160 + 40 * (i % 6);
+      const bool under = i + 1 == cursor;
+      std::string item;
+      if (runway_list) {
+        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
+        if (under) gnsxls_entry = slot.runway_names[n];
+      } else if (star_list) {
+        item = under ? format_label(24, "%-6s?", slot.star_names[n]) : std::string(slot.star_names[n]);
+        if (under) gnsxls_entry = slot.star_names[n];
+      } else {
+        item = format_label(32, under ? "%-5s?" : "%-5s", slot.transitions[n].text);
+        if (under) gnsxls_entry = slot.transitions[n].text;
+      }
+      if (under) t.boxed(x, y, item);
+      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
+    }
+    if (drawn >= 1) t.marker(3);
+    if (drawn >= 3) t.marker(4);
+    if (drawn >= 5) t.marker(5);
+    if (drawn >= 7) t.marker(8);
+    if (drawn >= 9) t.marker(9);
+    if (drawn >= 11) t.marker(10);
+  }
+  if (!airport_set) {
+    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
+    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
+  } else {
+    t.marker(7);
+  }
+  t.marker(6);
+}
+
 }  // namespace
+
+void gnsxls_arrival_page(DisplayState* state, gp::Graphics* g) {
+  PageText t(state, g);
+  gnsxls_arrival_page_body(t);
+}
 
 void gnsxls_departure_page(DisplayState* state, gp::Graphics* g) {
   PageText t(state, g);
@@ -947,6 +1108,7 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
     case 1: gnsxls_flight_plan_page(state, g.get()); break;
     case 7: gnsxls_direct_page(state, g.get()); break;
     case 10: gnsxls_departure_page(state, g.get()); break;
+    case 11: gnsxls_arrival_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
   gnsxls_key_enter = 0;

@@ -25,6 +25,10 @@ extern int32_t gnsxls_stored_fpl_index;
 extern std::string gnsxls_sid_name;
 extern int32_t sid_legs_built;
 extern int32_t gnsxls_airport_not_found;
+// ARRIVAL page: the STAR (airport, runway and transition are mod_dest_ident, star_legs_runway and
+// star_legs_transition) and 1 once its legs are built.
+extern std::string gnsxls_star_name;
+extern int32_t star_legs_built;
 
 // The whole draw entry (draw_gnsxls_display forwards here).
 void draw_gnsxls_frame(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height);
@@ -34,5 +38,6 @@ void reset_gnsxls_frame(bool main_gauge);
 void gnsxls_flight_plan_page(DisplayState* state, gdiplus::Graphics* g);
 void gnsxls_direct_page(DisplayState* state, gdiplus::Graphics* g);
 void gnsxls_departure_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_arrival_page(DisplayState* state, gdiplus::Graphics* g);
 
 }  // namespace vyr

@@ -6,8 +6,6 @@ namespace vyr {
 // nothing is drawn.
 void draw_du1000_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_efs50eadi_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-void draw_efs50_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-void draw_efs50tcas_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_md80_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 
 }  // namespace vyr

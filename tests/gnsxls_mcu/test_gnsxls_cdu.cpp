@@ -766,6 +766,58 @@ TEST_F(Gnsxls, DepartureWithoutAirportOpensNoList) {
   EXPECT_NE(text_at("------", 292, 40), nullptr) << "no runway: no RW";
 }
 
+TEST_F(Gnsxls, ArrivalStarWithOneTransitionTakesIt) {
+  temp_.write("\\vyr\\navdata\\apts.txt",
+              "KTST TEST 100 47.5 -122.3 16L_9000_47.46_-122.31_163 34L_9000_47.43_-122.31_343\n");
+  temp_.write("\\vyr\\navdata\\stars.txt",
+              "[KTST]\n"
+              "T S1 --- 34L\n"
+              "AAA.S1 AAA 9000 --- 47.9 -122.3\n"
+              "S1 MMM 5000 --- 47.7 -122.3\n");
+  ASSERT_EQ(load_airport_slot("KTST", 2), 1);
+  for (std::string* t : {&star_name, &star_transition, &arr_runway, &star_legs_runway, &star_legs_transition})
+    *t = "------";
+  dest_ident = "KTST";
+  set_active({"ORIG", "W1", "KTST"});
+  active_route[2].lat = 47.5;
+  active_route[2].lon = -122.3;
+  active_wpt_index = 1;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  draw();
+  lsk(5);
+  draw();
+  enter();
+  ASSERT_EQ(gnsxls_page, 11);
+  draw();  // STAR missing: the page acts on 2R, the transition list
+  EXPECT_NE(text_at("ARRIVAL", 32, 0), nullptr) << rec_.dump();
+  EXPECT_EQ(gnsxls_line_state[7], 1);
+  lsk(7);  // the STAR list
+  draw();
+  EXPECT_EQ(gnsxls_line_state[7], 2);
+  lsk(3);
+  draw();
+  EXPECT_NE(text_at("S1    ?", 30, 160), nullptr) << rec_.dump();
+  enter();
+  EXPECT_EQ(gnsxls_star_name, "S1");
+  EXPECT_EQ(star_legs_transition, "AAA") << "the STAR's only transition";
+  EXPECT_EQ(gnsxls_line_state[6], 2);
+  lsk(3);
+  draw();
+  EXPECT_NE(rec_.find_text("RW34L?"), nullptr) << rec_.dump();
+  enter();
+  EXPECT_EQ(star_legs_built, 1);
+  draw();
+  EXPECT_NE(rec_.find_text("WAYPOINTS OF STAR:"), nullptr) << rec_.dump();
+  enter();
+  EXPECT_EQ(gnsxls_page, 1);
+  EXPECT_EQ(star_name, "S1");
+  EXPECT_EQ(star_transition, "AAA");
+  EXPECT_EQ(arr_runway, "34L");
+  EXPECT_EQ(active_route[active_route_last].ident, "KTST");
+  EXPECT_GT(active_route_last, 2);
+}
+
 TEST_F(Gnsxls, FlightPlanPagePng) {
   four_leg_route();
   lnav_engaged = 1;
