@@ -1,5 +1,6 @@
 #include "cdu/smiths_keys.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -235,12 +236,44 @@ const SmithsKeyArea smiths_key_areas[] = {
 };
 
 const int32_t smiths_key_area_count = static_cast<int32_t>(sizeof smiths_key_areas / sizeof smiths_key_areas[0]);
+static_assert(3 * (sizeof smiths_key_areas / sizeof smiths_key_areas[0]) == kSmithsMouseRectCount);
 
 const SmithsKeyArea* find_smiths_key_area(const char* name) {
   if (name == nullptr) return nullptr;
   for (const SmithsKeyArea& a : smiths_key_areas)
     if (std::strcmp(a.name, name) == 0) return &a;
   return nullptr;
+}
+
+namespace {
+
+struct SmithsRects {
+  std::array<MouseRect, kSmithsMouseRectCount + 1> rects{};  // the last entry stays the zeroed end
+  int n = 0;
+  void add(const MouseRect& r) {
+    if (n + 1 < static_cast<int>(rects.size())) rects[n++] = r;
+  }
+};
+
+SmithsRects make_smiths_rects() {
+  SmithsRects p;
+  for (const SmithsKeyArea& a : smiths_key_areas) {
+    if (p.n + 3 >= static_cast<int>(p.rects.size())) break;  // never a parent without its child
+    const uint32_t flags = a.mouse_flags | (a.repeats ? kMouseDownRepeat : 0u);
+    p.add({kMouseParent, a.x, a.y, a.w, a.h, kCursorNone, 0, nullptr});
+    p.add({kMouseChild, 0, 0, a.child_w, a.h, kCursorHand, flags, a.handler});
+    p.add({kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr});
+  }
+  return p;
+}
+
+}  // namespace
+
+// Built on first use: the gauge table copies the list while the module's globals are still being
+// constructed.
+const MouseRect* smiths_mouse_rects() {
+  static const SmithsRects rects = make_smiths_rects();
+  return rects.rects.data();
 }
 
 }  // namespace vyr

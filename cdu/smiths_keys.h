@@ -57,5 +57,10 @@ extern const SmithsKeyArea smiths_key_areas[];
 extern const int32_t smiths_key_area_count;
 // The area of a key name ("A", "1L", "EXEC", "CLR", "SCREEN", ...); null when none.
 const SmithsKeyArea* find_smiths_key_area(const char* name);
+// The key areas as the gauges' mouse-rectangle list: per key a parent area holding one child area
+// (hand cursor, left click; CLR also repeats while held), ended by kMouseEnd. Built on first use.
+const MouseRect* smiths_mouse_rects();
+// Entries of that list before its kMouseEnd: three per key area.
+constexpr int32_t kSmithsMouseRectCount = 3 * 69;
 
 }  // namespace vyr

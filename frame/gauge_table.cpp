@@ -5,6 +5,7 @@
 
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
+#include "cdu/smiths_keys.h"
 #include "display/a300_efis_ctrl.h"
 #include "display/display_state.h"
 #include "display/efis_controls.h"
@@ -294,7 +295,8 @@ struct Box {
 struct GaugeLayout {
   static constexpr int kMaxElements = 16;
   static constexpr int kMaxChildren = 4;
-  static constexpr int kMaxRects = 200;  // the GNSXLS keys need 3 each
+  // The SMITHS_FMS keys need 3 each (207) and the closing entry.
+  static constexpr int kMaxRects = kSmithsMouseRectCount + 1;
   std::array<ElementHeader, kMaxElements> elements{};
   // Child lists, each ended by a null entry.
   std::array<std::array<ElementHeader*, kMaxChildren + 1>, kMaxElements> links{};
@@ -484,8 +486,9 @@ const DisplayGeometry kDisplayGeometry[] = {
     {"QV_B737_ND", 320, {0, 0, 281, 337}, 0, 318, {18, 25, 247, 294}, {75, 100, 100, 100}},
     {"QV_B737_ND_BR", 322, {0, 0, 281, 337}, 0, 318, {18, 25, 247, 294}, {75, 100, 100, 100}},
     {"QV_B737_ND_NB", 318, {0, 0, 247, 294}, kImageUseTransparency, 318, {0, 0, 247, 294}, {60, 75, 100, 100}},
-    {"SMITHS_FMS", 314, {0, 0, 415, 640}, 0, 310, {66, 40, 284, 233}, {158, 106, 100, 100}},
-    {"SMITHS_FMS_BR", 312, {0, 0, 415, 640}, 0, 310, {66, 40, 284, 233}, {158, 106, 100, 100}},
+    // The CDUs' screen area is one of their key areas.
+    {"SMITHS_FMS", 314, {0, 0, 415, 640}, 0, 310, {66, 40, 284, 233}, {0, 0, 0, 0}},
+    {"SMITHS_FMS_BR", 312, {0, 0, 415, 640}, 0, 310, {66, 40, 284, 233}, {0, 0, 0, 0}},
     {"QV_MD11_ND", 356, {0, 0, 291, 319}, 0, 354, {20, 28, 246, 241}, {75, 100, 100, 100}},
     {"QV_MD11_ND_NB", 354, {0, 0, 246, 241}, kImageUseTransparency, 354, {0, 0, 246, 241}, {75, 100, 100, 100}},
     {"DU_1000_EHSI", 360, {0, 0, 392, 394}, 0, 358, {37, 39, 318, 311}, {130, 130, 100, 100}},
@@ -549,6 +552,8 @@ void build_layout(int index) {
       // EXEC and message lights, hidden until their conditions hold.
       l.add_element(kElementIcon, 316, {314, 336, 50, 36}, kImageHidden | kImageUseTransparency);
       l.add_element(kElementIcon, 328, {376, 434, 15, 97}, kImageHidden | kImageUseTransparency);
+      // The keys and the screen: the CDU's own list.
+      l.add_rect_list(smiths_mouse_rects());
     } else if (name == "MCU" || name == "MCU_LM") {
       l.add_element(kElementIcon, 510, {220, 228, 17, 20}, kImageHidden);
       l.add_element(kElementIcon, 510, {134, 264, 17, 20}, kImageHidden);
