@@ -29,6 +29,9 @@ void draw_lateral_deviation_efs50(DisplayState* state, gdiplus::Graphics* g);
 void draw_range_ring_efs50(DisplayState* state, gdiplus::Graphics* g);
 void draw_range_ring_efs50tcas(DisplayState* state, gdiplus::Graphics* g);
 
+// EADI attitude picture, drawn by draw_efs50eadi_display.
+void draw_attitude_efs50eadi(DisplayState* state, gdiplus::Graphics* g);
+
 // Range ladders of the panel's RNG keys: the next rung up or down; a value off the ladder gives
 // the ladder's first rung upwards and its last rung downwards.
 double efs50_range_step_up(double range_nm);
