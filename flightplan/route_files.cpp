@@ -103,6 +103,11 @@ int32_t complete_navaid(RouteLeg& leg) {
   return n;
 }
 
+// A converted .PLN plan is read from the file the conversion wrote.
+constexpr const char* kConvertedPlan = "Temp.rte";
+
+}  // namespace
+
 void send_utc_time_keys() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -110,11 +115,6 @@ void send_utc_time_keys() {
   trigger_key_event(key::kClockHours, static_cast<uint32_t>(utc.tm_hour));
   trigger_key_event(key::kClockMinutes, static_cast<uint32_t>(utc.tm_min));
 }
-
-// A converted .PLN plan is read from the file the conversion wrote.
-constexpr const char* kConvertedPlan = "Temp.rte";
-
-}  // namespace
 
 bool is_plain_file_name(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;

@@ -52,6 +52,8 @@ std::string format_route_file();
 
 // Saves active_route under the name in the writer's folder: 1 written, 0 not (nothing changes).
 int32_t write_route_file(std::string_view file_name);
+// Sets the simulator clock to the system UTC time (hours and minutes keys).
+void send_utc_time_keys();
 // Reads route_file_name into both routes and activates the plan (request 1: the MCU FPLN page).
 void load_route_file(int32_t request);
 // Reads the file into mod_route ("NEXT FPL" starts an empty plan); quiet skips the header keys

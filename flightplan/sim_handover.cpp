@@ -101,14 +101,6 @@ T read_at(const unsigned char* base, size_t offset) {
   return v;
 }
 
-void send_utc_time_keys() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  if (gmtime_r(&now, &utc) == nullptr) return;
-  trigger_key_event(key::kClockHours, static_cast<uint32_t>(utc.tm_hour));
-  trigger_key_event(key::kClockMinutes, static_cast<uint32_t>(utc.tm_min));
-}
-
 }  // namespace
 
 void pln_latlon_text(const std::string& lat_text, const std::string& lon_text, std::string& lat_out,
