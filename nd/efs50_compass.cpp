@@ -178,7 +178,8 @@ void draw_rose_efs50(DisplayState* st, gp::Graphics* g, uint32_t draw_mode) {
       y = pixel_offset(y);
       draw_map_symbol(g, x, y - 3, 4, -99, 1.0, 1.0, 0, efs50_range);
       g->TranslateTransform(static_cast<gp::REAL>(x), static_cast<gp::REAL>(y));
-      g->RotateTransform(static_cast<gp::REAL>(nav1_obs - hdg));
+      const auto radial = static_cast<gp::REAL>(nav1_obs - hdg);
+      if (std::isfinite(radial)) g->RotateTransform(radial);
       line(g, white1, 0, 0, 0, -100);
       line(g, green1, 0, 0, 0, 100);
       g->ResetClip();

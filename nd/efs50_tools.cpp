@@ -30,7 +30,8 @@ void grid_frame(const DisplayState* st, gp::Graphics* g) {
 void centre_frame(const DisplayState* st, gp::Graphics* g, double cx, double cy, double rot) {
   grid_frame(st, g);
   g->TranslateTransform(static_cast<gp::REAL>(cx), static_cast<gp::REAL>(cy));
-  if (rot != 0.0) g->RotateTransform(static_cast<gp::REAL>(rot));
+  // A reading that is not a number leaves the element unrotated rather than failing the call.
+  if (rot != 0.0 && std::isfinite(static_cast<gp::REAL>(rot))) g->RotateTransform(static_cast<gp::REAL>(rot));
 }
 
 void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> pts) {

@@ -251,3 +251,37 @@ TEST_F(Efs50, TcasGaugeRing) {
 
 }  // namespace
 }  // namespace vyr::test
+
+namespace vyr::test {
+namespace {
+
+// Extreme readings in every mode: offsets saturate, nothing overflows and every call succeeds.
+TEST_F(Efs50, ExtremeValuesInEveryMode) {
+  nav1_received(true, 0x40);
+  sim_.set_token(852, 1.0);
+  const double extremes[] = {1e300, -1e300, double(NAN), double(INFINITY)};
+  for (const double v : extremes) {
+    heading_magnetic = v;
+    heading_bug = v;
+    nav1_course_deviation = v;
+    nav1_glideslope_deviation = v;
+    nav1_relative_bearing = v;
+    nav1_dme_distance = v;
+    ground_speed = v;
+    wind_speed = v;
+    efs50_bearing_pointer_1 = 1;
+    efs50_bearing_pointer_2 = 3;
+    adf_signal = 5.0;
+    for (int32_t mode = 0; mode <= 9; ++mode) {
+      for (const int32_t source : {1, 2}) {
+        efs50_mode = mode;
+        efs50_nav_source = source;
+        draw();
+        EXPECT_TRUE(rec_.failures().empty()) << mode << " " << v << dump();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vyr::test
