@@ -37,6 +37,8 @@ bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ide
 // The waypoint the active leg starts from: the nearest real leg before i (leg 0 at worst).
 int32_t leg_origin_index(int32_t i) {
   int32_t j = (i > active_route_last ? active_route_last + 1 : i) - 1;
+  // A last index past the arrays (a corrupt route) must not walk outside them.
+  if (j > kRouteLastMax) j = kRouteLastMax;
   while (j > 0 && is_marker_row(active_route[j])) --j;
   return j < 0 ? 0 : j;
 }

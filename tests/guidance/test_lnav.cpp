@@ -374,3 +374,16 @@ TEST_F(LnavFlight, WithLnavOffAndSequenceFPlanWptsTheWaypointsStepButNoHeadingIs
 }
 
 }  // namespace
+
+TEST(LegGeometry, ALastIndexPastTheArraysReadsNothingOutsideThem) {
+  // A corrupt last index and an active waypoint beyond the legs: the geometry stays inside the
+  // route arrays (ASan reports any read past them).
+  active_route_last = kRouteSlots + 40;
+  active_wpt_index = kRouteSlots + 30;
+  aircraft_lat = 47.0;
+  aircraft_lon = -122.0;
+  uint32_t wpt_side = 0, track_side = 0, heading_side = 0;
+  double wpt_angle = 0.0, cross_track = 0.0, heading_angle = 0.0;
+  active_leg_geometry(wpt_side, wpt_angle, track_side, cross_track, heading_side, heading_angle, 7);
+  EXPECT_TRUE(std::isfinite(cross_track));
+}
