@@ -1,0 +1,63 @@
+// MD-80 EHSI: the draw entry's formats (rose, arc, map) and their drawing helpers.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "display/display_state.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr {
+
+// Design grid of the display.
+inline constexpr int32_t kMd80GridWidth = 266;
+inline constexpr int32_t kMd80GridHeight = 232;
+
+// The centre knob: 1 shows the ADF pointer and its legend in the rose and arc.
+extern uint32_t md80_adf_pointer_on;
+
+// Formats, called by draw_md80_display after the background.
+void draw_rose_md80(DisplayState* state, gdiplus::Graphics* g);
+void draw_arc_md80(DisplayState* state, gdiplus::Graphics* g);
+// Map (mode 3) and plan (mode 2); called only with a usable map scale. Empty until the map format
+// is built.
+void draw_map_md80(DisplayState* state, gdiplus::Graphics* g, uint32_t draw_mode, double px_per_nm);
+
+namespace md80_tools {
+
+namespace gp = gdiplus;
+
+inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kBlue = 0xFF02A7EBu;
+inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+
+// The longest label the display shows.
+inline constexpr size_t kLabelMax = 16;
+
+// Reset and scale to the design grid 266 x 232.
+void design_frame(gp::Graphics* g, const DisplayState& st);
+// design_frame, translated to (cx, cy) and rotated by angle degrees (non-finite angles: not rotated).
+void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0);
+
+// Lines with saturated coordinates.
+void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
+void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
+void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
+
+struct FontTool {
+  gp::FontFamily family;
+  gp::Font font;
+  FontTool(const char* name, double size_px);  // bold
+};
+// A text with its top-left corner at (x, y); empty texts and non-finite points draw nothing.
+void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
+
+// The TO test of the course pointer: |b - obs| < 90, b the station bearing reduced below 360.
+bool nav1_to(double relative_bearing, double heading, double obs);
+// The wind arrow's rotation: wind direction + 180, less 360 when above 360, minus the heading.
+double wind_arrow_angle(double wind_direction, double heading);
+
+}  // namespace md80_tools
+
+}  // namespace vyr
