@@ -493,11 +493,13 @@ const DisplayGeometry kDisplayGeometry[] = {
     {"QV_MD11_ND_NB", 354, {0, 0, 246, 241}, kImageUseTransparency, 354, {0, 0, 246, 241}, {75, 100, 100, 100}},
     {"DU_1000_EHSI", 360, {0, 0, 392, 394}, 0, 358, {37, 39, 318, 311}, {130, 130, 100, 100}},
     {"DU_1000_EHSI_NB", 358, {0, 0, 318, 311}, 0, 358, {0, 0, 318, 311}, {130, 130, 100, 100}},
-    {"PROLINE4_MFD", 330, {0, 0, 322, 368}, 0, 331, {38, 40, 247, 285}, {102, 147, 100, 100}},
-    {"PROLINE_EICAS", 332, {0, 0, 486, 110}, 0, 332, {0, 0, 486, 110}, {102, 147, 100, 100}},
-    {"PROLINE4_MFD_NB", 331, {0, 0, 247, 285}, 0, 331, {0, 0, 247, 285}, {102, 147, 100, 100}},
-    {"B777_PFD_NB", 340, {0, 0, 247, 294}, kImageUseTransparency, 340, {0, 0, 247, 294}, {72, 94, 98, 98}},
-    {"A320_EADI_NB", 342, {0, 0, 318, 311}, 0, 342, {0, 0, 318, 311}, {130, 130, 100, 100}},
+    // The PROLINE, B777 PFD and A320 EADI bitmaps keep to the 730s and 740s, clear of the B737
+    // EFIS knob pictures (330-349): one number names one picture.
+    {"PROLINE4_MFD", 730, {0, 0, 322, 368}, 0, 731, {38, 40, 247, 285}, {102, 147, 100, 100}},
+    {"PROLINE_EICAS", 732, {0, 0, 486, 110}, 0, 732, {0, 0, 486, 110}, {102, 147, 100, 100}},
+    {"PROLINE4_MFD_NB", 731, {0, 0, 247, 285}, 0, 731, {0, 0, 247, 285}, {102, 147, 100, 100}},
+    {"B777_PFD_NB", 740, {0, 0, 247, 294}, kImageUseTransparency, 740, {0, 0, 247, 294}, {72, 94, 98, 98}},
+    {"A320_EADI_NB", 742, {0, 0, 318, 311}, 0, 742, {0, 0, 318, 311}, {130, 130, 100, 100}},
     {"MD80_EHSI_NB", 358, {0, 0, 318, 311}, 0, 358, {0, 0, 318, 311}, {130, 130, 100, 100}},
     {"DEBUG", 600, {0, 0, 370, 368}, kImageUseTransparency, 601, {20, 38, 330, 310}, {0, 0, 100, 100}},
 };
@@ -515,8 +517,8 @@ const PanelGeometry kPanelGeometry[] = {
     {"VNAV", 700, {0, 0, 49, 49}},                 {"LNAV", 702, {0, 0, 49, 49}},
     {"QV_B737_EFIS_CNTR", 324, {0, 0, 313, 212}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 313, 212}},
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
-    {"A300_EFIS_CTRL", 366, {0, 0, 360, 280}},     {"PROLINE4_MFD_CTRL", 334, {0, 0, 311, 97}},
-    {"PROLINE4_AUX_CTRL", 336, {0, 0, 313, 93}},   {"BDRY", 712, {0, 0, 49, 49}},
+    {"A300_EFIS_CTRL", 366, {0, 0, 360, 280}},     {"PROLINE4_MFD_CTRL", 734, {0, 0, 311, 97}},
+    {"PROLINE4_AUX_CTRL", 736, {0, 0, 313, 93}},   {"BDRY", 712, {0, 0, 49, 49}},
     {"MD80_EHSI_CTRL", 402, {0, 0, 392, 214}},     {"C17_MFCP", 250, {0, 0, 500, 120}},
 };
 
@@ -651,7 +653,7 @@ void build_layout(int index) {
         l.add_element(kElementIcon, 404, {x, 167, 25, 10}, kImageHidden | kImageUseTransparency | kImageUseErase);
       }
     } else if (name == "PROLINE4_AUX_CTRL") {
-      for (const int32_t x : {32, 77, 121, 165, 210, 254}) l.add_element(kElementIcon, 337, {x, 35, 25, 10}, kImageHidden);
+      for (const int32_t x : {32, 77, 121, 165, 210, 254}) l.add_element(kElementIcon, 737, {x, 35, 25, 10}, kImageHidden);
     } else if (name == "MD11_EFIS_CTRL") {
       if (ElementHeader* nav = l.add_element(kElementString, 0, {40, 20, 30, 12}, kImageHidden)) {
         nav->string_callback = efis_navaids_on_element;
