@@ -19,9 +19,14 @@ extern uint32_t md80_adf_pointer_on;
 // Formats, called by draw_md80_display after the background.
 void draw_rose_md80(DisplayState* state, gdiplus::Graphics* g);
 void draw_arc_md80(DisplayState* state, gdiplus::Graphics* g);
-// Map (mode 3) and plan (mode 2); called only with a usable map scale. Empty until the map format
-// is built.
+// Map (mode 3) and plan (mode 2); called only with a usable map scale.
 void draw_map_md80(DisplayState* state, gdiplus::Graphics* g, uint32_t draw_mode, double px_per_nm);
+// The active route in the map frame (fx, fy map units per design pixel). Empty until the route is built.
+void draw_route_md80(DisplayState* state, gdiplus::Graphics* g, double fx, double fy, double map_up,
+                     double ref_lat, double ref_lon, double px_per_nm);
+// The ETA of the map header: hour and minute (not yet rounded) of the arrival at the active
+// waypoint. False, leaving both alone, when a value is not finite.
+bool md80_eta(double dist_nm, double ground_speed_kt, double zulu_h, double zulu_m, double* hour, double* minute);
 
 namespace md80_tools {
 

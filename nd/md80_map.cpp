@@ -1,8 +1,212 @@
+#include <cmath>
+#include <string>
+
+#include "display/label_text.h"
+#include "display/map_layers.h"
+#include "flightplan/holds.h"
+#include "flightplan/route.h"
+#include "flightplan/route_airports.h"
+#include "cdu/cdu_state.h"
+#include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
 #include "nd/md80.h"
+#include "nd/nd_state.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/win32/text.h"
 
 namespace vyr {
 
-// The map and plan formats come with their own work; until then modes 2 and 3 show the background.
-void draw_map_md80(DisplayState*, gdiplus::Graphics*, uint32_t, double) {}
+namespace gp = gdiplus;
+using namespace md80_tools;
+
+namespace {
+
+struct MapTools {
+  gp::Pen white{gp::Color(kWhite), 2.0f};
+  gp::Pen white1{gp::Color(kWhite), 1.0f};
+  gp::Pen magenta{gp::Color(kMagenta), 2.0f};
+  gp::Pen green_dash{gp::Color(kGreen), 2.0f};
+  gp::SolidBrush white_brush{gp::Color(kWhite)};
+  gp::SolidBrush green_brush{gp::Color(kGreen)};
+  FontTool font13{"QV Arial", 13.0};
+  FontTool font18{"QV Arial", 18.0};
+  FontTool font10{"QV Arial", 10.0};
+  MapTools() { green_dash.SetDashStyle(gp::DashStyleDash); }
+};
+
+std::string half_range_label() {
+  const double half = md80_range * 0.5;
+  return md80_range <= 5.0 ? format_label(kLabelMax, "%3.1f", half) : format_label(kLabelMax, "%3.0f", half);
+}
+
+// The finer frame of the layers: 16 units per pixel, translated to the current compass centre.
+void map_frame(gp::Graphics* g, const DisplayState& st, double fx, double fy) {
+  const double w = st.pixel_width;
+  const double h = st.pixel_height;
+  g->ResetTransform();
+  g->ScaleTransform(static_cast<float>(w / (w + h) / 16.0), static_cast<float>(h / (w + h) / 16.0));
+  g->TranslateTransform(static_cast<float>(md80_center_x * fx), static_cast<float>(md80_center_y * fy));
+}
+
+}  // namespace
+
+bool md80_eta(double dist_nm, double ground_speed_kt, double zulu_h, double zulu_m, double* hour, double* minute) {
+  if (hour == nullptr || minute == nullptr) return false;
+  double t = dist_nm / ground_speed_kt * 60.0;
+  if (!std::isfinite(t) || !std::isfinite(zulu_h) || !std::isfinite(zulu_m)) return false;
+  double hours = 0.0;
+  if (t / 60.0 >= 1.0) {
+    hours = std::trunc(t / 60.0);
+    t -= 60.0 * hours;
+  }
+  double hh = zulu_h + hours;
+  double mm = zulu_m + t;
+  if (mm >= 60.0) {
+    hh += 1.0;
+    mm -= 60.0;
+  }
+  if (hh >= 24.0) hh -= 24.0;
+  *hour = hh;
+  *minute = mm;
+  return true;
+}
+
+void draw_route_md80(DisplayState*, gp::Graphics*, double, double, double, double, double, double) {}
+
+void draw_map_md80(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, double px_per_nm) {
+  if (state == nullptr || g == nullptr) return;
+  const DisplayState& st = *state;
+  if (st.pixel_width <= 0 || st.pixel_height <= 0) return;
+  const MapTools t;
+  const double heading = heading_magnetic;
+  const bool plan = md80_mode == 2;
+  const double ox = md80_center_x;
+  const double oy = md80_center_y;
+
+  centred_frame(g, st, ox, oy);
+  if (active_wpt_index != 999) {
+    const double d = dist_to_active_wpt;
+    text(g, t.font13, t.white_brush,
+         d >= 100.0 ? format_label(kLabelMax, "%-3.0fNM", d) : format_label(kLabelMax, "%-3.1fNM", d), -133, -200);
+    text(g, t.font13, t.white_brush, "DTW", -133, -187);
+    double hh = 0.0, mm = 0.0;
+    if (ground_speed > 30.0 && md80_eta(d, ground_speed, zulu_hour, zulu_minute, &hh, &mm)) {
+      text(g, t.font13, t.white_brush, format_label(kLabelMax, "%02.0f%02.0fZ", hh, mm), 85, -200);
+      text(g, t.font13, t.white_brush, "ETA", 90, -187);
+    }
+  }
+
+  g->DrawArc(&t.white, -180, -180, 360, 360, 222.0f, 96.0f);
+  if (!plan) {
+    g->DrawArc(&t.white, -90, -90, 180, 180, 219.0f, 25.0f);
+    g->DrawArc(&t.white, -90, -90, 180, 180, 248.0f, 50.0f);
+    g->DrawArc(&t.white, -90, -90, 180, 180, 301.0f, 19.0f);
+    line(g, t.white, 0, -94, 0, -86);
+    text(g, t.font13, t.white_brush, half_range_label(), -75, -48);
+  }
+  line(g, t.white, 0, -180, -5, -172);
+  line(g, t.white, 0, -180, 5, -172);
+  line(g, t.white, -5, -172, 5, -172);
+
+  for (int k = 0; k < 360; k += 5) {
+    const double r = k - heading;
+    const bool near_nose = (r > 295.0 && r < 360.0) || (r > -360.0 && r < -295.0) || (r > -65.0 && r < 65.0);
+    if (!near_nose) continue;
+    centred_frame(g, st, ox, oy, r);
+    line(g, t.white, 0, -180, 0, k % 10 == 0 ? -196 : -188);
+    if (k % 30 == 0) {
+      const double x = k == 180 ? -12 : (k == 210 ? -14 : -13);
+      text(g, t.font18, t.white_brush, format_label(kLabelMax, "%02d", k / 10), x, -198);
+    }
+  }
+
+  centred_frame(g, st, ox, oy, heading_bug - heading);
+  if (!plan) line(g, t.green_dash, 0, 0, 0, -184);
+  fill(g, t.green_brush,
+       {{0, -184}, {6, -190}, {12, -190}, {12, -180}, {-12, -180}, {-12, -190}, {-6, -190}, {0, -184}});
+
+  centred_frame(g, st, ox, oy, ground_track - heading);
+  polyline(g, t.magenta, {{0, -194}, {5, -187}, {0, -180}, {-5, -187}, {0, -194}});
+
+  centred_frame(g, st, ox, oy);
+  gp::GraphicsPath clip;
+  clip.AddEllipse(-180, -180, 360, 360);
+  g->SetClip(&clip);
+
+  if (plan) {
+    md80_center_y = 134;
+    centred_frame(g, st, 133, 134);
+    g->DrawArc(&t.white, -70, -75, 140, 140, 180.0f, 180.0f);
+    text(g, t.font13, t.white_brush, half_range_label(), -85, -5);
+    text(g, t.font13, t.white_brush, half_range_label(), 55, -5);
+    g->DrawArc(&t.white, -70, -60, 140, 140, 0.0f, 180.0f);
+  }
+
+  const double w = st.pixel_width;
+  const double h = st.pixel_height;
+  const double fx = 16.0 * (w + h) / kMd80GridWidth;
+  const double fy = 16.0 * (w + h) / kMd80GridHeight;
+  const double range = md80_range;
+
+  map_frame(g, st, fx, fy);
+  if (!plan) {
+    draw_tod_toc_markers(g, md80_radius_px, range, 0, 0, 8, fx, fy, aircraft_lat, aircraft_lon, heading_true);
+    if (md80_navaids_on == 1 && range <= 160.0) draw_navaids_md80(state, g, px_per_nm);
+    if (md80_airports_on == 1 && range <= 160.0) draw_airports_md80(state, g, px_per_nm);
+    if (md80_intersections_on == 1 && range <= 80.0) draw_intersections_md80(state, g, px_per_nm);
+  }
+
+  map_frame(g, st, fx, fy);
+  if (active_wpt_index != 999) {
+    // The plan view centres on a route leg; a leg index outside the route falls back to the next.
+    double ref_lat = aircraft_lat, ref_lon = aircraft_lon, map_up = heading_true;
+    if (plan) {
+      map_up = 0.0;
+      const auto in_route = [](int32_t i) { return i >= 0 && i <= active_route_last && i < kRouteSlots; };
+      const int32_t leg = plan_center_leg > 0 ? plan_center_leg : active_wpt_index;
+      if (in_route(leg)) {
+        ref_lat = active_route[leg].lat;
+        ref_lon = active_route[leg].lon;
+      }
+    }
+    draw_route_md80(state, g, fx, fy, map_up, ref_lat, ref_lon, px_per_nm);
+  }
+  if (!plan && selected_runway != -999) {
+    draw_runway_centerline(g, md80_radius_px, 0, 0, range, fx, fy);
+  }
+  if (hold_list[1].active_leg > 0) draw_holding_md80(state, g, 0, 0, fx, fy, px_per_nm);
+
+  if (!plan) {
+    centred_frame(g, st, md80_center_x, md80_center_y);
+    if (ap_master == 1.0 && ap_altitude_hold == 1.0 && indicated_altitude > ap_altitude_bug &&
+        vertical_speed < -200.0) {
+      draw_altitude_arc_md80(state, g, px_per_nm);
+    }
+    if (airport_runway_count > 0 && range <= 2.5) draw_runways(g, md80_radius_px, 0, 0, range);
+    if (nd_boundaries_on == 1 && draw_mode != 3) draw_boundaries_md80(state, g);
+  }
+
+  g->ResetClip();
+  centred_frame(g, st, md80_center_x, md80_center_y);
+  if (!plan) {
+    line(g, t.white, 0, 0, 10, 20);
+    line(g, t.white, 10, 20, -10, 20);
+    line(g, t.white, -10, 20, 0, 0);
+    if (wind_speed >= 1.0) {
+      centred_frame(g, st, 10, 150);
+      text(g, t.font10, t.white_brush, format_label(kLabelMax, "%2.0f", wind_speed), -5, 20);
+      centred_frame(g, st, 10, 150, wind_arrow_angle(wind_direction_magnetic, heading));
+      line(g, t.white1, 0, -10, 2, -5);
+      line(g, t.white1, 0, -10, -2, -5);
+      line(g, t.white1, 0, 0, 0, -10);
+      line(g, t.white1, 0, 0, 0, 10);
+    }
+  } else {
+    text(g, t.font13, t.white_brush, "N", 113, -5);
+    line(g, t.white1, 120, 10, 120, 30);
+    line(g, t.white1, 120, 10, 117, 15);
+    line(g, t.white1, 120, 10, 123, 15);
+  }
+}
 
 }  // namespace vyr

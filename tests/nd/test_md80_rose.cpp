@@ -114,7 +114,8 @@ TEST_F(Md80, MapModesSetTheCompassCentre) {
     md80_center_y = 0;
     draw();
     EXPECT_EQ(md80_center_x, 133) << mode;
-    EXPECT_EQ(md80_center_y, 204) << mode;
+    // The plan view moves the centre up for the rest of its frame.
+    EXPECT_EQ(md80_center_y, mode == 2 ? 134 : 204) << mode;
   }
 }
 

@@ -1,0 +1,78 @@
+// The MD-80 EHSI map and plan formats through the recorder: a range that cannot be drawn leaves the
+// map out, the header with distance and ETA, the aircraft triangle and the plan view's north mark.
+#include <cmath>
+#include <limits>
+
+#include "flightplan/route.h"
+#include "tests/nd/md80_fixture.h"
+
+namespace vyr::test {
+namespace {
+
+class Md80Map : public Md80 {
+ protected:
+  void SetUp() override {
+    Md80::SetUp();
+    md80_mode = 3;
+    active_wpt_index = 999;
+    active_route_last = -1;
+    ground_speed = 0.0;
+  }
+};
+
+TEST_F(Md80Map, AircraftTriangleAndRingLabel) {
+  draw();
+  EXPECT_NE(line_near(kM80White, 133, 204, 143, 224), nullptr) << dump();
+  EXPECT_NE(line_near(kM80White, 143, 224, 123, 224), nullptr);
+  expect_text_at(text(" 10"), 133 - 75, 204 - 48);
+}
+
+TEST_F(Md80Map, UnusableRangeDrawsNoMap) {
+  for (const double range : {0.0, -20.0, std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity()}) {
+    md80_range = range;
+    draw();
+    EXPECT_EQ(string_count(), 0) << range;
+    EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kM80White).empty()) << range;
+  }
+}
+
+TEST_F(Md80Map, HeaderDistanceAndEta) {
+  active_wpt_index = 1;
+  dist_to_active_wpt = 99.96;
+  ground_speed = 20.0;  // too slow for an ETA
+  draw();
+  expect_text_at(text("100.0NM"), 0, 4);
+  expect_text_at(text("DTW"), 0, 17);
+  EXPECT_EQ(text("ETA"), nullptr);
+  dist_to_active_wpt = 100.0;
+  ground_speed = 300.0;  // 20 minutes
+  zulu_hour = 23.0;
+  zulu_minute = 50.0;
+  draw();
+  EXPECT_NE(text("100NM"), nullptr);
+  expect_text_at(text("0010Z"), 133 + 85, 4);
+}
+
+TEST(Md80Eta, Cases) {
+  struct Case { double dist, gs, h, m, eh, em; };
+  for (const Case c : {Case{100, 300, 23, 50, 0, 10}, Case{450, 300, 10, 0, 11, 30}, Case{10, 600, 8, 5, 8, 6}}) {
+    double h = -1, m = -1;
+    ASSERT_TRUE(md80_eta(c.dist, c.gs, c.h, c.m, &h, &m));
+    EXPECT_DOUBLE_EQ(h, c.eh) << c.dist;
+    EXPECT_NEAR(m, c.em, 1e-9) << c.dist;
+  }
+  double h = 0, m = 0;
+  EXPECT_FALSE(md80_eta(std::numeric_limits<double>::infinity(), 300, 1, 1, &h, &m));
+}
+
+TEST_F(Md80Map, PlanViewMovesTheCentreAndShowsNorth) {
+  md80_mode = 2;
+  draw();
+  EXPECT_EQ(md80_center_y, 134);
+  expect_text_at(text("N"), 133 + 113, 134 - 5);
+  EXPECT_EQ(line_near(kM80White, 133, 134, 143, 154), nullptr);  // no aircraft symbol
+}
+
+}  // namespace
+}  // namespace vyr::test
