@@ -21,7 +21,7 @@ void draw_rose_md80(DisplayState* state, gdiplus::Graphics* g);
 void draw_arc_md80(DisplayState* state, gdiplus::Graphics* g);
 // Map (mode 3) and plan (mode 2); called only with a usable map scale.
 void draw_map_md80(DisplayState* state, gdiplus::Graphics* g, uint32_t draw_mode, double px_per_nm);
-// The active route in the map frame (fx, fy map units per design pixel). Empty until the route is built.
+// The active route in the map frame (fx, fy map units per design pixel).
 void draw_route_md80(DisplayState* state, gdiplus::Graphics* g, double fx, double fy, double map_up,
                      double ref_lat, double ref_lon, double px_per_nm);
 // The ETA of the map header: hour and minute (not yet rounded) of the arrival at the active

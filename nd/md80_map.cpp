@@ -3,6 +3,9 @@
 
 #include "display/label_text.h"
 #include "display/map_layers.h"
+#include "display/map_symbols.h"
+#include "display/projection.h"
+#include "navdb/geodesy.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
@@ -71,7 +74,34 @@ bool md80_eta(double dist_nm, double ground_speed_kt, double zulu_h, double zulu
   return true;
 }
 
-void draw_route_md80(DisplayState*, gp::Graphics*, double, double, double, double, double, double) {}
+void draw_route_md80(DisplayState*, gp::Graphics* g, double fx, double fy, double map_up, double ref_lat,
+                     double ref_lon, double px_per_nm) {
+  if (g == nullptr || active_wpt_index == 999) return;
+  const gp::Pen magenta{gp::Color(kMagenta), static_cast<float>(2.0 * fy)};
+  const gp::SolidBrush white_brush{gp::Color(kWhite)};
+  const gp::SolidBrush magenta_brush{gp::Color(kMagenta)};
+  const FontTool font{"Arial", 12.0 * fy};
+  // A corrupt last index stays inside the route table.
+  const int32_t last = active_route_last < kRouteSlots ? active_route_last : kRouteSlots - 1;
+  double prev_x = 0.0, prev_y = 0.0;
+  for (int32_t i = 0; i <= last; ++i) {
+    double dist = 0.0, brg = 0.0;
+    great_circle_dist_brg(ref_lat, ref_lon, active_route[i].lat, active_route[i].lon, dist, brg);
+    double x = 0.0, y = 0.0;
+    polar_to_screen(map_up, brg, 0.0, 0.0, dist * px_per_nm, &x, &y);
+    if (i == 0) {
+      prev_x = x;
+      prev_y = y;
+    }
+    line(g, magenta, prev_x * fx, prev_y * fy, x * fx, y * fy);
+    const bool active = i == active_wpt_index;
+    draw_map_symbol(g, x * fx, (y - 6.0) * fy, star_symbol, -99, fx, fy, active ? 4 : 0, md80_range);
+    text(g, font, active ? static_cast<const gp::Brush&>(magenta_brush) : white_brush, active_route[i].ident,
+         (x + 7.0) * fx, (y - 7.0) * fy);
+    prev_x = x;
+    prev_y = y;
+  }
+}
 
 void draw_map_md80(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, double px_per_nm) {
   if (state == nullptr || g == nullptr) return;

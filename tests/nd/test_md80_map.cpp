@@ -74,5 +74,30 @@ TEST_F(Md80Map, PlanViewMovesTheCentreAndShowsNorth) {
   EXPECT_EQ(line_near(kM80White, 133, 134, 143, 154), nullptr);  // no aircraft symbol
 }
 
+TEST_F(Md80Map, RouteIdentsActiveInMagentaAndOthersWhite) {
+  aircraft_lat = 0.0;
+  aircraft_lon = 0.0;
+  heading_true = 0.0;
+  for (int i = 0; i < 2; ++i) active_route[i] = RouteLeg{};
+  active_route[0].ident = "ORIG";
+  active_route[1].ident = "NEXT";
+  active_route[1].lat = 0.1;  // 6 nm north, 54 design pixels at 9 px/nm
+  active_route_last = 1;
+  active_wpt_index = 1;
+  draw();
+  expect_text_at(text("ORIG"), 140, 197, 0.5);
+  expect_text_at(text("NEXT"), 140, 204 - 54 - 7, 0.5);
+  EXPECT_EQ(text("ORIG")->color, kM80White);
+  EXPECT_EQ(text("NEXT")->color, kM80Magenta);
+  EXPECT_NE(line_near(kM80Magenta, 133, 204, 133, 150, 1.0), nullptr) << dump();
+}
+
+TEST_F(Md80Map, CorruptRouteIndexStaysInsideTheRoute) {
+  active_route_last = 1 << 30;
+  active_wpt_index = 3;
+  draw();  // must not read past the route table
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace vyr::test
