@@ -30,6 +30,7 @@
 #include "nd/b737nd.h"
 #include "nd/efs50.h"
 #include "nd/md11nd.h"
+#include "nd/md80.h"
 #include "nd/nd_draw.h"
 #include "pfd/p1000mfd.h"
 #include "pfd/pfd_draw.h"
@@ -740,6 +741,7 @@ struct TableBuilder {
       h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
       // The MD-11 EFIS panel has more buttons than a layout holds; its list lives with the panel.
       if (std::string_view(kSpecs[i].name) == "MD11_EFIS_CTRL") h.mouse_rect = md11efis_mouse_rects();
+      if (std::string_view(kSpecs[i].name) == "MD80_EHSI_CTRL") h.mouse_rect = md80_ctrl_mouse_rects();
       h.gauge_callback = kCallbacks[i];
       gauge_draw_entries[i] = kSpecs[i].draw;
       gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;
@@ -833,7 +835,6 @@ VYR_STANDARD_GAUGE(proline4_mfd_nb_callback, 43)
 VYR_STANDARD_GAUGE(b777_pfd_callback, 47)
 VYR_STANDARD_GAUGE(a320_eadi_callback, 48)
 VYR_STANDARD_GAUGE(md80_ehsi_callback, 49)
-VYR_STANDARD_GAUGE(md80_ehsi_ctrl_callback, 50)
 VYR_STANDARD_GAUGE(c17_mfcp_callback, 52)
 #undef VYR_STANDARD_GAUGE
 
@@ -844,6 +845,12 @@ void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) 
 void a300_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
   run_gauge(40, gauge, event);
   if (event == kPanelServicePreUpdate || event == kPanelServicePreDraw) a300_efis_ctrl_lamps(first_element(gauge));
+}
+
+// The MD-80 panel's knob caps and lamps follow the state at every update.
+void md80_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
+  run_gauge(50, gauge, event);
+  if (event == kPanelServicePreUpdate) md80_ctrl_lamps(first_element(gauge));
 }
 
 // BDRY only carries its mouse rectangle.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr {
@@ -27,6 +28,22 @@ void draw_route_md80(DisplayState* state, gdiplus::Graphics* g, double fx, doubl
 // The ETA of the map header: hour and minute (not yet rounded) of the arrival at the active
 // waypoint. False, leaving both alone, when a value is not finite.
 bool md80_eta(double dist_nm, double ground_speed_kt, double zulu_h, double zulu_m, double* hour, double* minute);
+
+// MD80_EHSI_CTRL controls (host mouse-handler signature; every one returns 0).
+int32_t turn_md80_mode_knob_left(int32_t, int32_t, uint32_t);
+int32_t turn_md80_mode_knob_right(int32_t, int32_t, uint32_t);
+int32_t turn_md80_adf_knob(int32_t, int32_t, uint32_t);
+int32_t turn_md80_range_knob_left(int32_t, int32_t, uint32_t);
+int32_t turn_md80_range_knob_right(int32_t, int32_t, uint32_t);
+int32_t press_md80_naid_key(int32_t, int32_t, uint32_t);
+int32_t press_md80_arpt_key(int32_t, int32_t, uint32_t);
+int32_t press_md80_data_key(int32_t, int32_t, uint32_t);
+int32_t press_md80_wpt_key(int32_t, int32_t, uint32_t);
+int32_t press_md80_tcas_key(int32_t, int32_t, uint32_t);
+// The panel's click areas, ended by a zeroed entry.
+MouseRect* md80_ctrl_mouse_rects();
+// Shows the knob caps (elements 1 to 3) and lights the five lamps (4 to 8) from the overlay flags.
+void md80_ctrl_lamps(ElementHeader* first);
 
 namespace md80_tools {
 
