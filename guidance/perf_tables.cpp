@@ -335,6 +335,8 @@ double max_cruise_altitude() {
   for (int32_t i = 1; i <= perf_altitude_count; ++i) {
     if (perf_altitude[i].altitude > ceiling) ceiling = perf_altitude[i].altitude;
   }
+  // A file's absurd altitude must not make the 1,000 ft step-down below run for ever.
+  if (!(ceiling <= 100000.0)) ceiling = 100000.0;
 
   double weight = zero_fuel_weight + 100.0;
   const double origin_alt = active_route[0].altitude > -999.0 ? active_route[0].altitude : 0.0;
@@ -351,7 +353,7 @@ double max_cruise_altitude() {
     const CruiseRow& row = perf_cruise[nearest_cruise_row(ceiling)];
     cruise_tas = row.tas;
     const double cell = nearest_cell(row.cells, row.cell_count, weight);
-    while ((climb_d > half || descent_d > half) && ceiling > 3000.0) {
+    for (int step = 0; step < 100 && (climb_d > half || descent_d > half) && ceiling > 3000.0; ++step) {
       ceiling -= 1000.0;
       if (climb_d > half) climb_d = phase_distance(ceiling, clb);
       if (descent_d > half) descent_d = phase_distance(ceiling, des);

@@ -192,6 +192,18 @@ TEST(PerfPlanner, CeilingFromTheAltitudeTable) {
   EXPECT_EQ(max_cruise_altitude(), 36000.0);
 }
 
+TEST(PerfPlanner, AnAbsurdAltitudeInTheFileStillEndsThePlan) {
+  // A ceiling so large that subtracting 1,000 ft changes nothing used to loop for ever.
+  single_row_tables();
+  parse_performance_text(
+      "[CLIMB]\n0 300 3000 6000\n[CRUISE]\n35000 450 5000\n[DESCENT]\n0 300 2000 2000\n"
+      "[Altitude]\n1e300 0\n");
+  test::even_route(4, 50.0);
+  const double alt = max_cruise_altitude();
+  EXPECT_TRUE(std::isfinite(alt));
+  EXPECT_LE(alt, 100000.0);
+}
+
 TEST(PerfPlanner, ShortRouteLowersTheCeilingUntilTheDescentFits) {
   single_row_tables();
   // 200 nm: half route 100 - 15 = 85 nm. Descent 87.5 nm > 85: 34000 gives 85.0, which fits.
