@@ -6,6 +6,7 @@
 #include "display/projection.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
+#include "nd/nd_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nearby_lists.h"
 
@@ -157,6 +158,20 @@ void project_point(const PointFrame& frame, double map_up, double bearing, doubl
     *x = px * frame.sx;
     *y = py * frame.sy;
   }
+}
+
+bool b737nd_point_frame(gp::Graphics* g, DisplayState* state, PointFrame* frame, double* ref_lat,
+                        double* ref_lon, double* map_up) {
+  const bool plan = b737nd_mode == 7;
+  const double centre_y = (b737nd_mode == 6 || b737nd_mode == 7) ? 171.0 : 249.0;
+  if (!setup_frame(g, state, FrameKind::kOwnSpace, 244, 302, 122, centre_y, 0, 0, frame)) return false;
+  if (plan && has_active_wpt()) {
+    plan_centre(ref_lat, ref_lon);
+  } else {
+    aircraft_position(ref_lat, ref_lon);
+  }
+  *map_up = plan ? 0.0 : heading_true;
+  return true;
 }
 
 }  // namespace vyr::map_layer

@@ -72,6 +72,10 @@ bool setup_frame(gp::Graphics* g, const DisplayState* state, FrameKind kind, dou
 // The P1000 frame puts its display's grid scale back; the others leave the transform.
 void finish_frame(gp::Graphics* g, const PointFrame& frame);
 // The layer point of a bearing and a distance in design pixels (P1000: layer pixels).
+// The B737 ND's own point space with its reference (plan centre in PLAN with an active waypoint,
+// else the aircraft) and map-up angle; false when the frame cannot be set up.
+bool b737nd_point_frame(gp::Graphics* g, DisplayState* state, PointFrame* frame, double* ref_lat,
+                        double* ref_lon, double* map_up);
 void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,
                    double* y);
 

@@ -63,16 +63,8 @@ void draw_intersections_b737nd(DisplayState* state, gp::Graphics* g, double px_p
   pass.range = b737nd_range;
   pass.px_per_nm = px_per_nm;
   if (!pass_usable(pass)) return;
-  const bool plan = b737nd_mode == 7;
-  const double centre_y = (b737nd_mode == 6 || b737nd_mode == 7) ? 171.0 : 249.0;
   PointFrame frame;
-  if (!setup_frame(g, state, FrameKind::kOwnSpace, 244, 302, 122, centre_y, 0, 0, &frame)) return;
-  if (plan && has_active_wpt()) {
-    plan_centre(&pass.ref_lat, &pass.ref_lon);
-  } else {
-    aircraft_position(&pass.ref_lat, &pass.ref_lon);
-  }
-  pass.map_up = plan ? 0.0 : heading_true;
+  if (!b737nd_point_frame(g, state, &frame, &pass.ref_lat, &pass.ref_lon, &pass.map_up)) return;
   aircraft_position(&pass.p_lat, &pass.p_lon);
   pass.q_lat = pass.p_lat;
   pass.q_lon = pass.p_lon;
