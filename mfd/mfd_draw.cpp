@@ -1,15 +1,2 @@
-#include "mfd/mfd_draw.h"
-
-namespace vyr {
-
-// The displays come with their own work; until then their gauges draw nothing.
-void draw_c17mfd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-void draw_pl4mfd_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-void draw_pleicas_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
-
-void ProcessMFDX1(GaugeHeader*) {}
-void ProcessMFDX2(GaugeHeader*) {}
-void ProcessMFDX3(GaugeHeader*) {}
-void ProcessMFDX4(GaugeHeader*) {}
-
-}  // namespace vyr
+// The C-17 MFD's draw entry and processors live in mfd/c17mfd_draw.cpp, the PROLINE ones in
+// mfd/pl4mfd_draw.cpp.
