@@ -1,5 +1,6 @@
 #include "frame/gauge_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -24,6 +25,7 @@
 #include "guidance/fms_state.h"
 #include "guidance/fms_tick.h"
 #include "guidance/lnav_vnav.h"
+#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
@@ -520,7 +522,7 @@ const PanelGeometry kPanelGeometry[] = {
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
     {"A300_EFIS_CTRL", 366, {0, 0, 360, 280}},     {"PROLINE4_MFD_CTRL", 734, {0, 0, 311, 97}},
     {"PROLINE4_AUX_CTRL", 736, {0, 0, 313, 93}},   {"BDRY", 712, {0, 0, 49, 49}},
-    {"MD80_EHSI_CTRL", 402, {0, 0, 392, 214}},     {"C17_MFCP", 250, {0, 0, 500, 120}},
+    {"MD80_EHSI_CTRL", 402, {0, 0, 392, 214}},     {"C17_MFCP", 250, {0, 0, 430, 530}},
 };
 
 // The openers' icon.
@@ -542,9 +544,10 @@ void build_layout(int index) {
     return;
   }
   if (s.kind == Kind::kC17) {
-    // The C-17 MFD's single element is itself the surface.
-    l.add_element(kElementStaticImage, 246, {0, 0, 246, 241}, kImageUseErase | kSurfaceFlags);
-    l.add_click({72, 75, 70, 70}, {0, 0, 70, 70}, kCursorHand, kMouseLeftSingle, window_toggle_handler(4025));
+    // A bezel holding the screen at its design size and the row of bezel keys below it.
+    l.add_element(kElementStaticImage, 248, {0, 0, 276, 312}, 0);
+    l.add_element(kElementStaticImage, 246, {15, 15, 246, 241}, kImageUseErase | kSurfaceFlags);
+    l.add_rect_list(c17mfd_mouse_rects(0));
     return;
   }
   for (const DisplayGeometry& g : kDisplayGeometry) {
@@ -655,6 +658,8 @@ void build_layout(int index) {
       }
     } else if (name == "PROLINE4_AUX_CTRL") {
       for (const int32_t x : {32, 77, 121, 165, 210, 254}) l.add_element(kElementIcon, 737, {x, 35, 25, 10}, kImageHidden);
+    } else if (name == "C17_MFCP") {
+      l.add_rect_list(c17mfcp_mouse_rects());
     } else if (name == "MD11_EFIS_CTRL") {
       if (ElementHeader* nav = l.add_element(kElementString, 0, {40, 20, 30, 12}, kImageHidden)) {
         nav->string_callback = efis_navaids_on_element;
@@ -856,13 +861,19 @@ void md80_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
 // BDRY only carries its mouse rectangle.
 void bdry_callback(GaugeHeader*, uint32_t, uintptr_t) {}
 
+// The C17_MFD instances that are connected; the "MFDX" variables live while any one is.
+int32_t c17mfd_instances_connected = 0;
+
 void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
   const char* param = gauge_parameter(gauge);
   const std::string_view p(param);
-  const auto first_digit = [&]() -> int32_t {
+  const auto first_digit = [&]() -> uint32_t {
     if (p.empty() || p[0] < '0' || p[0] > '9') return 0;
-    return p[0] - '0';
+    return static_cast<uint32_t>(p[0] - '0');
   };
+  // The bezel keys of an instance act on its own MFD (the key handlers are not told which
+  // instance was pressed, so each MFD has its own list).
+  if (gauge != nullptr && event != kPanelServiceDisconnect) gauge->mouse_rect = c17mfd_mouse_rects(c17mfd_parameter_mfd(p));
   switch (event) {
     case kPanelServicePreInstall:
       fill_sim_folder();
@@ -875,12 +886,14 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       debug_log_write("PANEL_SERVICE_PRE_UPDATE:\n");
       fms_update();
       debug_log_printf("PANEL_SERVICE_PRE_UPDATE-2: Param=%s\n", param);
-      int32_t n = 1;
+      // An empty parameter draws nothing and processes no MFD's requests; a keyword processes
+      // the MFD it draws, so an "ENG" gauge does not take MFD 1's requests.
+      uint32_t n = 0;
       if (!p.empty()) {
         n = first_digit();
-        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-3: iparam=%d\n", n);
-        if (n == 0) n = 1;
-        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-4: iparam=%d\n", n);
+        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-3: iparam=%u\n", n);
+        if (n == 0) n = std::max(c17mfd_keyword_mfd(p), 1u);
+        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-4: iparam=%u\n", n);
       }
       switch (n) {
         case 1: ProcessMFDX1(gauge); break;
@@ -892,13 +905,13 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       break;
     }
     case kPanelServicePreDraw: {
-      draw_image = first_element(gauge);
+      draw_image = c17mfd_screen(gauge);
       if (draw_image == nullptr) break;
       if (draw_image->hdc == nullptr) {
         draw_image->image_flags &= ~kImageOnScreen;
         break;
       }
-      uint32_t mfd = static_cast<uint32_t>(first_digit());
+      uint32_t mfd = first_digit();
       if (!p.empty()) {
         if (p == "PFD" || p == "PFD_VC" || p == "PFD_WN") {
           mfd = 1;
@@ -923,8 +936,10 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       draw_image->image_flags &= ~kImageOnScreen;
       break;
     }
-    case kPanelServiceConnectToWindow:
+    case kPanelServiceConnectToWindow: {
+      const bool counted = gauge != nullptr && gauge->module_state.drawing_connected;
       connect_drawing_instance(gauge);
+      if (gauge != nullptr && !counted && gauge->module_state.drawing_connected) ++c17mfd_instances_connected;
       if (!c17mfd_variables_created) {
         register_named_variable("MFDX1 mode");
         register_named_variable("MFDX2 mode");
@@ -933,9 +948,13 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
         c17mfd_variables_created = true;
       }
       break;
-    case kPanelServiceDisconnect:
+    }
+    case kPanelServiceDisconnect: {
+      const bool counted = gauge != nullptr && gauge->module_state.drawing_connected;
       disconnect_drawing_instance(gauge);
-      if (c17mfd_variables_created) {
+      if (counted && c17mfd_instances_connected > 0) --c17mfd_instances_connected;
+      // Withdrawn when the last connected instance goes, as the drawing library is.
+      if (c17mfd_variables_created && c17mfd_instances_connected == 0) {
         unregister_var_by_name("MFDX1 mode");
         unregister_var_by_name("MFDX2 mode");
         unregister_var_by_name("MFDX3 mode");
@@ -943,6 +962,7 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
         c17mfd_variables_created = false;
       }
       break;
+    }
     default:
       break;
   }
