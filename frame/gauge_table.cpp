@@ -28,6 +28,7 @@
 #include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
+#include "mfd/pl4mfd.h"
 #include "navdb/nav_tables.h"
 #include "nd/b737nd.h"
 #include "nd/efs50.h"
@@ -656,8 +657,11 @@ void build_layout(int index) {
       for (const int32_t x : {50, 109, 166, 227, 276}) {
         l.add_element(kElementIcon, 404, {x, 167, 25, 10}, kImageHidden | kImageUseTransparency | kImageUseErase);
       }
+    } else if (name == "PROLINE4_MFD_CTRL") {
+      l.add_rect_list(pl4mfd_ctrl_mouse_rects());
     } else if (name == "PROLINE4_AUX_CTRL") {
       for (const int32_t x : {32, 77, 121, 165, 210, 254}) l.add_element(kElementIcon, 737, {x, 35, 25, 10}, kImageHidden);
+      l.add_rect_list(pl4mfd_aux_mouse_rects());
     } else if (name == "C17_MFCP") {
       l.add_rect_list(c17mfcp_mouse_rects());
     } else if (name == "MD11_EFIS_CTRL") {
@@ -843,8 +847,16 @@ VYR_STANDARD_GAUGE(md80_ehsi_callback, 49)
 VYR_STANDARD_GAUGE(c17_mfcp_callback, 52)
 #undef VYR_STANDARD_GAUGE
 
-void proline4_mfd_cntr_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(44, gauge, event); }
-void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(45, gauge, event); }
+// The PROLINE4 format and range panel fills the simulator folder at PRE_INSTALL only.
+void proline4_mfd_cntr_callback(GaugeHeader*, uint32_t event, uintptr_t) {
+  debug_log_write(kSpecs[44].log_line);
+  if (event == kPanelServicePreInstall) fill_sim_folder();
+}
+// The PROLINE4 overlay panel's lamps follow their flags at every update.
+void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
+  run_folder_only(45, gauge, event);
+  if (event == kPanelServicePreUpdate) pl4mfd_aux_lamps(first_element(gauge));
+}
 
 // The A300 panel's lamps follow the DU-1000's state at every update and draw.
 void a300_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
