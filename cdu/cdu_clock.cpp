@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/label_text.h"
+#include "frame/config.h"
 #include "guidance/fms_state.h"
 
 namespace vyr {
@@ -33,5 +34,13 @@ CduClockTime cdu_clock_ahead(double minutes_ahead, bool local) {
 }
 
 std::string cdu_clock_hhmm(const CduClockTime& t) { return format_label(8, "%02d%02d", t.hour, t.minute); }
+
+std::string cdu_time_ahead_text(double dist, bool tenth_of_arrival, double fixed_tenth) {
+  const bool local = disp_eta_local_time == 1;
+  const double minutes = ground_speed > 0.0 ? dist / ground_speed * 60.0 : 0.0;
+  const CduClockTime t = cdu_clock_ahead(minutes, local);
+  const double tenth = tenth_of_arrival ? static_cast<double>(t.tenth) : fixed_tenth;
+  return format_label(40, local ? "%02d%02d.%1.0fL" : "%02d%02d.%1.0fZ", t.hour, t.minute, tenth);
+}
 
 }  // namespace vyr

@@ -19,4 +19,10 @@ CduClockTime cdu_clock_ahead(double minutes_ahead, bool local);
 // "HHMM" of a clock time.
 std::string cdu_clock_hhmm(const CduClockTime& t);
 
+// The time field of the climb, cruise, descent and hold pages: the clock time `dist` nm ahead at
+// the ground speed (local with DispETALocalTime 1), a point and a tenth digit, the suffix "L" or
+// "Z". The digit is the tenth of the arrival minute, or `fixed_tenth` on pages that print a
+// constant there.
+std::string cdu_time_ahead_text(double dist, bool tenth_of_arrival, double fixed_tenth = 0.0);
+
 }  // namespace vyr

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "cdu/cdu_clock.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
@@ -120,10 +121,10 @@ void smiths_econ_clb_page(DisplayState* state, gp::Graphics* g) {
       page.small(200, 22, format_label(kSmithsTextMax, "A T  %6s", target->ident.c_str()));
       page.large(200, 33, format_label(kSmithsTextMax, "%-5.2f", target->altitude));
       page.small(200, 55, format_label(kSmithsTextMax, "T O   %6s", target->ident.c_str()));
-      page.large(150, 66, econ_clock_text(d_con, 0.0, true) + format_label(kSmithsTextMax, "/%.0f NM", d_con));
+      page.large(150, 66, cdu_time_ahead_text(d_con, true) + format_label(kSmithsTextMax, "/%.0f NM", d_con));
     } else {
       page.small(200, 55, "T O   T / C");
-      page.large(160, 66, econ_clock_text(d_toc, 0.0, true) + format_label(kSmithsTextMax, " / %.1f", d_toc));
+      page.large(160, 66, cdu_time_ahead_text(d_toc, true) + format_label(kSmithsTextMax, " / %.1f", d_toc));
     }
   }
   page.small(12, 55, "T G T    S P D");
@@ -160,7 +161,7 @@ void smiths_econ_crz_page(DisplayState* state, gp::Graphics* g) {
   if (toc_passed == 1 && tod_passed == 0) {
     page.small(200, 55, "T O   T / D");
     if (ground_speed > 60.0) {
-      const std::string t = econ_clock_text(dist_to_tod, 0.0, true) + format_label(kSmithsTextMax, "/%-.0f NM", dist_to_tod);
+      const std::string t = cdu_time_ahead_text(dist_to_tod, true) + format_label(kSmithsTextMax, "/%-.0f NM", dist_to_tod);
       page.large(right_265(t), 66, t);
     }
   } else if (tod_passed == 1) {
@@ -168,7 +169,7 @@ void smiths_econ_crz_page(DisplayState* state, gp::Graphics* g) {
     page.small(190, 55, format_label(kSmithsTextMax, "T O  %6s", target != nullptr ? target->ident.c_str() : ""));
     if (ground_speed > 60.0) {
       const std::string t =
-          econ_clock_text(dist_to_vnav_target, 0.0, true) + format_label(kSmithsTextMax, "/%.0f NM", dist_to_vnav_target);
+          cdu_time_ahead_text(dist_to_vnav_target, true) + format_label(kSmithsTextMax, "/%.0f NM", dist_to_vnav_target);
       page.large(right_265(t), 66, t);
     }
   }
@@ -240,14 +241,14 @@ void smiths_econ_path_des_page(DisplayState* state, gp::Graphics* g) {
   if (toc_passed == 1 && tod_passed == 0) {
     page.small(200, 55, "T O   T / D");
     if (ground_speed > 60.0) {
-      const std::string t = econ_clock_text(dist_to_tod, 5.5, false) + format_label(kSmithsTextMax, "/%-.0f NM", dist_to_tod);
+      const std::string t = cdu_time_ahead_text(dist_to_tod, false, 5.5) + format_label(kSmithsTextMax, "/%-.0f NM", dist_to_tod);
       page.large(right_265(t), 66, t);
     }
   } else if (tod_passed == 1) {
     page.small(190, 55, format_label(kSmithsTextMax, "T O  %6s", target != nullptr ? target->ident.c_str() : ""));
     if (ground_speed > 60.0) {
       const std::string t =
-          econ_clock_text(dist_to_vnav_target, 5.5, false) + format_label(kSmithsTextMax, "/%.0f NM", dist_to_vnav_target);
+          cdu_time_ahead_text(dist_to_vnav_target, false, 5.5) + format_label(kSmithsTextMax, "/%.0f NM", dist_to_vnav_target);
       page.large(right_265(t), 66, t);
     }
   }

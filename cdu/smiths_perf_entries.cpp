@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cdu/cdu_clock.h"
 #include "cdu/cdu_context.h"
 #include "display/label_text.h"
 #include "flightplan/route.h"
@@ -83,14 +82,6 @@ void speed_restriction_entry(double& speed, double& altitude) {
   speed = parse_int(pad.substr(0, slash));
   altitude = a;
   pad.clear();
-}
-
-std::string econ_clock_text(double dist, double tenth_value, bool use_tenth_of_arrival) {
-  const bool local = disp_eta_local_time == 1;
-  const double minutes = ground_speed > 0.0 ? dist / ground_speed * 60.0 : 0.0;
-  const CduClockTime t = cdu_clock_ahead(minutes, local);
-  const double tenth = use_tenth_of_arrival ? static_cast<double>(t.tenth) : tenth_value;
-  return format_label(40, local ? "%02d%02d.%1.0fL" : "%02d%02d.%1.0fZ", t.hour, t.minute, tenth);
 }
 
 }  // namespace vyr

@@ -26,10 +26,6 @@ void target_speed_entry(int32_t& ias, double& mach, UndoField ias_undo, UndoFiel
 // route state change.
 void speed_restriction_entry(double& speed, double& altitude);
 
-// The time field of the ECON pages: the clock time `dist` nm ahead at the ground speed, then a
-// point and `tenth` (a digit), then the suffix "L" or "Z".
-std::string econ_clock_text(double dist, double tenth_value, bool use_tenth_of_arrival);
-
 // Refuses the entry: "INVALID ENTRY" on the message line of the unit being drawn.
 void refuse_entry();
 
