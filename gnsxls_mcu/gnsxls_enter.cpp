@@ -445,7 +445,7 @@ void enter_flight_plan_page() {
   }
   std::string text = gnsxls_entry_trimmed();
   if (!text.empty() && text[0] == '#') {
-    list_airway_fixes(text);
+    list_airway_fixes(text, fpl ? AirwayReference::ActiveRoute : AirwayReference::ModRoute);
     gnsxls_page = 13;
     gnsxls_return_page = 1;
     return;
