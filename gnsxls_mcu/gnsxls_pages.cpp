@@ -1039,8 +1039,19 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
   switch (gnsxls_page) {
     case 1: gnsxls_flight_plan_page(state, g.get()); break;
     case 7: gnsxls_direct_page(state, g.get()); break;
+    case 8: gnsxls_database_wpt_page(state, g.get()); break;
+    case 9: gnsxls_navigation_page(state, g.get()); break;
     case 10: gnsxls_departure_page(state, g.get()); break;
     case 11: gnsxls_arrival_page(state, g.get()); break;
+    case 12: gnsxls_apch_page(state, g.get()); break;
+    case 13: gnsxls_airway_page(state, g.get()); break;
+    case 14: gnsxls_save_active_fpl_page(state, g.get()); break;
+    case 15: gnsxls_vnav_page(state, g.get()); break;
+    case 16: gnsxls_vnav_data_page(state, g.get()); break;
+    case 18: gnsxls_holding_pattern_page(state, g.get()); break;
+    case 19: gnsxls_plan_page(state, g.get()); break;
+    case 20: gnsxls_pilot_entered_wpt_page(state, g.get()); break;
+    case 21: gnsxls_offset_wpt_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
   gnsxls_key_enter = 0;
