@@ -14,6 +14,8 @@
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
+#include "flightplan/stored_plans.h"
+#include "navdb/airway_fixes.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
@@ -168,6 +170,119 @@ TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
     EXPECT_EQ(vyr::gnsxls_entry.substr(0, 1), label) << "key " << label;
   }
   p.snapshot("gnsxls_desk_keys.png");
+}
+
+// The legs of a route as idents, 0..last.
+std::vector<std::string> idents(const vyr::RouteLeg* legs, int32_t last) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i <= last && i <= vyr::kRouteLastMax; ++i) out.push_back(legs[i].ident);
+  return out;
+}
+
+TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.sim.fm.latitude = 47.40;
+  p.sim.fm.longitude = -122.30;
+  p.sim.fm.heading_true = 200.0;
+  p.start();
+  // The FLIGHT PLAN LIST: a new plan is the catalogue's last entry, on the 2R..5R rows.
+  p.press("FPL");
+  p.press("FPL");
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 2) << p.all_texts();
+  const int32_t row = vyr::stored_plan_count - 1;
+  const std::string key = std::to_string(2 + row / 2) + "R";
+  p.press(key);
+  if (row % 2 == 1) p.press(key);
+  p.press("ENTER");
+  p.runner.frames(2);
+  ASSERT_EQ(vyr::edit_in_mod_route, 1);
+  ASSERT_EQ(vyr::mod_route_last, -1);
+  // An airport and a VOR: each is shown on DATABASE WPT, and a second ENTER inserts it.
+  p.type("KSEA");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("DATABASE WPT 1/1")) << p.all_texts();
+  EXPECT_TRUE(p.shows("N 47 27.00")) << p.all_texts();
+  p.press("ENTER");
+  p.type("SEA");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("VOR")) << p.all_texts();
+  EXPECT_TRUE(p.shows("116.80")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(idents(vyr::mod_route, vyr::mod_route_last), (std::vector<std::string>{"KSEA", "SEA"}));
+  // An airway from SEA: select the SEA row, type "#V23", choose BTG as its end.
+  p.press("2L");
+  p.press("2L");
+  ASSERT_EQ(vyr::mod_wpt_index, 1);
+  p.type("#V23");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 13) << p.all_texts();
+  EXPECT_TRUE(p.shows("FR")) << p.all_texts();
+  p.press("2R");
+  p.press("2R");
+  EXPECT_TRUE(p.shows("BTG?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_airway.png");
+  p.press("ENTER");
+  EXPECT_EQ(idents(vyr::mod_route, vyr::mod_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OSWEG", "OLM", "PAKKN", "QUINT", "BTG"}));
+  // The "******" row on the plan's second page: a pilot waypoint by its position.
+  p.press("NEXT");
+  p.press("2L");
+  ASSERT_EQ(vyr::mod_wpt_index, 7) << p.all_texts();
+  p.type("MYWPT");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 20) << p.all_texts();
+  p.type("N453012");
+  EXPECT_EQ(vyr::pilot_wpt_lat_text, "N 45 30.12");
+  p.press("ENTER");
+  p.type("W1223000");
+  EXPECT_EQ(vyr::pilot_wpt_lon_text, "W122 30.00");
+  p.snapshot("gnsxls_desk_pilot_wpt.png");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 1);
+  ASSERT_EQ(vyr::mod_route_last, 7);
+  EXPECT_EQ(vyr::mod_route[7].ident, "MYWPT");
+  EXPECT_NEAR(vyr::mod_route[7].lat, 45.5, 1e-9);
+  EXPECT_NEAR(vyr::mod_route[7].lon, -122.5, 1e-9);
+  // An offset waypoint, on the "******" row again: 10 nm on radial 270 from OLM.
+  EXPECT_EQ(vyr::mod_wpt_index, 7) << "the cursor stays on the pilot waypoint, the plan's last leg";
+  p.press("2L");
+  p.press("2L");
+  ASSERT_EQ(vyr::mod_wpt_index, 8);
+  p.type("OLM*");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 21) << p.all_texts();
+  p.press("3R");
+  p.type("2700");
+  EXPECT_EQ(vyr::offset_radial_saved, "270.0");
+  p.press("ENTER");
+  p.type("100");
+  EXPECT_EQ(vyr::offset_distance_text, "  10.0");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 21) << "the ENTER that closes the distance inserts nothing yet";
+  EXPECT_TRUE(p.shows("OK? ENTER")) << p.all_texts();
+  p.snapshot("gnsxls_desk_offset_wpt.png");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 1);
+  ASSERT_EQ(vyr::mod_route_last, 8);
+  EXPECT_EQ(vyr::mod_route[8].ident, "OLM*");
+  EXPECT_NEAR(vyr::mod_route[8].lat, 46.9716, 0.01);
+  EXPECT_LT(vyr::mod_route[8].lon, -123.1);
+  // The destination, then SELECT makes the plan the active route.
+  p.press("3L");
+  ASSERT_EQ(vyr::mod_wpt_index, 9);
+  p.type("KPDX");
+  p.press("ENTER");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::mod_route[vyr::mod_route_last].ident, "KPDX");
+  p.press("5R");
+  p.press("ENTER");
+  p.runner.frames(2);
+  EXPECT_EQ(idents(vyr::active_route, vyr::active_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OSWEG", "OLM", "PAKKN", "QUINT", "BTG", "MYWPT", "OLM*",
+                                      "KPDX"}));
+  ASSERT_EQ(vyr::active_wpt_index, 1);
+  p.snapshot("gnsxls_desk_plan.png");
 }
 
 }  // namespace
