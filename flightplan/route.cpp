@@ -5,6 +5,7 @@
 #include "frame/config.h"
 #include "guidance/fms_state.h"
 #include "guidance/flight_log.h"
+#include "guidance/vnav_plan.h"
 
 namespace vyr {
 
@@ -140,6 +141,7 @@ void clear_active_route() {
   hold_list[1].active_leg = 0;
   recompute_hold_numbers();
   descent_planned = 0;
+  tod_planned = 0;
   selected_approach_index = 0;
   selected_approach_runway = 0;
 }
