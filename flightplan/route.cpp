@@ -40,6 +40,8 @@ void copy_leg_whole(RouteLeg& dst, const RouteLeg& src) {
   dst.map_y = y;
 }
 
+bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
+
 void make_disco_leg(RouteLeg& leg) {
   leg.ident = "DISCO";
   leg.type.clear();

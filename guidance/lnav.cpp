@@ -31,9 +31,6 @@ const RouteLeg& leg_at(int32_t i) {
   return index_in_route(i) ? active_route[i] : blank;
 }
 
-// "DISCO" and "THEN" rows carry no position: legs are flown from and to real waypoints.
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
-
 // The waypoint the active leg starts from: the nearest real leg before i (leg 0 at worst).
 int32_t leg_origin_index(int32_t i) {
   int32_t j = (i > active_route_last ? active_route_last + 1 : i) - 1;
