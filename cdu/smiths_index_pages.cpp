@@ -134,9 +134,17 @@ void smiths_stored_flight_plans_page(DisplayState* state, gp::Graphics* g) {
   if (smiths_lsk == 11) pick = first + 5;
   if (pick < 1 || pick > count) return;
   // A copy: the load may rebuild the catalogue.
-  const std::string name = stored_flight_plans[pick].name;
+  // The catalogue's last entry (origin "NEXT FPL") starts an empty plan.
+  const std::string name =
+      stored_flight_plans[pick].origin == "NEXT FPL" ? std::string("NEXT FPL") : stored_flight_plans[pick].name;
   const uint32_t before = route_state;
-  load_route_file_cdu(name, 0);
+  if (load_route_file_cdu(name, 0) == 0) {
+    // The file has gone since the catalogue was built: the plan in hand stays.
+    smiths_message = "UNABLE TO LOAD FP";
+    return;
+  }
+  // A new plan is being entered, as for a plan read from a file.
+  if (name == "NEXT FPL" && before == 0) active_wpt_index = 1;
   smiths_page = 22;
   smiths_rte_subpage = 1;
   if (smiths_lsk == 11 && mod_route_last > 1) build_route_airway_list();

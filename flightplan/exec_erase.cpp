@@ -48,6 +48,7 @@ int32_t cost_index_undo = -1;
 
 std::string plan_approach_info;
 int32_t plan_cruise_altitude = 0;
+uint32_t new_plan_pending = 0;
 
 namespace {
 
@@ -388,6 +389,10 @@ void activate_mod_route() {
   apply_destination(state);
   apply_origin(state);
   select_approach();
+  // A new plan (the first activation, or a plan read from a file) climbs from the start: the
+  // TOC and TOD of an earlier flight are not this one's.
+  if (state < 3 || new_plan_pending == 1) start_new_vertical_plan();
+  new_plan_pending = 0;
   plan_vertical_profile();
 
   dist_to_active_wpt = 999.0;
@@ -425,6 +430,7 @@ void erase_route_modifications() {
 
   smiths_legs_mode = 0;
   pending_hold_delete_leg = 0;
+  new_plan_pending = 0;
 
   restore_held_undo();
   if (climb_ias_undo != 0.0) climb_ias = saturate_i32(climb_ias_undo);

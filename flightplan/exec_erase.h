@@ -43,6 +43,9 @@ bool undo_held(UndoField field);
 // and that plan's cruise altitude (ft, 0 none).
 extern std::string plan_approach_info;
 extern int32_t plan_cruise_altitude;
+// 1 while a plan read from a file waits in mod_route; its EXEC starts the vertical plan afresh
+// (a new flight climbs again), ERASE drops it.
+extern uint32_t new_plan_pending;
 
 // EXEC.
 void activate_mod_route();

@@ -471,6 +471,9 @@ void leg_list_view(PageText& t, int32_t first) {
 
 // --- FLIGHT PLAN LIST and stored plan views ---
 
+// Catalogue entry whose file could not be read at the last ENTER; 0 none.
+int32_t gnsxls_unreadable_plan = 0;
+
 void plan_list_view(PageText& t) {
   t.text(45, 0, format_label(40, "FLIGHT PLAN LIST %d/%d", gnsxls_plan_list_page, stored_plan_pages), kGnsxlsWhite);
   const int64_t first64 = static_cast<int64_t>(gnsxls_plan_list_page) * 8 - 7;
@@ -494,14 +497,20 @@ void plan_list_view(PageText& t) {
     bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
     const bool next_fpl = e.origin == "NEXT FPL";
     if (selected && gnsxls_key_enter == 1) {
-      load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0);
-      gnsxls_stored_fpl_index = n;
-      edit_in_mod_route = 1;
-      gnsxls_stored_fpl_page = 1;
-      clear_gnsxls_line_keys();
-      if (mod_route_last == -1) {
-        gnsxls_lsk_next = 1;
-        ls(1) = 0;
+      if (load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0) == 0) {
+        // The file has gone: the list stays up and says so; the plan in hand is kept.
+        gnsxls_unreadable_plan = n;
+        clear_gnsxls_line_keys();
+      } else {
+        gnsxls_unreadable_plan = 0;
+        gnsxls_stored_fpl_index = n;
+        edit_in_mod_route = 1;
+        gnsxls_stored_fpl_page = 1;
+        clear_gnsxls_line_keys();
+        if (mod_route_last == -1) {
+          gnsxls_lsk_next = 1;
+          ls(1) = 0;
+        }
       }
       selected = false;
     }
@@ -518,6 +527,8 @@ void plan_list_view(PageText& t) {
       t.text(220, y, e.destination, kGnsxlsGreen);
     }
   }
+  if (gnsxls_unreadable_plan >= first && gnsxls_unreadable_plan <= first + 7)
+    t.text(45, 40, "Unable to load FP", kGnsxlsYellow);
 }
 
 // SELECT: the loaded plan becomes the active route.

@@ -164,5 +164,24 @@ TEST_F(IndexPages, AStoredPlanPickedWhileARouteWaitsForExecKeepsItWaiting) {
   }
 }
 
+// A catalogue entry whose file has gone since the list was built: the page says so and the
+// plan in hand stays as it was.
+TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
+  stored_flight_plans[1].name = "GONE.RTE";
+  stored_flight_plans[2].name = "NEW FPL";
+  stored_flight_plans[2].origin = "NEXT FPL";
+  stored_plan_count = 2;
+  mod_route_last = 3;
+  route_state = 3;
+  smiths_page = 1;
+  draw();
+  key("1L");
+  draw();
+  EXPECT_EQ(smiths_message, "UNABLE TO LOAD FP");
+  EXPECT_EQ(smiths_page, 1);
+  EXPECT_EQ(mod_route_last, 3);
+  EXPECT_EQ(route_state, 3u);
+}
+
 }  // namespace
 }  // namespace vyr
