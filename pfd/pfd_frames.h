@@ -13,6 +13,27 @@ namespace vyr::pfd {
 
 namespace gp = gdiplus;
 
+// The colours every primary flight display draws with.
+inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
+inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kRed = 0xFFFF0000u;
+inline constexpr gp::ARGB kBlack = 0xFF000000u;
+
+// Room for any label of a primary flight display; longer texts (absurd values) are cut.
+inline constexpr size_t kLabelChars = 12;
+
+// The sampled values one picture is drawn from, each held within what a display can show.
+struct FlightInputs {
+  double ias, alt, pitch, bank, heading, track, heading_bug, vs, speed_bug, altitude_bug;
+  double trend, mach, radio_alt, mb, inhg;
+  // Speed limits: the maximum speed follows an airspeed far above it; the stall speed is the
+  // clean one with the flaps up.
+  double vmax, vstall;
+};
+FlightInputs read_flight_inputs();
+
 // The two frames of a primary flight display about its centre C (design units from the grid's
 // top-left corner). The design frame draws in design units relative to C; the fine grid has the
 // same origin with fx (fy) fine units per design unit, so that integer drawing calls place
