@@ -450,7 +450,7 @@ void erase_route_modifications() {
     cruise_altitude_undo = 0;
   }
   if (cost_index_undo >= 0) cost_index = cost_index_undo;
-  cost_index_undo = -1;
+  // The cost index copy keeps its value (pages may show it); the held flags say it is spent.
   drop_held_undo();
 
   dir_intc_leg = 0;

@@ -25,7 +25,6 @@ using namespace c17mfd_tools;
 
 namespace {
 
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
 
 // The last leg index that lies inside the route table.
 int32_t route_last() { return std::min(active_route_last, kRouteLastMax); }

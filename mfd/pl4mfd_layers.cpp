@@ -30,8 +30,6 @@ using namespace pl4mfd_tools;
 
 namespace {
 
-// Rows without a position of their own: a discontinuity and an airway marker.
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
 
 int32_t route_last() { return std::min(active_route_last, kRouteSlots - 1); }
 

@@ -36,8 +36,6 @@ struct Rows {
 constexpr Rows kMapRows{10, 20, 30, 40, 50, 60};
 constexpr Rows kPlanRows{9, 22, 31, 40, 49, 58};
 
-// Rows without a position of their own: a discontinuity and an airway marker.
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
 
 double leg_distance(int32_t from, int32_t to) {
   double d = 0.0, b = 0.0;

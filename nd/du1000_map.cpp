@@ -65,8 +65,6 @@ struct MapFrame {
   double fy() const { return space.sy; }
 };
 
-// Route rows that are no waypoint: they draw nothing and break the line.
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
 
 // The map point of a position measured from the reference.
 gp::Point map_point(double ref_lat, double ref_lon, double lat, double lon, double map_up, double px_per_nm,
