@@ -27,6 +27,7 @@
 //   check window IDENT visible|hidden
 //   check keys ID OP COUNT      how many key events with that id the module sent
 //
+// A NAME that holds blanks is written in double quotes: set "MFDX1 mode" 1.
 // == and != compare within 1e-9 of the larger magnitude. The whole script is read before
 // it runs: an unknown command or a bad argument refuses it with the line number and the reason.
 #pragma once
