@@ -634,13 +634,13 @@ class A320Picture {
 
 }  // namespace
 
-std::string nav1_station_ident() {
+std::string nav1_station_ident(size_t max_bytes) {
   ModuleVar v;
   v.number = 47;
   lookup_var(v);
   // Only a text the host gives as one is read, and no further than an identifier can reach.
   if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
-  return std::string(v.value.text, strnlen(v.value.text, 16));
+  return std::string(v.value.text, strnlen(v.value.text, max_bytes));
 }
 
 double nav1_active_frequency_mhz() {
