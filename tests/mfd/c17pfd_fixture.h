@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "display/display_state.h"
+#include "frame/aircraft_file.h"
+#include "frame/config.h"
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "host/desk_sim.h"
@@ -41,6 +43,8 @@ class C17Test : public ::testing::Test {
     ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
     sim_.install();
     fd_bank_bar = fd_pitch_bar = 0.0;
+    disp_fpv = 0;
+    disp_c17_spd_trend = 0;
   }
   void TearDown() override {
     sim_.uninstall();
