@@ -25,15 +25,15 @@ namespace vyr::test {
 
 namespace gp = gdiplus;
 
-inline constexpr gp::ARGB kC17White = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kC17Green = 0xFF00FA00u;
-inline constexpr gp::ARGB kC17GreenPen = 0xFF25C817u;
-inline constexpr gp::ARGB kC17Yellow = 0xFFFFFF00u;
-inline constexpr gp::ARGB kC17Red = 0xFFFF0000u;
-inline constexpr gp::ARGB kC17Cyan = 0xFF18C2E7u;
-inline constexpr gp::ARGB kC17Magenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kC17Amber = 0xFFE9B73Eu;
-inline constexpr gp::ARGB kC17Black = 0xFF000000u;
+inline constexpr gp::ARGB kC17pWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kC17pGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kC17pGreenPen = 0xFF25C817u;
+inline constexpr gp::ARGB kC17pYellow = 0xFFFFFF00u;
+inline constexpr gp::ARGB kC17pRed = 0xFFFF0000u;
+inline constexpr gp::ARGB kC17pCyan = 0xFF18C2E7u;
+inline constexpr gp::ARGB kC17pMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kC17pAmber = 0xFFE9B73Eu;
+inline constexpr gp::ARGB kC17pBlack = 0xFF000000u;
 
 using Renderer = void (*)(DisplayState*, gp::Graphics*);
 
