@@ -137,6 +137,12 @@ TEST_F(Pl4mfdMap, RouteLabelsInTheirColoursAndNoLineThroughADiscontinuity) {
                                (std::fabs(r->device[1].Y - next_y) < 1.5 && std::fabs(r->device[0].Y - after_y) < 1.5);
     EXPECT_FALSE(next_to_after) << describe(*r);
   }
+  // An airway marker row is passed over the same way.
+  active_route[3] = RouteLeg{};
+  active_route[3].ident = "THEN";
+  draw();
+  EXPECT_EQ(text("THEN"), nullptr);
+  EXPECT_EQ(route_lines().size(), 5u);
   // Without an active waypoint there is no route.
   active_wpt_index = 999;
   draw();
