@@ -60,6 +60,26 @@ TEST_F(Pl4mfdDesk, RangeKnobWrapsBothWaysAndLeavesAnOffLadderRange) {
   EXPECT_EQ(pl4mfd_range, 25.0);
 }
 
+TEST_F(Pl4mfdDesk, TheInnerRangeKnobCoversTheMiddleOfTheFormatKnob) {
+  enum Act { kNone, kFormatDown, kFormatUp, kRangeDown, kRangeUp };
+  const struct {
+    int32_t x;
+    Act act;
+  } points[] = {{119, kNone},      {120, kFormatDown}, {136, kFormatDown}, {137, kRangeDown}, {153, kRangeDown},
+                {154, kRangeUp},   {170, kRangeUp},    {171, kFormatUp},   {188, kFormatUp},  {189, kNone}};
+  for (const auto& p : points) {
+    pl4mfd_mode = 3;
+    pl4mfd_range = 40.0;
+    std::string why;
+    const bool hit = runner_.click(host::GaugeRef{"PROLINE4_MFD_CTRL"}, p.x, kKnobY, kMouseLeftSingle, why);
+    EXPECT_EQ(hit, p.act != kNone) << p.x << ": " << why;
+    const uint32_t mode = p.act == kFormatDown ? 0u : p.act == kFormatUp ? 1u : 3u;
+    const double range = p.act == kRangeDown ? 20.0 : p.act == kRangeUp ? 80.0 : 40.0;
+    EXPECT_EQ(pl4mfd_mode, mode) << p.x;
+    EXPECT_EQ(pl4mfd_range, range) << p.x;
+  }
+}
+
 TEST_F(Pl4mfdDesk, SelectorsCycleFourSourcesAndTheTcasKeyToggles) {
   for (const uint32_t expected : {1u, 2u, 3u, 0u}) {
     ASSERT_TRUE(click("PROLINE4_MFD_CTRL", 56, 28));
