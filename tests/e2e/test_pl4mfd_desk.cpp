@@ -198,6 +198,29 @@ TEST_F(Pl4mfdDesk, CardsOfTheFourFormatsWithARouteAtTwoSizes) {
   }
 }
 
+TEST_F(Pl4mfdDesk, CardsOfTheCompassFormatsOnTheNavReceiver) {
+  sim_.nav1_ident = "OLM";
+  sim_.nav1_obs = 190.0;
+  sim_.set_token(49, 1.0);     // NAV1 received
+  sim_.set_token(550, 350.0);  // station a little left of the nose
+  sim_.set_token(40, 40.0);    // course deviation
+  sim_.set_token(31, 25.0);    // DME
+  sim_.set_token(20, 200.0);   // ADF received
+  sim_.set_token(39, 60.0);
+  pl4mfd_bearing_ptr1 = 1;
+  pl4mfd_bearing_ptr2 = 2;
+  for (const auto& [mode, name] : {std::pair{0u, "hsi"}, {1u, "arc"}}) {
+    pl4mfd_mode = mode;
+    runner_.frames(20);
+    const gp::Recorder& rec = record_frame("PROLINE4_MFD");
+    EXPECT_EQ(rec.find_text("NAV1       CRS 190")->device[0].Y, 20.0f) << rec.dump();
+    EXPECT_NE(rec.find_text("OLM            25NM"), nullptr);
+    EXPECT_NE(rec.find_text("VOR1"), nullptr);
+    EXPECT_NE(rec.find_text("ADF"), nullptr);
+    card("PROLINE4_MFD", std::string("pl4mfd_") + name + "_nav1.png");
+  }
+}
+
 TEST_F(Pl4mfdDesk, CardOfTheEicasWithTheEnginesApart) {
   sim_.set_token(626, 95.0);  // N1
   sim_.set_token(645, 80.0);
