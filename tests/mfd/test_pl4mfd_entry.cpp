@@ -138,7 +138,9 @@ TEST_F(Pl4mfd, WildValuesInEveryFormatDrawToTheEnd) {
         ASSERT_FALSE(rec_.records.empty());
         EXPECT_EQ(rec_.records.back().kind, gp::RecordKind::DeleteGraphics) << v << " " << mode;
         for (const gp::DrawRecord& r : rec_.records) {
-          if (r.kind == gp::RecordKind::DrawString) EXPECT_LE(r.text.size(), 40u) << r.text;
+          if (r.kind == gp::RecordKind::DrawString) {
+            EXPECT_LE(r.text.size(), 40u) << r.text;
+          }
         }
       }
     }
