@@ -257,6 +257,14 @@ TEST_F(Pl4mfdDesk, CardOfTheEicasWithTheEnginesApart) {
   }
   expect_ends_at_grid_scale(rec, 1.0, 1.0);
   card("PROLINE_EICAS", "pleicas.png");
+  // The half-size strip draws the same picture at half the scale.
+  const gp::Recorder& half = record_frame("PROLINE_EICAS", 2);
+  const gp::DrawRecord* n1 = half.find_text("95.0");
+  ASSERT_NE(n1, nullptr);
+  EXPECT_NEAR(n1->device[0].X, 2.5, 0.01);
+  EXPECT_NEAR(n1->device[0].Y, 20.0, 0.01);
+  expect_ends_at_grid_scale(half, 0.5, 0.5);
+  card("PROLINE_EICAS", "pleicas_half.png", 2);
 }
 
 }  // namespace
