@@ -40,6 +40,9 @@ void active_wpt_or_aircraft(double* lat, double* lon);
 // p_lon) lies more than 200 nm from its build position, then the near list when it lies more
 // than 50 nm from its; a list that was never built is built.
 enum class Nearby { kAirports, kNavaids, kIntersections };
+// Whether a list built at (build_lat, build_lon) is due for a rebuild for (lat, lon): farther than
+// limit nm, or never built.
+bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, double limit);
 void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon);
 
 // The label text of a narrow ident, at most max_chars characters.
