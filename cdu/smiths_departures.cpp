@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
@@ -49,8 +50,11 @@ std::string fmt(const char* format, std::string_view text) {
 
 }  // namespace
 
-void open_smiths_departures(DisplayState* /*state*/) {
-  smiths_page = 10;
+namespace {
+
+// DEPARTURES on its first page with the unrestricted lists, as page 10 of a unit.
+void open_departures(int32_t& page) {
+  page = 10;
   dep_page_number = 1;
   if (dep_page_mode == 1) dep_page_mode = 2;
   dep_transition_chosen = 0;
@@ -59,28 +63,55 @@ void open_smiths_departures(DisplayState* /*state*/) {
   build_dep_runway_list(kNone);
 }
 
-void select_dep_runway_smiths(DisplayState* state, int32_t n) {
+// The C-17 runway choices keep the page state of DEPARTURES and ARRIVALS apart from theirs.
+int32_t c17_dep_runway_index = 0, c17_arr_runway_index = 0;
+uint32_t c17_dep_runway_chosen = 0, c17_arr_runway_chosen = 0;
+int32_t c17_dep_page_number = 1, c17_arr_page_number = 1;
+
+using SelectProcedure = void (*)(DisplayState*, int32_t, int32_t);
+
+void select_dep_runway(DisplayState* state, int32_t n, int32_t& index, uint32_t& chosen, int32_t& list_page,
+                       SelectProcedure select_sid) {
   if (n < 1 || n > runway_count(1)) return;
   dep_runway = std::string(runway_entry(1, n));
-  dep_runway_index = runway_table_position(1, dep_runway);
-  dep_runway_chosen = 1;
+  index = runway_table_position(1, dep_runway);
+  chosen = 1;
   sid_legs_runway = dep_runway;
-  dep_page_number = 1;
-  if (sid_name != kNone) select_sid_smiths(state, selected_sid_record, 1);
+  list_page = 1;
+  if (sid_name != kNone) select_sid(state, selected_sid_record, 1);
   build_sid_list(dep_runway, kNone);
   if (route_state == 3) route_state_step();
 }
 
-void select_arr_runway_smiths(DisplayState* state, int32_t n) {
+void select_arr_runway(DisplayState* state, int32_t n, int32_t& index, uint32_t& chosen, int32_t& list_page,
+                       SelectProcedure select_star) {
   if (n < 1 || n > runway_count(2)) return;
   arr_runway = std::string(runway_entry(2, n));
-  arr_runway_index = runway_table_position(2, arr_runway);
-  smiths_arr_runway_selected = 1;
+  index = runway_table_position(2, arr_runway);
+  chosen = 1;
   star_legs_runway = arr_runway;
-  smiths_arr_subpage = 1;
-  if (star_name != kNone) select_star_smiths(state, selected_star_record, 1);
+  list_page = 1;
+  if (star_name != kNone) select_star(state, selected_star_record, 1);
   build_star_list(arr_runway, kNone);
   if (route_state == 3) route_state_step();
+}
+
+}  // namespace
+
+void open_smiths_departures(DisplayState* /*state*/) { open_departures(smiths_page); }
+void open_c17cdu_departures(DisplayState* /*state*/) { open_departures(c17cdu_page); }
+
+void select_dep_runway_smiths(DisplayState* state, int32_t n) {
+  select_dep_runway(state, n, dep_runway_index, dep_runway_chosen, dep_page_number, select_sid_smiths);
+}
+void select_arr_runway_smiths(DisplayState* state, int32_t n) {
+  select_arr_runway(state, n, arr_runway_index, smiths_arr_runway_selected, smiths_arr_subpage, select_star_smiths);
+}
+void select_dep_runway_c17cdu(DisplayState* state, int32_t n) {
+  select_dep_runway(state, n, c17_dep_runway_index, c17_dep_runway_chosen, c17_dep_page_number, select_sid_c17cdu);
+}
+void select_arr_runway_c17cdu(DisplayState* state, int32_t n) {
+  select_arr_runway(state, n, c17_arr_runway_index, c17_arr_runway_chosen, c17_arr_page_number, select_star_c17cdu);
 }
 
 void open_smiths_arrivals() {
