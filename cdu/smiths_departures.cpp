@@ -22,6 +22,13 @@ namespace gp = gdiplus;
 
 namespace {
 
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
+
+namespace {
+
 constexpr const char* kNone = "------";
 
 int32_t bounded(int32_t count, int32_t cap) { return count < 0 ? 0 : (count > cap ? cap : count); }
@@ -115,7 +122,7 @@ void select_arr_runway_c17cdu(DisplayState* state, int32_t n) {
 }
 
 void open_smiths_arrivals() {
-  smiths_page = 11;
+  cdu().page = 11;
   smiths_arr_subpage = 1;
   if (smiths_arr_star_state == 1) smiths_arr_star_state = 2;
   smiths_arr_trans_selected = 0;
@@ -198,12 +205,12 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
   }
 
   // 6. Left keys.
-  const int32_t k = smiths_lsk;
+  const int32_t k = cdu().lsk;
   if (k >= 1 && k <= 5) {
     if (!transition_view) {
       const int32_t n = f + k - 1;
       if (n <= sid_count()) {
-        select_sid_smiths(state, n, 0);
+        (cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, n, 0);
         dep_page_mode = 1;
         dep_page_number = 1;
       }
@@ -211,7 +218,7 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
       const int32_t n = p == 1 ? k - 1 : gpos + k - 1;
       if (n >= 1 && n <= transition_count()) {
         sid_transition = std::string(transition_entry(n));
-        select_sid_smiths(state, selected_sid_record, 1);
+        (cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, selected_sid_record, 1);
         dep_transition_chosen = 1;
         dep_page_number = 1;
       }
@@ -238,14 +245,14 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
 
   // 8. Other keys.
   if (k >= 6 && k <= 10) {
-    select_dep_runway_smiths(state, f + k - 6);
+    (cdu().c17 ? select_dep_runway_c17cdu : select_dep_runway_smiths)(state, f + k - 6);
   } else if (k == 11) {
     if (route_state == 4)
       erase_route_modifications();
     else
-      smiths_page = 24;
+      cdu().page = 24;
   } else if (k == 12) {
-    smiths_page = 22;
+    cdu().page = 22;
   }
 
   // 9. Bottom lines.
@@ -259,9 +266,9 @@ void smiths_dep_arr_index_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
   page.large(63, 0, "DEP / ARR  INDEX");
   page.small(220, 5, "1 / 1");
-  if (smiths_lsk == 1 && origin_ident != kNone) {
+  if (cdu().lsk == 1 && origin_ident != kNone) {
     open_smiths_departures(state);
-  } else if (smiths_lsk == 7 && dest_ident != kNone) {
+  } else if (cdu().lsk == 7 && dest_ident != kNone) {
     open_smiths_arrivals();
   }
   page.large(0, 33, "< DEP");
