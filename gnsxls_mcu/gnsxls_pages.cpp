@@ -40,6 +40,7 @@ int32_t gnsxls_stored_fpl_index = 0;
 std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
+int32_t gnsxls_cursor_item_shown = 0;
 std::string gnsxls_star_name = "------";
 int32_t star_legs_built = 0;
 
@@ -731,6 +732,7 @@ void departure_line_keys() {
 
 void gnsxls_departure_page_body(PageText& t) {
   departure_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[1];
   const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
   const int32_t sids = std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity);
@@ -782,6 +784,7 @@ void gnsxls_departure_page_body(PageText& t) {
       const int32_t x = i < 6 ? left_x : 292;
       const int32_t y = 160 + 40 * (i % 6);
       const bool under = i + 1 == cursor;
+      if (under) gnsxls_cursor_item_shown = 1;
       std::string item;
       if (runway_list) {
         item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
@@ -883,6 +886,7 @@ void arrival_line_keys() {
 
 void gnsxls_arrival_page_body(PageText& t) {
   arrival_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[2];
   const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
   const int32_t stars = std::min(std::max(slot.star_name_count, 0), slot_star_name_capacity);
@@ -938,6 +942,7 @@ void gnsxls_arrival_page_body(PageText& t) {
       const int32_t x = i < 6 ? 30 : 292;
       const int32_t y = 160 + 40 * (i % 6);
       const bool under = i + 1 == cursor;
+      if (under) gnsxls_cursor_item_shown = 1;
       std::string item;
       if (runway_list) {
         item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
