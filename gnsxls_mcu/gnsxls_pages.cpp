@@ -272,7 +272,7 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
         if (leg.flyover == 1 && idx >= 1) t.text(240, y, "F", kGnsxlsMagenta);
         if (idx >= 1 && idx <= last) fpl_right_column(t, idx, y);
       }
-      if (idx == 0 && leg.ident != "---" && route_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
+      if (idx == 0 && leg.ident != "---" && fpl_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
           last < kRouteSlots) {
         t.text(240, 40, "-", kGnsxlsGreen);
         t.text(280, 40, active_route[last].ident, kGnsxlsGreen);
