@@ -36,12 +36,11 @@ LatLon along(const LatLon& from, double course, double distance) {
   return out;
 }
 
-// The record index of the selected runway (0 when none is selected or it is not in the list).
+// The record index of the selected runway: selected_runway itself, the runway's index in
+// airport_runways as the MCU stores it and the tuning reads it (0 when it names no runway).
 int32_t selected_runway_record() {
-  if (selected_runway == -999) return 0;
-  const int64_t s = static_cast<int64_t>(runway_list_first) - 1 + selected_runway;
-  const int64_t last = std::min<int64_t>(airport_runway_count, slot_runway_capacity);
-  return s >= 1 && s <= last ? static_cast<int32_t>(s) : 0;
+  const RunwayRecord* rwy = selected_airport_runway();
+  return rwy == nullptr ? 0 : static_cast<int32_t>(rwy - airport_runways);
 }
 
 // A direction reduced the way the pattern's courses are: above 360 less 360, exactly 360 is 0.
