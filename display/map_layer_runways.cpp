@@ -54,6 +54,7 @@ double reduce_course(double c) {
 
 void draw_runway_centerline(gp::Graphics* g, int32_t radius_px, int32_t origin_x, int32_t origin_y, double range_nm,
                             double fx, double fy) {
+  const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm) || !usable_factor(fx) || !usable_factor(fy)) return;
   const double scale = static_cast<double>(radius_px) / range_nm;
   if (!std::isfinite(scale)) return;
@@ -112,6 +113,7 @@ void draw_runway_centerline(gp::Graphics* g, int32_t radius_px, int32_t origin_x
 }
 
 void draw_runways(gp::Graphics* g, int32_t radius_px, int32_t origin_x, int32_t origin_y, double range_nm) {
+  const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm)) return;
   const double scale = static_cast<double>(radius_px) / range_nm;
   if (!std::isfinite(scale)) return;
