@@ -103,6 +103,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     }
     for (auto& [header, t] : timed) t.seconds = 0.0;
 
+    const double begin = sim.simulated_seconds;
     double simulated = 0.0, wall = 0.0, rss_5 = 0.0;
     uint64_t frames = 0;
     while (simulated < 3600.0) {
@@ -110,7 +111,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
       runner.frame();
       wall += std::chrono::duration<double>(Clock::now() - start).count();
       ++frames;
-      if (!sim.fm.paused) simulated += sim.fm.sim_rate / kTicksPerSecond;
+      simulated = sim.simulated_seconds - begin;
       if (rss_5 == 0.0 && simulated >= 300.0) rss_5 = resident_mb();
     }
     const double rss_60 = resident_mb();
