@@ -7,6 +7,7 @@
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
 #include "nd/nd_state.h"
+#include "pfd/pfd_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nearby_lists.h"
 
@@ -57,8 +58,6 @@ void active_wpt_or_aircraft(double* lat, double* lon) {
   }
 }
 
-namespace {
-
 // A list whose build position is the never-built mark is rebuilt whatever the distance: the mark
 // is not a position, and measuring from it would leave the list empty near 81N 81E.
 bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, double limit) {
@@ -67,8 +66,6 @@ bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, d
   great_circle_dist_brg(lat, lon, build_lat, build_lon, d, b);
   return d > limit;
 }
-
-}  // namespace
 
 void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
   switch (list) {
@@ -144,6 +141,10 @@ void finish_frame(gp::Graphics* g, const PointFrame& frame) {
   if (g == nullptr || frame.kind != FrameKind::kP1000 || !frame.ok) return;
   apply_grid_scale(g, frame.pixel_width, frame.pixel_height, static_cast<int32_t>(frame.grid_w),
                    static_cast<int32_t>(frame.grid_h));
+}
+
+double p1000_layer_px_per_nm(const PointFrame& frame) {
+  return std::trunc(p1000mfd_radius_px * frame.sx) / p1000mfd_range;
 }
 
 void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,

@@ -593,22 +593,9 @@ class A320Picture {
 
 }  // namespace
 
-std::string nav1_station_ident() {
-  ModuleVar v;
-  v.number = 47;
-  lookup_var(v);
-  // Only a text the host gives as one is read, and no further than an identifier can reach.
-  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
-  return std::string(v.value.text, strnlen(v.value.text, 16));
-}
+std::string nav1_station_ident(size_t max_bytes) { return host_var_text(47, max_bytes); }
 
-double nav1_active_frequency_mhz() {
-  ModuleVar v;
-  v.number = 24;
-  lookup_var(v);
-  const uint32_t bcd = v.type == kVarTypeF64 ? static_cast<uint32_t>(saturate_i32(v.value.n)) : v.value.u;
-  return convert_digit_base(bcd, 16, 10) / 100.0 + 100.0;
-}
+double nav1_active_frequency_mhz() { return host_var_bcd_frequency_mhz(24); }
 
 void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) {
   if (state == nullptr || graphics == nullptr) return;

@@ -1,4 +1,4 @@
-// Drawing helpers shared by the A320 EADI and the B777 PFD: the centred design frame and the fine
+// Drawing helpers shared by the primary flight displays (and the P1000 MFD's kept fields): the centred design frame and the fine
 // grid about the attitude centre, per-call pens, brushes and fonts, bounded input values, the
 // flight-director bar motion and the rolling-digit drums of the readouts.
 #pragma once
@@ -124,5 +124,21 @@ struct Drum {
   int after, next, d, prev, before;
 };
 Drum make_drum(int d, int step, int top);
+
+// A value field of a picture kept between frames: it remembers the value it last drew, so an
+// incremental frame redraws it exactly when the value differs from what the surface shows, however
+// often the tick sampled it in between.
+class DrawnValue {
+ public:
+  bool differs(double value) const { return !drawn_ || !(value == last_); }
+  void drawn(double value) {
+    last_ = value;
+    drawn_ = true;
+  }
+
+ private:
+  double last_ = 0.0;
+  bool drawn_ = false;
+};
 
 }  // namespace vyr::pfd

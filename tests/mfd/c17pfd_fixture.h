@@ -1,0 +1,157 @@
+// The C-17 MFD's PFD, engine and configuration renderers drawn through the recorder as the draw
+// entry calls them: the surface of the gauge (246 x 241, its design grid, unless a test asks for
+// another size), the world transform scaled to the grid and translated to the format's centre,
+// and a desk simulation behind the readers. Helpers give back design-grid positions.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/display_state.h"
+#include "frame/aircraft_file.h"
+#include "frame/config.h"
+#include "guidance/fms_state.h"
+#include "guidance/tick_actions.h"
+#include "host/desk_sim.h"
+#include "mfd/c17mfd.h"
+#include "mfd/mfd_state.h"
+#include "pfd/pfd_state.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr::test {
+
+namespace gp = gdiplus;
+
+inline constexpr gp::ARGB kC17pWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kC17pGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kC17pGreenPen = 0xFF25C817u;
+inline constexpr gp::ARGB kC17pYellow = 0xFFFFFF00u;
+inline constexpr gp::ARGB kC17pRed = 0xFFFF0000u;
+inline constexpr gp::ARGB kC17pCyan = 0xFF18C2E7u;
+inline constexpr gp::ARGB kC17pMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kC17pAmber = 0xFFE9B73Eu;
+inline constexpr gp::ARGB kC17pBlack = 0xFF000000u;
+
+using Renderer = void (*)(DisplayState*, gp::Graphics*);
+
+class C17Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
+    sim_.install();
+    fd_bank_bar = fd_pitch_bar = 0.0;
+    disp_fpv = 0;
+    disp_c17_spd_trend = 0;
+  }
+  void TearDown() override {
+    sim_.uninstall();
+    gp::GdiplusShutdown(token_);
+  }
+
+  // One renderer call as the draw entry makes it for a format (1 the PFD, 9..12 the engine and
+  // configuration pages), on a surface of w x h pixels. Checks that the renderer hands the
+  // caller's world transform back.
+  void render(Renderer fn, uint32_t format, int32_t w = 246, int32_t h = 241) {
+    c17mfd_center_x = 122;
+    c17mfd_center_y = format == 1 ? 110 : 121;
+    sx_ = w / 246.0;
+    sy_ = h / 241.0;
+    surface_ = std::make_unique<gp::PixelSurface>(w, h);
+    rec_.clear();
+    surface_->set_recorder(&rec_);
+    state_.pixel_width = w;
+    state_.pixel_height = h;
+    gp::Graphics g(surface_->hdc());
+    g.SetSmoothingMode(gp::SmoothingModeHighQuality);
+    g.SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
+    g.ScaleTransform(static_cast<float>(w) / 246.0f, static_cast<float>(h) / 241.0f);
+    gp::SolidBrush background(gp::Color(0xFF000000u));
+    g.FillRectangle(&background, 0, 0, 246, 241);
+    g.TranslateTransform(static_cast<float>(c17mfd_center_x), static_cast<float>(c17mfd_center_y));
+    gp::Matrix before, after;
+    g.GetTransform(&before);
+    first_ = rec_.records.size();
+    fn(&state_, &g);
+    g.GetTransform(&after);
+    float a[6], b[6];
+    before.GetElements(a);
+    after.GetElements(b);
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(a[i], b[i]) << "the renderer left another transform, element " << i;
+  }
+
+  // Design-grid position of a record's point i.
+  double gx(const gp::DrawRecord* r, size_t i = 0) const { return r->device.at(i).X / sx_; }
+  double gy(const gp::DrawRecord* r, size_t i = 0) const { return r->device.at(i).Y / sy_; }
+
+  // What the renderer drew (the fixture's background fill left out).
+  std::vector<const gp::DrawRecord*> drawn(gp::RecordKind kind) const {
+    std::vector<const gp::DrawRecord*> out;
+    for (size_t i = first_; i < rec_.records.size(); ++i)
+      if (rec_.records[i].kind == kind) out.push_back(&rec_.records[i]);
+    return out;
+  }
+  std::vector<const gp::DrawRecord*> texts(const std::string& s) const {
+    std::vector<const gp::DrawRecord*> out;
+    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString))
+      if (r->text == s) out.push_back(r);
+    return out;
+  }
+  // The one text s whose corner is at grid (x, y); null when there is none.
+  const gp::DrawRecord* text_at(const std::string& s, double x, double y, double tol = 0.05) const {
+    for (const gp::DrawRecord* r : texts(s))
+      if (std::fabs(gx(r) - x) < tol && std::fabs(gy(r) - y) < tol) return r;
+    return nullptr;
+  }
+  // Every text drawn, in order.
+  std::vector<std::string> all_texts() const {
+    std::vector<std::string> out;
+    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString)) out.push_back(r->text);
+    return out;
+  }
+  // Texts whose corner lies in a grid box, in drawing order.
+  std::vector<std::string> texts_in(double x0, double x1, double y0, double y1) const {
+    std::vector<std::string> out;
+    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString))
+      if (gx(r) >= x0 && gx(r) <= x1 && gy(r) >= y0 && gy(r) <= y1) out.push_back(r->text);
+    return out;
+  }
+  // Lines of a pen colour from grid (x1, y1) to (x2, y2) (either way round).
+  const gp::DrawRecord* line_at(gp::ARGB colour, double x1, double y1, double x2, double y2, double tol = 0.05) const {
+    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawLine)) {
+      if (!r->has_pen || r->pen.color != colour) continue;
+      auto near = [&](size_t i, double x, double y) { return std::fabs(gx(r, i) - x) < tol && std::fabs(gy(r, i) - y) < tol; };
+      if ((near(0, x1, y1) && near(1, x2, y2)) || (near(0, x2, y2) && near(1, x1, y1))) return r;
+    }
+    return nullptr;
+  }
+  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
+    std::vector<const gp::DrawRecord*> out;
+    for (const gp::DrawRecord* r : drawn(kind))
+      if (r->has_pen && r->pen.color == colour) out.push_back(r);
+    return out;
+  }
+  std::vector<const gp::DrawRecord*> fills(gp::RecordKind kind, gp::ARGB colour) const {
+    std::vector<const gp::DrawRecord*> out;
+    for (const gp::DrawRecord* r : drawn(kind))
+      if (r->has_brush && r->color == colour) out.push_back(r);
+    return out;
+  }
+  size_t count() const { return rec_.records.size() - first_; }
+  std::string dump() const { return rec_.dump(); }
+
+  host::DeskSim sim_;
+  gp::ULONG_PTR token_ = 0;
+  DisplayState state_;
+  std::unique_ptr<gp::PixelSurface> surface_;
+  gp::Recorder rec_;
+  size_t first_ = 0;
+  double sx_ = 1, sy_ = 1;
+};
+
+// Host token values for the readers' conversions.
+inline double rankine(double celsius) { return celsius * 9.0 / 5.0 + 491.69; }
+
+}  // namespace vyr::test
