@@ -941,10 +941,10 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       connect_drawing_instance(gauge);
       if (gauge != nullptr && !counted && gauge->module_state.drawing_connected) ++c17mfd_instances_connected;
       if (!c17mfd_variables_created) {
-        register_named_variable("MFDX1 mode");
-        register_named_variable("MFDX2 mode");
-        register_named_variable("MFDX3 mode");
-        register_named_variable("MFDX4 mode");
+        // A new variable holds 0, which would ask for the PFD: each starts with no request.
+        for (const char* name : {"MFDX1 mode", "MFDX2 mode", "MFDX3 mode", "MFDX4 mode"}) {
+          set_named_variable_value(register_named_variable(name), 10.0);
+        }
         c17mfd_variables_created = true;
       }
       break;
