@@ -70,10 +70,10 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
   for (int32_t a = 0; a < 360; a += 5) {
     centred_frame(g, st, a - heading);
     if (a % 30 != 0) {
-      line(g, t.white2, 0, -85, 0, -90);
+      line_i(g, t.white2, 0, -85, 0, -90);
       continue;
     }
-    line(g, t.white2, 0, -80, 0, -90);
+    line_i(g, t.white2, 0, -80, 0, -90);
     const char* cardinal = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : nullptr;
     const std::string label = cardinal ? std::string(cardinal) : format_label(kLabelMax, "%02d", a / 10);
     g->TranslateTransform(0.0f, -70.0f);
@@ -86,13 +86,13 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
 void course_indicator(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
   centred_frame(g, st, nav1_obs - heading_magnetic);
   for (const int32_t x : {-50, -25, 25, 50}) g->DrawEllipse(&t.white2, x - 3, -3, 6, 6);
-  line(g, t.magenta2, 0, -30, 0, -90);
-  line(g, t.magenta2, 0, 30, 0, 90);
+  line_i(g, t.magenta2, 0, -30, 0, -90);
+  line_i(g, t.magenta2, 0, 30, 0, 90);
   const int32_t d = course_offset(nav1_course_deviation);
-  line(g, t.magenta2, d, -30, d, 30);
+  line_i(g, t.magenta2, d, -30, d, 30);
   fill(g, t.magenta, {{0, -55}, {5, -50}, {-5, -50}});
-  line(g, t.cyan2, 0, -90, 0, -100);
-  line(g, t.cyan2, -5, -95, 5, -95);
+  line_i(g, t.cyan2, 0, -90, 0, -100);
+  line_i(g, t.cyan2, -5, -95, 5, -95);
 }
 
 void glideslope_scale(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
@@ -115,10 +115,10 @@ void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& 
   if (adf_signal > 0.0) {
     centred_frame(g, st, adf_relative_bearing + 360.0);
     fill(g, t.cyan, {{0, -90}, {5, -82}, {-5, -82}});
-    line(g, t.cyan2, 0, -60, 0, -90);
-    line(g, t.cyan2, 0, 60, 0, 90);
-    line(g, t.cyan2, 0, 81, 8, 87);
-    line(g, t.cyan2, 0, 81, -8, 87);
+    line_i(g, t.cyan2, 0, -60, 0, -90);
+    line_i(g, t.cyan2, 0, 60, 0, 90);
+    line_i(g, t.cyan2, 0, 81, 8, 87);
+    line_i(g, t.cyan2, 0, 81, -8, 87);
   }
   if (nav1 && !localizer) {
     centred_frame(g, st, station_bearing(nav1_relative_bearing, heading) - heading);
@@ -129,12 +129,12 @@ void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& 
     centred_frame(g, st, station_bearing(nav2_relative_bearing, heading) - heading);
     polyline(g, t.green2,
              {{0, -60}, {-6, -60}, {-6, -65}, {-3, -65}, {-3, -85}, {0, -90}, {3, -85}, {3, -65}, {6, -65}, {6, -60}, {0, -60}});
-    line(g, t.green1, 0, -60, 0, -90);
+    line_i(g, t.green1, 0, -60, 0, -90);
     polyline(g, t.green2,
              {{0, 60}, {3, 65}, {3, 80}, {8, 85}, {8, 90}, {0, 85}, {-8, 90}, {-8, 85}, {-3, 80}, {-3, 65}, {0, 60}});
-    line(g, t.green1, 0, 60, 0, 90);
-    line(g, t.green2, 0, 81, 8, 88);
-    line(g, t.green2, 0, 81, -8, 88);
+    line_i(g, t.green1, 0, 60, 0, 90);
+    line_i(g, t.green2, 0, 81, 8, 88);
+    line_i(g, t.green2, 0, 81, -8, 88);
   }
 }
 
@@ -150,13 +150,13 @@ void draw_hsi_c17mfd(DisplayState* state, gp::Graphics* g) {
 
   text_fields(g, st, t, nav1, glideslope, localizer);
   centred_frame(g, st);
-  line(g, t.white2, 0, -10, 0, 15);
-  line(g, t.white2, -10, 0, 10, 0);
-  line(g, t.white2, -5, 10, 5, 10);
+  line_i(g, t.white2, 0, -10, 0, 15);
+  line_i(g, t.white2, -10, 0, 10, 0);
+  line_i(g, t.white2, -5, 10, 5, 10);
   compass_card(g, st, t);
   for (int32_t k = 0; k < 8; ++k) {
     centred_frame(g, st, 45.0 * k);
-    line(g, t.white2, 0, -92, 0, -102);
+    line_i(g, t.white2, 0, -92, 0, -102);
   }
   centred_frame(g, st);
   g->DrawEllipse(&t.white2, -90, -90, 180, 180);

@@ -111,7 +111,7 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const MapTools& t, co
     const double d = a - heading;
     if (!mark_shown(d, v.card_limit)) continue;
     centred_frame(g, st, d);
-    line(g, t.white2, 0, -(r - (a % 10 == 0 ? 8 : 4)), 0, -r);
+    line_i(g, t.white2, 0, -(r - (a % 10 == 0 ? 8 : 4)), 0, -r);
     if (a % 30 != 0) continue;
     const char* cardinal = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : nullptr;
     const std::string label = cardinal ? std::string(cardinal) : format_label(kLabelMax, "%02d", a / 10);
@@ -125,8 +125,8 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const MapTools& t, co
 void draw_heading_bug(gp::Graphics* g, const DisplayState& st, const MapTools& t, int32_t r) {
   centred_frame(g, st, heading_bug - heading_magnetic);
   g->DrawRectangle(&t.magenta2, -5, -(r + 5), 10, 5);
-  line(g, t.magenta2_dash, 0, -r, 0, -(r + 5));
-  line(g, t.magenta2_dash, 0, 0, 0, -r);
+  line_i(g, t.magenta2_dash, 0, -r, 0, -(r + 5));
+  line_i(g, t.magenta2_dash, 0, 0, 0, -r);
 }
 
 void deviation_scales(gp::Graphics* g, const MapTools& t, const View& v) {

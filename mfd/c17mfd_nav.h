@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "display/map_layer_common.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -87,17 +88,16 @@ inline constexpr size_t kLabelMax = 16;
 void design_frame(gp::Graphics* g, const DisplayState& st);
 void centred_frame(gp::Graphics* g, const DisplayState& st, double angle = 0.0);
 
-// Lines with saturated integer coordinates.
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
+// Lines with saturated integer coordinates; texts at their top-left corner.
+using map_layer::line_i;
 void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
 void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
 
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px);  // bold
+// The bold fonts of the display.
+struct FontTool : map_layer::LayerFont {
+  FontTool(const char* name, double size_px) : LayerFont(name, size_px, gp::FontStyleBold) {}
 };
-// A text with its top-left corner at (x, y); empty texts and points that are not finite draw nothing.
+// Empty texts and points that are not finite draw nothing.
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
 
 // The deviation offsets of the course bar (value / 2.54) and the glideslope diamond (value / 3.175),
