@@ -16,6 +16,7 @@
 #include "host/panel_runner.h"
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
+#include "tests/support/c17mfd_route.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -76,35 +77,12 @@ constexpr const char* kFourMfds =
     "gauge04=vyr1!C17_MFCP, 0, 320\n"
     "gauge05=vyr1!C17_MFD, 440, 320, 552, 624, 2\n";
 
-// A route over the embedded data set, with a DISCO row, flown from between TCM and OLM.
-void fly_route_with_a_discontinuity() {
-  const char* idents[] = {"KSEA", "SEA", "TCM", "DISCO", "OLM", "BTG", "PDX", "KPDX"};
-  vyr::active_route_last = -1;
-  for (const char* id : idents) {
-    vyr::RouteLeg& leg = vyr::active_route[++vyr::active_route_last];
-    leg = vyr::RouteLeg{};
-    leg.ident = id;
-    if (std::strcmp(id, "DISCO") == 0) continue;
-    const bool airport = std::strlen(id) == 4;
-    const vyr::NavRecord* table = airport ? vyr::airport_table : vyr::navaid_table;
-    const int32_t count = airport ? vyr::airport_count : vyr::navaid_count;
-    for (int32_t i = 1; i <= count; ++i) {
-      if (std::strcmp(table[i].ident, id) == 0) {
-        leg.lat = table[i].latitude;
-        leg.lon = table[i].longitude;
-        break;
-      }
-    }
-  }
-  vyr::active_wpt_index = 4;
-}
-
 TEST(C17Desk, FourMfdsFollowTheirVariablesBezelKeysAndTheControlPanel) {
   C17Panel p(kFourMfds);
   ASSERT_TRUE(p.ok) << p.why;
   p.runner.start();
   ASSERT_GT(vyr::airport_count, 0);  // the C17_MFD did the start-up loads
-  fly_route_with_a_discontinuity();
+  ASSERT_TRUE(vyr::test::c17mfd_fly_seattle_portland());
   ASSERT_TRUE(p.run(
       "aircraft lat 47.06\n"
       "aircraft lon -122.70\n"
