@@ -99,7 +99,7 @@ void glideslope_scale(gp::Graphics* g, const DisplayState& st, const HsiTools& t
   centred_frame(g, st);
   polyline(g, t.white1, {{111, 23}, {111, 27}, {119, 27}, {119, 23}, {111, 23}});
   for (const int32_t y : {-15, 5, 45, 65}) g->DrawEllipse(&t.white1, 113, y, 4, 4);
-  const int32_t gs = saturate_i32(nav1_glideslope_deviation / 3.175 + 29.0);
+  const int32_t gs = bounded_offset(nav1_glideslope_deviation / 3.175 + 29.0);
   fill(g, t.magenta, {{115, gs - 5}, {110, gs}, {115, gs + 5}, {120, gs}});
 }
 

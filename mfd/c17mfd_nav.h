@@ -100,8 +100,11 @@ struct FontTool : map_layer::LayerFont {
 // Empty texts and points that are not finite draw nothing.
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
 
-// The deviation offsets of the course bar (value / 2.54) and the glideslope diamond (value / 3.175),
-// truncated toward zero and saturated.
+// A design offset truncated toward zero and kept within kOffsetLimit, far off the screen, so the
+// points built around it stay inside the integer range (a value that is no number gives 0).
+inline constexpr int32_t kOffsetLimit = 10000;
+int32_t bounded_offset(double units);
+// The deviation offsets of the course bar (value / 2.54) and the glideslope diamond (value / 3.175).
 int32_t course_offset(double deviation);
 int32_t glideslope_offset(double deviation);
 

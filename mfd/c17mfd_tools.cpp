@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,8 +36,9 @@ void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::st
   map_layer::text_at(g, s, font, brush, x, y);
 }
 
-int32_t course_offset(double deviation) { return saturate_i32(deviation / 2.54); }
-int32_t glideslope_offset(double deviation) { return saturate_i32(deviation / 3.175); }
+int32_t bounded_offset(double units) { return std::clamp(saturate_i32(units), -kOffsetLimit, kOffsetLimit); }
+int32_t course_offset(double deviation) { return bounded_offset(deviation / 2.54); }
+int32_t glideslope_offset(double deviation) { return bounded_offset(deviation / 3.175); }
 
 bool nav1_to(double relative_bearing, double heading, double course) {
   const double d = std::remainder(relative_bearing + heading - course, 360.0);
