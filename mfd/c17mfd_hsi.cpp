@@ -15,21 +15,6 @@ using namespace c17mfd_tools;
 
 namespace {
 
-struct HsiTools {
-  gp::Pen white1{gp::Color(kWhite), 1.0f};
-  gp::Pen white2{gp::Color(kWhite), 2.0f};
-  gp::Pen green1{gp::Color(kGreen), 1.0f};
-  gp::Pen green2{gp::Color(kGreen), 2.0f};
-  gp::Pen magenta2{gp::Color(kMagenta), 2.0f};
-  gp::Pen cyan2{gp::Color(kCyan), 2.0f};
-  gp::SolidBrush white{gp::Color(kWhite)};
-  gp::SolidBrush green{gp::Color(kGreen)};
-  gp::SolidBrush magenta{gp::Color(kMagenta)};
-  gp::SolidBrush cyan{gp::Color(kCyan)};
-  FontTool font9{"Arial", 9.0};
-  FontTool font11{"Arial", 11.0};
-  FontTool font14{"Arial", 14.0};
-};
 
 // The station bearing from the relative bearing, reduced once below 360.
 double station_bearing(double relative, double heading) {
@@ -38,7 +23,7 @@ double station_bearing(double relative, double heading) {
   return b;
 }
 
-void text_fields(gp::Graphics* g, const DisplayState& st, const HsiTools& t, bool nav1, bool glideslope,
+void text_fields(gp::Graphics* g, const DisplayState& st, const NavTools& t, bool nav1, bool glideslope,
                  bool localizer) {
   centred_frame(g, st);
   if (nav1) {
@@ -65,7 +50,7 @@ void text_fields(gp::Graphics* g, const DisplayState& st, const HsiTools& t, boo
   text(g, t.font9, t.green, format_label(kLabelMax, "GS %3.0f", ground_speed), -120, 110);
 }
 
-void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
+void compass_card(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
   const double heading = heading_magnetic;
   for (int32_t a = 0; a < 360; a += 5) {
     centred_frame(g, st, a - heading);
@@ -74,8 +59,7 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
       continue;
     }
     line_i(g, t.white2, 0, -80, 0, -90);
-    const char* cardinal = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : nullptr;
-    const std::string label = cardinal ? std::string(cardinal) : format_label(kLabelMax, "%02d", a / 10);
+    const std::string label = compass_label(a);
     g->TranslateTransform(0.0f, -70.0f);
     const double back = heading - a;
     if (std::isfinite(back)) g->RotateTransform(static_cast<float>(back));
@@ -83,7 +67,7 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
   }
 }
 
-void course_indicator(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
+void course_indicator(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
   centred_frame(g, st, nav1_obs - heading_magnetic);
   for (const int32_t x : {-50, -25, 25, 50}) g->DrawEllipse(&t.white2, x - 3, -3, 6, 6);
   line_i(g, t.magenta2, 0, -30, 0, -90);
@@ -95,7 +79,7 @@ void course_indicator(gp::Graphics* g, const DisplayState& st, const HsiTools& t
   line_i(g, t.cyan2, -5, -95, 5, -95);
 }
 
-void glideslope_scale(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
+void glideslope_scale(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
   centred_frame(g, st);
   polyline(g, t.white1, {{111, 23}, {111, 27}, {119, 27}, {119, 23}, {111, 23}});
   for (const int32_t y : {-15, 5, 45, 65}) g->DrawEllipse(&t.white1, 113, y, 4, 4);
@@ -103,7 +87,7 @@ void glideslope_scale(gp::Graphics* g, const DisplayState& st, const HsiTools& t
   fill(g, t.magenta, {{115, gs - 5}, {110, gs}, {115, gs + 5}, {120, gs}});
 }
 
-void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& t, bool nav1, bool localizer) {
+void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const NavTools& t, bool nav1, bool localizer) {
   const double heading = heading_magnetic;
   centred_frame(g, st, heading_bug - heading);
   polyline(g, t.cyan2, {{0, -90}, {-5, -90}, {-5, -95}, {0, -95}, {0, -90}});
@@ -143,7 +127,7 @@ void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& 
 void draw_hsi_c17mfd(DisplayState* state, gp::Graphics* g) {
   if (state == nullptr || g == nullptr) return;
   const DisplayState& st = *state;
-  const HsiTools t;
+  const NavTools t;
   const bool nav1 = get_nav1_signal() > 0.0;
   const bool glideslope = get_nav1_has_glideslope();
   const bool localizer = get_nav1_is_localizer();

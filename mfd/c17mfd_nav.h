@@ -97,6 +97,34 @@ void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Poi
 struct FontTool : map_layer::LayerFont {
   FontTool(const char* name, double size_px) : LayerFont(name, size_px, gp::FontStyleBold) {}
 };
+// The pens, brushes and fonts of the HSI and the map views, made for one call.
+struct NavTools {
+  gp::Pen white1{gp::Color(kWhite), 1.0f};
+  gp::Pen white2{gp::Color(kWhite), 2.0f};
+  gp::Pen white2_dash{gp::Color(kWhite), 2.0f};
+  gp::Pen green1{gp::Color(kGreen), 1.0f};
+  gp::Pen green2{gp::Color(kGreen), 2.0f};
+  gp::Pen magenta2{gp::Color(kMagenta), 2.0f};
+  gp::Pen magenta2_dash{gp::Color(kMagenta), 2.0f};
+  gp::Pen cyan2{gp::Color(kCyan), 2.0f};
+  gp::SolidBrush white{gp::Color(kWhite)};
+  gp::SolidBrush green{gp::Color(kGreen)};
+  gp::SolidBrush magenta{gp::Color(kMagenta)};
+  gp::SolidBrush cyan{gp::Color(kCyan)};
+  FontTool font8{"Arial", 8.0};
+  FontTool font9{"Arial", 9.0};
+  FontTool font11{"Arial", 11.0};
+  FontTool font12{"Arial", 12.0};
+  FontTool font14{"Arial", 14.0};
+  NavTools() {
+    white2_dash.SetDashStyle(gp::DashStyleDash);
+    magenta2_dash.SetDashStyle(gp::DashStyleDash);
+  }
+};
+
+// The compass card's label of a multiple of 30 degrees: N, E, S, W, else the tens ("03", "33").
+std::string compass_label(int32_t degrees);
+
 // Empty texts and points that are not finite draw nothing.
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "display/label_text.h"
 #include "frame/panel_services.h"
 #include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
@@ -34,6 +35,16 @@ void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Poi
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
   if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
   map_layer::text_at(g, s, font, brush, x, y);
+}
+
+std::string compass_label(int32_t a) {
+  switch (a) {
+    case 0: return "N";
+    case 90: return "E";
+    case 180: return "S";
+    case 270: return "W";
+    default: return format_label(kLabelMax, "%02d", a / 10);
+  }
 }
 
 int32_t bounded_offset(double units) { return std::clamp(saturate_i32(units), -kOffsetLimit, kOffsetLimit); }
