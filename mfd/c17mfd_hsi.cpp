@@ -15,7 +15,6 @@ using namespace c17mfd_tools;
 
 namespace {
 
-
 // The station bearing from the relative bearing, reduced once below 360.
 double station_bearing(double relative, double heading) {
   double b = relative + heading;

@@ -17,7 +17,6 @@ using namespace c17mfd_tools;
 
 namespace {
 
-
 struct Ring {
   int32_t radius;
   float start, sweep;
