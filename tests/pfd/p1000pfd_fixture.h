@@ -19,6 +19,7 @@
 #include "pfd/p1000pfd.h"
 #include "pfd/pfd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/recorder_queries.h"
 
 namespace vyr::test {
 
@@ -64,28 +65,14 @@ class P1000Pfd : public ::testing::Test {
 
   const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
   const gp::DrawRecord* text_near(const std::string& s, double x, double y, double tol = 0.05) const {
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == gp::RecordKind::DrawString && r.text == s && !r.device.empty() &&
-          std::fabs(r.device[0].X - x) <= tol && std::fabs(r.device[0].Y - y) <= tol) {
-        return &r;
-      }
-    }
-    return nullptr;
+    return text_near_in(rec_, s, x, y, tol);
   }
   std::vector<const gp::DrawRecord*> of(gp::RecordKind kind) const { return rec_.of_kind(kind); }
   std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    }
-    return out;
+    return strokes_of(rec_, kind, colour);
   }
   std::vector<const gp::DrawRecord*> fills(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_brush && r.color == colour) out.push_back(&r);
-    }
-    return out;
+    return fills_of(rec_, kind, colour);
   }
   // A black erase rectangle at (x, y, w, h) of the design grid.
   bool erased(double x, double y, double w, double h) const {

@@ -9,13 +9,7 @@
 namespace vyr::test {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-gp::PointF rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * kPi / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
-}
+gp::PointF rotated(double cx, double cy, double a, double x, double y) { return rotated_point(cx, cy, a, x, y); }
 
 class P1000Hsi : public P1000Pfd {
  protected:
