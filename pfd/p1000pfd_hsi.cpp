@@ -210,6 +210,9 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
     if (get_nav1_unavailable() == 0) g1->FillRectangle(colour, c.dev - 1, -28, 2, 43);
     g1->FillRectangle(colour, -1, 15, 2, 69);
   }
+  // A pointer beside the arc would stand over the legends: the pointers keep to the arc's area.
+  centred_frame(g1, st, cx, cy1);
+  g1->SetClip(&clip);
   if (p1000pfd_bearing1_source >= 1) {
     const gp::Pen* cyan = t.pen(kP1000pfdCyan, 1.0);
     centred_frame(g1, st, cx, cy2, bearing1() - heading);
@@ -224,6 +227,7 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
     lines(g1, white1, {{-4, 60}, {-4, 75}, {4, 75}, {4, 60}});
     lines(g1, white1, {{0, 20}, {14, 30}, {-14, 30}, {0, 20}});
   }
+  g1->ResetClip();
 }
 
 }  // namespace

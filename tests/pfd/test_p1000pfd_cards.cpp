@@ -112,5 +112,43 @@ TEST_F(P1000PfdCards, IlsApproach) {
   write("p1000pfd_ils_x2.png", 2);
 }
 
+TEST_F(P1000PfdCards, ArcHsiWithTheFmsAndBothBearingPointers) {
+  // The alternative pictures no control selects yet: the arc HSI on the FMS, both pointers, ET.
+  p1000pfd_hsi_arc_mode = 1;
+  p1000pfd_nav1_source = 0;
+  p1000pfd_fms_source = 1;
+  p1000pfd_bearing1_source = 2;
+  p1000pfd_bearing2_source = 1;
+  p1000pfd_timer_mode = 1;
+  p1000pfd_et_seconds = 5025;
+  indicated_airspeed = 280.0;
+  indicated_altitude = 24000.0;
+  ap_altitude_bug = 24000.0;
+  radio_altitude = 9000.0;
+  heading_magnetic = 272.0;
+  heading_bug = 280.0;
+  magnetic_variation = 0.0;
+  active_route[0] = RouteLeg{};
+  active_route[0].ident = "FROM";
+  active_route[0].lon = 1.0;
+  active_route[1] = RouteLeg{};
+  active_route[1].ident = "TO";
+  active_route_last = 1;
+  active_wpt_index = 1;
+  desired_track = 270.0;
+  leg_length = 60.0;
+  aircraft_lat = 1.0 / 60.0;  // 1 nm north of a westbound leg: the course lies left
+  aircraft_lon = 0.5;
+  dist_to_active_wpt = 30.0;
+  ground_speed = 420.0;
+  mach_number = 0.74;
+  ap_speed_bug = 280.0;
+  sim_.set_token(22, 250.0);  // the NDB bearing
+  write("p1000pfd_arc_fms.png", 2);
+  EXPECT_NE(text("01:23"), nullptr);
+  EXPECT_NE(text("272"), nullptr);
+  EXPECT_NE(text("DTRK"), nullptr);
+}
+
 }  // namespace
 }  // namespace vyr::test
