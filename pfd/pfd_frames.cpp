@@ -40,6 +40,20 @@ void PfdFrames::fine(double rotate_deg) const {
 int32_t PfdFrames::X(double x) const { return saturate_i32(x * fx_); }
 int32_t PfdFrames::Y(double y) const { return saturate_i32(y * fy_); }
 
+SubFrame::SubFrame(gp::Graphics* g, int32_t w, int32_t h, double grid_w, double grid_h, double n)
+    : g_(g), n_(n), kx_(n * w / grid_w), ky_(n * h / grid_h) {
+  if (!std::isfinite(kx_)) kx_ = 0.0;
+  if (!std::isfinite(ky_)) ky_ = 0.0;
+}
+
+void SubFrame::enter() const {
+  g_->ResetTransform();
+  g_->ScaleTransform(static_cast<float>(1.0 / n_), static_cast<float>(1.0 / n_));
+}
+
+int32_t SubFrame::X(double x) const { return saturate_i32(x * kx_); }
+int32_t SubFrame::Y(double y) const { return saturate_i32(y * ky_); }
+
 const gp::Pen* PfdTools::pen(gp::ARGB colour, double width) {
   const float w = gp::saturate_real(width);
   for (const PenEntry& e : pens_) {

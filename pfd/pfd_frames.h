@@ -63,6 +63,27 @@ class PfdFrames {
   double cx_, cy_;
 };
 
+// A frame scaled down by n (the world transform reset and scaled by 1/n), in which a design-unit
+// value becomes the integer n x (pixels / grid) x value, truncated and saturated: integer drawing
+// calls then place a tape's scale to 1/n of a device pixel.
+class SubFrame {
+ public:
+  SubFrame(gp::Graphics* g, int32_t w, int32_t h, double grid_w, double grid_h, double n);
+  // Reset and scale by 1/n.
+  void enter() const;
+  int32_t X(double x) const;
+  int32_t Y(double y) const;
+  gp::Point P(double x, double y) const { return gp::Point(X(x), Y(y)); }
+  // A font size in design pixels taken into the frame (by the vertical factor).
+  double size(double design_px) const { return design_px * ky_; }
+  double kx() const { return kx_; }
+  double ky() const { return ky_; }
+
+ private:
+  gp::Graphics* g_;
+  double n_, kx_, ky_;
+};
+
 // Pens, brushes and fonts of one renderer call, made when first asked for and deleted with the
 // object at the end of the call.
 class PfdTools {

@@ -21,6 +21,7 @@
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/recorder_queries.h"
 
 namespace vyr::test {
 
@@ -74,43 +75,17 @@ class Du1000 : public ::testing::Test {
   }
 
   std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    }
-    return out;
+    return strokes_of(rec_, kind, colour);
   }
   const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-  // The text s drawn with its top-left corner within tol of (x, y), or null.
   const gp::DrawRecord* text_near(const std::string& s, double x, double y, double tol = 0.05) const {
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == gp::RecordKind::DrawString && r.text == s && !r.device.empty() &&
-          std::fabs(r.device[0].X - x) <= tol && std::fabs(r.device[0].Y - y) <= tol) {
-        return &r;
-      }
-    }
-    return nullptr;
+    return text_near_in(rec_, s, x, y, tol);
   }
-  int text_count(const std::string& s) const {
-    int n = 0;
-    for (const gp::DrawRecord& r : rec_.records) n += r.kind == gp::RecordKind::DrawString && r.text == s;
-    return n;
-  }
+  int text_count(const std::string& s) const { return text_count_in(rec_, s); }
   int count(gp::RecordKind kind) const { return rec_.count(kind); }
-  // A line (either direction) with its ends within tol of the given device points.
   const gp::DrawRecord* line_near(gp::ARGB colour, double x1, double y1, double x2, double y2,
                                   double tol = 0.6) const {
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, colour)) {
-      if (r->device.size() < 2) continue;
-      const auto near = [&](const gp::PointF& p, double x, double y) {
-        return std::fabs(p.X - x) <= tol && std::fabs(p.Y - y) <= tol;
-      };
-      if ((near(r->device[0], x1, y1) && near(r->device[1], x2, y2)) ||
-          (near(r->device[0], x2, y2) && near(r->device[1], x1, y1))) {
-        return r;
-      }
-    }
-    return nullptr;
+    return line_near_in(rec_, colour, x1, y1, x2, y2, tol);
   }
   std::string dump() const { return rec_.dump(); }
 
@@ -134,11 +109,8 @@ inline void du_text_at(const gp::DrawRecord* r, double x, double y, double tol =
   EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
 }
 
-// Where the point (x, y) of a frame at (cx, cy) rotated by a degrees clockwise lands.
 inline gp::PointF du_rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * 3.14159265358979323846 / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
+  return rotated_point(cx, cy, a, x, y);
 }
 
 }  // namespace vyr::test

@@ -390,5 +390,13 @@ TEST_F(Du1000Map, EntryFormatsByMode) {
   EXPECT_NE(text("AAA"), nullptr);
 }
 
+TEST_F(Du1000, WindowHandlerTogglesThePopup) {
+  EXPECT_FALSE(sim_.window_visible(kDu1000Window));
+  toggle_du1000_ehsi_window(0, 0, 0);
+  EXPECT_TRUE(sim_.window_visible(kDu1000Window));
+  toggle_du1000_ehsi_window(0, 0, 0);
+  EXPECT_FALSE(sim_.window_visible(kDu1000Window));
+}
+
 }  // namespace
 }  // namespace vyr::test
