@@ -289,6 +289,11 @@ Picture paint_resource_art(const ResourceArt& art) {
         fill_rect(p, r.x, r.y, r.w, r.h, 0xFF000000u);
       }
       for (const auto& r : art.keys) {
+        // A click area over a screen (the one that opens a popup) is not a key of the bezel.
+        const bool on_screen = std::any_of(art.windows.begin(), art.windows.end(), [&](const ArtRect& s) {
+          return r.x >= s.x && r.y >= s.y && r.x + r.w <= s.x + s.w && r.y + r.h <= s.y + s.h;
+        });
+        if (on_screen) continue;
         if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
         outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
       }
