@@ -46,6 +46,33 @@ void BM_LookupIdent(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupIdent)->Unit(benchmark::kMicrosecond);
 
+// The same lookup without the ident index: one record more than the index was built for makes
+// every table scanned, as before the index existed (side by side with the indexed figure).
+void BM_LookupIdentScan(benchmark::State& state) {
+  if (!world_loaded(state)) return;
+  int32_t index = 0;
+  std::string ident = sample_navaid(index);
+  const int32_t saved = vyr::intersection_count;
+  const int32_t saved_nav = vyr::navaid_count;
+  const int32_t saved_apt = vyr::airport_count;
+  if (saved >= vyr::intersection_table_capacity) --vyr::intersection_count;
+  else ++vyr::intersection_count;
+  if (saved_nav >= vyr::navaid_table_capacity) --vyr::navaid_count;
+  else ++vyr::navaid_count;
+  if (saved_apt >= vyr::airport_table_capacity) --vyr::airport_count;
+  else ++vyr::airport_count;
+  for (auto _ : state) {
+    vyr::lookup_ident = ident;
+    vyr::lookup_waypoint_entry(0);
+    benchmark::DoNotOptimize(vyr::candidate_count);
+  }
+  state.counters["candidates"] = vyr::candidate_count;
+  vyr::intersection_count = saved;
+  vyr::navaid_count = saved_nav;
+  vyr::airport_count = saved_apt;
+}
+BENCHMARK(BM_LookupIdentScan)->Unit(benchmark::kMicrosecond);
+
 void BM_LookupPlaceBearingDistance(benchmark::State& state) {
   if (!world_loaded(state)) return;
   int32_t index = 0;

@@ -19,6 +19,7 @@ struct PageEntry {
 // Pages that exist; every other number shows a cleared screen.
 constexpr PageEntry kPages[] = {
     {1, smiths_stored_flight_plans_page},
+    {3, smiths_perf_init_page},
     {6, smiths_rte_legs_page},
     {9, smiths_select_waypoint_page},
     {10, smiths_departures_page},
@@ -28,9 +29,17 @@ constexpr PageEntry kPages[] = {
     {23, smiths_init_ref_index_page},
     {24, smiths_dep_arr_index_page},
     {25, smiths_ident_page},
+    {26, smiths_pos_init_page},
     {27, smiths_takeoff_ref_page},
+    {28, smiths_ref_nav_data_page},
     {29, smiths_temp_nav_summary_page},
+    {31, smiths_nav_status_page},
+    {33, smiths_progress_page},
+    {34, smiths_econ_clb_page},
+    {35, smiths_econ_crz_page},
+    {36, smiths_econ_path_des_page},
     {37, smiths_fix_info_page},
+    {38, smiths_des_forecasts_page},
     {39, smiths_rte_hold_page},
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/cdu_clock.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
@@ -143,21 +144,7 @@ void smiths_fix_info_page(DisplayState* state, gp::Graphics* g) {
       double dist = 0.0;
       double brg = 0.0;
       great_circle_dist_brg(plat, plon, aircraft_lat, aircraft_lon, dist, brg);
-      double m = dist / ground_speed * 60.0;
-      const double hours = m / 60.0;
-      double H = 0.0;
-      if (hours >= 1.0) {
-        H = std::trunc(hours);
-        m -= 60.0 * H;
-      }
-      double hour = zulu_hour + H;
-      double minute = zulu_minute + m;
-      if (minute >= 60.0) {
-        hour += 1.0;
-        minute -= 60.0;
-      }
-      if (hour >= 24.0) hour -= 24.0;
-      page.large(145, y, format_label(kSmithsTextMax, "%02.0f%02.0fZ", std::trunc(hour), std::trunc(minute)));
+      page.large(145, y, cdu_clock_hhmm(cdu_clock_ahead(dist / ground_speed * 60.0, false)) + "Z");
       page.large(230, y, format_label(kSmithsTextMax, "%3.1f", dist));
     }
   }

@@ -134,16 +134,23 @@ void smiths_stored_flight_plans_page(DisplayState* state, gp::Graphics* g) {
   if (smiths_lsk == 11) pick = first + 5;
   if (pick < 1 || pick > count) return;
   // A copy: the load may rebuild the catalogue.
-  const std::string name = stored_flight_plans[pick].name;
-  load_route_file_cdu(name, 0);
+  // The catalogue's last entry (origin "NEXT FPL") starts an empty plan.
+  const std::string name =
+      stored_flight_plans[pick].origin == "NEXT FPL" ? std::string("NEXT FPL") : stored_flight_plans[pick].name;
+  const uint32_t before = route_state;
+  if (load_route_file_cdu(name, 0) == 0) {
+    // The file has gone since the catalogue was built: the plan in hand stays.
+    smiths_message = "UNABLE TO LOAD FP";
+    return;
+  }
+  // A new plan is being entered, as for a plan read from a file.
+  if (name == "NEXT FPL" && before == 0) active_wpt_index = 1;
   smiths_page = 22;
   smiths_rte_subpage = 1;
-  if (smiths_lsk == 11) {
-    if (mod_route_last > 1) build_route_airway_list();
-    route_state = 1;
-  } else {
-    route_state_step();
-  }
+  if (smiths_lsk == 11 && mod_route_last > 1) build_route_airway_list();
+  // The loaded plan waits for EXEC: a new route (2) below an active one, a modification (4) of an
+  // active route, whether or not one was already pending.
+  route_state = before >= 3 ? 4u : 2u;
 }
 
 void smiths_n1_limit_page(DisplayState* state, gp::Graphics* g) {

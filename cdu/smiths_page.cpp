@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "display/draw_frame.h"
 #include "flightplan/route.h"
@@ -30,6 +31,9 @@ void draw_entry_box_smiths(DisplayState* /*state*/, int32_t x, int32_t y, gp::Gr
 }
 
 SmithsPage::SmithsPage(DisplayState* state, gp::Graphics* g)
+    : SmithsPage(state, g, kSmithsGridWidth, kSmithsGridHeight, 227.0f) {}
+
+SmithsPage::SmithsPage(DisplayState* state, gp::Graphics* g, int32_t grid_width, int32_t grid_height, float bottom_y)
     : state_(state),
       g_(g),
       green_(kSmithsGreen),
@@ -39,9 +43,10 @@ SmithsPage::SmithsPage(DisplayState* state, gp::Graphics* g)
       large_(&arial_, 18.0f, gp::FontStyleRegular, gp::UnitPixel),
       small_(&arial_, 12.0f, gp::FontStyleRegular, gp::UnitPixel),
       right_to_left_(gp::StringFormatFlagsDirectionRightToLeft) {
+  bottom_y_ = bottom_y;
   right_to_left_.SetLineAlignment(gp::StringAlignmentNear);
   if (g_ != nullptr && state_ != nullptr)
-    apply_grid_scale(g_, state_->pixel_width, state_->pixel_height, kSmithsGridWidth, kSmithsGridHeight);
+    apply_grid_scale(g_, state_->pixel_width, state_->pixel_height, grid_width, grid_height);
 }
 
 void SmithsPage::text(const gp::Font& font, const gp::Brush& brush, float x, float y, std::string_view s) const {
@@ -84,7 +89,32 @@ void SmithsPage::route_status_tag(float ax, float mx) const {
 }
 
 void SmithsPage::bottom_line() const {
-  large(0.0f, 227.0f, smiths_message.empty() ? smiths_scratchpad : smiths_message);
+  const CduContext& cdu = active_cdu();
+  large(0.0f, bottom_y_, cdu.message.empty() ? cdu.scratchpad : cdu.message);
+}
+
+void SmithsPage::sized(float size, float x, float y, std::string_view s) const {
+  if (g_ == nullptr || s.empty()) return;
+  gp::Font font(&arial_, size, gp::FontStyleRegular, gp::UnitPixel);
+  text(font, green_, x, y, s);
+}
+
+void SmithsPage::courier_bold(float size, float x, float y, std::string_view s) const {
+  if (g_ == nullptr || s.empty()) return;
+  gp::FontFamily courier(std::string_view("Courier New"));
+  gp::Font font(&courier, size, gp::FontStyleBold, gp::UnitPixel);
+  text(font, green_, x, y, s);
+}
+
+void SmithsPage::line(float width, float x1, float y1, float x2, float y2) const {
+  if (g_ == nullptr) return;
+  gp::Pen pen(kSmithsGreen, width);
+  g_->DrawLine(&pen, x1, y1, x2, y2);
+}
+
+void SmithsPage::fill(float x, float y, float w, float h) const {
+  if (g_ == nullptr) return;
+  g_->FillRectangle(&green_, x, y, w, h);
 }
 
 }  // namespace vyr

@@ -25,6 +25,9 @@ void draw_entry_box_smiths(DisplayState* state, int32_t x, int32_t y, gdiplus::G
 class SmithsPage {
  public:
   SmithsPage(DisplayState* state, gdiplus::Graphics* g);
+  // A page in another design grid (the C-17 CDU's own pages are 365 x 289), with its bottom line
+  // at bottom_y.
+  SmithsPage(DisplayState* state, gdiplus::Graphics* g, int32_t grid_width, int32_t grid_height, float bottom_y);
   SmithsPage(const SmithsPage&) = delete;
   SmithsPage& operator=(const SmithsPage&) = delete;
 
@@ -46,8 +49,16 @@ class SmithsPage {
   // "ACT" at (ax, 0) while route_state is 3; "MOD" in black on a 3-character entry box at (20, 0)
   // while it is 4, the text at (mx, 0).
   void route_status_tag(float ax, float mx) const;
-  // The bottom line at (0, 227): the message when there is one, else the scratchpad.
+  // The bottom line at (0, 227): the message when there is one, else the scratchpad, of the unit
+  // being drawn.
   void bottom_line() const;
+  // Text in Arial of another size (15 and 20 on a few pages, Courier New bold 14 on NAV STATUS).
+  void sized(float size, float x, float y, std::string_view text) const;
+  void courier_bold(float size, float x, float y, std::string_view text) const;
+  // A line with the green pen of the given width.
+  void line(float width, float x1, float y1, float x2, float y2) const;
+  // A green filled rectangle.
+  void fill(float x, float y, float w, float h) const;
 
  private:
   void text(const gdiplus::Font& font, const gdiplus::Brush& brush, float x, float y, std::string_view s) const;
@@ -61,6 +72,7 @@ class SmithsPage {
   gdiplus::Font large_;
   gdiplus::Font small_;
   gdiplus::StringFormat right_to_left_;
+  float bottom_y_ = 227.0f;
 };
 
 }  // namespace vyr

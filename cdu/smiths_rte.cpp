@@ -80,8 +80,7 @@ void origin_entry() {
   build_route_airway_list();
   origin_ident = entry;
   mod_origin_ident = origin_ident;
-  toc_passed = 0;
-  tod_passed = 0;
+  start_new_vertical_plan();
   smiths_scratchpad.clear();
   sid_legs_runway = kNone;
   dep_runway = kNone;
@@ -111,7 +110,10 @@ void co_route_entry() {
     smiths_message = "NOT IN DATABASE";
     return;
   }
-  load_route_file_cdu(stored_flight_plans[found].name, 0);
+  if (load_route_file_cdu(stored_flight_plans[found].name, 0) == 0) {
+    smiths_message = "UNABLE TO LOAD FP";
+    return;
+  }
   if (mod_route_last > 1) build_route_airway_list();
   route_state = route_state < 3 ? 1 : 4;
   smiths_scratchpad.clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/cdu_clock.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
@@ -52,22 +53,7 @@ std::string fix_eta(const HoldEntry& h, int32_t n) {
   double d = 0.0;
   double b = 0.0;
   great_circle_dist_brg(aircraft_lat, aircraft_lon, h.points[0].lat, h.points[0].lon, d, b);
-  double m = d / ground_speed * 60.0;
-  const double hours = m / 60.0;
-  double H = 0.0;
-  if (hours >= 1.0) {
-    H = std::trunc(hours);
-    m -= 60.0 * H;
-  }
-  const bool local = disp_eta_local_time == 1;
-  double hour = (local ? local_hour : zulu_hour) + H;
-  double minute = zulu_minute + m;
-  if (minute > 60.0) {
-    hour += 1.0;
-    minute -= 60.0;
-  }
-  if (hour > 24.0) hour -= 24.0;
-  return format_label(kSmithsTextMax, local ? "%02.0f%02.0f.%1.0fL" : "%02.0f%02.0f.%1.0fZ", hour, minute, 5.5);
+  return cdu_time_ahead_text(d, false, 5.5);
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ void set_scratchpad(std::string text) {
   smiths_scratchpad = std::move(text);
 }
 
+// A new hold needs a free place in hold_list; with five holds the entry is refused before it
+// changes the route.
+bool room_for_hold() {
+  if (hold_count < kHoldMax) return true;
+  smiths_message = "INVALID ENTRY";
+  return false;
+}
+
 struct Row {
   int32_t leg = 0;
   bool hold = false;  // the hold row of `leg`
@@ -139,6 +147,7 @@ void left_key(DisplayState* state, const Row& row) {
       smiths_message = "INVALID ENTRY";
       return;
     }
+    if (!room_for_hold()) return;
     int32_t at = L > mlast + 1 ? mlast + 1 : L;
     if (insert_candidate_at(state, at, hold_at_candidate)) add_hold_at_leg(at, 1);
     return;
@@ -155,8 +164,9 @@ void right_key(DisplayState* state, const Row& row) {
     return;
   }
   const RouteLeg& leg = mod_route[L];
+  // Brought down in the order the entry reads it, speed first, so a second press stores it again.
   if (leg.altitude > 0 && leg.speed > 0)
-    set_scratchpad(format_label(kSmithsScratchpadMax, "%-5.0f/%-3.0f", leg.altitude, leg.speed));
+    set_scratchpad(format_label(kSmithsScratchpadMax, "%-3.0f/%-5.0f", leg.speed, leg.altitude));
 }
 
 // DIR INTC 6L without a noted leg: a direct-to the typed waypoint from the active leg.
@@ -220,6 +230,7 @@ void hold_fix_entry() {
 
 // HOLD AT 6R: a hold at the present position, put in at the active leg.
 void hold_at_present_position(DisplayState* state) {
+  if (!room_for_hold()) return;
   candidate_count = 1;
   NavRecord& c = candidate_waypoints[1];
   c = NavRecord{};
@@ -264,6 +275,7 @@ void key_6l(DisplayState* state) {
   if (smiths_legs_mode == 0 || smiths_scratchpad.empty()) return;
   if (smiths_legs_mode == 2) {
     if (smiths_hold_at_leg > 0) {
+      if (!room_for_hold()) return;
       if (smiths_hold_at_leg <= bounded_last(mod_route_last)) add_hold_at_leg(smiths_hold_at_leg, 1);
       smiths_scratchpad.clear();
       smiths_page = 39;

@@ -205,15 +205,19 @@ void draw_airports_c17mfd(DisplayState*, gp::Graphics* g, double sx, double sy, 
 }
 
 void draw_airports_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
-  if (p1000mfd_airports_on != 1 || p1000mfd_range > 80.0) return;
+  if (p1000mfd_airports_on != 1 || p1000mfd_range > 80.0 || !usable_factor(px_per_nm)) return;
   AirportPass pass;
   pass.range = p1000mfd_range;
   pass.margin = 10.0;
-  pass.px_per_nm = px_per_nm;
-  if (!pass_usable(pass)) return;
   PointFrame frame;
   if (!setup_frame(g, state, FrameKind::kP1000, 272, 314, p1000mfd_center_x, p1000mfd_center_y, 0, 0, &frame))
     return;
+  // The frame is in layer units, not design pixels: the airports share the navaids' scale.
+  pass.px_per_nm = p1000_layer_px_per_nm(frame);
+  if (!pass_usable(pass)) {
+    finish_frame(g, frame);
+    return;
+  }
   if (p1000mfd_plan_view != 0) {
     active_wpt_or_aircraft(&pass.ref_lat, &pass.ref_lon);
   } else {

@@ -7,6 +7,7 @@
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
 #include "nd/nd_state.h"
+#include "pfd/pfd_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nearby_lists.h"
 
@@ -144,6 +145,10 @@ void finish_frame(gp::Graphics* g, const PointFrame& frame) {
   if (g == nullptr || frame.kind != FrameKind::kP1000 || !frame.ok) return;
   apply_grid_scale(g, frame.pixel_width, frame.pixel_height, static_cast<int32_t>(frame.grid_w),
                    static_cast<int32_t>(frame.grid_h));
+}
+
+double p1000_layer_px_per_nm(const PointFrame& frame) {
+  return std::trunc(p1000mfd_radius_px * frame.sx) / p1000mfd_range;
 }
 
 void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,

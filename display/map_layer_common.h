@@ -71,6 +71,9 @@ bool setup_frame(gp::Graphics* g, const DisplayState* state, FrameKind kind, dou
                  double centre_x, double centre_y, double sx, double sy, PointFrame* frame);
 // The P1000 frame puts its display's grid scale back; the others leave the transform.
 void finish_frame(gp::Graphics* g, const PointFrame& frame);
+// Layer pixels per nautical mile of the P1000 MFD's point layers: its compass radius taken into the
+// frame's units (truncated, as the compass circle is drawn) over its range.
+double p1000_layer_px_per_nm(const PointFrame& frame);
 // The layer point of a bearing and a distance in design pixels (P1000: layer pixels).
 // The B737 ND's own point space with its reference (plan centre in PLAN with an active waypoint,
 // else the aircraft) and map-up angle; false when the frame cannot be set up.

@@ -1,4 +1,4 @@
-// Holding pattern layer: the racetrack of the first hold of the hold list at its fix, along its
+// Holding pattern layer: the racetrack of the guided hold at its fix, along its
 // inbound course; the EFS 50 joins the pattern points that guidance lays out instead.
 #include <cmath>
 
@@ -22,10 +22,10 @@ using namespace map_layer;
 
 constexpr gp::ARGB kHoldMagenta = 0xFFFF13D5u;
 
-// The hold the maps show: entry 1 while it lies on the active route.
+// The hold the maps show: the one guidance flies, a committed hold of the active route.
 const HoldEntry* shown_hold() {
-  if (hold_count < 1 || hold_list[1].active_leg <= 0) return nullptr;
-  return &hold_list[1];
+  const int32_t guided = guided_hold();
+  return guided > 0 ? &hold_list[guided] : nullptr;
 }
 
 // The racetrack in the current (translated and rotated) frame: -y along the inbound course, +x

@@ -8,6 +8,7 @@
 #include "display/map_symbols.h"
 #include "display/projection.h"
 #include "guidance/fms_state.h"
+#include "mfd/mfd_state.h"
 #include "navdb/nearby_lists.h"
 #include "nd/nd_state.h"
 
@@ -22,6 +23,7 @@ struct IntersectionStyle {
   uint32_t kind = triangle_symbol, style = 1;
   gp::ARGB label_colour = 0xFF02A7EBu;
   double font_size = 10.0;  // x sx
+  double label_dx = 7, label_dy = -10;  // from the anchor, x sx and x sy
 };
 
 struct IntersectionPass {
@@ -47,7 +49,7 @@ void draw_intersection_points(gp::Graphics* g, const PointFrame& frame, const In
     project_point(frame, pass.map_up, b, d * pass.px_per_nm, &x, &y);
     const double ax = x - st.anchor_dx * sx, ay = y - st.anchor_dy * sy;
     draw_map_symbol(g, ax, ay, st.kind, -99, sx, sy, st.style, pass.range);
-    text_at(g, label_of(field_text(fix.ident), 6), font, brush, ax + 7.0 * sx, ay - 10.0 * sy);
+    text_at(g, label_of(field_text(fix.ident), 6), font, brush, ax + st.label_dx * sx, ay + st.label_dy * sy);
   }
 }
 
@@ -129,6 +131,28 @@ void draw_intersections_du1000(gp::Graphics* g, double ref_lat, double ref_lon, 
   st.style = 4;
   st.label_colour = 0xFFFF13D5u;
   st.font_size = 12.0;
+  draw_intersection_points(g, frame, pass, st);
+}
+
+void draw_intersections_c17mfd(DisplayState*, gp::Graphics* g, double sx, double sy, double ref_lat, double ref_lon,
+                               double map_up_deg, double px_per_nm) {
+  if (pl4mfd_intersections_on != 1 || c17mfd_range > 160.0) return;
+  IntersectionPass pass;
+  pass.range = c17mfd_range;
+  pass.px_per_nm = px_per_nm;
+  if (!pass_usable(pass)) return;
+  PointFrame frame;
+  if (!setup_frame(g, nullptr, FrameKind::kCallerSpace, 0, 0, 0, 0, sx, sy, &frame)) return;
+  pass.ref_lat = ref_lat;
+  pass.ref_lon = ref_lon;
+  pass.map_up = map_up_deg;
+  // The near lists follow the aircraft, whatever the map is centred on.
+  aircraft_position(&pass.p_lat, &pass.p_lon);
+  pass.q_lat = pass.p_lat;
+  pass.q_lon = pass.p_lon;
+  IntersectionStyle st;
+  st.label_colour = 0xFF18C2E7u;
+  st.label_dx = 10, st.label_dy = -3;
   draw_intersection_points(g, frame, pass, st);
 }
 

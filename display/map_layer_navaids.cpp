@@ -216,7 +216,7 @@ void draw_navaids_p1000mfd(DisplayState* state, gp::Graphics* g) {
     return;
   NavaidPass pass;
   pass.range = p1000mfd_range;
-  pass.px_per_nm = std::trunc(p1000mfd_radius_px * frame.sx) / p1000mfd_range;
+  pass.px_per_nm = p1000_layer_px_per_nm(frame);
   if (pass_usable(pass)) {
     if (p1000mfd_plan_view != 0) {
       active_wpt_or_aircraft(&pass.ref_lat, &pass.ref_lon);

@@ -53,6 +53,8 @@ void draw_intersections_md11nd(DisplayState* state, gdiplus::Graphics* g, double
 void draw_intersections_md80(DisplayState* state, gdiplus::Graphics* g, double px_per_nm);
 void draw_intersections_du1000(gdiplus::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double sx,
                                double sy, double range_nm, double map_up_deg);
+void draw_intersections_c17mfd(DisplayState* state, gdiplus::Graphics* g, double sx, double sy, double ref_lat,
+                               double ref_lon, double map_up_deg, double px_per_nm);
 
 // ATC boundaries: open polylines through each boundary's points with its type at its centre, in
 // g's current transform, radius_px / range_nm design pixels per nm around (centre_x, centre_y).

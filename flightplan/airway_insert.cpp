@@ -5,6 +5,7 @@
 
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
+#include "flightplan/route_edit.h"
 #include "flightplan/sim_handover.h"
 #include "frame/config.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
@@ -50,21 +51,10 @@ void insert_airway_fixes() {
     ++last;
     route[last + 1].ident = "******";
     RouteLeg& leg = route[pos];
-    leg.ident = c.ident;
-    leg.lat = c.latitude;
-    leg.lon = c.longitude;
-    leg.type = c.kind;
+    // An airway fix is flown on its airway; its frequency comes from the navaid table below.
+    write_candidate_leg(leg, c);
     leg.via = c.airway;
-    leg.segment.clear();
-    leg.proc_note.clear();
-    leg.ata.clear();
     leg.frequency.clear();
-    leg.altitude = -999.0;
-    leg.speed = -999.0;
-    leg.course = -1.0;
-    leg.flyover = 0;
-    leg.altitude_set = 0;
-    leg.hold_number = 0;
     if (leg.type != "APT") {
       int32_t k = find_navaid_by_ident(leg.ident, leg.type, leg.lat, leg.lon);
       if (k > 0 && k <= navaid_count) {

@@ -48,6 +48,50 @@ int32_t cost_index_undo = -1;
 
 std::string plan_approach_info;
 int32_t plan_cruise_altitude = 0;
+uint32_t new_plan_pending = 0;
+
+namespace {
+
+bool held[static_cast<size_t>(UndoField::Count)] = {};
+
+bool& held_flag(UndoField f) { return held[static_cast<size_t>(f) % static_cast<size_t>(UndoField::Count)]; }
+
+void drop_held_undo() {
+  for (bool& h : held) h = false;
+}
+
+// ERASE: a held copy goes back into its field whatever its value.
+void restore_held_undo() {
+  if (held_flag(UndoField::ClimbIas)) climb_ias = saturate_i32(climb_ias_undo);
+  if (held_flag(UndoField::ClimbMach)) climb_mach = climb_mach_undo;
+  if (held_flag(UndoField::CruiseIas)) cruise_ias = saturate_i32(cruise_ias_undo);
+  if (held_flag(UndoField::CruiseMach)) cruise_mach = cruise_mach_undo;
+  if (held_flag(UndoField::DescentIas)) descent_ias = saturate_i32(descent_ias_undo);
+  if (held_flag(UndoField::DescentMach)) descent_mach = descent_mach_undo;
+  if (held_flag(UndoField::CruiseAltitude)) cruise_altitude = cruise_altitude_undo;
+  if (held_flag(UndoField::CostIndex)) cost_index = cost_index_undo;
+}
+
+}  // namespace
+
+void keep_undo(UndoField field) {
+  bool& h = held_flag(field);
+  if (h) return;
+  h = true;
+  switch (field) {
+    case UndoField::ClimbIas: climb_ias_undo = climb_ias; break;
+    case UndoField::ClimbMach: climb_mach_undo = climb_mach; break;
+    case UndoField::CruiseIas: cruise_ias_undo = cruise_ias; break;
+    case UndoField::CruiseMach: cruise_mach_undo = cruise_mach; break;
+    case UndoField::DescentIas: descent_ias_undo = descent_ias; break;
+    case UndoField::DescentMach: descent_mach_undo = descent_mach; break;
+    case UndoField::CruiseAltitude: cruise_altitude_undo = cruise_altitude; break;
+    case UndoField::CostIndex: cost_index_undo = cost_index; break;
+    case UndoField::Count: h = false; break;
+  }
+}
+
+bool undo_held(UndoField field) { return field != UndoField::Count && held_flag(field); }
 
 namespace {
 
@@ -287,6 +331,7 @@ void activate_mod_route() {
   descent_mach_undo = 0.0;
   if (dir_intc_leg > 0) dir_intc_leg = 0;
   if (cost_index_undo >= 0) cost_index_undo = -1;
+  drop_held_undo();
 
   // A pending direct-to or hold entry starts a direct leg from the present position; its
   // course is taken once the active waypoint of the new route is known.
@@ -344,6 +389,10 @@ void activate_mod_route() {
   apply_destination(state);
   apply_origin(state);
   select_approach();
+  // A new plan (the first activation, or a plan read from a file) climbs from the start: the
+  // TOC and TOD of an earlier flight are not this one's.
+  if (state < 3 || new_plan_pending == 1) start_new_vertical_plan();
+  new_plan_pending = 0;
   plan_vertical_profile();
 
   dist_to_active_wpt = 999.0;
@@ -381,7 +430,9 @@ void erase_route_modifications() {
 
   smiths_legs_mode = 0;
   pending_hold_delete_leg = 0;
+  new_plan_pending = 0;
 
+  restore_held_undo();
   if (climb_ias_undo != 0.0) climb_ias = saturate_i32(climb_ias_undo);
   if (climb_mach_undo != 0.0) climb_mach = climb_mach_undo;
   if (descent_ias_undo != 0.0) descent_ias = saturate_i32(descent_ias_undo);
@@ -399,6 +450,8 @@ void erase_route_modifications() {
     cruise_altitude_undo = 0;
   }
   if (cost_index_undo >= 0) cost_index = cost_index_undo;
+  // The cost index copy keeps its value (pages may show it); the held flags say it is spent.
+  drop_held_undo();
 
   dir_intc_leg = 0;
   if (route_state == 4) route_state = 3;

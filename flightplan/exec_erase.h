@@ -29,10 +29,23 @@ extern double descent_mach_undo;
 extern int32_t cruise_altitude_undo;
 extern int32_t cost_index_undo;
 
+// The performance fields with an undo copy. The copy is taken at the first accepted change since
+// the last EXEC or ERASE only, and a field's "held" flag says that it holds a value, so ERASE
+// brings back the active value even where that was 0 (or -1 for the cost index).
+enum class UndoField : uint32_t {
+  ClimbIas, ClimbMach, CruiseIas, CruiseMach, DescentIas, DescentMach, CruiseAltitude, CostIndex, Count
+};
+// Keeps the field's present value in its undo copy unless one is already held.
+void keep_undo(UndoField field);
+bool undo_held(UndoField field);
+
 // The approach of a plan file read into mod_route, name and runway joined by "_" ("" none),
 // and that plan's cruise altitude (ft, 0 none).
 extern std::string plan_approach_info;
 extern int32_t plan_cruise_altitude;
+// 1 while a plan read from a file waits in mod_route; its EXEC starts the vertical plan afresh
+// (a new flight climbs again), ERASE drops it.
+extern uint32_t new_plan_pending;
 
 // EXEC.
 void activate_mod_route();

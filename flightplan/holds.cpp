@@ -31,6 +31,17 @@ double normalize_magnetic(double degrees) {
   return x;
 }
 
+int32_t guided_hold() {
+  const int32_t n = used_holds();
+  int32_t best = 0;
+  for (int32_t h = 1; h <= n; ++h) {
+    const HoldEntry& e = hold_list[h];
+    if (e.committed != 1 || e.active_leg < 1 || e.active_leg < active_wpt_index) continue;
+    if (best == 0 || e.active_leg < hold_list[best].active_leg) best = h;
+  }
+  return best;
+}
+
 void recompute_hold_numbers() {
   int32_t n = used_holds();
   int32_t mod_last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
@@ -100,7 +111,7 @@ static void remove_hold_entry(int32_t i, bool asked = true) {
   int32_t n = used_holds();
   if (i < 1 || i > n) return;
   bool was_pending = hold_list[i].committed == 1 && hold_list[i].active_leg == pending_hold_delete_leg;
-  if (holds_present == 1 && i == 1) {
+  if (holds_present == 1 && i == guided_hold()) {
     // The guided hold goes: a hold or pattern being flown is left.
     if (pattern_leg_index > 0) hold_exit_mode = 4;
     pattern_leg_index = 0;

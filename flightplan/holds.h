@@ -29,7 +29,7 @@ struct HoldEntry {
 };
 
 constexpr int32_t kHoldMax = 5;
-extern HoldEntry hold_list[11];  // entries 1..hold_count, ascending by leg; entry 1 is guided
+extern HoldEntry hold_list[11];  // entries 1..hold_count, ascending by leg
 extern int32_t hold_count;
 extern uint32_t holds_present;  // 1 while a hold is armed for guidance
 extern int32_t hold_exit_mode;
@@ -49,6 +49,11 @@ struct FixInfoEntry {
   FixInfoRing rings[4];  // 1..3 used
 };
 extern FixInfoEntry fix_info_table[3];  // entries 1 and 2 used
+
+// The hold that guidance flies and the maps show: among the committed holds of the active route,
+// the one with the lowest active leg at or after the active waypoint. A hold added in a pending
+// modification is not flown before EXEC. Returns its hold_list entry, 0 when there is none.
+int32_t guided_hold();
 
 // Magnetic convention: below 0.5 add 360, at or above 360 subtract 360 (after reduction).
 double normalize_magnetic(double degrees);

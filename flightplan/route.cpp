@@ -5,6 +5,7 @@
 #include "frame/config.h"
 #include "guidance/fms_state.h"
 #include "guidance/flight_log.h"
+#include "guidance/vnav_plan.h"
 
 namespace vyr {
 
@@ -38,6 +39,8 @@ void copy_leg_whole(RouteLeg& dst, const RouteLeg& src) {
   dst.map_x = x;
   dst.map_y = y;
 }
+
+bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
 
 void make_disco_leg(RouteLeg& leg) {
   leg.ident = "DISCO";
@@ -140,6 +143,7 @@ void clear_active_route() {
   hold_list[1].active_leg = 0;
   recompute_hold_numbers();
   descent_planned = 0;
+  tod_planned = 0;
   selected_approach_index = 0;
   selected_approach_runway = 0;
 }

@@ -76,6 +76,8 @@ int64_t highest_generated_number(const std::string& prefix);
 void copy_leg_whole(RouteLeg& dst, const RouteLeg& src);
 // Turns a leg into a "DISCO" row; its frequency text stays.
 void make_disco_leg(RouteLeg& leg);
+// "DISCO" and "THEN" rows carry no position: nothing is flown, drawn or handed over at them.
+bool is_marker_row(const RouteLeg& leg);
 
 // mod_route := active_route (ata emptied), with the waypoint and VNAV indices and the holds.
 void copy_active_to_mod_route();

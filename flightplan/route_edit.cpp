@@ -39,7 +39,7 @@ bool remove_mod_leg_at(int32_t s) {
   return true;
 }
 
-static void write_candidate_leg(RouteLeg& leg, const NavRecord& c) {
+void write_candidate_leg(RouteLeg& leg, const NavRecord& c) {
   leg.ident = c.ident;
   leg.lat = c.latitude;
   leg.lon = c.longitude;

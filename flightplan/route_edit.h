@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "flightplan/route.h"
+#include "navdb/nav_tables.h"
+
 namespace vyr {
 
 // Moves mod_route legs p..last up by one (holds and the VNAV target follow) and increments the
@@ -13,6 +16,10 @@ bool shift_mod_legs_up(int32_t p);
 // Removes mod_route leg s (legs behind move down, holds and the VNAV target follow, a hold of
 // leg s goes); false when s is outside 0..last.
 bool remove_mod_leg_at(int32_t s);
+
+// Writes a candidate waypoint into a leg as a plain waypoint: its ident, position, kind and
+// frequency, no airway, procedure, constraint, course or hold.
+void write_candidate_leg(RouteLeg& leg, const NavRecord& c);
 
 void select_candidate_waypoint(int32_t n);
 void insert_candidate_leg(int32_t index);

@@ -208,122 +208,127 @@ int32_t write_route_file(std::string_view file_name) {
 }
 
 void load_route_file(int32_t request) {
-  fuel_reserve = 0.0;
   double fuel_sum = 0.0;
   if (ends_with_icase(route_file_name, ".PLN")) {
     if (import_pln_to_rte(route_file_name) == -99) return;
     route_file_name = "Temp.RTE";
   }
   std::string path = flight_plan_file_path(flight_plans_reader_folder(), route_file_name);
+  LineReader reader(path);
+  if (path.empty() || !reader.is_open()) {
+    // A plan file that has gone leaves the flown route as it is.
+    mcu_entry = "Unable to load FP";
+    route_load_request = 0;
+    display_refresh_tick = 999;
+    return;
+  }
+  fuel_reserve = 0.0;
   active_route_last = -1;
   mod_route_last = -1;
   wpt_sequenced = 0;
   mcu_direct_only = 0;
 
-  if (!path.empty()) {
-    LineReader reader(path);
-    if (reader.is_open()) {
-      cruise_altitude = 0;
-      payload_refresh_done = 0.0;
-      takeoff_time_text = "-----";
-      bool in_legs = false;
-      RteLineFields f;
-      std::string_view line;
-      std::string key, value;
-      while (active_route_last < kRouteLastMax && reader.next(line)) {
-        split_rte_line(line, f);
-        if (f.ident.empty() || f.ident[0] == ';') continue;  // blank or comment line
-        if (in_legs) {
-          RouteLeg leg = rte_fields_to_leg(f);
-          ++active_route_last;
-          ++mod_route_last;
-          copy_leg_whole(mod_route[mod_route_last], leg);
-          if (mod_route_last == 1) mod_wpt_index = 1;
-          complete_navaid(mod_route[mod_route_last]);
-          RouteLeg& act = active_route[active_route_last];
-          copy_leg_whole(act, mod_route[mod_route_last]);
-          act.ata.clear();
-          if (active_route_last == 0 && iequals(act.type, "APT")) {
-            fpl_file_loaded = 1;
-            origin_ident = act.ident;
-            load_airport_slot(origin_ident, 1);
-            build_sid_list(kNone, kNone);
-            sid_name = kNone;
-            sid_transition = kNone;
-            dep_runway = kNone;
-            mod_origin_ident = origin_ident;
-            dep_airport_ident = origin_ident;
-            descent_planned = 0;
-          }
-          if (active_route_last == 1) {
-            active_wpt_index = 1;
-            if (direct_leg_active == 1) direct_leg_active = 0;
-            active_wpt_lat = act.lat;
-            active_wpt_lon = act.lon;
-            clear_fix_info(0);
-          }
-        }
-        if (header_key_value(line, key, value)) {
-          std::string upper = to_upper_ascii(key);
-          if (iequals(key, "CruiseAlt")) cruise_altitude = parse_int(value);
-          else if (iequals(key, "TripFuel")) fuel_sum += parse_double(value);
-          else if (iequals(key, "ResvFuel")) {
-            fuel_reserve = parse_double(value);
-            fuel_sum += fuel_reserve;
-          } else if (upper.compare(0, 4, "FUEL") == 0) {
-            fuel_sum = parse_double(value);
-          }
-        }
-        if (!in_legs && is_flight_plan_marker(f.ident)) in_legs = true;
+  cruise_altitude = 0;
+  payload_refresh_done = 0.0;
+  takeoff_time_text = "-----";
+  bool in_legs = false;
+  RteLineFields f;
+  std::string_view line;
+  std::string key, value;
+  while (active_route_last < kRouteLastMax && reader.next(line)) {
+    split_rte_line(line, f);
+    if (f.ident.empty() || f.ident[0] == ';') continue;  // blank or comment line
+    if (in_legs) {
+      RouteLeg leg = rte_fields_to_leg(f);
+      ++active_route_last;
+      ++mod_route_last;
+      copy_leg_whole(mod_route[mod_route_last], leg);
+      if (mod_route_last == 1) mod_wpt_index = 1;
+      complete_navaid(mod_route[mod_route_last]);
+      RouteLeg& act = active_route[active_route_last];
+      copy_leg_whole(act, mod_route[mod_route_last]);
+      act.ata.clear();
+      if (active_route_last == 0 && iequals(act.type, "APT")) {
+        fpl_file_loaded = 1;
+        origin_ident = act.ident;
+        load_airport_slot(origin_ident, 1);
+        build_sid_list(kNone, kNone);
+        sid_name = kNone;
+        sid_transition = kNone;
+        dep_runway = kNone;
+        mod_origin_ident = origin_ident;
+        dep_airport_ident = origin_ident;
+        descent_planned = 0;
       }
-
-      if (active_route_last > 0) {
-        if (mod_route_last + 1 < kRouteSlots) mod_route[mod_route_last + 1].ident = "******";
-        double dist = 0.0, brg = 0.0;
-        great_circle_dist_brg(aircraft_lat, aircraft_lon, active_route[0].lat, active_route[0].lon, dist, brg);
-        const RouteLeg& last_leg = active_route[active_route_last];
-        const bool far_from_origin = dist > 7.0;
-        const std::string airport_of_interest = far_from_origin ? last_leg.ident : active_route[0].ident;
-        vnav_target_lat = last_leg.lat;
-        vnav_target_lon = last_leg.lon;
-        dest_ident = last_leg.ident;
-        mod_dest_ident = last_leg.ident;
-        load_airport_slot(dest_ident, 2);
-        build_star_list(kNone, kNone);
-        star_name = kNone;
-        star_transition = kNone;
-        arr_runway = kNone;
-        set_route_airport(last_leg.ident, 2);
-        planned_descent_rate = descent_rate;
-        vnav_target_index = active_route_last;
-        mcu_selected_leg = 1;
-        vnav_speed_set = 0;
-        dist_to_active_wpt = 999.0;
-        route_state = 0;
-        holds_present = 0;
-        delete_all_holds();
-        activate_mod_route();
-        // EXEC of a new route clears the MCU entry line and re-arms the destination set-up; the
-        // airport this load asks the MCU to show, and the set-up it chose, are applied after it.
-        dest_airport_setup = far_from_origin ? 2 : 1;
-        if (request == 1) {
-          mcu_entry = airport_of_interest;
-          mcu_key_enter = 1;
-        }
-      }
-      dest_arrival_actions_done = 0;
-      route_load_request_last = request;
-      if (ground_speed < 5.0) {
-        if (set_utc_time_on_fp_load == 1) send_utc_time_keys();
-        flight_phase = -1;
-        if (load_fuel_on_flight_plan_load == 1 && fuel_sum > 5.0) load_fuel_into_tanks(fuel_sum);
-        if (set_mcp_crz_alt_on_flight_plan_load == 1) send_key_event(key::kApAltitude, cruise_altitude);
-        if (set_mcp_spd_on_flight_plan_load > 0) send_key_event(key::kApAirspeed, set_mcp_spd_on_flight_plan_load);
-        flight_clock_last = -99.0;
-        flight_time_seconds = 0.0;
-        flight_log_update(0);
+      if (active_route_last == 1) {
+        active_wpt_index = 1;
+        if (direct_leg_active == 1) direct_leg_active = 0;
+        active_wpt_lat = act.lat;
+        active_wpt_lon = act.lon;
+        clear_fix_info(0);
       }
     }
+    if (header_key_value(line, key, value)) {
+      std::string upper = to_upper_ascii(key);
+      if (iequals(key, "CruiseAlt")) cruise_altitude = parse_int(value);
+      else if (iequals(key, "TripFuel")) fuel_sum += parse_double(value);
+      else if (iequals(key, "ResvFuel")) {
+        fuel_reserve = parse_double(value);
+        fuel_sum += fuel_reserve;
+      } else if (upper.compare(0, 4, "FUEL") == 0) {
+        fuel_sum = parse_double(value);
+      }
+    }
+    if (!in_legs && is_flight_plan_marker(f.ident)) in_legs = true;
+  }
+
+  if (active_route_last > 0) {
+    if (mod_route_last + 1 < kRouteSlots) mod_route[mod_route_last + 1].ident = "******";
+    double dist = 0.0, brg = 0.0;
+    great_circle_dist_brg(aircraft_lat, aircraft_lon, active_route[0].lat, active_route[0].lon, dist, brg);
+    const RouteLeg& last_leg = active_route[active_route_last];
+    const bool far_from_origin = dist > 7.0;
+    const std::string airport_of_interest = far_from_origin ? last_leg.ident : active_route[0].ident;
+    vnav_target_lat = last_leg.lat;
+    vnav_target_lon = last_leg.lon;
+    dest_ident = last_leg.ident;
+    mod_dest_ident = last_leg.ident;
+    load_airport_slot(dest_ident, 2);
+    build_star_list(kNone, kNone);
+    star_name = kNone;
+    star_transition = kNone;
+    arr_runway = kNone;
+    set_route_airport(last_leg.ident, 2);
+    planned_descent_rate = descent_rate;
+    vnav_target_index = active_route_last;
+    mcu_selected_leg = 1;
+    vnav_speed_set = 0;
+    dist_to_active_wpt = 999.0;
+    route_state = 0;
+    holds_present = 0;
+    delete_all_holds();
+    activate_mod_route();
+    // EXEC of a new route clears the MCU entry line and re-arms the destination set-up; the
+    // airport this load asks the MCU to show, and the set-up it chose, are applied after it.
+    dest_airport_setup = far_from_origin ? 2 : 1;
+    if (request == 1) {
+      mcu_entry = airport_of_interest;
+      mcu_key_enter = 1;
+    }
+  }
+  dest_arrival_actions_done = 0;
+  route_load_request_last = request;
+  if (ground_speed < 5.0) {
+    if (set_utc_time_on_fp_load == 1) send_utc_time_keys();
+    flight_phase = -1;
+    if (load_fuel_on_flight_plan_load == 1 && fuel_sum > 5.0) load_fuel_into_tanks(fuel_sum);
+    // A file without CruiseAlt has no altitude to set: 0 would send the MCP to the ground.
+    if (set_mcp_crz_alt_on_flight_plan_load == 1 && cruise_altitude > 0)
+      send_key_event(key::kApAltitude, cruise_altitude);
+    if (set_mcp_spd_on_flight_plan_load > 0) send_key_event(key::kApAirspeed, set_mcp_spd_on_flight_plan_load);
+    flight_clock_last = -99.0;
+    flight_time_seconds = 0.0;
+    flight_log_update(0);
   }
 
   route_load_request = 0;
@@ -349,10 +354,10 @@ void load_route_file(int32_t request) {
   if (set_wpt_baro == 1) trigger_key_event(key::kBarometricSet, 0);
 }
 
-void load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
-  plan_cruise_altitude = 0;
-  planned_reserve = 0.0;
+int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
   if (file_name == "NEXT FPL") {
+    plan_cruise_altitude = 0;
+    planned_reserve = 0.0;
     for (int32_t i = 0; i <= mod_route_last && i < kRouteSlots; ++i) {
       RouteLeg& leg = mod_route[i];
       leg.type.clear();
@@ -379,46 +384,46 @@ void load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
     leg0.hold_number = 0;
     mod_route[1].ident.clear();
     mod_wpt_index = 0;
-    return;
+    return 1;
   }
   std::string name = to_upper_ascii(file_name);
   if (ends_with_icase(name, ".PLN")) {
-    if (import_pln_to_rte(name) == -99) return;
+    if (import_pln_to_rte(name) == -99) return 0;
     name = kConvertedPlan;
   }
   std::string path = flight_plan_file_path(flight_plans_reader_folder(), name);
+  LineReader reader(path);
+  // A file that cannot be read changes nothing: the plan being built or flown stays.
+  if (path.empty() || !reader.is_open()) return 0;
+  plan_cruise_altitude = 0;
+  planned_reserve = 0.0;
   mod_route_last = -1;
   wpt_sequenced = 0;
-  if (!path.empty()) {
-    LineReader reader(path);
-    if (reader.is_open()) {
-      planned_fuel = 0.0;
-      plan_cruise_altitude = 0;
-      bool in_legs = false;
-      RteLineFields f;
-      std::string_view line;
-      std::string key, value;
-      while (mod_route_last < kRouteLastMax && reader.next(line)) {
-        split_rte_line(line, f);
-        if (f.ident.empty() || f.ident[0] == ';') continue;
-        if (quiet == 0 && header_key_value(line, key, value)) {
-          if (iequals(key, "CruiseAlt")) plan_cruise_altitude = parse_int(value);
-          else if (iequals(key, "TripFuel")) planned_fuel += parse_double(value);
-          else if (iequals(key, "ResvFuel")) {
-            planned_reserve = parse_double(value);
-            planned_fuel += planned_reserve;
-          } else if (iequals(key, "Fuel")) planned_fuel = parse_double(value);
-          else if (iequals(key, "ApproachInfo")) plan_approach_info = value;
-        }
-        if (in_legs) {
-          ++mod_route_last;
-          copy_leg_whole(mod_route[mod_route_last], rte_fields_to_leg(f));
-          if (mod_route_last == 1) mod_wpt_index = 1;
-          complete_navaid(mod_route[mod_route_last]);
-        } else if (is_flight_plan_marker(f.ident)) {
-          in_legs = true;
-        }
-      }
+  new_plan_pending = 1;
+  planned_fuel = 0.0;
+  bool in_legs = false;
+  RteLineFields f;
+  std::string_view line;
+  std::string key, value;
+  while (mod_route_last < kRouteLastMax && reader.next(line)) {
+    split_rte_line(line, f);
+    if (f.ident.empty() || f.ident[0] == ';') continue;
+    if (quiet == 0 && header_key_value(line, key, value)) {
+      if (iequals(key, "CruiseAlt")) plan_cruise_altitude = parse_int(value);
+      else if (iequals(key, "TripFuel")) planned_fuel += parse_double(value);
+      else if (iequals(key, "ResvFuel")) {
+        planned_reserve = parse_double(value);
+        planned_fuel += planned_reserve;
+      } else if (iequals(key, "Fuel")) planned_fuel = parse_double(value);
+      else if (iequals(key, "ApproachInfo")) plan_approach_info = value;
+    }
+    if (in_legs) {
+      ++mod_route_last;
+      copy_leg_whole(mod_route[mod_route_last], rte_fields_to_leg(f));
+      if (mod_route_last == 1) mod_wpt_index = 1;
+      complete_navaid(mod_route[mod_route_last]);
+    } else if (is_flight_plan_marker(f.ident)) {
+      in_legs = true;
     }
   }
   if (route_state == 0) {
@@ -461,9 +466,11 @@ void load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
   }
   if (ground_speed < 5.0) {
     if (load_fuel_on_flight_plan_load == 1 && planned_fuel > 5.0) load_fuel_into_tanks(planned_fuel);
-    if (set_mcp_crz_alt_on_flight_plan_load == 1) send_key_event(key::kApAltitude, plan_cruise_altitude);
+    if (set_mcp_crz_alt_on_flight_plan_load == 1 && plan_cruise_altitude > 0)
+      send_key_event(key::kApAltitude, plan_cruise_altitude);
     if (set_mcp_spd_on_flight_plan_load > 0) send_key_event(key::kApAirspeed, set_mcp_spd_on_flight_plan_load);
   }
+  return 1;
 }
 
 void load_next_fpl(std::string_view file_name, uint32_t /*skip_header*/) {

@@ -58,7 +58,8 @@ void send_utc_time_keys();
 void load_route_file(int32_t request);
 // Reads the file into mod_route ("NEXT FPL" starts an empty plan); quiet skips the header keys
 // and the set-up after the legs.
-void load_route_file_cdu(std::string_view file_name, uint32_t quiet);
+// Returns 1 when the file was read (or "NEXT FPL"), 0 when it could not be: then nothing changes.
+int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet);
 // Reads the file's legs into next_plan (next_plan_last -1 when there are none).
 void load_next_fpl(std::string_view file_name, uint32_t skip_header);
 

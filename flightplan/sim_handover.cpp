@@ -146,6 +146,8 @@ std::string format_tmpfplan_pln() {
     int32_t start = active_wpt_index - 1 < 0 ? 0 : active_wpt_index - 1;
     for (int32_t i = start; i <= last; ++i) {
       const RouteLeg& leg = active_route[i];
+      // A discontinuity or airway marker is no waypoint (it lies at 0/0): the legs around it join.
+      if (is_marker_row(leg)) continue;
       std::string lat, lon;
       leg_position_texts(leg, lat, lon);
       const std::string id = xml_text(leg.ident);

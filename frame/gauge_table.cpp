@@ -1,5 +1,6 @@
 #include "frame/gauge_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -24,8 +25,10 @@
 #include "guidance/fms_state.h"
 #include "guidance/fms_tick.h"
 #include "guidance/lnav_vnav.h"
+#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
+#include "mfd/pl4mfd.h"
 #include "navdb/nav_tables.h"
 #include "nd/b737nd.h"
 #include "nd/efs50.h"
@@ -477,8 +480,10 @@ const DisplayGeometry kDisplayGeometry[] = {
     {"MCU", 500, {0, 0, 501, 386}, 0, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"P1000_MFD", 300, {0, 0, 326, 433}, 0, 301, {28, 33, 272, 314}, {102, 147, 100, 100}},
-    {"GNSXLS", 400, {0, 0, 400, 300}, 0, 401, {40, 30, 320, 160}, {150, 60, 100, 100}},
-    {"GNSXLS_LM", 400, {0, 0, 400, 300}, kImageNoStretch, 401, {40, 30, 320, 160}, {0, 0, 0, 0}},
+    // The GNSXLS bezel holds all its keys; the screen between the line keys is 0.6 of the 495 x 400
+    // page grid, one scale in x and y.
+    {"GNSXLS", 400, {0, 0, 540, 432}, 0, 401, {88, 50, 297, 240}, {190, 101, 80, 80}},
+    {"GNSXLS_LM", 400, {0, 0, 540, 432}, kImageNoStretch, 401, {88, 50, 297, 240}, {0, 0, 0, 0}},
     {"EFS50_EADI", 280, {0, 0, 384, 371}, kImageUseTransparency, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EHSI", 282, {0, 0, 384, 371}, 0, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EADI_NB", 278, {0, 0, 280, 262}, kImageUseTransparency, 278, {0, 0, 280, 262}, {130, 130, 100, 100}},
@@ -520,7 +525,7 @@ const PanelGeometry kPanelGeometry[] = {
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
     {"A300_EFIS_CTRL", 366, {0, 0, 360, 280}},     {"PROLINE4_MFD_CTRL", 734, {0, 0, 311, 97}},
     {"PROLINE4_AUX_CTRL", 736, {0, 0, 313, 93}},   {"BDRY", 712, {0, 0, 49, 49}},
-    {"MD80_EHSI_CTRL", 402, {0, 0, 392, 214}},     {"C17_MFCP", 250, {0, 0, 500, 120}},
+    {"MD80_EHSI_CTRL", 402, {0, 0, 392, 214}},     {"C17_MFCP", 250, {0, 0, 430, 530}},
 };
 
 // The openers' icon.
@@ -542,9 +547,10 @@ void build_layout(int index) {
     return;
   }
   if (s.kind == Kind::kC17) {
-    // The C-17 MFD's single element is itself the surface.
-    l.add_element(kElementStaticImage, 246, {0, 0, 246, 241}, kImageUseErase | kSurfaceFlags);
-    l.add_click({72, 75, 70, 70}, {0, 0, 70, 70}, kCursorHand, kMouseLeftSingle, window_toggle_handler(4025));
+    // A bezel holding the screen at its design size and the row of bezel keys below it.
+    l.add_element(kElementStaticImage, 248, {0, 0, 276, 312}, 0);
+    l.add_element(kElementStaticImage, 246, {15, 15, 246, 241}, kImageUseErase | kSurfaceFlags);
+    l.add_rect_list(c17mfd_mouse_rects(0));
     return;
   }
   for (const DisplayGeometry& g : kDisplayGeometry) {
@@ -653,8 +659,13 @@ void build_layout(int index) {
       for (const int32_t x : {50, 109, 166, 227, 276}) {
         l.add_element(kElementIcon, 404, {x, 167, 25, 10}, kImageHidden | kImageUseTransparency | kImageUseErase);
       }
+    } else if (name == "PROLINE4_MFD_CTRL") {
+      l.add_rect_list(pl4mfd_ctrl_mouse_rects());
     } else if (name == "PROLINE4_AUX_CTRL") {
       for (const int32_t x : {32, 77, 121, 165, 210, 254}) l.add_element(kElementIcon, 737, {x, 35, 25, 10}, kImageHidden);
+      l.add_rect_list(pl4mfd_aux_mouse_rects());
+    } else if (name == "C17_MFCP") {
+      l.add_rect_list(c17mfcp_mouse_rects());
     } else if (name == "MD11_EFIS_CTRL") {
       if (ElementHeader* nav = l.add_element(kElementString, 0, {40, 20, 30, 12}, kImageHidden)) {
         nav->string_callback = efis_navaids_on_element;
@@ -838,8 +849,16 @@ VYR_STANDARD_GAUGE(md80_ehsi_callback, 49)
 VYR_STANDARD_GAUGE(c17_mfcp_callback, 52)
 #undef VYR_STANDARD_GAUGE
 
-void proline4_mfd_cntr_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(44, gauge, event); }
-void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) { run_folder_only(45, gauge, event); }
+// The PROLINE4 format and range panel fills the simulator folder at PRE_INSTALL only.
+void proline4_mfd_cntr_callback(GaugeHeader*, uint32_t event, uintptr_t) {
+  debug_log_write(kSpecs[44].log_line);
+  if (event == kPanelServicePreInstall) fill_sim_folder();
+}
+// The PROLINE4 overlay panel's lamps follow their flags at every update.
+void proline4_mfd_displ_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
+  run_folder_only(45, gauge, event);
+  if (event == kPanelServicePreUpdate) pl4mfd_aux_lamps(first_element(gauge));
+}
 
 // The A300 panel's lamps follow the DU-1000's state at every update and draw.
 void a300_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
@@ -856,13 +875,19 @@ void md80_ehsi_ctrl_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
 // BDRY only carries its mouse rectangle.
 void bdry_callback(GaugeHeader*, uint32_t, uintptr_t) {}
 
+// The C17_MFD instances that are connected; the "MFDX" variables live while any one is.
+int32_t c17mfd_instances_connected = 0;
+
 void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
   const char* param = gauge_parameter(gauge);
   const std::string_view p(param);
-  const auto first_digit = [&]() -> int32_t {
+  const auto first_digit = [&]() -> uint32_t {
     if (p.empty() || p[0] < '0' || p[0] > '9') return 0;
-    return p[0] - '0';
+    return static_cast<uint32_t>(p[0] - '0');
   };
+  // The bezel keys of an instance act on its own MFD (the key handlers are not told which
+  // instance was pressed, so each MFD has its own list).
+  if (gauge != nullptr && event != kPanelServiceDisconnect) gauge->mouse_rect = c17mfd_mouse_rects(c17mfd_parameter_mfd(p));
   switch (event) {
     case kPanelServicePreInstall:
       fill_sim_folder();
@@ -875,12 +900,14 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       debug_log_write("PANEL_SERVICE_PRE_UPDATE:\n");
       fms_update();
       debug_log_printf("PANEL_SERVICE_PRE_UPDATE-2: Param=%s\n", param);
-      int32_t n = 1;
+      // An empty parameter draws nothing and processes no MFD's requests; a keyword processes
+      // the MFD it draws, so an "ENG" gauge does not take MFD 1's requests.
+      uint32_t n = 0;
       if (!p.empty()) {
         n = first_digit();
-        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-3: iparam=%d\n", n);
-        if (n == 0) n = 1;
-        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-4: iparam=%d\n", n);
+        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-3: iparam=%u\n", n);
+        if (n == 0) n = std::max(c17mfd_keyword_mfd(p), 1u);
+        debug_log_printf("PANEL_SERVICE_PRE_UPDATE-4: iparam=%u\n", n);
       }
       switch (n) {
         case 1: ProcessMFDX1(gauge); break;
@@ -892,13 +919,13 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       break;
     }
     case kPanelServicePreDraw: {
-      draw_image = first_element(gauge);
+      draw_image = c17mfd_screen(gauge);
       if (draw_image == nullptr) break;
       if (draw_image->hdc == nullptr) {
         draw_image->image_flags &= ~kImageOnScreen;
         break;
       }
-      uint32_t mfd = static_cast<uint32_t>(first_digit());
+      uint32_t mfd = first_digit();
       if (!p.empty()) {
         if (p == "PFD" || p == "PFD_VC" || p == "PFD_WN") {
           mfd = 1;
@@ -923,8 +950,10 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       draw_image->image_flags &= ~kImageOnScreen;
       break;
     }
-    case kPanelServiceConnectToWindow:
+    case kPanelServiceConnectToWindow: {
+      const bool counted = gauge != nullptr && gauge->module_state.drawing_connected;
       connect_drawing_instance(gauge);
+      if (gauge != nullptr && !counted && gauge->module_state.drawing_connected) ++c17mfd_instances_connected;
       if (!c17mfd_variables_created) {
         register_named_variable("MFDX1 mode");
         register_named_variable("MFDX2 mode");
@@ -933,9 +962,13 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
         c17mfd_variables_created = true;
       }
       break;
-    case kPanelServiceDisconnect:
+    }
+    case kPanelServiceDisconnect: {
+      const bool counted = gauge != nullptr && gauge->module_state.drawing_connected;
       disconnect_drawing_instance(gauge);
-      if (c17mfd_variables_created) {
+      if (counted && c17mfd_instances_connected > 0) --c17mfd_instances_connected;
+      // Withdrawn when the last connected instance goes, as the drawing library is.
+      if (c17mfd_variables_created && c17mfd_instances_connected == 0) {
         unregister_var_by_name("MFDX1 mode");
         unregister_var_by_name("MFDX2 mode");
         unregister_var_by_name("MFDX3 mode");
@@ -943,6 +976,7 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
         c17mfd_variables_created = false;
       }
       break;
+    }
     default:
       break;
   }

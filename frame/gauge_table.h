@@ -85,5 +85,7 @@ double element_source_value(ElementHeader* element);
 
 // 1 once the C17_MFD gauge has created the "MFDX1 mode" .. "MFDX4 mode" variables.
 extern bool c17mfd_variables_created;
+// C17_MFD instances between their CONNECT_TO_WINDOW and DISCONNECT.
+extern int32_t c17mfd_instances_connected;
 
 }  // namespace vyr

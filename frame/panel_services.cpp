@@ -1,7 +1,9 @@
 #include "frame/panel_services.h"
 
 #include <cstddef>
+#include <cstring>
 
+#include "navdb/geodesy.h"
 #include "platform/win32/text.h"
 
 extern "C" {
@@ -77,6 +79,23 @@ void initialize_var_by_name(ModuleVar& var, const char* name) {
 
 void lookup_var(ModuleVar& var) {
   if (auto* t = table(); t && t->lookup_var) t->lookup_var(&var);
+}
+
+std::string host_var_text(uint32_t number) {
+  ModuleVar v;
+  v.number = number;
+  lookup_var(v);
+  // Only a text the host gives as one is read, and no further than an identifier can reach.
+  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
+  return std::string(v.value.text, strnlen(v.value.text, 16));
+}
+
+double host_var_bcd_frequency_mhz(uint32_t number) {
+  ModuleVar v;
+  v.number = number;
+  lookup_var(v);
+  const uint32_t bcd = v.type == kVarTypeF64 ? static_cast<uint32_t>(saturate_i32(v.value.n)) : v.value.u;
+  return convert_digit_base(bcd, 16, 10) / 100.0 + 100.0;
 }
 
 void unregister_var_by_name(const char* name) {

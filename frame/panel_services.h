@@ -3,6 +3,7 @@
 // (or without an entry) a call does nothing and a query answers as for an unknown variable.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/gauge/panel_functions.h"
 
@@ -40,6 +41,11 @@ void send_key_event(uint32_t id, double value);
 void register_var_by_name(void* address, uint32_t type, const char* name);
 void initialize_var_by_name(ModuleVar& var, const char* name);
 void lookup_var(ModuleVar& var);
+// A host variable given as text (the radio station idents 47 and 56), "" when the host gives none;
+// at most 16 characters are read.
+std::string host_var_text(uint32_t number);
+// A radio frequency variable held as BCD digits (24 NAV1, 27 NAV2), in MHz.
+double host_var_bcd_frequency_mhz(uint32_t number);
 void unregister_var_by_name(const char* name);
 
 // Named panel variables. check_named_variable gives -1 for a variable that does not exist.

@@ -9,7 +9,15 @@
 #include "frame/panel_services.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_page_text.h"
 #include "gnsxls_mcu/gnsxls_pages.h"
+#include "flightplan/approach_lists.h"
+#include "flightplan/route_files.h"
+#include "frame/aircraft_settings.h"
+#include "frame/aircraft_file.h"
+#include "guidance/vnav_plan.h"
+#include <cmath>
+#include <cstdlib>
 #include "flightplan/procedure_insertion.h"
 #include "flightplan/selection_lists.h"
 #include "guidance/fms_state.h"
@@ -106,6 +114,18 @@ void move_selection_down() {
   }
 }
 
+// The airway's fixes fit the working plan with its two spare rows; a choice outside the list
+// inserts nothing.
+bool airway_fits() {
+  const int32_t count = candidate_count < 0 ? 0 : candidate_count > kCandidateMax ? kCandidateMax : candidate_count;
+  const int64_t e = airway_entry_candidate;
+  const int64_t sel = airway_fix_sel_index;
+  if (e < 1 || e > count || sel < 1 || sel > count) return false;
+  const int32_t last = edit_in_mod_route != 0 ? mod_route_last : active_route_last;
+  const int64_t n = e == sel ? 1 : (e < sel ? sel - e : e - sel);
+  return last + n <= kGnsxlsLastMax;
+}
+
 const NavRecord* shown_candidate() {
   const int32_t i = gnsxls_database_wpt_index;
   if (i < 1 || i > candidate_count || i > kCandidateMax) return nullptr;
@@ -118,6 +138,11 @@ void enter_departure_page();
 void open_arrival_page();
 void enter_arrival_page();
 void enter_database_wpt_page();
+void open_apch_page();
+void enter_apch_page();
+void enter_vnav_hold_plan_pages();
+void enter_save_page();
+std::string safe_file_name(const std::string& text);
 void enter_direct_page();
 void enter_pilot_wpt_page();
 void enter_offset_wpt_page();
@@ -173,7 +198,7 @@ bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, c
   int32_t& last = *plan.last;
   const int32_t c = mod_wpt_index;
   // Room for one more leg and the "******" row after it; a cursor outside the plan inserts nothing.
-  if (last < -1 || last + 1 > kRouteLastMax || c < 0 || c > last + 1) return false;
+  if (last < -1 || last + 1 > kGnsxlsLastMax || c < 0 || c > last + 1) return false;
   RouteLeg* legs = plan.legs;
   // Holds of the active route follow their legs, committed or not.
   if (plan.active) shift_active_holds(c, 1);
@@ -188,7 +213,7 @@ bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, c
     }
   }
   ++last;
-  if (last + 1 < kRouteSlots) legs[last + 1].ident = "******";
+  if (last + 1 <= kRouteLastMax) legs[last + 1].ident = "******";
   RouteLeg& leg = legs[c];
   leg.ident = ident;
   leg.type = type;
@@ -290,8 +315,10 @@ void gnsxls_start_direct() {
     copy_hold_legs_to_mod();
     mod_wpt_index = active_wpt_index >= 0 && active_wpt_index <= top ? active_wpt_index : 0;
     mod_route_last = top;
-    mod_route[top + 1] = RouteLeg{};
-    mod_route[top + 1].ident = "******";
+    if (top + 1 <= kRouteLastMax) {
+      mod_route[top + 1] = RouteLeg{};
+      mod_route[top + 1].ident = "******";
+    }
   } else {
     mod_route[0].ident = "******";
   }
@@ -385,7 +412,14 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
     case 8: enter_database_wpt_page(); break;
     case 10: enter_departure_page(); break;
     case 11: enter_arrival_page(); break;
+    case 12: enter_apch_page(); break;
+    case 14: enter_save_page(); break;
+    case 15:
+    case 16:
+    case 18:
+    case 19: enter_vnav_hold_plan_pages(); break;
     case 13:
+      if (!airway_fits()) break;
       insert_airway_fixes();
       gnsxls_page = 1;
       gnsxls_fpl_column = gnsxls_fpl_column_default;
@@ -413,9 +447,8 @@ void enter_flight_plan_page() {
     open_arrival_page();
     return;
   }
-  // The approach page comes with its own work; its prompt only closes here.
   if (s[5] == 2) {
-    clear_gnsxls_line_keys();
+    open_apch_page();
     return;
   }
   if (fpl && gnsxls_entry_open != 1 && s[10] == 1) {
@@ -425,7 +458,9 @@ void enter_flight_plan_page() {
   }
   if (fpl && s[9] == 2 && active_route_last > 1 && active_route_last <= kRouteLastMax &&
       active_route[0].type == "APT" && active_route[active_route_last].type == "APT") {
-    gnsxls_entry = active_route[0].ident + active_route[active_route_last].ident;
+    save_file_name = safe_file_name(active_route[0].ident + active_route[active_route_last].ident);
+    gnsxls_entry = save_file_name;
+    gnsxls_save_failed = 0;
     clear_gnsxls_line_keys();
     gnsxls_entry_open = 0;
     gnsxls_page = 14;
@@ -445,7 +480,7 @@ void enter_flight_plan_page() {
   }
   std::string text = gnsxls_entry_trimmed();
   if (!text.empty() && text[0] == '#') {
-    list_airway_fixes(text);
+    list_airway_fixes(text, fpl ? AirwayReference::ActiveRoute : AirwayReference::ModRoute);
     gnsxls_page = 13;
     gnsxls_return_page = 1;
     return;
@@ -707,10 +742,18 @@ void enter_arrival_page() {
     } else {
       insert_star_legs();
     }
-    star_name = gnsxls_star_name;
-    star_transition = star_legs_transition;
-    arr_runway = star_legs_runway;
-    dest_ident = mod_dest_ident;
+    // A plan edited from the list keeps its choices pending; only the active plan's are its own.
+    if (gnsxls_fpl_mode == 1) {
+      star_name = gnsxls_star_name;
+      star_transition = star_legs_transition;
+      arr_runway = star_legs_runway;
+      dest_ident = mod_dest_ident;
+    } else {
+      pending_star_name = gnsxls_star_name;
+      pending_star_transition = star_legs_transition;
+      pending_arr_runway = star_legs_runway;
+      arr_airport_ident = mod_dest_ident;
+    }
     gnsxls_page = 1;
     gnsxls_fpl_column = gnsxls_fpl_column_default;
     active_route_from_ppos = 0;
@@ -834,8 +877,9 @@ void follow_plan_airports(const GnsxlsPlan& plan) {
 void database_to_direct_target(const NavRecord& cand) {
   int32_t& L = mod_route_last;
   const int32_t c = mod_wpt_index;
-  if (L < 0 || L + 1 > kRouteLastMax || c < 0 || c > L + 1) return;
-  for (int32_t i = L; i >= 1; --i) {
+  if (L < 0 || L + 1 > kGnsxlsLastMax || c < 0 || c > L + 1) return;
+  // The legs from the cursor on make room, as every insertion does.
+  for (int32_t i = L; i >= c; --i) {
     move_leg(mod_route[i + 1], mod_route[i]);
     renumber_hold_mod_leg(i + 1, i);
     if (mod_vnav_target_index == i) mod_vnav_target_index = i + 1;
@@ -855,7 +899,7 @@ void database_to_direct_target(const NavRecord& cand) {
   leg.proc_note.clear();
   leg.segment.clear();
   leg.via.clear();
-  if (L + 1 < kRouteSlots) mod_route[L + 1].ident = "******";
+  if (L + 1 <= kRouteLastMax) mod_route[L + 1].ident = "******";
   recompute_hold_numbers();
   gnsxls_page = 7;
   gnsxls_entry = mod_route[c].ident;
@@ -917,7 +961,14 @@ void enter_database_wpt_page() {
     star_legs_built = 0;
     return;
   }
-  if (gnsxls_return_page == 12) return;  // the approach page's own work
+  if (gnsxls_return_page == 12) {
+    gnsxls_page = 12;
+    clear_gnsxls_line_keys();
+    star_legs_runway = approach_name = approach_transition = kNone;
+    gnsxls_ls(6) = 2;
+    gnsxls_apch_list_page = 1;
+    return;
+  }
   if (gnsxls_return_page == 7 && s[10] == 2) {
     clear_gnsxls_line_keys();
     wpt_turn_direction = gnsxls_entry_trimmed();
@@ -1038,6 +1089,9 @@ void enter_pilot_wpt_page() {
 
 void enter_offset_wpt_page() {
   int32_t* s = gnsxls_line_state;
+  // Only an ENTER with no field open inserts: the one that closes the distance field takes it into
+  // use, so the point is never inserted before it was computed from both values.
+  const bool field_open = s[8] != 0;
   if (s[8] == 1) {
     offset_radial_text = offset_radial_saved;
     s[8] = 2;
@@ -1050,7 +1104,8 @@ void enter_offset_wpt_page() {
     gnsxls_flyover_text = gnsxls_flyover_text == "NO" ? "YES" : "NO";
     clear_gnsxls_line_keys();
   }
-  if (offset_radial_text == "-----" || offset_distance_text == "------") return;
+  if (offset_radial_text == "-----" || offset_distance_text == "------" || field_open) return;
+  if (!gnsxls_offset_point()) return;
   gnsxls_page = gnsxls_return_page;
   const GnsxlsPlan plan = gnsxls_working_plan();
   if (!plan.valid()) return;
@@ -1058,6 +1113,261 @@ void enter_offset_wpt_page() {
                               false)) {
     if (mod_wpt_index < *plan.last) ++mod_wpt_index;
   }
+}
+
+
+// --- APCH (page 12) ---
+
+void open_apch_page() {
+  gnsxls_page = 12;
+  gnsxls_apch_list_page = 1;
+  gnsxls_apch_pending = 0;
+  clear_gnsxls_line_keys();
+  const bool active = gnsxls_fpl_mode == 1;
+  mod_dest_ident = active ? dest_ident : arr_airport_ident;
+  star_legs_runway = active ? arr_runway : pending_arr_runway;
+  approach_name = active ? gnsxls_approach_name : pending_approach_name;
+  approach_transition = active ? gnsxls_approach_transition : pending_approach_transition;
+  gnsxls_return_page = 1;
+  if (mod_dest_ident == kNone) {
+    gnsxls_entry = mod_dest_ident;
+    gnsxls_ls(6) = 1;
+  } else {
+    gnsxls_ls(6) = 2;
+  }
+}
+
+void enter_apch_page() {
+  int32_t* s = gnsxls_line_state;
+  const std::string entry = gnsxls_entry_trimmed();
+  const AirportSlot& slot = airport_slots[2];
+  auto one_approach = [&]() {
+    const int32_t n = std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity);
+    return n == 1 ? std::string(slot.approach_names[1].list_name) : std::string();
+  };
+  auto one_transition = [&]() {
+    const int32_t n = std::clamp(slot.approach_transition_count, 0, slot_approach_transition_capacity);
+    return n == 1 ? std::string(slot.approach_transitions[1].text) : std::string();
+  };
+  if (s[6] == 1) {
+    if (load_airport_slot(entry, 2) == 1) {
+      mod_dest_ident = entry;
+      gnsxls_return_page = 12;
+      gnsxls_page = 8;
+      gnsxls_airport_not_found = 0;
+      gnsxls_database_wpt_index = gnsxls_database_wpt_shown = 1;
+    } else {
+      gnsxls_airport_not_found = 1;
+      mod_dest_ident = kNone;
+      gnsxls_entry_open = 0;
+      s[6] = 0;
+    }
+    return;
+  }
+  if (s[6] == 2) {
+    // A list without an item under the cursor offers nothing to take.
+    if (gnsxls_list_mode < 1) return;
+    star_legs_runway = entry;
+    clear_gnsxls_line_keys();
+    if (approach_name != kNone && approach_transition != kNone) {
+      find_approach_legs();
+    } else if (approach_name == kNone) {
+      build_approach_list(star_legs_runway, approach_transition);
+      const std::string one = one_approach();
+      if (one.empty()) {
+        s[7] = 1;
+      } else {
+        approach_name = one;
+        if (approach_transition != kNone) find_approach_legs();
+      }
+    } else {
+      build_approach_transition_list();
+      s[7] = 2;
+    }
+    gnsxls_apch_list_page = 1;
+    return;
+  }
+  if (s[7] == 1) {
+    if (gnsxls_list_mode < 1) return;
+    clear_gnsxls_line_keys();
+    approach_name = entry;
+    if (approach_transition != kNone && star_legs_runway != kNone) {
+      find_approach_legs();
+    } else if (approach_transition == kNone) {
+      build_approach_transition_list();
+      const std::string one = one_transition();
+      if (!one.empty()) approach_transition = one;
+      if (!one.empty() && star_legs_runway != kNone) {
+        find_approach_legs();
+      } else {
+        build_approach_runway_list(approach_name, approach_transition);
+        s[6] = 2;
+      }
+    } else {
+      build_approach_runway_list(approach_name, approach_transition);
+      s[6] = 2;
+    }
+    gnsxls_apch_list_page = 1;
+    return;
+  }
+  if (s[7] == 2) {
+    if (gnsxls_list_mode < 1) return;
+    clear_gnsxls_line_keys();
+    approach_transition = entry;
+    if (star_legs_runway != kNone && approach_name != kNone) {
+      find_approach_legs();
+    } else if (approach_name == kNone) {
+      build_approach_list(star_legs_runway, approach_transition);
+      const std::string one = one_approach();
+      if (one.empty()) {
+        s[7] = 1;
+      } else {
+        approach_name = one;
+        if (star_legs_runway == kNone) {
+          build_approach_runway_list(approach_name, approach_transition);
+          s[6] = 2;
+        } else {
+          find_approach_legs();
+        }
+      }
+    } else {
+      build_approach_runway_list(approach_name, approach_transition);
+      s[6] = 2;
+    }
+    gnsxls_apch_list_page = 1;
+    return;
+  }
+  if (gnsxls_apch_pending != 1) return;
+  gnsxls_apch_pending = 0;
+  if (gnsxls_fpl_mode == 1) {
+    insert_approach_legs_active();
+    gnsxls_page = 1;
+    gnsxls_fpl_column = gnsxls_fpl_column_default;
+    active_wpt_index = 1;
+    reload_active_wpt_position();
+    gnsxls_active_fpl_page = 1;
+    active_procedure_inserted = 1;
+    gnsxls_approach_transition = approach_transition;
+    gnsxls_approach_name = approach_name;
+    dest_ident = mod_dest_ident;
+    arr_runway = star_legs_runway;
+  } else {
+    insert_approach_legs(0);
+    // A plan edited from the list keeps its choices pending.
+    pending_approach_transition = approach_transition;
+    pending_approach_name = approach_name;
+    arr_airport_ident = mod_dest_ident;
+    pending_arr_runway = star_legs_runway;
+  }
+  active_route_from_ppos = 0;
+  clear_gnsxls_line_keys();
+}
+
+// --- VNAV, VNAV DATA, HOLDING PATTERN, PLAN (pages 15, 16, 18, 19) ---
+
+double leading_number(const std::string& text) {
+  const double v = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(v) ? v : 0.0;
+}
+
+int32_t leading_int(const std::string& text) {
+  const double v = std::trunc(leading_number(text));
+  return v > 2147483647.0 ? 2147483647 : v < -2147483648.0 ? INT32_MIN : static_cast<int32_t>(v);
+}
+
+void enter_vnav_hold_plan_pages() {
+  int32_t* s = gnsxls_line_state;
+  const std::string entry = gnsxls_entry;
+  switch (gnsxls_page) {
+    case 15:
+      if (s[5] == 1) {
+        clear_gnsxls_line_keys();
+        gnsxls_page = 16;
+      }
+      return;
+    case 16:
+      if (s[7] == 1) {
+        cruise_altitude = leading_int(entry);
+        cruise_altitude_plan(cruise_altitude, 0);
+      } else if (s[7] == 2) {
+        trans_alt = leading_int(entry);
+      }
+      if (s[8] == 1) {
+        std::string text;
+        if (!entry.empty()) text += entry[0];
+        text += '.';
+        if (entry.size() > 1 && entry[1] != ' ') text += entry[1];
+        fpa = leading_number(text);
+        if (fpa > 6.0) fpa = 6.0;
+        if (fpa > 0.0) {
+          const double tas_c = ias_to_tas(climb_ias, 15000.0);
+          const double tas_d = ias_to_tas(descent_ias, 15000.0);
+          const double up = std::trunc(fpa * 100.0 * tas_c / 60.0);
+          const double down = std::trunc((fpa * 100.0 * tas_d / 60.0 + 50.0) / 100.0) * 100.0;
+          if (std::isfinite(up) && std::fabs(up) < 1.0e8) climb_rate = (50 + static_cast<int32_t>(up)) / 100 * 100;
+          if (std::isfinite(down)) descent_rate = down;
+        }
+      }
+      break;
+    case 18: {
+      HoldEntry& h = hold_list[1];
+      if (s[7] == 1) {
+        const double c = leading_number(gnsxls_hold_course_text);
+        // A course above 360 is no course: the stored one stays.
+        if (c >= 0.0 && c <= 360.0) h.inbound_course = c >= 360.0 ? 0.0 : c;
+      }
+      if (s[8] == 1) h.turn = gnsxls_hold_turn_choice == 1 ? 1u : 2u;
+      if (s[9] == 1) {
+        h.leg_minutes = leading_number(gnsxls_hold_time_text);
+        gnsxls_hold_leg_kind_shown = 1;
+      } else if (s[9] == 2) {
+        h.leg_nm = leading_number(gnsxls_hold_dist_text);
+        gnsxls_hold_leg_kind_shown = 2;
+      }
+      if (s[10] == 1) hold_exit_mode = gnsxls_hold_exit_choice == 2 ? 2 : 1;
+      break;
+    }
+    case 19:
+      if (gnsxls_plan_subpage == 1 && s[7] == 1) {
+        const double v = leading_number(entry);
+        fuel_reserve = weight_unit == "KGS" ? v * 2.20462262 : v;
+      }
+      break;
+    default: return;
+  }
+  clear_gnsxls_line_keys();
+}
+
+// --- SAVE ACTIVE FPL (page 14) ---
+
+// A route file name keeps only letters, digits, '#', '-' and '_': never a path or a drive.
+std::string safe_file_name(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '#' || ch == '-' || ch == '_';
+    if (ok) out += ch;
+  }
+  return out.substr(0, 10);
+}
+
+void enter_save_page() {
+  gnsxls_save_failed = 0;
+  if (gnsxls_entry_open == 1) {
+    save_file_name = safe_file_name(gnsxls_entry_trimmed());
+    gnsxls_entry = save_file_name;
+    gnsxls_entry_open = 0;
+    gnsxls_ls(2) = 0;
+    return;
+  }
+  const std::string name = safe_file_name(gnsxls_entry_trimmed());
+  if (name.empty() || write_route_file(name + ".RTE") != 1) {
+    // Nothing is written under an empty name; a failed write stays here and says so.
+    gnsxls_save_failed = 1;
+    return;
+  }
+  gnsxls_page = 1;
+  gnsxls_fpl_column = gnsxls_fpl_column_default;
+  clear_gnsxls_line_keys();
 }
 
 }  // namespace

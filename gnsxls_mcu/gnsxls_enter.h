@@ -8,6 +8,9 @@
 
 namespace vyr {
 
+// Last index a GNSXLS insertion may reach: the route keeps two spare rows behind its "******" row.
+constexpr int32_t kGnsxlsLastMax = kRouteLastMax - 2;
+
 extern std::string pilot_wpt_name;
 extern std::string pilot_wpt_lat_text;  // "N 47 26.50": [0] N/S, [2..3] degrees, [5..6] minutes
 extern std::string pilot_wpt_lon_text;  // "W122 18.33": [0] E/W, [1..3] degrees, [5..6] minutes
@@ -45,6 +48,9 @@ void gnsxls_break_procedures(const GnsxlsPlan& plan);
 void gnsxls_sim_sync();
 // The DIRECT key's start of a direct-to (mod_route := active_route, cursor on the active leg).
 void gnsxls_start_direct();
+// The OFFSET WPT point from the radial and distance in use off the reference fix; false (nothing
+// changed) while either is unset or no reference fix is chosen.
+bool gnsxls_offset_point();
 // Flies direct from the aircraft to the mod_route leg at the cursor.
 void gnsxls_activate_direct(bool untouched_field);
 

@@ -19,6 +19,7 @@
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
+#include "gnsxls_mcu/gnsxls_page_text.h"
 #include "guidance/flight_log.h"
 #include "guidance/radio_tuning.h"
 #include "guidance/tick_actions.h"
@@ -47,55 +48,9 @@ namespace {
 constexpr int32_t kGridW = 495;
 constexpr int32_t kGridH = 400;
 
-// Font, brushes and markers of one page call.
-class PageText {
- public:
-  PageText(DisplayState* state, gp::Graphics* g) : state_(state), g_(g), family_(std::string_view("Courier New")),
-                                                   font_(&family_, 33.0f, gp::FontStyleBold, gp::UnitPixel) {
-    if (g_ == nullptr) return;
-    const int32_t w = state != nullptr ? state->pixel_width : kGridW;
-    const int32_t h = state != nullptr ? state->pixel_height : kGridH;
-    g_->ResetTransform();
-    g_->ScaleTransform(static_cast<float>(w) / kGridW, static_cast<float>(h) / kGridH);
-  }
-  ~PageText() {
-    if (g_ == nullptr) return;
-    for (int32_t k = 1; k <= 10; ++k) {
-      if (!markers_[k]) continue;
-      const int32_t row = k <= 5 ? k : k - 5;
-      static const float kY[6] = {0, 30, 98, 178, 265, 340};
-      text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : ">", kGnsxlsWhite);
-    }
-    g_->ResetTransform();
-  }
-  PageText(const PageText&) = delete;
-  PageText& operator=(const PageText&) = delete;
+using PageText = GnsxlsPageText;
 
-  void text(float x, float y, std::string_view s, gp::ARGB colour) {
-    if (g_ == nullptr) return;
-    gp::SolidBrush brush{gp::Color(colour)};
-    g_->DrawString(s, &font_, gp::PointF(x, y), &brush);
-  }
-  // A selected field: the yellow box as wide as the text (at least `chars`), the text in black.
-  void boxed(int32_t x, int32_t y, std::string_view s, int32_t chars = 0) {
-    int32_t n = static_cast<int32_t>(s.size() < 40 ? s.size() : 40);
-    if (chars > n) n = chars;
-    draw_entry_box_gnsxls(state_, x, y, g_, n);
-    text(static_cast<float>(x), static_cast<float>(y), s, kGnsxlsBlack);
-  }
-  void marker(int32_t key) {
-    if (key >= 1 && key <= 10) markers_[key] = true;
-  }
-
- private:
-  DisplayState* state_;
-  gp::Graphics* g_;
-  gp::FontFamily family_;
-  gp::Font font_;
-  bool markers_[11] = {};
-};
-
-int32_t& ls(int32_t n) { return gnsxls_line_state[n >= 1 && n <= 10 ? n : 0]; }
+int32_t& ls(int32_t n) { return gnsxls_ls(n); }
 
 void open_entry() {
   gnsxls_entry_open = 1;
@@ -516,6 +471,9 @@ void leg_list_view(PageText& t, int32_t first) {
 
 // --- FLIGHT PLAN LIST and stored plan views ---
 
+// Catalogue entry whose file could not be read at the last ENTER; 0 none.
+int32_t gnsxls_unreadable_plan = 0;
+
 void plan_list_view(PageText& t) {
   t.text(45, 0, format_label(40, "FLIGHT PLAN LIST %d/%d", gnsxls_plan_list_page, stored_plan_pages), kGnsxlsWhite);
   const int64_t first64 = static_cast<int64_t>(gnsxls_plan_list_page) * 8 - 7;
@@ -539,14 +497,20 @@ void plan_list_view(PageText& t) {
     bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
     const bool next_fpl = e.origin == "NEXT FPL";
     if (selected && gnsxls_key_enter == 1) {
-      load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0);
-      gnsxls_stored_fpl_index = n;
-      edit_in_mod_route = 1;
-      gnsxls_stored_fpl_page = 1;
-      clear_gnsxls_line_keys();
-      if (mod_route_last == -1) {
-        gnsxls_lsk_next = 1;
-        ls(1) = 0;
+      if (load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0) == 0) {
+        // The file has gone: the list stays up and says so; the plan in hand is kept.
+        gnsxls_unreadable_plan = n;
+        clear_gnsxls_line_keys();
+      } else {
+        gnsxls_unreadable_plan = 0;
+        gnsxls_stored_fpl_index = n;
+        edit_in_mod_route = 1;
+        gnsxls_stored_fpl_page = 1;
+        clear_gnsxls_line_keys();
+        if (mod_route_last == -1) {
+          gnsxls_lsk_next = 1;
+          ls(1) = 0;
+        }
       }
       selected = false;
     }
@@ -563,6 +527,8 @@ void plan_list_view(PageText& t) {
       t.text(220, y, e.destination, kGnsxlsGreen);
     }
   }
+  if (gnsxls_unreadable_plan >= first && gnsxls_unreadable_plan <= first + 7)
+    t.text(45, 40, "Unable to load FP", kGnsxlsYellow);
 }
 
 // SELECT: the loaded plan becomes the active route.
@@ -710,33 +676,10 @@ void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
 
 // --- DEPARTURE page ---
 
-int32_t list_pages(int32_t count, int32_t per_page) {
-  const int32_t n = count < 0 ? 0 : count;
-  const int32_t pages = (n + per_page - 1) / per_page;
-  return pages < 1 ? 1 : pages;
-}
-
-void zero_keys(std::initializer_list<int32_t> keys) {
-  for (int32_t k : keys) ls(k) = 0;
-}
-
-// The six cursor keys: two cursor positions each, 3L..5L the left column, 3R..5R the right.
+int32_t list_pages(int32_t count, int32_t per_page) { return gnsxls_list_pages(count, per_page); }
+void zero_keys(std::initializer_list<int32_t> keys) { gnsxls_zero_keys(keys); }
 void cursor_key(int32_t key, int32_t cursor_upper, bool built_stops) {
-  int32_t& st = ls(key);
-  if (st == 0) {
-    st = 1;
-    gnsxls_list_mode = cursor_upper;
-  } else if (st == 1) {
-    if (built_stops) {
-      st = 0;
-    } else {
-      st = 2;
-      gnsxls_list_mode = cursor_upper + 1;
-    }
-  } else {
-    st = 0;
-    gnsxls_list_mode = 0;
-  }
+  gnsxls_cursor_key(key, cursor_upper, built_stops);
 }
 
 void departure_line_keys() {
@@ -1107,8 +1050,19 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
   switch (gnsxls_page) {
     case 1: gnsxls_flight_plan_page(state, g.get()); break;
     case 7: gnsxls_direct_page(state, g.get()); break;
+    case 8: gnsxls_database_wpt_page(state, g.get()); break;
+    case 9: gnsxls_navigation_page(state, g.get()); break;
     case 10: gnsxls_departure_page(state, g.get()); break;
     case 11: gnsxls_arrival_page(state, g.get()); break;
+    case 12: gnsxls_apch_page(state, g.get()); break;
+    case 13: gnsxls_airway_page(state, g.get()); break;
+    case 14: gnsxls_save_active_fpl_page(state, g.get()); break;
+    case 15: gnsxls_vnav_page(state, g.get()); break;
+    case 16: gnsxls_vnav_data_page(state, g.get()); break;
+    case 18: gnsxls_holding_pattern_page(state, g.get()); break;
+    case 19: gnsxls_plan_page(state, g.get()); break;
+    case 20: gnsxls_pilot_entered_wpt_page(state, g.get()); break;
+    case 21: gnsxls_offset_wpt_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
   gnsxls_key_enter = 0;
@@ -1125,6 +1079,82 @@ void reset_gnsxls_frame(bool main_gauge) {
   gnsxls_active_fpl_page = 1;
   gnsxls_plan_list_page = 1;
   if (main_gauge) edit_in_mod_route = 0;
+}
+
+GnsxlsPageText::GnsxlsPageText(DisplayState* state, gp::Graphics* g)
+    : state_(state), g_(g), family_(std::string_view("Courier New")),
+      font_(&family_, 33.0f, gp::FontStyleBold, gp::UnitPixel) {
+  grid_transform();
+}
+
+GnsxlsPageText::~GnsxlsPageText() {
+  if (g_ == nullptr) return;
+  grid_transform();
+  for (int32_t k = 1; k <= 10; ++k) {
+    if (!markers_[k]) continue;
+    const int32_t row = k <= 5 ? k : k - 5;
+    static const float kY[6] = {0, 30, 98, 178, 265, 340};
+    text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : ">", kGnsxlsWhite);
+  }
+  g_->ResetTransform();
+}
+
+void GnsxlsPageText::grid_transform() {
+  if (g_ == nullptr) return;
+  const int32_t w = state_ != nullptr ? state_->pixel_width : kGridW;
+  const int32_t h = state_ != nullptr ? state_->pixel_height : kGridH;
+  g_->ResetTransform();
+  g_->ScaleTransform(static_cast<float>(w) / kGridW, static_cast<float>(h) / kGridH);
+}
+
+void GnsxlsPageText::text(float x, float y, std::string_view s, gp::ARGB colour) {
+  if (g_ == nullptr) return;
+  gp::SolidBrush brush{gp::Color(colour)};
+  g_->DrawString(s, &font_, gp::PointF(x, y), &brush);
+}
+
+void GnsxlsPageText::text_sized(float x, float y, std::string_view s, gp::ARGB colour, float size) {
+  if (g_ == nullptr) return;
+  gp::Font font(&family_, size, gp::FontStyleBold, gp::UnitPixel);
+  gp::SolidBrush brush{gp::Color(colour)};
+  g_->DrawString(s, &font, gp::PointF(x, y), &brush);
+}
+
+void GnsxlsPageText::boxed(int32_t x, int32_t y, std::string_view s, int32_t chars) {
+  int32_t n = static_cast<int32_t>(s.size() < 40 ? s.size() : 40);
+  if (chars > n) n = chars;
+  draw_entry_box_gnsxls(state_, x, y, g_, n);
+  text(static_cast<float>(x), static_cast<float>(y), s, kGnsxlsBlack);
+}
+
+int32_t& gnsxls_ls(int32_t n) { return gnsxls_line_state[n >= 1 && n <= 10 ? n : 0]; }
+
+int32_t gnsxls_list_pages(int32_t count, int32_t per_page) {
+  const int32_t n = count < 0 ? 0 : count;
+  const int32_t pages = per_page > 0 ? (n + per_page - 1) / per_page : 1;
+  return pages < 1 ? 1 : pages;
+}
+
+void gnsxls_zero_keys(std::initializer_list<int32_t> keys) {
+  for (int32_t k : keys) gnsxls_ls(k) = 0;
+}
+
+void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops) {
+  int32_t& st = gnsxls_ls(key);
+  if (st == 0) {
+    st = 1;
+    gnsxls_list_mode = cursor_upper;
+  } else if (st == 1) {
+    if (built_stops) {
+      st = 0;
+    } else {
+      st = 2;
+      gnsxls_list_mode = cursor_upper + 1;
+    }
+  } else {
+    st = 0;
+    gnsxls_list_mode = 0;
+  }
 }
 
 }  // namespace vyr

@@ -39,5 +39,42 @@ void gnsxls_flight_plan_page(DisplayState* state, gdiplus::Graphics* g);
 void gnsxls_direct_page(DisplayState* state, gdiplus::Graphics* g);
 void gnsxls_departure_page(DisplayState* state, gdiplus::Graphics* g);
 void gnsxls_arrival_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_apch_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_database_wpt_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_airway_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_navigation_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_save_active_fpl_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_vnav_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_vnav_data_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_holding_pattern_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_plan_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_pilot_entered_wpt_page(DisplayState* state, gdiplus::Graphics* g);
+void gnsxls_offset_wpt_page(DisplayState* state, gdiplus::Graphics* g);
+
+// AIRWAY: which of the page's 16 places was chosen last (1..16, 0 none).
+extern int32_t airway_selected_slot;
+// SAVE ACTIVE FPL: the name proposed or confirmed (no extension); 1 after a save that failed.
+extern std::string save_file_name;
+extern int32_t gnsxls_save_failed;
+// HOLDING PATTERN: the numeric fields being typed, the first-key flag, and which leg value ENTER
+// applied last (1 time, 2 distance).
+extern std::string gnsxls_hold_course_text;
+extern std::string gnsxls_hold_time_text;
+extern std::string gnsxls_hold_dist_text;
+extern int32_t gnsxls_hold_first_key;
+extern int32_t gnsxls_hold_leg_kind_shown;
+// NAVIGATION: what the TO line's time field shows (1 ETA, 2 the VNAV target altitude).
+extern int32_t gnsxls_nav_time_mode;
+// OFFSET WPT: the next digit first blanks the open field.
+extern int32_t gnsxls_offset_first_key;
+// APCH: the page of its open list and the page count.
+extern int32_t gnsxls_apch_list_page;
+extern int32_t gnsxls_apch_list_pages;
+
+// A clock time as "HH:MM": whole minutes, carried into the hour at 60 or more, hours wrapped at 24;
+// "--:--" for a time that is not finite.
+std::string gnsxls_clock_text(double hours, double minutes);
+// The local (or zulu) clock time after a number of minutes.
+std::string gnsxls_clock_after(double minutes_to_go, bool zulu);
 
 }  // namespace vyr

@@ -276,7 +276,8 @@ void mcu_to_page(DisplayState*, Graphics* g) {
 
   if (lnav_engaged == 1) p.text(format_label(40, "LNAV(%s)", ident.c_str()), kMcuAmber, 0.0f, kMcuStatusY);
   if (vnav_engaged == 1) p.text("VNAV", kMcuAmber, 105.0f, kMcuStatusY);
-  const int32_t hold_leg = hold_count >= 1 ? hold_list[1].active_leg : 0;
+  const int32_t guided = guided_hold();
+  const int32_t hold_leg = guided > 0 ? hold_list[guided].active_leg : 0;
   if (hold_leg >= 1) {
     if (route_state < 4 && hold_leg <= last) {
       p.text(format_label(40, "HOLD(%s) ", active_route[hold_leg].ident.c_str()), kMcuAmber, 145.0f, kMcuStatusY);

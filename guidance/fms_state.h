@@ -49,6 +49,7 @@ extern uint32_t sim_second_flag;
 // --- samples: every call ---
 extern double indicated_airspeed;   // kt, smoothed
 extern double indicated_altitude;   // ft
+extern double prev_indicated_altitude;  // the sample before indicated_altitude
 // --- samples: every tick ---
 extern double heading_true;
 extern double pitch_angle;
@@ -72,11 +73,13 @@ extern int32_t ap_heading_hold;  // 1 on
 extern double yaw_damper_on;
 extern double autothrottle_on;
 extern double altimeter_setting_mb;
+extern double prev_altimeter_setting_mb;
 extern double altimeter_setting_inhg;
 extern double ap_approach_hold;
 extern double ap_mach_hold;
 // --- samples: frames 3, 4, 8, 12 ---
 extern double nav1_glideslope_deviation;
+extern double prev_nav1_glideslope_deviation;
 extern double adf_signal;
 extern double adf_relative_bearing;
 extern double nav1_relative_bearing;
@@ -86,6 +89,7 @@ extern double dme_speed;          // kt
 extern double nav2_dme_distance;  // nm
 // --- samples: frames 2, 3, 6, 9, 12, 15 ---
 extern double vertical_speed;  // ft/min
+extern double prev_vertical_speed;
 // Autopilot selections: altitude bug (ft) and its previous sample, speed bug (kt) and its
 // previous sample, Mach bug (a plain Mach number), vertical-speed bug (ft/min).
 extern double ap_altitude_bug;
@@ -94,6 +98,7 @@ extern double ap_speed_bug;
 extern double prev_ap_speed_bug;
 extern double ap_mach_bug;
 extern double ap_vs_bug;
+extern double prev_ap_vs_bug;
 extern double ap_airspeed_hold;  // 1.0 on
 extern double mach_number;
 extern double wind_speed;       // kt

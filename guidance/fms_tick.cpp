@@ -1,6 +1,7 @@
 #include "guidance/fms_tick.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "flightplan/route.h"
@@ -61,6 +62,7 @@ void count_second() {
   if (flight_phase < 11) flight_time_seconds += 1.0;
   sim_second_flag = 1;
   flight_clock_last = clock_second;
+  if (p1000pfd_et_running == 1 && p1000pfd_et_seconds < INT32_MAX) ++p1000pfd_et_seconds;
   const bool max_thrust = get_engine1_n1() > 99.0 || get_engine2_n1() > 99.0 ||
                           get_engine3_n1() > 99.0 || get_engine4_n1() > 99.0;
   max_thrust_seconds = max_thrust ? max_thrust_seconds + 1.0 : 0.0;
@@ -81,13 +83,17 @@ void sample_frame_zero() {
   local_second = get_local_second();
   zulu_hour = get_zulu_hour();
   zulu_minute = get_zulu_minute();
+  const int32_t was_powered = display_power;
   display_power = get_display_power();
+  // Power coming on repaints the kept-picture displays whole at once, labels included.
+  if (was_powered == 0 && display_power != 0) display_refresh_tick = 0;
   outside_air_temp = get_outside_air_temperature();
   ap_altitude_hold = get_ap_altitude_hold();
   ap_heading_hold = saturate_i32(get_ap_heading_hold());
   yaw_damper_on = get_yaw_damper();
   autothrottle_on = get_autothrottle_active();
   magnetic_variation = get_magnetic_variation();
+  prev_altimeter_setting_mb = altimeter_setting_mb;
   altimeter_setting_mb = get_altimeter_setting_mb();
   altimeter_setting_inhg = altimeter_setting_mb / 1013.25 * 29.92;
   ap_approach_hold = get_ap_approach_hold();
@@ -115,6 +121,7 @@ void watch_p1000_control() {
 }
 
 void sample_radios() {
+  prev_nav1_glideslope_deviation = nav1_glideslope_deviation;
   nav1_glideslope_deviation = get_nav1_glideslope_deviation();
   adf_signal = get_adf_signal();
   adf_relative_bearing = get_adf_relative_bearing();
@@ -143,6 +150,7 @@ void derive_wind() {
 }
 
 void sample_air_data() {
+  prev_vertical_speed = vertical_speed;
   vertical_speed = get_vertical_speed();
   prev_ap_altitude_bug = ap_altitude_bug;
   ap_altitude_bug = get_autopilot_altitude_lock_var();
@@ -152,6 +160,7 @@ void sample_air_data() {
   wind_direction = get_wind_direction();
   prev_true_airspeed = true_airspeed;
   derive_wind();
+  prev_ap_vs_bug = ap_vs_bug;
   ap_vs_bug = get_ap_vertical_speed_hold_var();
   prev_ap_speed_bug = ap_speed_bug;
   ap_speed_bug = get_ap_airspeed_hold_var();
@@ -248,6 +257,7 @@ void update_airspeed_trend() {
 void fms_update() {
   ground_speed = get_ground_speed();
   indicated_airspeed = get_smoothed_airspeed();
+  prev_indicated_altitude = indicated_altitude;
   indicated_altitude = get_indicated_altitude();
 
   fms_tick_value = get_sim_tick();

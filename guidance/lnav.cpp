@@ -31,9 +31,6 @@ const RouteLeg& leg_at(int32_t i) {
   return index_in_route(i) ? active_route[i] : blank;
 }
 
-// "DISCO" and "THEN" rows carry no position: legs are flown from and to real waypoints.
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
-
 // The waypoint the active leg starts from: the nearest real leg before i (leg 0 at worst).
 int32_t leg_origin_index(int32_t i) {
   int32_t j = (i > active_route_last ? active_route_last + 1 : i) - 1;
@@ -87,7 +84,8 @@ void side_and_angle(double value, double reference, uint32_t& side, double& angl
 void abeam_test() {
   if (lnav_engaged != 1 || ap_heading_hold != 1 || !(dist_to_active_wpt < 10.0)) return;
   if (active_wpt_index >= active_route_last - 1) return;
-  if (hold_count > 0 && hold_list[1].active_leg == active_wpt_index) return;
+  const int32_t guided = guided_hold();
+  if (guided > 0 && hold_list[guided].active_leg == active_wpt_index) return;
   // The waypoint lies behind: it is sequenced on this tick.
   if (heading_difference(bearing_to_active_wpt, desired_track) > 90) {
     dist_to_active_wpt = -1.0;
@@ -105,11 +103,17 @@ void stamp_arrival_time() {
 
 void holds_stage() {
   if (hold_count <= 0) return;
-  if (hold_list[1].active_leg > 0) build_pattern_legs();
-  // Holds left behind go; the list is sorted by leg, so the first one tells.
-  for (int guard = 0; guard < 11 && hold_count > 0; ++guard) {
-    if (!(hold_list[1].active_leg < active_wpt_index)) break;
-    delete_hold_at_leg(hold_list[1].active_leg, 0);
+  if (guided_hold() > 0) build_pattern_legs();
+  // Committed holds left behind go. Holds of a pending modification are still sorted by their
+  // modified-route legs, so every entry is looked at.
+  for (int32_t i = 1; i <= hold_count && i <= kHoldMax;) {
+    const HoldEntry& h = hold_list[i];
+    if (h.committed == 1 && h.active_leg < active_wpt_index) {
+      const int32_t before = hold_count;
+      delete_hold_at_leg(h.active_leg, 0);
+      if (hold_count < before) continue;
+    }
+    ++i;
   }
 }
 

@@ -42,7 +42,8 @@ void toggle_lnav() {
     hold_exit_mode = 1;
     set_lnav_engaged(0);
     wpt_sequenced = 0;
-    hold_list[1].active_leg = 0;
+    const int32_t guided = guided_hold();
+    if (guided > 0) hold_list[guided].active_leg = 0;
     holds_present = 0;
     direct_leg_active = 0;
   } else if (active_wpt_index != 999) {

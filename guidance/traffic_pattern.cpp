@@ -45,7 +45,9 @@ int32_t point_before(int32_t p) { return p <= 1 ? 4 : p - 1; }
 }  // namespace
 
 void build_pattern_legs() {
-  HoldEntry& hold = hold_list[1];
+  const int32_t guided = guided_hold();
+  if (guided < 1) return;
+  HoldEntry& hold = hold_list[guided];
   double course = hold.inbound_course + magnetic_variation;
   if (course == 360.0) course = 0.0;
 

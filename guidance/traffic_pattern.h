@@ -1,4 +1,4 @@
-// The rectangular traffic pattern flown around the first hold of the hold list: four points
+// The rectangular traffic pattern flown around the guided hold (guided_hold): four points
 // "Xwind", "Dwind", "Base" and "Final" around the hold fix, flown point to point by heading
 // commands while LNAV is engaged.
 #pragma once
@@ -22,7 +22,7 @@ extern double pattern_leg_dist, pattern_leg_course;
 extern double pattern_heading;
 extern double pattern_heading_sent;
 
-// Lays out the pattern of hold_list entry 1 and, with LNAV engaged, flies it; run by the FMS
+// Lays out the pattern of the guided hold and, with LNAV engaged, flies it; run by the FMS
 // tick while that hold has an active leg.
 void build_pattern_legs();
 

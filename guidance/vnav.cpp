@@ -195,6 +195,11 @@ void vnav_toc_check() {
 
 void vnav_tod_check() {
   bool passed_now = false;
+  if (tod_planned != 1) {
+    // No descent planned yet: there is no point to pass.
+    tod_passed_along_route = 0;
+    return;
+  }
   if (tod_passed == 0) {
     double d = gc_dist(aircraft_lat, aircraft_lon, tod_lat, tod_lon);
     if (tod_abeam_flag == 1) {

@@ -26,6 +26,7 @@ double tod_alt = 0.0;
 double planned_tod_lat = 0.0, planned_tod_lon = 0.0;
 int32_t toc_passed = 0;
 int32_t tod_passed = 0;
+int32_t tod_planned = 0;
 double dist_to_destination = 0.0;
 double bearing_to_destination = 0.0;
 double gc_dist_to_destination = 0.0;
@@ -205,7 +206,7 @@ void route_distances() {
     if (dist_to_next_vnav_point == 0.0) dist_to_next_vnav_point = dist_to_toc;
   } else if (tod_passed == 0) {
     dist_to_next_vnav_point = dist_to_tod;
-    if (tod_dist_from_destination >= dist_to_destination) {
+    if (tod_planned == 1 && tod_dist_from_destination >= dist_to_destination) {
       tod_passed = 1;
       tod_passed_along_route = 1;
       vnav_target_alt = active_route[target_index_in_route()].altitude;
@@ -309,6 +310,7 @@ void compute_tod_point(int32_t mode) {
   tod_lat = lat;
   tod_lon = lon;
   tod_alt = from_alt;
+  tod_planned = 1;
   route_distances();
 }
 
@@ -462,6 +464,13 @@ void predict_legs(double rate, double climb_dist) {
 
 }  // namespace
 
+void start_new_vertical_plan() {
+  toc_passed = 0;
+  tod_passed = 0;
+  tod_passed_along_route = 0;
+  tod_planned = 0;
+}
+
 void cruise_altitude_plan(int32_t requested, uint32_t mode) {
   apply_cost_index_speeds();
   if (active_route_last < 1) return;
@@ -541,6 +550,7 @@ void cruise_altitude_plan(int32_t requested, uint32_t mode) {
     if (route_walk_backward(active_route_last, 0, descent, lat, lon, remaining) >= 0) {
       tod_lat = planned_tod_lat = lat;
       tod_lon = planned_tod_lon = lon;
+      tod_planned = 1;
     }
   }
 

@@ -20,6 +20,9 @@ extern double planned_tod_lat, planned_tod_lon;  // the TOD as cruise_altitude_p
 // descent once tod_passed is 1 (descent_planned lives with the FMS samples).
 extern int32_t toc_passed;
 extern int32_t tod_passed;
+// 1 once a TOD has been placed for the current plan; no TOD passage is tested before, so an
+// unplaced point (0/0 or one left from an earlier plan) is never "passed".
+extern int32_t tod_planned;
 extern double dist_to_destination;        // along the route from the aircraft to the last leg
 extern double bearing_to_destination;     // true great-circle bearing to the last leg
 extern double gc_dist_to_destination;     // great-circle distance to the last leg
@@ -50,6 +53,8 @@ void compute_tod_point(int32_t mode);
 // search); mode 1 (route activation) also predicts every leg's altitude and speed, other modes
 // (cruise-altitude entries) reset toc_passed and tod_passed.
 void cruise_altitude_plan(int32_t requested, uint32_t mode);
+// A new plan climbs again: TOC and TOD not passed, no TOD placed until the plan places one.
+void start_new_vertical_plan();
 // With a cost index of 0 or more: each speed still at its configured value becomes
 // min + (max - min) / 200 x CostIndex of its limits.
 void apply_cost_index_speeds();

@@ -65,6 +65,116 @@ bool check_value(const char* what, const std::string& name, double actual, Compa
   return false;
 }
 
+// A check line: true when it holds, else false and the reason.
+bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
+  switch (c.kind) {
+    case ScriptCommand::kCheckNamed:
+      if (!sim.has_named(c.name)) {
+        why = "check failed: named variable " + c.name + " does not exist";
+        return false;
+      }
+      return check_value("named variable", c.name, sim.named(c.name), c.op, c.value, why);
+    case ScriptCommand::kCheckVar: {
+      if (!sim.has_module_var(c.name)) {
+        why = "check failed: module variable " + c.name + " is not registered";
+        return false;
+      }
+      ModuleVarEntry e = sim.module_var(c.name);
+      double v = e.type == kVarTypeF64   ? sim.module_var_f64(c.name)
+                 : e.type == kVarTypeU32 ? double(sim.module_var_u32(c.name))
+                                         : double(reinterpret_cast<uintptr_t>(e.address));
+      return check_value("module variable", c.name, v, c.op, c.value, why);
+    }
+    case ScriptCommand::kCheckText: {
+      ModuleVarEntry e = sim.module_var(c.name);
+      if (!sim.has_module_var(c.name) || e.type != kVarTypePointer || e.address == nullptr) {
+        why = "check failed: no text module variable " + c.name;
+        return false;
+      }
+      // A published text: read up to its end, at most 256 characters.
+      const char* p = static_cast<const char*>(e.address);
+      std::string text(p, strnlen(p, 256));
+      if (text == c.text) return true;
+      why = "check failed: module variable " + c.name + " is '" + text + "', expected '" + c.text + "'";
+      return false;
+    }
+    case ScriptCommand::kCheckLeg: {
+      // Read as another module of the panel reads the route: through "Vyr_FlightPlan".
+      auto* route = static_cast<const RouteLeg*>(sim.module_var_pointer("Vyr_FlightPlan"));
+      if (route == nullptr) {
+        why = "check failed: no route published under Vyr_FlightPlan (is a SERVER gauge on the panel?)";
+        return false;
+      }
+      if (c.count < 0 || c.count >= kRouteSlots) {
+        why = "check failed: leg " + std::to_string(c.count) + " is outside the route";
+        return false;
+      }
+      const std::string& ident = route[c.count].ident;
+      if (ident == c.name) return true;
+      why = "check failed: leg " + std::to_string(c.count) + " of the active route is '" + ident + "', expected '" +
+            c.name + "'";
+      return false;
+    }
+    case ScriptCommand::kCheckWindow: {
+      bool v = sim.window_visible(c.id);
+      if (v == c.visible) return true;
+      why = "check failed: window " + std::to_string(c.id) + " is " + (v ? "visible" : "hidden") + ", expected " +
+            (c.visible ? "visible" : "hidden");
+      return false;
+    }
+    case ScriptCommand::kCheckAircraft: {
+      const FlightModel& fm = sim.fm;
+      const std::string& f = c.name;
+      const double v = f == "lat"         ? fm.latitude
+                       : f == "lon"       ? fm.longitude
+                       : f == "alt"       ? fm.altitude
+                       : f == "heading"   ? fm.heading_true
+                       : f == "ias"       ? fm.ias
+                       : f == "vs"        ? fm.vertical_speed
+                       : f == "gs"        ? fm.ground_speed()
+                       : f == "on_ground" ? double(fm.on_ground)
+                       : f == "paused"    ? double(fm.paused)
+                                          : fm.sim_rate;
+      return check_value("aircraft", f, v, c.op, c.value, why);
+    }
+    case ScriptCommand::kCheckKeys:
+      return check_value("count of key events", fmt(c.id), double(sim.keys_sent(c.id).size()), c.op, c.value, why);
+    default:
+      break;
+  }
+  why = "not a check";
+  return false;
+}
+
+// Every window as PREFIX_<ident>.png: the shown ones as they are, then each hidden one shown
+// alone for two frames while the aircraft holds still, and hidden again.
+bool window_shots(const std::string& prefix, PanelRunner& runner, const std::string& out_folder,
+                  std::vector<std::string>& written, std::string& why) {
+  DeskSim& sim = runner.sim();
+  auto shoot = [&](uint32_t ident) {
+    std::string path = (fs::path(out_folder) / (prefix + "_" + std::to_string(ident) + ".png")).string();
+    if (!runner.window_snapshot(ident, path, why)) return false;
+    written.push_back(path);
+    return true;
+  };
+  const std::vector<uint32_t> idents = runner.window_idents();
+  for (uint32_t ident : idents)
+    if (sim.window_visible(ident) && !shoot(ident)) return false;
+  const bool paused = sim.fm.paused;
+  sim.fm.paused = true;
+  bool ok = true;
+  for (uint32_t ident : idents) {
+    if (sim.window_visible(ident)) continue;
+    sim.set_window_visible(ident, true);
+    runner.frames(2);
+    ok = shoot(ident);
+    sim.set_window_visible(ident, false);
+    if (!ok) break;
+  }
+  sim.fm.paused = paused;
+  return ok;
+}
+
 bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string& out_folder,
                  std::vector<std::string>& written, std::ostream& log, std::string& why) {
   DeskSim& sim = runner.sim();
@@ -132,62 +242,31 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       else if (c.name == "sim_rate") fm.sim_rate = v;
       return true;
     }
-    case ScriptCommand::kCheckNamed:
-      if (!sim.has_named(c.name)) {
-        why = "check failed: named variable " + c.name + " does not exist";
-        return false;
+    case ScriptCommand::kPress:
+      for (size_t k = 0; k < c.points.size(); ++k) {
+        if (!runner.click(c.gauge, c.points[k].first, c.points[k].second, kMouseLeftSingle, why)) {
+          why = "button " + c.point_names[k] + ": " + why;
+          return false;
+        }
+        runner.frame();
       }
-      return check_value("named variable", c.name, sim.named(c.name), c.op, c.value, why);
-    case ScriptCommand::kCheckVar: {
-      if (!sim.has_module_var(c.name)) {
-        why = "check failed: module variable " + c.name + " is not registered";
-        return false;
+      return true;
+    case ScriptCommand::kWindowShotAll:
+      return window_shots(c.name, runner, out_folder, written, why);
+    case ScriptCommand::kUntil: {
+      const ScriptCommand& check = c.until.front();
+      for (int64_t n = 0;; ++n) {
+        if (run_check(check, sim, why)) return true;
+        if (n >= c.count) {
+          why = "not within " + std::to_string(c.count) + " frames: " + why;
+          return false;
+        }
+        runner.frame();
       }
-      ModuleVarEntry e = sim.module_var(c.name);
-      double v = e.type == kVarTypeF64   ? sim.module_var_f64(c.name)
-                 : e.type == kVarTypeU32 ? double(sim.module_var_u32(c.name))
-                                         : double(reinterpret_cast<uintptr_t>(e.address));
-      return check_value("module variable", c.name, v, c.op, c.value, why);
     }
-    case ScriptCommand::kCheckText: {
-      ModuleVarEntry e = sim.module_var(c.name);
-      if (!sim.has_module_var(c.name) || e.type != kVarTypePointer || e.address == nullptr) {
-        why = "check failed: no text module variable " + c.name;
-        return false;
-      }
-      // A published text: read up to its end, at most 256 characters.
-      const char* p = static_cast<const char*>(e.address);
-      std::string text(p, strnlen(p, 256));
-      if (text == c.text) return true;
-      why = "check failed: module variable " + c.name + " is '" + text + "', expected '" + c.text + "'";
-      return false;
-    }
-    case ScriptCommand::kCheckLeg: {
-      // Read as another module of the panel reads the route: through "Vyr_FlightPlan".
-      auto* route = static_cast<const RouteLeg*>(sim.module_var_pointer("Vyr_FlightPlan"));
-      if (route == nullptr) {
-        why = "check failed: no route published under Vyr_FlightPlan (is a SERVER gauge on the panel?)";
-        return false;
-      }
-      if (c.count < 0 || c.count >= kRouteSlots) {
-        why = "check failed: leg " + std::to_string(c.count) + " is outside the route";
-        return false;
-      }
-      const std::string& ident = route[c.count].ident;
-      if (ident == c.name) return true;
-      why = "check failed: leg " + std::to_string(c.count) + " of the active route is '" + ident + "', expected '" +
-            c.name + "'";
-      return false;
-    }
-    case ScriptCommand::kCheckWindow: {
-      bool v = sim.window_visible(c.id);
-      if (v == c.visible) return true;
-      why = "check failed: window " + std::to_string(c.id) + " is " + (v ? "visible" : "hidden") + ", expected " +
-            (c.visible ? "visible" : "hidden");
-      return false;
-    }
-    case ScriptCommand::kCheckKeys:
-      return check_value("count of key events", fmt(c.id), double(sim.keys_sent(c.id).size()), c.op, c.value, why);
+    default:
+      if (c.is_check()) return run_check(c, sim, why);
+      break;
   }
   why = "unknown command";
   return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "host/typed_keys.h"
 #include "platform/win32/files.h"
@@ -73,6 +74,9 @@ struct LineParser {
   std::string_view rest_after_command;  // the line after the command word, trimmed
   FileError* error;
   const std::string* name;
+  // Points named by button lines: gauge name -> point name -> (x, y).
+  std::map<std::string, std::map<std::string, std::pair<int32_t, int32_t>>>* buttons = nullptr;
+  bool defines_only = false;  // a button line: nothing to run
 
   bool fail(std::string reason) {
     error->file = *name;
@@ -96,6 +100,12 @@ struct LineParser {
     if (!parse_strict_u32(tok[k], v)) return fail(std::string("bad ") + what + " " + quoted(tok[k]));
     return true;
   }
+  bool coordinate(size_t k, const char* what, int32_t& v) {
+    int64_t n = 0;
+    if (!parse_strict_int(tok[k], -16384, 16384, n)) return fail(std::string("bad ") + what + " " + quoted(tok[k]));
+    v = static_cast<int32_t>(n);
+    return true;
+  }
   bool gauge(size_t k, GaugeRef& ref) {
     if (!parse_gauge_ref(tok[k], ref)) return fail("bad gauge " + quoted(tok[k]) + " (NAME, NAME#k or NAME@IDENT)");
     return true;
@@ -112,18 +122,52 @@ struct LineParser {
     }
     if (cmd == "click") {
       c.kind = ScriptCommand::kClick;
-      if (!want(3, 4) || !gauge(1, c.gauge)) return false;
-      int64_t v = 0;
-      if (!parse_strict_int(tok[2], -16384, 16384, v)) return fail("bad x " + quoted(tok[2]));
-      c.x = static_cast<int32_t>(v);
-      if (!parse_strict_int(tok[3], -16384, 16384, v)) return fail("bad y " + quoted(tok[3]));
-      c.y = static_cast<int32_t>(v);
+      if (!want(3, 4) || !gauge(1, c.gauge) || !coordinate(2, "x", c.x) || !coordinate(3, "y", c.y)) return false;
       c.mouse = kMouseLeftSingle;
       if (tok.size() > 4) {
         if (tok[4] == "left") c.mouse = kMouseLeftSingle;
         else if (tok[4] == "right") c.mouse = kMouseRightSingle;
         else return fail("bad mouse button " + quoted(tok[4]) + " (left or right)");
       }
+      return true;
+    }
+    if (cmd == "button") {
+      defines_only = true;
+      GaugeRef ref;
+      int32_t x = 0, y = 0;
+      if (!want(4, 4) || !gauge(1, ref) || !coordinate(3, "x", x) || !coordinate(4, "y", y)) return false;
+      if (ref.instance != 1 || ref.by_window) return fail("button takes a gauge name, not " + quoted(tok[1]));
+      (*buttons)[ref.name][std::string(tok[2])] = {x, y};
+      return true;
+    }
+    if (cmd == "press") {
+      c.kind = ScriptCommand::kPress;
+      if (tok.size() < 3) return fail("press takes a gauge and at least one button name");
+      if (!gauge(1, c.gauge)) return false;
+      auto named = buttons->find(c.gauge.name);
+      for (size_t k = 2; k < tok.size(); ++k) {
+        if (named == buttons->end() || named->second.count(std::string(tok[k])) == 0) {
+          return fail("no button " + quoted(tok[k]) + " of " + c.gauge.name + " (name it with a button line first)");
+        }
+        c.points.push_back(named->second.at(std::string(tok[k])));
+        c.point_names.emplace_back(tok[k]);
+      }
+      return true;
+    }
+    if (cmd == "until") {
+      c.kind = ScriptCommand::kUntil;
+      if (tok.size() < 3) return fail("until takes a frame count and a check");
+      if (!parse_strict_int(tok[1], 1, kMaxTicks, c.count)) return fail("bad frame count " + quoted(tok[1]));
+      // The rest of the line is a check line without its first word.
+      LineParser sub = *this;
+      sub.tok.assign(tok.begin() + 1, tok.end());
+      sub.tok[0] = "check";
+      const char* from = tok[2].data();
+      sub.rest_after_command =
+          std::string_view(from, static_cast<size_t>(rest_after_command.data() + rest_after_command.size() - from));
+      ScriptCommand check;
+      if (!sub.parse(check)) return false;
+      c.until.push_back(std::move(check));
       return true;
     }
     if (cmd == "key") {
@@ -178,7 +222,15 @@ struct LineParser {
     }
     if (cmd == "windowshot") {
       c.kind = ScriptCommand::kWindowShot;
-      if (!want(2, 2) || !u32(1, "window ident", c.id)) return false;
+      if (!want(2, 2)) return false;
+      if (tok[1] == "all") {
+        c.kind = ScriptCommand::kWindowShotAll;
+        // The prefix becomes PREFIX_<ident>.png.
+        if (!snapshot_name_ok(std::string(tok[2]) + "_0.png")) return fail("bad snapshot prefix " + quoted(tok[2]));
+        c.name = std::string(tok[2]);
+        return true;
+      }
+      if (!u32(1, "window ident", c.id)) return false;
       if (!snapshot_name_ok(tok[2])) return fail("bad snapshot file " + quoted(tok[2]) + " (a plain name ending in .png)");
       c.name = std::string(tok[2]);
       return true;
@@ -203,7 +255,7 @@ struct LineParser {
       return true;
     }
     if (cmd == "check") {
-      if (tok.size() < 2) return fail("check needs what to check: named, var, text, leg, window or keys");
+      if (tok.size() < 2) return fail("check needs what to check: named, var, text, leg, window, keys or aircraft");
       std::string_view what = tok[1];
       if (what == "named" || what == "var") {
         c.kind = what == "named" ? ScriptCommand::kCheckNamed : ScriptCommand::kCheckVar;
@@ -243,7 +295,19 @@ struct LineParser {
         if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
         return number(4, "count", c.value);
       }
-      return fail("unknown check " + quoted(what) + " (named, var, text, leg, window or keys)");
+      if (what == "aircraft") {
+        c.kind = ScriptCommand::kCheckAircraft;
+        if (!want(4, 4)) return false;
+        static const char* const fields[] = {"lat", "lon",      "alt",    "heading",  "ias", "vs",
+                                             "gs",  "on_ground", "paused", "sim_rate"};
+        bool known = false;
+        for (const char* f : fields) known = known || tok[2] == f;
+        if (!known) return fail("unknown aircraft field " + quoted(tok[2]));
+        c.name = std::string(tok[2]);
+        if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
+        return number(4, "value", c.value);
+      }
+      return fail("unknown check " + quoted(what) + " (named, var, text, leg, window, keys or aircraft)");
     }
     return fail("unknown command " + quoted(cmd));
   }
@@ -288,6 +352,7 @@ bool parse_script_text(std::string_view text, const std::string& name, Script& o
   out.path = name;
   int number = 0;
   size_t pos = 0;
+  std::map<std::string, std::map<std::string, std::pair<int32_t, int32_t>>> buttons;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
@@ -299,11 +364,13 @@ bool parse_script_text(std::string_view text, const std::string& name, Script& o
     p.line = number;
     p.error = &error;
     p.name = &name;
+    p.buttons = &buttons;
     split_tokens(line, p.tok);
     size_t after = line.find_first_of(" \t");
     p.rest_after_command = after == std::string_view::npos ? std::string_view{} : trim(line.substr(after));
     ScriptCommand c;
     if (!p.parse(c)) return false;
+    if (p.defines_only) continue;
     out.commands.push_back(std::move(c));
   }
   return true;

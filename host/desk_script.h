@@ -14,8 +14,15 @@
 //   type TEXT                   types the rest of the line on the keyboard, key by key: letters,
 //                               digits, space - = , . / ; and {ENTER} {BACK} {DEL} {TAB} {ESC}
 //                               {UP} {DOWN} {LEFT} {RIGHT} {SPACE}
+//   button GAUGE NAME X Y       names a point of the gauge's area (GAUGE is a gauge name) for
+//                               press; a later line with the same name moves it
+//   press GAUGE NAME...         clicks the named points in order, one frame after each click
+//                               (a key's page acts on the frame after it), e.g. press SMITHS_FMS K S E A 1L
 //   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder
 //   windowshot IDENT FILE       every gauge of a window at its place, as one PNG
+//   windowshot all PREFIX       every window as PREFIX_<ident>.png: the shown ones as they are,
+//                               then each hidden one shown alone for two frames with the
+//                               aircraft paused, and hidden again
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
 //                               bug follows), ias, vs, ground_elevation, magvar, wind_dir,
 //                               wind_speed, on_ground (0/1), paused (0/1), sim_rate
@@ -26,6 +33,10 @@
 //   check leg N IDENT           leg N of the active route (read through "Vyr_FlightPlan")
 //   check window IDENT visible|hidden
 //   check keys ID OP COUNT      how many key events with that id the module sent
+//   check aircraft FIELD OP V   the desk flight model: lat, lon, alt, heading, ias, vs, gs,
+//                               on_ground, paused, sim_rate
+//   until N CHECK...            ticks frame by frame until the check (any check line without
+//                               the word check) holds; fails when it does not within N frames
 //
 // == and != compare within 1e-9 of the larger magnitude. The whole script is read before
 // it runs: an unknown command or a bad argument refuses it with the line number and the reason.
@@ -33,6 +44,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/panel_file.h"
@@ -58,7 +70,8 @@ struct ScriptCommand {
   enum Kind {
     kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kWindowShot,
     kAircraft, kEcho,
-    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys,
+    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys, kCheckAircraft,
+    kPress, kWindowShotAll, kUntil,
   } kind = kTick;
   int line = 0;
   GaugeRef gauge;         // click, snapshot
@@ -72,6 +85,10 @@ struct ScriptCommand {
   double value = 0.0;     // set, token, checks
   CompareOp op = CompareOp::kEq;
   bool visible = false;   // check window
+  std::vector<std::pair<int32_t, int32_t>> points;  // press: the points to click, in order
+  std::vector<std::string> point_names;              // press: their names
+  std::vector<ScriptCommand> until;                  // until: the one check to wait for
+  bool is_check() const { return kind >= kCheckNamed && kind <= kCheckAircraft; }
 };
 
 struct Script {

@@ -104,6 +104,12 @@ class PanelRunner {
 
   GaugeInstance* find(const GaugeRef& ref, std::string& why);
   bool has_window(uint32_t ident) const { return window_sizes_.count(ident) != 0; }
+  // The panel's window idents, in ascending order (the main panel, 0, first).
+  std::vector<uint32_t> window_idents() const {
+    std::vector<uint32_t> out;
+    for (const auto& w : window_sizes_) out.push_back(w.first);
+    return out;
+  }
   const std::vector<std::unique_ptr<GaugeInstance>>& instances() const { return instances_; }
   // The events sent so far (the first kMaxSentEvents of them).
   static constexpr size_t kMaxSentEvents = 200000;

@@ -10,14 +10,26 @@ uint32_t pl4mfd_airports_on = 0;
 uint32_t pl4mfd_intersections_on = 0;
 uint32_t pl4mfd_ndbs_on = 0;
 
-double c17mfd_range = 80.0;
-int32_t c17mfd_format = 1;
+uint32_t c17mfd_format = 1;
+uint32_t c17mfd_last_nav_format = 0;
+uint32_t c17mfd_last_engine_format = 9;
+uint32_t c17mfd1_format = 1;
+uint32_t c17mfd2_format = 3;
+uint32_t c17mfd3_format = 9;
+uint32_t c17mfd4_format = 10;
+uint32_t c17mfd1_last_nav_format = 0;
+uint32_t c17mfd2_last_nav_format = 0;
+uint32_t c17mfd3_last_nav_format = 0;
+uint32_t c17mfd4_last_nav_format = 0;
+uint32_t c17mfd1_last_engine_format = 9;
+uint32_t c17mfd2_last_engine_format = 9;
+uint32_t c17mfd3_last_engine_format = 9;
+uint32_t c17mfd4_last_engine_format = 9;
+int32_t c17mfd_radius_px = 172;
 int32_t c17mfd_center_x = 122;
 int32_t c17mfd_center_y = 178;
-
-int32_t c17mfd1_format = 1;
-int32_t c17mfd2_format = 3;
-int32_t c17mfd3_format = 9;
-int32_t c17mfd4_format = 12;
+double c17mfd_range = 80.0;
+uint32_t c17mfd_route_on = 1;
+uint32_t c17mfd_course_dev_on = 1;
 
 }  // namespace vyr

@@ -28,9 +28,10 @@ void for_each_piece(std::string_view line, size_t piece, Fn fn) {
   for (size_t at = 0; at < line.size(); at += piece) fn(line.substr(at, piece));
 }
 
-std::string reference_fix_ident() {
-  const RouteLeg* route = gnsxls_fpl_mode == 1 ? active_route : mod_route;
-  int32_t last = gnsxls_fpl_mode == 1 ? active_route_last : mod_route_last;
+std::string reference_fix_ident(AirwayReference reference) {
+  const bool active = reference == AirwayReference::ActiveRoute;
+  const RouteLeg* route = active ? active_route : mod_route;
+  int32_t last = active ? active_route_last : mod_route_last;
   if (last > kRouteLastMax) last = kRouteLastMax;
   if (mod_wpt_index < 0 || mod_wpt_index > last) return std::string();
   return route[mod_wpt_index].ident;
@@ -38,12 +39,12 @@ std::string reference_fix_ident() {
 
 }  // namespace
 
-void list_airway_fixes(const std::string& airway_in) {
+void list_airway_fixes(const std::string& airway_in, AirwayReference reference) {
   candidate_count = 0;
   airway_entry_candidate = 0;
   airway_fix_sel_index = 0;
   // An index outside the route gives no reference fix: nothing on the airway can match it.
-  std::string ref = reference_fix_ident();
+  std::string ref = reference_fix_ident(reference);
   bool have_ref = mod_wpt_index >= 0 && mod_wpt_index <= kRouteLastMax;
   std::string airway = airway_in;
   if (!airway.empty() && airway[0] == '#') airway.erase(0, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "cdu/cdu_state.h"
 #include "platform/win32/text.h"
@@ -52,8 +53,56 @@ std::string dms_text(char hemisphere, double value) {
 
 double fmod_floor(double x, double y) { return x - std::floor(x / y) * y; }
 
+namespace {
+
+// The FMS tick asks for the same leg distances of the route on every tick (planning, distances to
+// go, VNAV): a small memo of recent answers, keyed on the exact bits of the four inputs, saves the
+// trigonometry while the route and its legs stay as they are. The answers are the computed ones.
+struct GreatCircleMemo {
+  uint64_t key[4] = {~0ull, ~0ull, ~0ull, ~0ull};
+  double distance = 0.0;
+  double bearing = 0.0;
+};
+constexpr size_t kGreatCircleMemoSize = 1024;
+GreatCircleMemo great_circle_memo[kGreatCircleMemoSize];
+
+uint64_t bits_of(double v) {
+  uint64_t u = 0;
+  std::memcpy(&u, &v, sizeof u);
+  return u;
+}
+
+void great_circle_compute(double lat1, double lon1, double lat2, double lon2, double& distance,
+                          double& bearing);
+
+}  // namespace
+
 void great_circle_dist_brg(double lat1, double lon1, double lat2, double lon2, double& distance,
                            double& bearing) {
+  const uint64_t k[4] = {bits_of(lat1), bits_of(lon1), bits_of(lat2), bits_of(lon2)};
+  uint64_t h = k[0] * 0x9E3779B97F4A7C15ull;
+  h = (h ^ (h >> 29) ^ k[1]) * 0xBF58476D1CE4E5B9ull;
+  h = (h ^ (h >> 31) ^ k[2]) * 0x94D049BB133111EBull;
+  h = (h ^ (h >> 29) ^ k[3]) * 0x9E3779B97F4A7C15ull;
+  GreatCircleMemo& m = great_circle_memo[(h >> 40) & (kGreatCircleMemoSize - 1)];
+  if (m.key[0] == k[0] && m.key[1] == k[1] && m.key[2] == k[2] && m.key[3] == k[3]) {
+    distance = m.distance;
+    bearing = m.bearing;
+    return;
+  }
+  double d = 0.0, b = 0.0;
+  great_circle_compute(lat1, lon1, lat2, lon2, d, b);
+  std::memcpy(m.key, k, sizeof k);
+  m.distance = d;
+  m.bearing = b;
+  distance = d;
+  bearing = b;
+}
+
+namespace {
+
+void great_circle_compute(double lat1, double lon1, double lat2, double lon2, double& distance,
+                          double& bearing) {
   const double p1 = lat1 * kDegToRad;
   const double p2 = lat2 * kDegToRad;
   const double x = (lon2 - lon1) * kDegToRad;
@@ -67,6 +116,8 @@ void great_circle_dist_brg(double lat1, double lon1, double lat2, double lon2, d
   if (b >= 0.0 && b < 1.0) b = 360.0;
   bearing = b;
 }
+
+}  // namespace
 
 void destination_point(double lat, double lon, double course, double distance, double& out_lat,
                        double& out_lon) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/ident_index.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_text.h"
 #include "platform/win32/files.h"
@@ -113,6 +114,7 @@ void load_nav_database() {
             navaid_count, tokens);
 
   build_navaid_letter_index();
+  build_ident_indexes();
 }
 
 void build_navaid_letter_index() {

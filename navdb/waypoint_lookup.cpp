@@ -8,6 +8,7 @@
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
+#include "navdb/ident_index.h"
 #include "navdb/magvar.h"
 #include "platform/win32/text.h"
 
@@ -66,6 +67,8 @@ void search_table(const NavRecord* table, int32_t count, int32_t cap, std::strin
                   bool navaid, bool airport) {
   if (count > cap) count = cap;
   if (ident.size() >= sizeof(NavRecord::ident)) return;  // no record holds an ident this long
+  if (for_each_ident_match(table, count, ident, [&](int32_t i) { add_candidate(table[i], navaid, airport); }))
+    return;
   for (int32_t i = 1; i <= count; ++i) {
     const char* id = table[i].ident;
     if (id[0] != (ident.empty() ? '\0' : ident[0])) continue;

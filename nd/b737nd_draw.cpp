@@ -115,7 +115,7 @@ void draw_b737nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
       if (nd_navaids_on == 1 && range <= 160.0) draw_navaids_b737nd(st, g, scale);
       if (nd_airports_on == 1 && range <= 160.0) draw_airports_b737nd(st, g, scale);
       if (nd_intersections_on == 1 && range <= 40.0 && !reduced) draw_intersections_b737nd(st, g, scale);
-      if (hold_list[1].active_leg >= 1 && mode < 7) draw_holding_b737nd(st, g, 122, b737nd_center_y, scale);
+      if (guided_hold() > 0 && mode < 7) draw_holding_b737nd(st, g, 122, b737nd_center_y, scale);
       if (route_state == 1 || route_state == 2 || route_state == 4) draw_mod_route_b737nd(st, g, scale);
       if (mode < 7) draw_trend_vector_b737nd(st, g, scale);
       if (mode < 7 && ap_master == 1.0 && ap_altitude_hold == 1.0 && indicated_altitude > ap_altitude_bug &&

@@ -26,9 +26,6 @@ using namespace b737nd_tools;
 
 namespace {
 
-// Rows that carry no position: a discontinuity and an airway marker.
-bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
-
 // The label of a waypoint: its ident, cut to the longest label of the display.
 std::string ident_label(const std::string& ident) { return format_label(kLabelMax, "%s", ident.c_str()); }
 

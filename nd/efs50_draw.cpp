@@ -54,7 +54,7 @@ void draw_efs50_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_t
     const bool rose = mode == 2 || mode == 3;
     const int32_t cy = rose ? 114 : 190;
     if (active_wpt_index != 999) draw_route_efs50(st, g);
-    if (hold_list[1].active_leg > 0) {
+    if (guided_hold() > 0) {
       draw_holding_efs50(st, g, static_cast<int32_t>(efs50_radius_px), 129, cy, s);
     }
     if (dist_to_destination > 8.0 && show_tod_bod_indicators == 1) {

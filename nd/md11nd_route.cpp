@@ -255,7 +255,7 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
     draw_runway_centerline(g, md11nd_radius_px, 0, 0, range, f.sx, f.sy);
   }
   // 8. Holds.
-  if (hold_list[1].active_leg > 0) draw_holding_md11nd(state, g, 0, 0, f.sx, f.sy, scale);
+  if (guided_hold() > 0) draw_holding_md11nd(state, g, 0, 0, f.sx, f.sy, scale);
 }
 
 }  // namespace vyr

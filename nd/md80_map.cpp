@@ -204,7 +204,7 @@ void draw_map_md80(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, dou
   if (!plan && selected_runway != -999) {
     draw_runway_centerline(g, md80_radius_px, 0, 0, range, fx, fy);
   }
-  if (hold_list[1].active_leg > 0) draw_holding_md80(state, g, 0, 0, fx, fy, px_per_nm);
+  if (guided_hold() > 0) draw_holding_md80(state, g, 0, 0, fx, fy, px_per_nm);
 
   if (!plan) {
     centred_frame(g, st, md80_center_x, md80_center_y);

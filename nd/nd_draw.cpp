@@ -9,9 +9,6 @@
 
 namespace vyr {
 
-// The displays come with their own work; until then their gauges hand them the surface and
-// nothing is drawn.
-void draw_du1000_display(DisplayState*, gdiplus::HDC, int32_t, int32_t, uint32_t) {}
 void draw_md80_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int32_t height, uint32_t draw_mode) {
   DisplayFrameSetup setup;
   setup.grid_width = kMd80GridWidth;

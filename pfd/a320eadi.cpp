@@ -25,53 +25,12 @@ using namespace pfd;
 
 namespace {
 
-constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
-constexpr gp::ARGB kGreen = 0xFF00FA00u;
 constexpr gp::ARGB kCyan = 0xFF26C2FFu;
-constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-constexpr gp::ARGB kRed = 0xFFFF0000u;
-constexpr gp::ARGB kBlack = 0xFF000000u;
-
-// Room for any label of this display; longer texts (absurd values) are cut.
-constexpr size_t kLabelChars = 12;
-
-// The values one picture is drawn from, each held within what the display can show.
-struct Inputs {
-  double ias, alt, pitch, bank, heading, track, heading_bug, vs, speed_bug, altitude_bug;
-  double trend, mach, radio_alt, mb, inhg;
-  double vmax, vstall;
-};
-
-Inputs read_inputs() {
-  Inputs in{};
-  in.ias = bounded(indicated_airspeed, 0.0, 999.99);
-  in.alt = bounded(indicated_altitude, -9999.0, 99999.0);
-  in.pitch = bounded(pitch_angle, -90.0, 90.0);
-  in.bank = wrap180(bank_angle);
-  in.heading = wrap360(heading_magnetic);
-  in.track = wrap360(ground_track);
-  in.heading_bug = wrap360(heading_bug);
-  in.vs = bounded(vertical_speed, -99999.0, 99999.0);
-  in.speed_bug = bounded(ap_speed_bug, -9999.0, 9999.0);
-  in.altitude_bug = bounded(ap_altitude_bug, -99999.0, 999999.0);
-  in.trend = bounded(airspeed_trend, -100.0, 100.0);
-  in.mach = std::isnan(mach_number) ? 0.0 : mach_number;
-  in.radio_alt = radio_altitude;  // NaN fails every test of it and shows nothing
-  in.mb = bounded(altimeter_setting_mb, -9999.0, 9999.0);
-  in.inhg = bounded(altimeter_setting_inhg, -999.0, 999.0);
-  // Speed limits: the maximum speed follows an airspeed far above it; the stall speed is the
-  // clean one with the flaps up.
-  in.vmax = bounded(get_max_speed_raw() * 0.0078125, -1e6, 1e6);
-  if (in.ias > in.vmax + 120.0) in.vmax = in.ias - 70.0;
-  in.vstall = bounded(get_flaps_deployed() == 0.0 ? get_design_speed_vs1() : get_design_speed_vs0(), -1e6, 1e6);
-  return in;
-}
 
 class A320Picture {
  public:
   A320Picture(gp::Graphics* g, int32_t w, int32_t h)
-      : g_(g), f_(g, w, h, 318.0, 310.0, 149.0, 155.0), t_("Tahoma"), in_(read_inputs()) {
+      : g_(g), f_(g, w, h, 318.0, 310.0, 149.0, 155.0), t_("Tahoma"), in_(read_flight_inputs()) {
     sky_ = colour_from_settings(a320eadi_sky_color_red, a320eadi_sky_color_green, a320eadi_sky_color_blue);
     ground_ = colour_from_settings(a320eadi_grnd_color_red, a320eadi_grnd_color_green, a320eadi_grnd_color_blue);
     tape_ = colour_from_settings(a320eadi_tape_color_red, a320eadi_tape_color_green, a320eadi_tape_color_blue);
@@ -628,28 +587,15 @@ class A320Picture {
   gp::Graphics* g_;
   PfdFrames f_;
   PfdTools t_;
-  Inputs in_;
+  FlightInputs in_;
   gp::ARGB sky_, ground_, tape_;
 };
 
 }  // namespace
 
-std::string nav1_station_ident(size_t max_bytes) {
-  ModuleVar v;
-  v.number = 47;
-  lookup_var(v);
-  // Only a text the host gives as one is read, and no further than an identifier can reach.
-  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
-  return std::string(v.value.text, strnlen(v.value.text, max_bytes));
-}
+std::string nav1_station_ident() { return host_var_text(47); }
 
-double nav1_active_frequency_mhz() {
-  ModuleVar v;
-  v.number = 24;
-  lookup_var(v);
-  const uint32_t bcd = v.type == kVarTypeF64 ? static_cast<uint32_t>(saturate_i32(v.value.n)) : v.value.u;
-  return convert_digit_base(bcd, 16, 10) / 100.0 + 100.0;
-}
+double nav1_active_frequency_mhz() { return host_var_bcd_frequency_mhz(24); }
 
 void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) {
   if (state == nullptr || graphics == nullptr) return;

@@ -23,15 +23,8 @@ using namespace pfd;
 
 namespace {
 
-constexpr gp::ARGB kGreen = 0xFF00FA00u;
-constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
-constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-constexpr gp::ARGB kBlack = 0xFF000000u;
-constexpr gp::ARGB kRedPen = 0xFFFF0000u;
+constexpr gp::ARGB kRedPen = kRed;
 constexpr gp::ARGB kRedBrush = 0xFFFA0000u;
-
-constexpr size_t kLabelChars = 12;
 
 class B777Picture {
  public:
@@ -41,15 +34,15 @@ class B777Picture {
     sky_ = colour_from_settings(b777pfd_sky_color_red, b777pfd_sky_color_green, b777pfd_sky_color_blue);
     ground_ = colour_from_settings(b777pfd_grnd_color_red, b777pfd_grnd_color_green, b777pfd_grnd_color_blue);
     tape_ = colour_from_settings(b777pfd_tape_color_red, b777pfd_tape_color_green, b777pfd_tape_color_blue);
-    ias_ = bounded(indicated_airspeed, 0.0, 999.99);
-    alt_ = bounded(indicated_altitude, -9999.0, 99999.0);
-    pitch_ = bounded(pitch_angle, -90.0, 90.0);
-    bank_ = wrap180(bank_angle);
-    heading_ = wrap360(heading_magnetic);
-    radio_alt_ = radio_altitude;  // NaN fails every test of it
-    vmax_ = bounded(get_max_speed_raw() * 0.0078125, -1e6, 1e6);
-    if (ias_ > vmax_ + 120.0) vmax_ = ias_ - 70.0;
-    vstall_ = bounded(get_flaps_deployed() == 0.0 ? get_design_speed_vs1() : get_design_speed_vs0(), -1e6, 1e6);
+    const FlightInputs in = read_flight_inputs();
+    ias_ = in.ias;
+    alt_ = in.alt;
+    pitch_ = in.pitch;
+    bank_ = in.bank;
+    heading_ = in.heading;
+    radio_alt_ = in.radio_alt;
+    vmax_ = in.vmax;
+    vstall_ = in.vstall;
   }
 
   void draw() {

@@ -171,7 +171,7 @@ void draw_p1000mfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int3
   p1000mfd_design_frame(g, st);
   draw_frame_p1000mfd(st, g, 2);
   if (map_ok) {
-    if (hold_list[1].active_leg >= 1 && !plan) draw_holding_p1000mfd(st, g, cx, cy, px_per_nm);
+    if (guided_hold() > 0 && !plan) draw_holding_p1000mfd(st, g, cx, cy, px_per_nm);
     if (draw_bod_arc_on_p1000mfd == 1 && ap_master == 1.0 && ap_altitude_hold == 1.0 &&
         indicated_altitude > ap_altitude_bug && vertical_speed < -200.0 && !plan) {
       draw_altitude_arc_p1000mfd(st, g, px_per_nm);

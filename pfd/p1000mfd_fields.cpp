@@ -8,6 +8,7 @@
 #include "frame/aircraft_settings.h"
 #include "guidance/fms_state.h"
 #include "pfd/p1000mfd.h"
+#include "pfd/pfd_frames.h"
 #include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
 
@@ -18,6 +19,8 @@ namespace gp = gdiplus;
 namespace {
 
 constexpr const char* kFamily = "QV Arial";
+
+pfd::DrawnValue ground_speed_drawn;
 
 void text(gp::Graphics* g, const std::string& s, double size, gp::ARGB colour, double x, double y) {
   p1000mfd_text(g, s, kFamily, size, true, colour, x, y);
@@ -105,11 +108,15 @@ void draw_data_fields_p1000mfd(DisplayState* state, gp::Graphics* g) {
     text(g, format_label(12, "%-3.0f", true_airspeed), 14, kP1000Green, 223, 213);
   }
   if (full) text(g, "GSPD", 14, kP1000White, 223, 225);
+  // The ground speed is sampled on every call of the tick, so the field compares with what it
+  // last drew rather than with the tick's previous sample.
   if (full && ground_speed <= 5.0) {
     text(g, "---", 25, kP1000Amber, 223, 226);
-  } else if ((full || ground_speed != prev_ground_speed) && ground_speed > 5.0) {
+    ground_speed_drawn.drawn(ground_speed);
+  } else if ((full || ground_speed_drawn.differs(ground_speed)) && ground_speed > 5.0) {
     if (!full) g->FillRectangle(&background, 224, 238, 35, 12);
     text(g, format_label(12, "%-3.0f", ground_speed), 14, kP1000Magenta, 223, 237);
+    ground_speed_drawn.drawn(ground_speed);
   }
   if (full) {
     g->DrawLine(&pen, 222, 255, 268, 255);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/sim_readers.h"
+#include "guidance/fms_state.h"
 #include "platform/win32/text.h"
 
 namespace vyr::pfd {
@@ -130,6 +132,29 @@ Drum make_drum(int d, int step, int top) {
   r.prev = down(d);
   r.before = down(r.prev);
   return r;
+}
+
+FlightInputs read_flight_inputs() {
+  FlightInputs in{};
+  in.ias = bounded(indicated_airspeed, 0.0, 999.99);
+  in.alt = bounded(indicated_altitude, -9999.0, 99999.0);
+  in.pitch = bounded(pitch_angle, -90.0, 90.0);
+  in.bank = wrap180(bank_angle);
+  in.heading = wrap360(heading_magnetic);
+  in.track = wrap360(ground_track);
+  in.heading_bug = wrap360(heading_bug);
+  in.vs = bounded(vertical_speed, -99999.0, 99999.0);
+  in.speed_bug = bounded(ap_speed_bug, -9999.0, 9999.0);
+  in.altitude_bug = bounded(ap_altitude_bug, -99999.0, 999999.0);
+  in.trend = bounded(airspeed_trend, -100.0, 100.0);
+  in.mach = std::isnan(mach_number) ? 0.0 : mach_number;
+  in.radio_alt = radio_altitude;  // NaN fails every test of it and shows nothing
+  in.mb = bounded(altimeter_setting_mb, -9999.0, 9999.0);
+  in.inhg = bounded(altimeter_setting_inhg, -999.0, 999.0);
+  in.vmax = bounded(get_max_speed_raw() * 0.0078125, -1e6, 1e6);
+  if (in.ias > in.vmax + 120.0) in.vmax = in.ias - 70.0;
+  in.vstall = bounded(get_flaps_deployed() == 0.0 ? get_design_speed_vs1() : get_design_speed_vs0(), -1e6, 1e6);
+  return in;
 }
 
 }  // namespace vyr::pfd

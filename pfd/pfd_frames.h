@@ -1,4 +1,4 @@
-// Drawing helpers shared by the A320 EADI and the B777 PFD: the centred design frame and the fine
+// Drawing helpers shared by the primary flight displays (and the P1000 MFD's kept fields): the centred design frame and the fine
 // grid about the attitude centre, per-call pens, brushes and fonts, bounded input values, the
 // flight-director bar motion and the rolling-digit drums of the readouts.
 #pragma once
@@ -12,6 +12,27 @@
 namespace vyr::pfd {
 
 namespace gp = gdiplus;
+
+// The colours every primary flight display draws with.
+inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
+inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kRed = 0xFFFF0000u;
+inline constexpr gp::ARGB kBlack = 0xFF000000u;
+
+// Room for any label of a primary flight display; longer texts (absurd values) are cut.
+inline constexpr size_t kLabelChars = 12;
+
+// The sampled values one picture is drawn from, each held within what a display can show.
+struct FlightInputs {
+  double ias, alt, pitch, bank, heading, track, heading_bug, vs, speed_bug, altitude_bug;
+  double trend, mach, radio_alt, mb, inhg;
+  // Speed limits: the maximum speed follows an airspeed far above it; the stall speed is the
+  // clean one with the flaps up.
+  double vmax, vstall;
+};
+FlightInputs read_flight_inputs();
 
 // The two frames of a primary flight display about its centre C (design units from the grid's
 // top-left corner). The design frame draws in design units relative to C; the fine grid has the
@@ -103,5 +124,21 @@ struct Drum {
   int after, next, d, prev, before;
 };
 Drum make_drum(int d, int step, int top);
+
+// A value field of a picture kept between frames: it remembers the value it last drew, so an
+// incremental frame redraws it exactly when the value differs from what the surface shows, however
+// often the tick sampled it in between.
+class DrawnValue {
+ public:
+  bool differs(double value) const { return !drawn_ || !(value == last_); }
+  void drawn(double value) {
+    last_ = value;
+    drawn_ = true;
+  }
+
+ private:
+  double last_ = 0.0;
+  bool drawn_ = false;
+};
 
 }  // namespace vyr::pfd

@@ -13,6 +13,8 @@ uint32_t p1000mfd_navaids_on = 0;
 uint32_t p1000mfd_airports_on = 0;
 uint32_t p1000mfd_intersections_on = 0;
 uint32_t p1000mfd_cntr_active = 0;
+uint32_t p1000pfd_et_running = 0;
+int32_t p1000pfd_et_seconds = 0;
 double fd_bank_bar = 0.0;
 double fd_pitch_bar = 0.0;
 

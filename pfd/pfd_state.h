@@ -22,6 +22,11 @@ extern uint32_t p1000mfd_intersections_on;
 // alone then, since that panel steps its own ranges.
 extern uint32_t p1000mfd_cntr_active;
 
+// Elapsed time of the P1000 PFD's "ET" field: while running, the tick adds a second each time the
+// simulator clock's second changes.
+extern uint32_t p1000pfd_et_running;
+extern int32_t p1000pfd_et_seconds;
+
 // Displayed positions of the flight director's bank and pitch bars (degrees), shared by every
 // attitude display that draws a flight director: each moves them a limited step per call towards
 // its own target, so the bars glide on from where the last display left them.

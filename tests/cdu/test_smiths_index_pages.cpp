@@ -136,5 +136,52 @@ TEST_F(IndexPages, StoredFlightPlansSixAPage) {
   EXPECT_EQ(route_state, 2u);
 }
 
+TEST_F(IndexPages, AStoredPlanPickedWhileARouteWaitsForExecKeepsItWaiting) {
+  for (int i = 1; i <= 5; ++i) stored_flight_plans[i].name = "PLAN" + std::to_string(i) + ".RTE";
+  stored_flight_plans[6].name = "NEW FPL";
+  stored_flight_plans[6].origin = "NEXT FPL";
+  stored_plan_count = 6;
+  // Row 6 (6L) and, on a catalogue of one entry, row 1 (1L) pick NEW FPL.
+  const struct {
+    uint32_t before;
+    uint32_t after;
+  } cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 4}, {4, 4}};
+  for (const char* k : {"6L", "1L"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(k) + " from " + std::to_string(c.before));
+      if (std::string(k) == "1L") {
+        stored_flight_plans[1] = stored_flight_plans[6];
+        stored_plan_count = 1;
+      }
+      smiths_page = 1;
+      smiths_stored_page = 1;
+      route_state = c.before;
+      key(k);
+      draw();
+      EXPECT_EQ(smiths_page, 22);
+      EXPECT_EQ(route_state, c.after);
+    }
+  }
+}
+
+// A catalogue entry whose file has gone since the list was built: the page says so and the
+// plan in hand stays as it was.
+TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
+  stored_flight_plans[1].name = "GONE.RTE";
+  stored_flight_plans[2].name = "NEW FPL";
+  stored_flight_plans[2].origin = "NEXT FPL";
+  stored_plan_count = 2;
+  mod_route_last = 3;
+  route_state = 3;
+  smiths_page = 1;
+  draw();
+  key("1L");
+  draw();
+  EXPECT_EQ(smiths_message, "UNABLE TO LOAD FP");
+  EXPECT_EQ(smiths_page, 1);
+  EXPECT_EQ(mod_route_last, 3);
+  EXPECT_EQ(route_state, 3u);
+}
+
 }  // namespace
 }  // namespace vyr

@@ -259,14 +259,22 @@ TEST_F(RteLegs, ConstraintEntries) {
     EXPECT_EQ(smiths_scratchpad, c.kept ? c.entry : "");
     EXPECT_EQ(route_state, c.altitude > 0 ? 4u : 3u);
   }
-  // An empty scratchpad copies both constraints, altitude first.
+  // An empty scratchpad copies both constraints as speed/altitude, and a second press stores
+  // them again unchanged.
   active_plan({"KSEA", "L1", "L2", "KPDX"});
   active_route[2].altitude = mod_route[2].altitude = 10000;
   active_route[2].speed = mod_route[2].speed = 250;
   smiths_scratchpad.clear();
+  smiths_message.clear();
   key("2R");
   draw();
-  EXPECT_EQ(smiths_scratchpad, "10000/250");
+  EXPECT_EQ(smiths_scratchpad, "250/10000");
+  key("2R");
+  draw();
+  EXPECT_EQ(smiths_message, "");
+  EXPECT_EQ(mod_route[2].altitude, 10000);
+  EXPECT_EQ(mod_route[2].speed, 250);
+  route_state = 3;
   // A right key on a row without a leg does nothing.
   smiths_scratchpad = "FL200";
   key("5R");
@@ -363,6 +371,45 @@ TEST_F(RteLegs, HoldAtALegAFixAndThePresentPosition) {
   EXPECT_EQ(hold_count, 2);
   EXPECT_EQ(smiths_page, 6);
   EXPECT_EQ(smiths_scratchpad, "HOLD AT DEF");
+}
+
+TEST_F(RteLegs, WithFiveHoldsEveryHoldAtPathIsRefusedAndChangesNothing) {
+  test::small_nav_world();
+  const std::vector<std::string> plan = {"KSEA", "L1", "L2", "L3", "L4", "L5", "L6", "KPDX"};
+  active_plan(plan);
+  for (int32_t leg = 1; leg <= 5; ++leg) add_hold_at_leg(leg, 0);
+  ASSERT_EQ(hold_count, 5);
+  const std::vector<std::string> before = legs_of(mod_route, mod_route_last);
+  struct Path {
+    const char* name;
+    std::string scratchpad;
+    std::vector<const char*> keys;
+  };
+  const Path paths[] = {{"fix on a row", "HOLD AT DEF", {"2L"}},
+                        {"picked leg and 6L", "L6", {"6L"}},
+                        {"present position", "", {"6R"}}};
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.name);
+    smiths_page = 6;
+    smiths_legs_mode = 2;
+    hold_at_candidate = 0;
+    smiths_hold_at_leg = p.keys[0] == std::string("6L") ? 6 : 0;
+    if (p.scratchpad == "HOLD AT DEF") {
+      lookup_ident = "DEF";
+      lookup_waypoint_entry(0);
+      hold_at_candidate = 1;
+    }
+    smiths_scratchpad = p.scratchpad;
+    smiths_message.clear();
+    route_state = 3;
+    for (const char* k : p.keys) key(k);
+    draw();
+    EXPECT_EQ(smiths_message, "INVALID ENTRY");
+    EXPECT_EQ(hold_count, 5);
+    EXPECT_EQ(legs_of(mod_route, mod_route_last), before);
+    EXPECT_EQ(route_state, 3u);
+    EXPECT_EQ(smiths_page, 6);
+  }
 }
 
 TEST_F(RteLegs, HoldAtThePresentPositionFromAnActiveRoute) {

@@ -12,6 +12,7 @@
 #include "frame/config.h"
 #include "navdb/waypoint_lookup.h"
 #include "tests/cdu/smiths_fixture.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr {
 namespace {
@@ -176,6 +177,27 @@ TEST_F(RtePage, RowsShowViaAndToAndADirectFixGoesInBeforeTheRowsFix) {
   draw();
   EXPECT_EQ(legs_of(mod_route, mod_route_last), (Strings{"KSEA", "DEF", "DISCO", "L1", "L2", "L3", "KPDX"}));
   EXPECT_EQ(route_state, 4u);
+}
+
+TEST_F(RtePage, AnAirwayOnARouteNotYetActivatedJoinsAtTheModifiedRoutesFix) {
+  test::TempSim tmp;
+  tmp.write("\\vyr\\navdata\\awys.txt", "J5 1 L1 47.2 -121.9\nJ5 2 MID 47.3 -121.85\nJ5 3 L2 47.4 -121.8\n");
+  // Entered but never activated: the active route is empty.
+  active_route_last = -1;
+  active_wpt_index = 999;
+  test::fill_legs(mod_route, mod_route_last, {"KSEA", "L1", "L2", "KPDX"});
+  mod_wpt_index = 1;
+  route_state = 2;
+  smiths_page = 22;
+  smiths_rte_subpage = 2;
+  build_route_airway_list();
+  draw();
+  smiths_scratchpad = "J5";
+  key("2L");
+  draw();
+  EXPECT_EQ(smiths_message, "");
+  EXPECT_EQ(legs_of(mod_route, mod_route_last), (Strings{"KSEA", "L1", "MID", "L2", "KPDX"}));
+  EXPECT_EQ(route_state, 2u);
 }
 
 TEST_F(LegsPicture, RteLegsWithAModifiedRouteAsPng) {

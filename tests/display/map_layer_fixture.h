@@ -12,36 +12,22 @@
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
 namespace gp = gdiplus;
 
-class MapLayerTest : public ::testing::Test {
+class MapLayerTest : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
+    DisplayBench::SetUp();
     surface(244, 302);
-  }
-  void TearDown() override {
-    g_.reset();
-    gp::GdiplusShutdown(token_);
   }
 
   // A new recording surface of w by h pixels; the state carries the same size.
-  void surface(int32_t w, int32_t h) {
-    g_.reset();
-    rec.clear();
-    dc_ = gp::DeviceContext{};
-    dc_.width = w;
-    dc_.height = h;
-    dc_.stride = 4 * w;
-    dc_.recorder = &rec;
-    state.pixel_width = w;
-    state.pixel_height = h;
-    g_ = std::make_unique<gp::Graphics>(&dc_);
-  }
-  gp::Graphics* g() { return g_.get(); }
+  void surface(int32_t w, int32_t h) { layer_graphics(w, h); }
+  gp::Graphics* g() { return layer_graphics(); }
 
   // Drawing records (no transform or state calls).
   std::vector<const gp::DrawRecord*> drawn() const {
@@ -79,13 +65,8 @@ class MapLayerTest : public ::testing::Test {
     destination_point(lat, lon, course, nm, *out_lat, *out_lon);
   }
 
-  gp::Recorder rec;
-  DisplayState state;
-
- private:
-  gp::ULONG_PTR token_ = 0;
-  gp::DeviceContext dc_;
-  std::unique_ptr<gp::Graphics> g_;
+  gp::Recorder& rec = rec_;
+  DisplayState& state = state_;
 };
 
 }  // namespace vyr::test

@@ -264,7 +264,9 @@ class Holding : public LineLayers {
   void SetUp() override {
     LineLayers::SetUp();
     hold_count = 1;
+    active_wpt_index = 1;
     hold_list[1].active_leg = 2;
+    hold_list[1].committed = 1;
     hold_list[1].turn = 1;
     hold_list[1].leg_nm = 4.0;
     hold_list[1].inbound_course = 360.0;
@@ -317,6 +319,27 @@ TEST_F(Holding, NoHoldOrUnusableScaleDrawsNothing) {
   hold_list[1].active_leg = 2;
   draw_holding_md11nd(&state, g(), 0, 0, 1.0, 1.0, std::nan(""));
   draw_holding_b737nd(&state, g(), 122, 249, HUGE_VAL);
+  EXPECT_TRUE(drawn().empty());
+}
+
+// A hold added in a pending modification sorts first but is not drawn: the map shows the
+// executed hold that guidance flies, and nothing once that hold lies behind the aircraft.
+TEST_F(Holding, OnlyTheGuidedHoldIsDrawn) {
+  draw_holding_md11nd(&state, g(), 0, 0, 1.0, 1.0, 10.0);
+  const std::vector<std::vector<double>> executed = geometry();
+  ASSERT_FALSE(executed.empty());
+  hold_list[2] = hold_list[1];
+  hold_list[1].active_leg = 1;
+  hold_list[1].committed = 0;
+  hold_list[1].points[0].lat = 47.05;
+  hold_list[1].inbound_course = 90.0;
+  hold_count = 2;
+  rec.clear();
+  draw_holding_md11nd(&state, g(), 0, 0, 1.0, 1.0, 10.0);
+  EXPECT_EQ(geometry(), executed);
+  active_wpt_index = 3;
+  rec.clear();
+  draw_holding_md11nd(&state, g(), 0, 0, 1.0, 1.0, 10.0);
   EXPECT_TRUE(drawn().empty());
 }
 

@@ -91,7 +91,9 @@ TEST_F(LayerVariants, Md11FixInfoRadialOnANorthUpPlan) {
 
 TEST_F(LayerVariants, Du1000HoldIsWiderAndEfs50MarksThePatternTarget) {
   hold_count = 1;
+  active_wpt_index = 1;
   hold_list[1].active_leg = 3;
+  hold_list[1].committed = 1;
   hold_list[1].turn = 2;
   hold_list[1].leg_nm = 4.0;
   hold_list[1].inbound_course = 360.0;

@@ -2,6 +2,7 @@
 // file as the simulator loads it, the same panel with the module linked in, and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -54,33 +55,56 @@ DeskOptions demo_options(const TempFolder& out) {
   return o;
 }
 
-TEST(DeskDemo, TheDemoRunsASimulatedMinuteThroughTheModuleFileAndEndsCleanly) {
+// Pixels of a picture region whose colour passes the test.
+template <typename F>
+int count_pixels(const Picture& p, int x0, int y0, int x1, int y1, F&& test) {
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+      const uint32_t c = p.pixels[static_cast<size_t>(y) * p.width + x];
+      n += test((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// The demo script types the route on the CDU, flies it and checks every stage; the run fails
+// at the first check that does not hold.
+TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   TempFolder out;
   std::ostringstream log, err;
   int status = run_desk(demo_options(out), log, err);
   ASSERT_EQ(status, 0) << err.str() << log.str();
   EXPECT_EQ(err.str(), "");
-  EXPECT_NE(log.str().find("ran 1080 frames (60 simulated seconds)"), std::string::npos) << log.str();
-  EXPECT_NE(log.str().find("demo: done"), std::string::npos);
-  // The snapshots are there, at the gauges' sizes on the panel.
-  Picture full, half;
-  ASSERT_TRUE(read_png(out.path() + "/debug_end.png", full));
-  ASSERT_TRUE(read_png(out.path() + "/debug_end_half_size.png", half));
-  EXPECT_EQ(half.width, 185);
-  EXPECT_EQ(full.width, 2 * half.width);
-  // The readout's yellow texts reached the screen through the module file's drawing.
-  int yellow = 0;
-  for (uint32_t p : full.pixels) {
-    uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    yellow += (p >> 24) == 0xFF && r > 200 && g > 200 && b < 80;
+  for (const char* stage : {"DEPARTURES", "ARRIVALS", "takeoff", "top of climb", "cruise on V23", "top of descent",
+                            "on final", "LNAV ends at the last waypoint", "demo: done"})
+    EXPECT_NE(log.str().find(stage), std::string::npos) << stage << "\n" << log.str();
+
+  // Every window at every stage, at the window's size.
+  PanelFile panel;
+  FileError error;
+  ASSERT_TRUE(load_panel_file(source("examples/sim/panel.cfg"), panel, error)) << error.message();
+  for (const char* stage : {"takeoff", "top_of_climb", "cruise", "top_of_descent", "final"}) {
+    for (const PanelWindow& w : panel.windows) {
+      Picture p;
+      const std::string file = std::string(stage) + "_" + std::to_string(w.ident) + ".png";
+      ASSERT_TRUE(read_png(out.path() + "/" + file, p)) << file;
+      EXPECT_EQ(p.width, w.width) << file;
+      EXPECT_EQ(p.height, w.height) << file;
+    }
   }
-  EXPECT_GT(yellow, 100);
-  EXPECT_TRUE(fs::exists(out.path() + "/nd_popup.png"));
-  EXPECT_TRUE(fs::exists(out.path() + "/displays.png"));
-  Picture panel;
-  ASSERT_TRUE(read_png(out.path() + "/main_panel.png", panel));
-  EXPECT_EQ(panel.width, 1200);
-  EXPECT_EQ(panel.height, 800);
+  auto magenta = [](uint32_t r, uint32_t g, uint32_t b) { return r > 200 && g < 80 && b > 200; };
+  auto green = [](uint32_t r, uint32_t g, uint32_t b) { return r < 100 && g > 180 && b < 100; };
+  // On final the main panel's B737 ND, in map mode, draws the route in magenta, and the CDU
+  // popup shows the legs page in green.
+  Picture main_panel, cdu;
+  ASSERT_TRUE(read_png(out.path() + "/final_0.png", main_panel));
+  EXPECT_GT(count_pixels(main_panel, 28, 35, 265, 319, magenta), 200);
+  ASSERT_TRUE(read_png(out.path() + "/final_4012.png", cdu));
+  EXPECT_GT(count_pixels(cdu, 66, 40, 350, 273, green), 500);
+  // The typed pages were snapshotted on the way.
+  for (const char* page : {"cdu_rte.png", "cdu_departures.png", "cdu_arrivals.png", "cdu_legs.png"})
+    EXPECT_TRUE(fs::exists(out.path() + "/" + page)) << page;
   // The run happened in a copy of the simulator folder; the example stays as it is.
   EXPECT_TRUE(fs::exists(out.path() + "/sim/vyr/vyr.cfg"));
 }
@@ -151,11 +175,15 @@ TEST(DeskDemo, ScriptChecksReadWhatTheModulePublishes) {
         {"show 4999\n", "checks.script:1: the panel has no window 4999"},
         {"check text vyr_act_wpt_id SEA\n", "checks.script:1: check failed: module variable vyr_act_wpt_id is 'INIT', expected 'SEA'"},
         {"check text vyr_active 1\n", "checks.script:1: check failed: no text module variable vyr_active"},
+        {"check aircraft alt < 0\n", "checks.script:1: check failed: aircraft alt is 10000, expected < 0"},
+        {"until 5 named vyr_test_value < 1\n",
+         "checks.script:1: not within 5 frames: check failed: named variable vyr_test_value is 2.5, expected < 1"},
+        {"button FMS_OPEN CORNER 1 1\npress FMS_OPEN CORNER\n", "checks.script:2: button CORNER: "},
     };
     for (const auto& f : failing) {
       ASSERT_TRUE(parse_script_text(f[0], "checks.script", script, error)) << error.message();
       EXPECT_FALSE(run_script(script, runner, out.path(), written, log, error));
-      EXPECT_EQ(error.message(), f[1]);
+      EXPECT_EQ(error.message().substr(0, std::string(f[1]).size()), f[1]);
     }
     runner.stop();
   }

@@ -191,6 +191,7 @@ TEST(Holds, DeletingTheLastHoldLeavesTheHoldPage) {
 
 TEST(Holds, DeletingTheGuidedHoldEndsItsPatternOthersDoNot) {
   active_plan();
+  active_wpt_index = 2;
   add_hold_at_leg(4, 0);
   add_hold_at_leg(8, 0);
   pattern_leg_index = 2;

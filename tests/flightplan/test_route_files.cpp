@@ -362,27 +362,49 @@ TEST_F(RouteFilesTest, LoadDropsTheHoldsOfTheOldRoute) {
   EXPECT_EQ(holds_present, 0u);
 }
 
-TEST_F(RouteFilesTest, UnreadableFileLeavesNoActiveWaypoint) {
+// The MCU load of a plan whose file has gone keeps the route being flown and says so.
+TEST_F(RouteFilesTest, UnreadableFileKeepsTheFlownRoute) {
   set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("C", 1, 3, "APT")});
+  copy_active_to_mod_route();
   active_wpt_index = 2;
   route_state = 3;
   route_load_request = 1;
+  fuel_reserve = 1500.0;
+  set_mcp_crz_alt_on_flight_plan_load = 1;
+  set_wpt_baro = 1;
   route_file_name = "MISSING.RTE";
+  const size_t keys = desk.key_log.size();
   load_route_file(1);
-  EXPECT_EQ(active_route_last, 0);
-  EXPECT_EQ(active_route[0].ident, "A");  // leg 0 keeps what it held
-  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(active_route_last, 2);
+  EXPECT_EQ(mod_route_last, 2);
+  EXPECT_EQ(active_wpt_index, 2);
+  EXPECT_EQ(route_state, 3u);
+  EXPECT_EQ(fuel_reserve, 1500.0);
+  EXPECT_EQ(desk.key_log.size(), keys);
+  EXPECT_EQ(mcu_entry, "Unable to load FP");
   EXPECT_EQ(route_load_request, 0);
   EXPECT_EQ(display_refresh_tick, 999);
-  EXPECT_EQ(active_wpt_index, 999);
 }
 
-TEST_F(RouteFilesTest, CduLoadOfAMissingFileLeavesAnEmptyPlan) {
-  mod_route_last = 2;
-  route_state = 0;
-  load_route_file_cdu("NOPE.RTE", 0);
-  EXPECT_EQ(mod_route_last, -1);
-  EXPECT_EQ(route_state, 1u);  // its state step still runs
+// A CDU load of a file that cannot be read: no route emptied, no state step, no keys, and the
+// caller is told (it shows the message).
+TEST_F(RouteFilesTest, CduLoadOfAMissingFileChangesNothing) {
+  set_mcp_crz_alt_on_flight_plan_load = 1;
+  set_mcp_spd_on_flight_plan_load = 250;
+  for (uint32_t state : {0u, 3u}) {
+    SCOPED_TRACE(state);
+    set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("C", 1, 3, "APT")});
+    copy_active_to_mod_route();
+    route_state = state;
+    plan_cruise_altitude = 31000;
+    const size_t keys = desk.key_log.size();
+    EXPECT_EQ(load_route_file_cdu("NOPE.RTE", 0), 0);
+    EXPECT_EQ(mod_route_last, 2);
+    EXPECT_EQ(mod_route[1].ident, "B");
+    EXPECT_EQ(route_state, state);
+    EXPECT_EQ(plan_cruise_altitude, 31000);
+    EXPECT_EQ(desk.key_log.size(), keys);
+  }
   load_next_fpl("NOPE.RTE", 1);
   EXPECT_EQ(next_plan_last, -1);
 }
@@ -397,14 +419,14 @@ TEST_F(RouteFilesTest, NamesThatLeaveThePlansFolderAreRefused) {
     EXPECT_EQ(write_route_file(name), 0);
     EXPECT_EQ(active_route[1].type, "RWY");  // nothing changed
     mod_route_last = 5;
-    load_route_file_cdu(name, 0);
-    EXPECT_EQ(mod_route_last, -1);
+    EXPECT_EQ(load_route_file_cdu(name, 0), 0);
+    EXPECT_EQ(mod_route_last, 5);
     next_plan_last = 5;
     load_next_fpl(name, 1);
     EXPECT_EQ(next_plan_last, -1);
     route_file_name = name;
     load_route_file(0);
-    EXPECT_EQ(active_route_last, 0);
+    EXPECT_EQ(active_route_last, 1);  // the route in hand stays
   }
   EXPECT_FALSE(file_exists(sim.path("\\vyr\\X.RTE")));
   EXPECT_TRUE(is_plain_file_name("KSEA-KPDX 2.RTE"));
@@ -499,3 +521,74 @@ TEST_F(RouteFilesTest, LoadOnTheGroundSetsTheClockToUtc) {
   load_route_file(0);
   EXPECT_TRUE(desk.keys_sent(key::kClockHours).empty());
 }
+
+namespace vyr::test {
+
+// The second flight after the module loads: the first one passed its TOC and TOD. A plan read
+// from a file, by either loader, climbs again and gets a TOC of its own.
+TEST_F(RouteFilesTest, ALoadedPlanClimbsAgain) {
+  plan("SEAPDX.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nOLM 46.97 -122.90 VOR\nBTG 45.75 -122.59 VOR\n"
+                     "KPDX 45.59 -122.60 APT ---\n");
+  ground_speed = 0.0;
+  indicated_altitude = 0.0;
+  aircraft_lat = 47.45;  // at Seattle
+  aircraft_lon = -122.31;
+  for (int cdu = 0; cdu <= 1; ++cdu) {
+    SCOPED_TRACE(cdu ? "stored-plan page and EXEC" : "MCU FPLN");
+    set_active_legs({make_leg("KPDX", 45.59, -122.60, "APT"), make_leg("KSEA", 47.45, -122.31, "APT")});
+    copy_active_to_mod_route();
+    route_state = 3;
+    active_wpt_index = 1;
+    toc_passed = 1;
+    tod_passed = 1;
+    toc_lat = toc_lon = 10.0;  // the last flight's
+    if (cdu == 0) {
+      route_file_name = "SEAPDX.RTE";
+      load_route_file(1);
+    } else {
+      ASSERT_EQ(load_route_file_cdu("SEAPDX.RTE", 0), 1);
+      route_state = 4;  // the pilot's EXEC of the loaded plan
+      activate_mod_route();
+    }
+    ASSERT_EQ(active_route_last, 3);
+    EXPECT_EQ(toc_passed, 0);
+    EXPECT_EQ(tod_passed, 0);
+    EXPECT_GT(cruise_altitude, 0);
+    // The TOC lies on this plan, between Seattle and Portland.
+    EXPECT_GT(toc_lat, 45.5);
+    EXPECT_LT(toc_lat, 47.5);
+    EXPECT_LT(toc_lon, -122.0);
+  }
+}
+
+// The MCP altitude is set on a load only when the plan has a cruise altitude: never to 0. The
+// MCU load activates the plan at once, so it sets the altitude the plan chose.
+TEST_F(RouteFilesTest, TheMcpAltitudeIsSetOnlyForACruiseAltitude) {
+  struct Case {
+    const char* header;
+    std::vector<host::KeyEventRecord> keys;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"CruiseAlt=0\n", {}},
+      {"CruiseAlt=31000\n", {{key::kApAltitude, 31000}}},
+  };
+  set_mcp_crz_alt_on_flight_plan_load = 1;
+  ground_speed = 0.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    plan("P.RTE", std::string(c.header) + "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
+    desk.key_log.clear();
+    ASSERT_EQ(load_route_file_cdu("P.RTE", 0), 1);
+    EXPECT_EQ(desk.keys_sent(key::kApAltitude), c.keys);
+    desk.key_log.clear();
+    route_file_name = "P.RTE";
+    load_route_file(1);
+    ASSERT_GT(cruise_altitude, 0);
+    const std::vector<host::KeyEventRecord> planned = {{key::kApAltitude, static_cast<uint32_t>(cruise_altitude)}};
+    EXPECT_EQ(desk.keys_sent(key::kApAltitude), planned);
+    if (!c.keys.empty()) EXPECT_EQ(planned, c.keys);
+  }
+}
+
+}  // namespace vyr::test

@@ -131,6 +131,24 @@ TEST_F(RouteFilesTest, FlightPlanFileStartsBeforeTheActiveWaypoint) {
   EXPECT_NE(format_tmpfplan_pln().find("<DepartureID>A&amp;&lt;B&gt;</DepartureID>"), std::string::npos);
 }
 
+// DISCO and THEN rows are no waypoints: the simulator's plan joins the legs around them.
+TEST_F(RouteFilesTest, MarkerRowsAreLeftOutOfTheFlightPlanFile) {
+  set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "VOR"), make_leg("DISCO", 0, 0, ""),
+                   make_leg("C", 1, 3, "NDB"), make_leg("THEN", 0, 0, ""), make_leg("D", 1, 4, "WPT"),
+                   make_leg("E", 1, 5, "APT")});
+  make_disco_leg(active_route[2]);
+  active_wpt_index = 1;
+  const std::string text = format_tmpfplan_pln();
+  std::vector<std::string> ids;
+  for (size_t at = text.find("<ATCWaypoint id=\""); at != std::string::npos;
+       at = text.find("<ATCWaypoint id=\"", at + 1)) {
+    const size_t from = at + 17;
+    ids.push_back(text.substr(from, text.find('"', from) - from));
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(text.find("<WorldPosition>N0\xB0"), std::string::npos) << "a waypoint at 0/0 was written";
+}
+
 TEST(SimHandover, PositionTexts) {
   std::string lat, lon;
   pln_latlon_text("N47:26:57", "W122:18:33", lat, lon);

@@ -107,7 +107,12 @@ TEST_F(GaugeFrame, TableHoldsTheFiftyFourGaugesInOrder) {
       EXPECT_GT(surface->width, 0);
     }
   }
-  EXPECT_EQ(gauge_headers[51].elements_list[0]->image_flags, 0x26u);  // C17_MFD: the element is the surface
+  // C17_MFD: a bezel around the screen, which keeps its design size.
+  const ElementHeader* c17_screen = first_child(gauge_headers[51].elements_list[0]);
+  ASSERT_NE(c17_screen, nullptr);
+  EXPECT_EQ(c17_screen->image_flags, 0x26u);
+  EXPECT_EQ(c17_screen->width, 246);
+  EXPECT_EQ(c17_screen->height, 241);
   EXPECT_EQ(gauge_headers[4].elements_list[0]->image_flags, 0x24u);   // P1000_MFD_NB: no bezel
   EXPECT_EQ(find_gauge("NOPE"), nullptr);
 }
@@ -329,7 +334,7 @@ TEST_F(GaugeFrame, DrawModePerWindowVisibilityAndParameter) {
     sim.set_window_visible(gauge_window(gauge_index(c.gauge)), c.popup_visible);
     const std::vector<DrawCall> calls = draw(g);
     const std::string n = c.gauge;
-    ElementHeader* surface = n == "C17_MFD" || n == "P1000_MFD_NB" ? g.element(0) : g.element(1);
+    ElementHeader* surface = n == "P1000_MFD_NB" ? g.element(0) : g.element(1);
     EXPECT_EQ(surface->image_flags & kImageOnScreen, 0u);
     EXPECT_EQ(draw_image, surface);
     if (c.mode < 0) {
@@ -373,7 +378,7 @@ TEST_F(GaugeFrame, ASurfaceWithoutDeviceContextIsNotDrawnButItsFlagIsCleared) {
     SCOPED_TRACE(name);
     GaugeInstance g(name, "", false);
     EXPECT_TRUE(draw(g).empty());
-    ElementHeader* surface = std::string(name) == "C17_MFD" ? g.element(0) : g.element(1);
+    ElementHeader* surface = g.element(1);
     EXPECT_EQ(surface->image_flags & kImageOnScreen, 0u);
   }
 }
@@ -515,18 +520,40 @@ TEST_F(GaugeFrame, DebugLogIsOpenedByTheC17MfdFlushedPerLineAndClosedAtExit) {
             "PANEL_SERVICE_PRE_UPDATE:\n"
             "PANEL_SERVICE_PRE_UPDATE-2: Param=2\n"
             "PANEL_SERVICE_PRE_UPDATE-3: iparam=2\n"
-            "PANEL_SERVICE_PRE_UPDATE-4: iparam=2\n");
+            "PANEL_SERVICE_PRE_UPDATE-4: iparam=2\n"
+            "ProcessMFDX2()-1: as_mfdx2_mode=10\n"
+            "ProcessMFDX2()-2: as_mfdx2_mode=10\n");
   module_deinit();
   EXPECT_EQ(debug_log_file, nullptr);
   server.update();
   EXPECT_EQ(read_log(tmp).find("server_callback \nserver_callback"), std::string::npos);
 }
 
-TEST_F(GaugeFrame, C17NonDigitParameterProcessesMfdOne) {
-  GaugeInstance c17("C17_MFD", "PFD");
+// A keyword processes the requests of the MFD it draws; another non-digit parameter those of
+// MFD 1; an empty one none.
+TEST_F(GaugeFrame, C17ParameterChoosesTheRequestsItProcesses) {
+  const struct {
+    const char* param;
+    const char* processed;  // the variable that is reset from 0 to 10
+  } cases[] = {{"PFD", "MFDX1 mode"}, {"MFD_VC", "MFDX2 mode"}, {"ENG", "MFDX3 mode"}, {"CFG_WN", "MFDX4 mode"},
+               {"3X", "MFDX3 mode"},  {"JET", "MFDX1 mode"},    {"", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.param);
+    for (const char* v : {"MFDX1 mode", "MFDX2 mode", "MFDX3 mode", "MFDX4 mode"}) {
+      sim.create_named(v);
+      write_named_variable(v, 0.0);
+    }
+    GaugeInstance g("C17_MFD", c.param);
+    g.update();
+    for (const char* v : {"MFDX1 mode", "MFDX2 mode", "MFDX3 mode", "MFDX4 mode"}) {
+      const bool processed = c.processed != nullptr && std::string(v) == c.processed;
+      EXPECT_EQ(read_named_variable(v), processed ? 10.0 : 0.0) << v;
+    }
+  }
+  GaugeInstance eng("C17_MFD", "ENG");
   open_debug_log();
-  c17.update();
-  EXPECT_NE(read_log(tmp).find("iparam=0\nPANEL_SERVICE_PRE_UPDATE-4: iparam=1\n"), std::string::npos);
+  eng.update();
+  EXPECT_NE(read_log(tmp).find("iparam=0\nPANEL_SERVICE_PRE_UPDATE-4: iparam=3\n"), std::string::npos);
 }
 
 TEST_F(GaugeFrame, C17KeywordsHoldTheirFormats) {
@@ -535,12 +562,12 @@ TEST_F(GaugeFrame, C17KeywordsHoldTheirFormats) {
   draw(mfd);
   draw(eng);
   draw(cfg);
-  EXPECT_EQ(c17mfd2_format, 4);  // a map view is kept
-  EXPECT_EQ(c17mfd3_format, 9);
-  EXPECT_EQ(c17mfd4_format, 12);
+  EXPECT_EQ(c17mfd2_format, 4u);  // a map view is kept
+  EXPECT_EQ(c17mfd3_format, 9u);
+  EXPECT_EQ(c17mfd4_format, 12u);
   c17mfd2_format = 9;
   draw(mfd);
-  EXPECT_EQ(c17mfd2_format, 3);
+  EXPECT_EQ(c17mfd2_format, 3u);
 }
 
 TEST_F(GaugeFrame, C17CreatesItsModeVariablesOnceAndWithdrawsThem) {
@@ -550,8 +577,16 @@ TEST_F(GaugeFrame, C17CreatesItsModeVariablesOnceAndWithdrawsThem) {
   for (const char* n : {"MFDX1 mode", "MFDX2 mode", "MFDX3 mode", "MFDX4 mode"}) EXPECT_TRUE(sim.has_named(n)) << n;
   EXPECT_TRUE(c17mfd_variables_created);
   EXPECT_EQ(drawing_gauges_connected, 2);
+  a.connect();  // a repeated connect counts once
   a.disconnect();
+  // Withdrawn with the last instance, not the first.
+  EXPECT_TRUE(c17mfd_variables_created);
+  EXPECT_TRUE(sim.has_named("MFDX1 mode"));
+  a.disconnect();  // a second disconnect of the same instance changes nothing
+  EXPECT_TRUE(c17mfd_variables_created);
+  b.disconnect();
   EXPECT_FALSE(c17mfd_variables_created);
+  EXPECT_EQ(c17mfd_instances_connected, 0);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST_F(Engage, DisengagingLnavLeavesTheHoldListButEndsThePattern) {
   toggle_lnav();
   hold_count = 1;
   hold_list[1].active_leg = 1;
+  hold_list[1].committed = 1;
   holds_present = 1;
   direct_leg_active = 1;
   wpt_sequenced = 1;

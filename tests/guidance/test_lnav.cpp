@@ -234,6 +234,7 @@ TEST_F(Steering, NoAbeamSequencingAtTheFirstHoldsLeg) {
   set_active_route({{"ORIG", 0, 0}, {"A", 0, 1}, {"B", 0, 2}, {"C", 0, 3}, {"DEST", 0, 4}});
   hold_count = 1;
   hold_list[1].active_leg = 1;
+  hold_list[1].committed = 1;
   hold_list[1].points[0] = {0.0, 1.0, "A"};
   lnav_engaged = 0;  // the pattern is laid out but not flown
   lnav_engaged = 1;
@@ -250,14 +251,21 @@ TEST_F(Steering, NoAbeamSequencingAtTheFirstHoldsLeg) {
 // Holds left behind the active waypoint are removed.
 TEST_F(Steering, HoldsBehindTheActiveWaypointAreDeleted) {
   set_active_route({{"ORIG", 0, 0}, {"A", 0, 1}, {"B", 0, 2}, {"C", 0, 3}, {"DEST", 0, 4}}, 3);
-  hold_count = 2;
+  hold_count = 3;
   hold_list[1].active_leg = 1;
   hold_list[1].fix = "A";
+  hold_list[1].committed = 1;
   hold_list[2].active_leg = 2;
   hold_list[2].fix = "B";
+  hold_list[2].committed = 1;
+  // A hold of a pending modification at the modified route's leg 1 is not the active route's.
+  hold_list[3].active_leg = 1;
+  hold_list[3].mod_leg = 1;
+  hold_list[3].fix = "X";
   dist_to_active_wpt = 50.0;
   lnav_waypoint_stage();
-  EXPECT_EQ(hold_count, 0);
+  ASSERT_EQ(hold_count, 1);
+  EXPECT_EQ(hold_list[1].fix, "X");
 }
 
 TEST_F(Steering, SequencingSkipsADiscontinuityAndFliesFromTheWaypointBeforeIt) {

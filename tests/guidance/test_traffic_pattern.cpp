@@ -33,6 +33,7 @@ void set_hold(double inbound, uint32_t turn, uint32_t kind, double minutes, doub
   h.leg_minutes = minutes;
   h.leg_nm = leg_nm;
   h.committed = 1;
+  active_wpt_index = 1;  // the hold lies on the active route
 }
 
 // Position in nm north and east of the fix (at the equator).
@@ -131,6 +132,58 @@ TEST_F(PatternFlight, APatternIsEnteredFlownAndLeftAtXwind) {
   for (size_t i = entry_key + 1; i < exit_key; ++i) {
     ASSERT_EQ(sim.key_log[i].id, key::kHeadingBug);
     EXPECT_NE(sim.key_log[i].value, sim.key_log[i - 1].value) << i;
+  }
+}
+
+// An executed hold at B and a HOLD AT A added in a modification not yet executed: the aircraft
+// flies through A as planned and enters the pattern at B; neither hold is dropped on the way.
+TEST_F(PatternFlight, APendingHoldIsNotFlownBeforeExec) {
+  sim.fm.longitude = -0.5;
+  set_active_route({{"ORIG", 0, -1}, {"A", 0, 0}, {"B", 0, 0.5}, {"C", 0, 1}, {"DEST", 0, 2}});
+  copy_active_to_mod_route();
+  add_hold_at_leg(2, 0);  // on the active plan: flown as it is
+  add_hold_at_leg(1, 1);  // in a modification
+  ASSERT_EQ(hold_count, 2);
+  ASSERT_EQ(hold_list[1].fix, "A");  // sorted by the modified route's legs
+  ASSERT_NE(route_state, 3u);
+  EXPECT_EQ(guided_hold(), 2);
+  to_frame_zero();
+  toggle_lnav();
+  int32_t pattern_at_a = 0, pattern_at_b = 0;
+  for (int i = 0; i < 18 * 1200 && active_wpt_index <= 2 && pattern_at_b == 0; ++i) {
+    step();
+    if (pattern_leg_index > 0) (active_wpt_index == 1 ? pattern_at_a : pattern_at_b) = pattern_leg_index;
+  }
+  EXPECT_EQ(pattern_at_a, 0) << "the pending hold at A was flown";
+  EXPECT_GT(pattern_at_b, 0) << "the executed hold at B was not entered";
+  EXPECT_EQ(active_wpt_index, 2);
+  EXPECT_EQ(hold_count, 2);
+  EXPECT_EQ(hold_list[guided_hold()].fix, "B");
+}
+
+TEST(GuidedHold, TheFirstCommittedHoldAtOrAfterTheActiveWaypoint) {
+  struct Case {
+    std::vector<std::pair<int32_t, uint32_t>> holds;  // active leg, committed
+    int32_t active_wpt;
+    int32_t guided;
+  };
+  const Case cases[] = {
+      {{{5, 0}, {6, 1}}, 1, 2},          // a pending hold sorted first is passed over
+      {{{3, 1}, {6, 1}}, 4, 2},          // a hold behind the active waypoint is not guided
+      {{{4, 1}}, 4, 1},                  // the hold at the active waypoint itself is
+      {{{2, 0}, {3, 0}}, 1, 0},          // only pending holds: nothing is guided
+      {{{0, 1}}, 0, 0},                  // a hold without a leg is not guided
+      {{{7, 1}, {5, 0}, {6, 1}}, 1, 3},  // the lowest active leg wins, wherever it stands
+  };
+  for (const Case& c : cases) {
+    hold_count = static_cast<int32_t>(c.holds.size());
+    for (size_t i = 0; i < c.holds.size(); ++i) {
+      hold_list[i + 1] = HoldEntry{};
+      hold_list[i + 1].active_leg = c.holds[i].first;
+      hold_list[i + 1].committed = c.holds[i].second;
+    }
+    active_wpt_index = c.active_wpt;
+    EXPECT_EQ(guided_hold(), c.guided) << "case with " << c.holds.size() << " holds, active " << c.active_wpt;
   }
 }
 

@@ -27,6 +27,7 @@ class Vnav : public ::testing::Test {
     sim.install();
     test::even_route(10, 30.0);
     route_state = 3;
+    tod_planned = 1;  // the TOD these tests place by hand belongs to a planned descent
     vnav_engaged = 1;
     lnav_engaged = 1;
     active_wpt_index = 3;
@@ -259,6 +260,27 @@ TEST_F(Vnav, TocWithoutMachSendsTheCruiseSpeed) {
   indicated_altitude = 34900.0;
   vnav_toc_check();
   EXPECT_EQ(keys(), (std::vector<KeyEventRecord>{k(key::kMachCruiseSecond, 0)}));
+}
+
+// No descent planned: the TOD is no place yet. An aircraft at 0/0, where an unplaced point
+// lies, does not start down, neither by distance nor by the along-route test.
+TEST_F(Vnav, NoTodPassageWhileNoDescentIsPlanned) {
+  tod_planned = 0;
+  toc_passed = 1;
+  cruise_altitude = 30000;
+  tod_lat = tod_lon = 0.0;
+  aircraft_lat = aircraft_lon = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    vnav_tod_check();
+    route_distances();
+  }
+  EXPECT_EQ(tod_passed, 0);
+  EXPECT_EQ(descent_planned, 0);
+  EXPECT_TRUE(keys().empty());
+  // Once the plan places it, the same position passes it.
+  tod_planned = 1;
+  vnav_tod_check();
+  EXPECT_EQ(tod_passed, 1);
 }
 
 TEST_F(Vnav, TodWithinOneAndAHalfMilesCommandsTheDescent) {

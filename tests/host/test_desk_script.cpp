@@ -114,6 +114,19 @@ TEST(DeskScript, RefusesUnknownCommandsAndBadArgumentsWithTheLine) {
       {"check leg one SEA\n", 1, "leg number"},
       {"check text vyr_act_wpt_id\n", 1, "the text"},
       {"check window 4001 open\n", 1, "window state"},
+      {"check aircraft altitude > 1\n", 1, "unknown aircraft field 'altitude'"},
+      {"button SMITHS_FMS A 1\n", 1, "argument"},
+      {"button SMITHS_FMS#2 A 1 2\n", 1, "gauge name"},
+      {"button SMITHS_FMS A 1 y\n", 1, "bad y"},
+      {"press SMITHS_FMS\n", 1, "at least one button"},
+      {"button SMITHS_FMS A 1 2\npress SMITHS_FMS A B\n", 2, "no button 'B' of SMITHS_FMS"},
+      {"button SMITHS_FMS A 1 2\npress MCU A\n", 2, "no button 'A' of MCU"},
+      {"until 10\n", 1, "frame count and a check"},
+      {"until 0 var vyr_active == 1\n", 1, "frame count"},
+      {"until 10 var vyr_active = 1\n", 1, "comparison"},
+      {"until 10 thing 1\n", 1, "unknown check"},
+      {"windowshot all ../up\n", 1, "snapshot prefix"},
+      {"windowshot every x.png\n", 1, "window ident"},
   };
   for (const auto& c : cases) {
     Script s;
@@ -123,6 +136,46 @@ TEST(DeskScript, RefusesUnknownCommandsAndBadArgumentsWithTheLine) {
     EXPECT_NE(e.reason.find(c.reason_part), std::string::npos) << c.text << " -> " << e.message();
     EXPECT_EQ(e.message().rfind("t.script:" + std::to_string(c.line) + ": ", 0), 0u) << e.message();
   }
+}
+
+TEST(DeskScript, ButtonsNamePointsThatPressClicksInOrderAndUntilWrapsACheck) {
+  const char* text =
+      "button SMITHS_FMS K 30 470\n"
+      "button SMITHS_FMS 1L 20 60\n"
+      "press SMITHS_FMS K 1L K\n"
+      "press SMITHS_FMS@4012 1L\n"
+      "button SMITHS_FMS K 31 471\n"  // moved: later presses use the new point
+      "press SMITHS_FMS K\n"
+      "until 90 aircraft alt >= 5000\n"
+      "until 18 text vyr_act_wpt_id  OLM \n"
+      "check aircraft gs > 100\n"
+      "windowshot all takeoff\n";
+  Script s;
+  FileError e;
+  ASSERT_TRUE(vyr::host::parse_script_text(text, "demo.script", s, e)) << e.message();
+  ASSERT_EQ(s.commands.size(), 7u);  // button lines run nothing
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].kind, ScriptCommand::kPress);
+  EXPECT_EQ(c[0].line, 3);
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(c[0].points, (Points{{30, 470}, {20, 60}, {30, 470}}));
+  EXPECT_EQ(c[0].point_names, (std::vector<std::string>{"K", "1L", "K"}));
+  EXPECT_TRUE(c[1].gauge.by_window);
+  EXPECT_EQ(c[1].points, (Points{{20, 60}}));
+  EXPECT_EQ(c[2].points, (Points{{31, 471}}));
+  EXPECT_EQ(c[3].kind, ScriptCommand::kUntil);
+  EXPECT_EQ(c[3].count, 90);
+  ASSERT_EQ(c[3].until.size(), 1u);
+  EXPECT_EQ(c[3].until[0].kind, ScriptCommand::kCheckAircraft);
+  EXPECT_EQ(c[3].until[0].name, "alt");
+  EXPECT_EQ(c[3].until[0].op, CompareOp::kGe);
+  EXPECT_EQ(c[3].until[0].value, 5000.0);
+  ASSERT_EQ(c[4].until.size(), 1u);
+  EXPECT_EQ(c[4].until[0].kind, ScriptCommand::kCheckText);
+  EXPECT_EQ(c[4].until[0].text, "OLM");
+  EXPECT_EQ(c[5].kind, ScriptCommand::kCheckAircraft);
+  EXPECT_EQ(c[6].kind, ScriptCommand::kWindowShotAll);
+  EXPECT_EQ(c[6].name, "takeoff");
 }
 
 TEST(DeskScript, Comparisons) {

@@ -130,11 +130,16 @@ TEST(AirwayFixes, ActivePlanModeTakesTheActiveRoute) {
   active_route[1].ident = "CCCC";
   active_route_last = 2;
   gnsxls_fpl_mode = 1;
-  list_airway_fixes("J1");
+  list_airway_fixes("J1", AirwayReference::ActiveRoute);
   EXPECT_EQ(airway_entry_candidate, 3u);
+  // The CDU pages take the modified route, also while the GNSXLS shows its active plan.
+  mod_route[1].ident = "BBB";
+  mod_route_last = 2;
+  list_airway_fixes("J1");
+  EXPECT_EQ(airway_entry_candidate, 2u);
   // An index outside the route gives no reference fix.
   mod_wpt_index = 999;
-  list_airway_fixes("J1");
+  list_airway_fixes("J1", AirwayReference::ActiveRoute);
   EXPECT_EQ(airway_entry_candidate, 0u);
   EXPECT_EQ(candidate_count, 5);
 }

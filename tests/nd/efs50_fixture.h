@@ -20,6 +20,7 @@
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
@@ -33,14 +34,10 @@ inline constexpr gp::ARGB kEfsMagenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kEfsRed = 0xFFFF0000u;
 inline constexpr gp::ARGB kEfsYellow = 0xFFFFFF00u;
 
-class Efs50 : public ::testing::Test {
+class Efs50 : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
-    heading_magnetic = 0.0;
-    heading_true = 0.0;
+    DisplayBench::SetUp();
     heading_bug = 0.0;
     magnetic_variation = 0.0;
     efs50_mode = 1;
@@ -64,64 +61,21 @@ class Efs50 : public ::testing::Test {
     nav1_dme_distance = 0.0;
     disp_prev_wpt = 0;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
   void draw(uint32_t draw_mode = 1, int32_t w = 266, int32_t h = 230) {
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_efs50_display(&state_, surface_->hdc(), w, h, draw_mode);
+    draw_with(draw_efs50_display, draw_mode, w, h);
   }
-  void draw_tcas(uint32_t draw_mode = 1) {
-    surface_ = std::make_unique<gp::PixelSurface>(266, 230);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_efs50tcas_display(&state_, surface_->hdc(), 266, 230, draw_mode);
-  }
+  void draw_tcas(uint32_t draw_mode = 1) { draw_with(draw_efs50tcas_display, draw_mode, 266, 230); }
 
   // NAV1 received (signal, flags: 0x40 glideslope, 0x80 localizer).
   void nav1_received(bool on, int64_t flags = 0) {
     sim_.set_token(49, on ? 1.0 : 0.0);
     sim_.set_token_integer(46, flags);
   }
-
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    }
-    return out;
-  }
-  std::vector<const gp::DrawRecord*> fills(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_brush && r.color == colour) out.push_back(&r);
-    }
-    return out;
-  }
-  const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-  int text_count(const std::string& s) const {
-    int n = 0;
-    for (const gp::DrawRecord& r : rec_.records) n += r.kind == gp::RecordKind::DrawString && r.text == s;
-    return n;
-  }
-  std::string dump() const { return rec_.dump(); }
-
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
 };
 
 inline void expect_at(const gp::DrawRecord* r, double x, double y, double tol = 0.01) {
-  ASSERT_NE(r, nullptr);
-  ASSERT_FALSE(r->device.empty());
-  EXPECT_NEAR(r->device[0].X, x, tol) << r->text;
-  EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
+  expect_text_at(r, x, y, tol);
 }
 
 }  // namespace vyr::test

@@ -17,6 +17,7 @@
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
@@ -27,13 +28,10 @@ inline constexpr gp::ARGB kM80Blue = 0xFF02A7EBu;
 inline constexpr gp::ARGB kM80Magenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kM80Green = 0xFF00FA00u;
 
-class Md80 : public ::testing::Test {
+class Md80 : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
-    heading_magnetic = 0.0;
+    DisplayBench::SetUp();
     heading_bug = 0.0;
     ground_track = 0.0;
     nav1_obs = 0.0;
@@ -46,56 +44,11 @@ class Md80 : public ::testing::Test {
     md80_range = 20.0;
     md80_radius_px = 180;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
   void draw(uint32_t draw_mode = 1, int32_t w = 266, int32_t h = 232) {
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_md80_display(&state_, surface_->hdc(), w, h, draw_mode);
+    draw_with(draw_md80_display, draw_mode, w, h);
   }
-
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    }
-    return out;
-  }
-  const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-  int string_count() const { return rec_.count(gp::RecordKind::DrawString); }
-  const gp::DrawRecord* line_near(gp::ARGB colour, double x1, double y1, double x2, double y2,
-                                  double tol = 0.6) const {
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, colour)) {
-      if (r->device.size() < 2) continue;
-      const auto near = [&](const gp::PointF& p, double x, double y) {
-        return std::fabs(p.X - x) <= tol && std::fabs(p.Y - y) <= tol;
-      };
-      if ((near(r->device[0], x1, y1) && near(r->device[1], x2, y2)) ||
-          (near(r->device[0], x2, y2) && near(r->device[1], x1, y1))) {
-        return r;
-      }
-    }
-    return nullptr;
-  }
-  std::string dump() const { return rec_.dump(); }
-
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
 };
-
-inline void expect_text_at(const gp::DrawRecord* r, double x, double y, double tol = 0.05) {
-  ASSERT_NE(r, nullptr);
-  ASSERT_FALSE(r->device.empty());
-  EXPECT_NEAR(r->device[0].X, x, tol) << r->text;
-  EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
-}
 
 // Where the point (x, y) of a frame at (cx, cy) rotated by a degrees clockwise lands.
 inline gp::PointF rotated(double cx, double cy, double a, double x, double y) {

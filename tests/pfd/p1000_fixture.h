@@ -15,54 +15,21 @@
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
 namespace gp = gdiplus;
 
-class P1000 : public ::testing::Test {
+class P1000 : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
+    DisplayBench::SetUp();
     display_refresh_tick = 0;
-    heading_magnetic = 0.0;
-    heading_true = 0.0;
     heading_bug = 0.0;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
-  void draw(uint32_t mode = 1, int32_t w = 272, int32_t h = 314) {
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_p1000mfd_display(&state_, surface_->hdc(), w, h, mode);
-  }
-
-  std::vector<const gp::DrawRecord*> of(gp::RecordKind kind) const { return rec_.of_kind(kind); }
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    }
-    return out;
-  }
-  int text_count(const std::string& s) const {
-    int n = 0;
-    for (const gp::DrawRecord& r : rec_.records) n += r.kind == gp::RecordKind::DrawString && r.text == s;
-    return n;
-  }
-  const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
+  void draw(uint32_t mode = 1, int32_t w = 272, int32_t h = 314) { draw_with(draw_p1000mfd_display, mode, w, h); }
 };
 
 }  // namespace vyr::test

@@ -15,6 +15,7 @@
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
@@ -27,12 +28,10 @@ inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 inline constexpr gp::ARGB kA320Cyan = 0xFF26C2FFu;
 inline constexpr gp::ARGB kRed = 0xFFFF0000u;
 
-class PfdTest : public ::testing::Test {
+class PfdTest : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
+    DisplayBench::SetUp();
     indicated_airspeed = 0.0;
     indicated_altitude = 0.0;
     radio_altitude = 5000.0;
@@ -48,57 +47,21 @@ class PfdTest : public ::testing::Test {
     ap_heading_hold = 0;
     lnav_engaged = vnav_engaged = 0;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
   // One call of the A320 entry on a surface of its design grid (so device = design units).
   void draw_a320(uint32_t mode = 1, int32_t w = 318, int32_t h = 310) {
-    cx_ = 149.0 * w / 318.0;
-    cy_ = 155.0 * h / 310.0;
-    sx_ = w / 318.0;
-    sy_ = h / 310.0;
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_a320eadi_display(&state_, surface_->hdc(), w, h, mode);
+    centre(149.0, 155.0, 318.0, 310.0, w, h);
+    draw_with(draw_a320eadi_display, mode, w, h);
   }
   void draw_b777(uint32_t mode = 1, int32_t w = 260, int32_t h = 260) {
-    cx_ = 115.0 * w / 260.0;
-    cy_ = 130.0 * h / 260.0;
-    sx_ = w / 260.0;
-    sy_ = h / 260.0;
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_b777pfd_display(&state_, surface_->hdc(), w, h, mode);
+    centre(115.0, 130.0, 260.0, 260.0, w, h);
+    draw_with(draw_b777pfd_display, mode, w, h);
   }
 
   // Device position of a record's first point, as design units relative to the centre.
   double rel_x(const gp::DrawRecord* r, size_t i = 0) const { return (r->device.at(i).X - cx_) / sx_; }
   double rel_y(const gp::DrawRecord* r, size_t i = 0) const { return (r->device.at(i).Y - cy_) / sy_; }
 
-  std::vector<const gp::DrawRecord*> texts(const std::string& s) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records)
-      if (r.kind == gp::RecordKind::DrawString && r.text == s) out.push_back(&r);
-    return out;
-  }
-  const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-  // Stroke records of a kind with a pen colour.
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records)
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    return out;
-  }
-  std::vector<const gp::DrawRecord*> fills(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records)
-      if (r.kind == kind && r.has_brush && r.color == colour) out.push_back(&r);
-    return out;
-  }
   // Texts (in drawing order) whose layout origin lies in a design-unit box about the centre.
   std::vector<std::string> texts_in(double x0, double x1, double y0, double y1) const {
     std::vector<std::string> out;
@@ -109,14 +72,17 @@ class PfdTest : public ::testing::Test {
     }
     return out;
   }
-  std::string dump() const { return rec_.dump(); }
 
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
   double cx_ = 0, cy_ = 0, sx_ = 1, sy_ = 1;
+
+ private:
+  // The design centre (x, y) of a grid_w x grid_h grid drawn at w x h pixels.
+  void centre(double x, double y, double grid_w, double grid_h, int32_t w, int32_t h) {
+    cx_ = x * w / grid_w;
+    cy_ = y * h / grid_h;
+    sx_ = w / grid_w;
+    sy_ = h / grid_h;
+  }
 };
 
 }  // namespace vyr::test

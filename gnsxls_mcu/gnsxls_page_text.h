@@ -1,0 +1,65 @@
+// What every GNSXLS page function shares: the scaled font and brushes of one call, the line
+// markers drawn last, and the line-state helpers of the selection lists.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "display/display_state.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr {
+
+// Font, brushes and markers of one page call; the world transform is scaled to the 495 x 400 grid
+// on construction and reset when the page is done.
+class GnsxlsPageText {
+ public:
+  GnsxlsPageText(DisplayState* state, gdiplus::Graphics* g);
+  ~GnsxlsPageText();
+  GnsxlsPageText(const GnsxlsPageText&) = delete;
+  GnsxlsPageText& operator=(const GnsxlsPageText&) = delete;
+
+  void text(float x, float y, std::string_view s, gdiplus::ARGB colour);
+  // The same in a font of another size (the few smaller lines).
+  void text_sized(float x, float y, std::string_view s, gdiplus::ARGB colour, float size);
+  // A selected field: the yellow box as wide as the text (at least `chars`), the text in black.
+  void boxed(int32_t x, int32_t y, std::string_view s, int32_t chars = 0);
+  // Line key marker ("<" on the left keys, ">" on the right ones), drawn when the page is done.
+  void marker(int32_t key) {
+    if (key >= 1 && key <= 10) markers_[key] = true;
+  }
+  // The plain design-grid scale (after a page drew in a moved transform).
+  void grid_transform();
+  gdiplus::Graphics* graphics() const { return g_; }
+
+ private:
+  DisplayState* state_;
+  gdiplus::Graphics* g_;
+  gdiplus::FontFamily family_;
+  gdiplus::Font font_;
+  bool markers_[11] = {};
+};
+
+// Line state of line key n (1..10); anything else reaches a spare slot.
+int32_t& gnsxls_ls(int32_t n);
+// Pages of a list of `count` items, `per_page` a page; at least 1.
+int32_t gnsxls_list_pages(int32_t count, int32_t per_page);
+void gnsxls_zero_keys(std::initializer_list<int32_t> keys);
+// The six cursor keys of the selection lists: two cursor places each (3L..5L left, 3R..5R right);
+// built_stops: the key's second press ends the selection instead of taking the lower place.
+void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops);
+
+}  // namespace vyr
+
+namespace vyr {
+
+// Ten-character position fields from a position: "N 47 26.58" and "W122 18.27" (seconds after the
+// point). three_digit_lon: a two-digit longitude gets a leading "0" ("W098 05.07"); otherwise it
+// takes the latitude's places ("E 08 32.05").
+void gnsxls_position_fields(double lat, double lon, bool three_digit_lon, std::string& lat_field,
+                            std::string& lon_field);
+
+}  // namespace vyr

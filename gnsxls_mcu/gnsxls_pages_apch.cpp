@@ -1,0 +1,170 @@
+// The GNSXLS APCH page: runway, approach and transition lists of the arrival airport, then the
+// approach's waypoints for confirmation.
+#include <algorithm>
+#include <string>
+
+#include "display/label_text.h"
+#include "flightplan/approach_lists.h"
+#include "flightplan/route_selections.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_page_text.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
+#include "navdb/airport_slots.h"
+
+namespace vyr {
+
+namespace gp = gdiplus;
+
+int32_t gnsxls_apch_list_page = 1;
+int32_t gnsxls_apch_list_pages = 1;
+
+namespace {
+
+constexpr const char* kNone = "------";
+
+void apch_line_keys() {
+  const int32_t k = gnsxls_lsk;
+  const bool built = gnsxls_apch_pending == 1;
+  switch (k) {
+    case 3: gnsxls_cursor_key(3, 1, false); gnsxls_zero_keys({4, 5, 8, 9, 10}); break;
+    case 4: gnsxls_cursor_key(4, 3, false); gnsxls_zero_keys({3, 5, 8, 9, 10}); break;
+    case 5: gnsxls_cursor_key(5, 5, built); gnsxls_zero_keys({3, 4, 8, 9, 10}); break;
+    case 8: gnsxls_cursor_key(8, 7, false); gnsxls_zero_keys({3, 4, 5, 9, 10}); break;
+    case 9: gnsxls_cursor_key(9, 9, false); gnsxls_zero_keys({3, 4, 5, 8, 10}); break;
+    case 10: gnsxls_cursor_key(10, 11, built); gnsxls_zero_keys({3, 4, 5, 8, 9}); break;
+    case 6:
+      gnsxls_ls(7) = 0;
+      if (gnsxls_ls(6) == 1) {
+        gnsxls_ls(6) = 2;
+        star_legs_runway = kNone;
+        gnsxls_apch_pending = 0;
+        gnsxls_list_mode = 0;
+        gnsxls_entry_open = 0;
+        gnsxls_zero_keys({3, 4, 5});
+      } else {
+        clear_gnsxls_line_keys();
+        gnsxls_ls(6) = 1;
+        gnsxls_entry_open = 1;
+        gnsxls_entry = mod_dest_ident;
+        gnsxls_airport_not_found = 0;
+        build_approach_runway_list(approach_name, approach_transition);
+      }
+      break;
+    case 7:
+      if (dest_ident == kNone) {
+        gnsxls_airport_not_found = 0;
+        break;
+      }
+      if (gnsxls_ls(7) == 1) {
+        clear_gnsxls_line_keys();
+        gnsxls_ls(7) = 2;
+        approach_transition = kNone;
+        gnsxls_apch_pending = 0;
+        build_approach_transition_list();
+      } else {
+        clear_gnsxls_line_keys();
+        gnsxls_ls(7) = 1;
+        approach_name = kNone;
+        gnsxls_apch_pending = 0;
+        build_approach_list(star_legs_runway, approach_transition);
+      }
+      gnsxls_apch_list_page = 1;
+      gnsxls_entry_open = 0;
+      gnsxls_airport_not_found = 0;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
+  GnsxlsPageText t(state, g);
+  apch_line_keys();
+  const AirportSlot& slot = airport_slots[2];
+  const int32_t runways = std::clamp(slot.runway_name_count, 0, slot_runway_name_capacity);
+  const int32_t names = std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity);
+  const int32_t transitions = std::clamp(slot.approach_transition_count, 0, slot_approach_transition_capacity);
+  const int32_t legs = std::clamp(approach_built_leg_count, 0, built_leg_capacity);
+  const bool runway_list = gnsxls_ls(6) == 2, type_list = gnsxls_ls(7) == 1, transition_list = gnsxls_ls(7) == 2;
+  const bool built = gnsxls_apch_pending == 1;
+  if (runway_list) gnsxls_apch_list_pages = gnsxls_list_pages(std::clamp(slot.runway_count, 0, 22), 12);
+  else if (type_list) gnsxls_apch_list_pages = gnsxls_list_pages(names, 12);
+  else if (transition_list) gnsxls_apch_list_pages = gnsxls_list_pages(transitions, 12);
+  else if (built) gnsxls_apch_list_pages = gnsxls_list_pages(legs, 8);
+  if (gnsxls_apch_list_pages < 1) gnsxls_apch_list_pages = 1;
+  if (gnsxls_apch_list_page < 1 || gnsxls_apch_list_page > gnsxls_apch_list_pages) gnsxls_apch_list_page = 1;
+  const int32_t page = gnsxls_apch_list_page;
+
+  t.text(32, 0, "APCH", kGnsxlsWhite);
+  if (gnsxls_ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
+  else t.text(230, 0, mod_dest_ident, kGnsxlsYellow);
+  t.text(360, 0, format_label(16, "%d/%d", page, gnsxls_apch_list_pages), kGnsxlsWhite);
+  auto line = [&](float y, const char* label, const std::string& value, bool open) {
+    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
+    t.text(53, y, label, c);
+    t.text(292, y, value, c);
+  };
+  line(40, "RUNWAY", star_legs_runway == kNone ? star_legs_runway : "RW" + star_legs_runway, runway_list);
+  line(80, "TYPE", approach_name, type_list);
+  line(120, "TRANSITION", approach_transition, transition_list);
+
+  const int32_t cursor = gnsxls_list_mode;
+  if (runway_list || type_list || transition_list) {
+    const int32_t count = runway_list ? runways : type_list ? names : transitions;
+    int32_t drawn = 0;
+    for (int32_t i = 0; i < 12; ++i) {
+      const int32_t n = (page - 1) * 12 + 1 + i;
+      if (n > count) break;
+      ++drawn;
+      const int32_t x = i < 6 ? 30 : 292;
+      const int32_t y = 160 + 40 * (i % 6);
+      const bool under = i + 1 == cursor;
+      std::string item;
+      if (runway_list) {
+        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
+        if (under) gnsxls_entry = slot.runway_names[n];
+      } else if (type_list) {
+        item = under ? format_label(24, "%-6s?", slot.approach_names[n].list_name) : std::string(slot.approach_names[n].list_name);
+        if (under) gnsxls_entry = slot.approach_names[n].list_name;
+      } else {
+        item = format_label(32, under ? "%-5s?" : "%-5s", slot.approach_transitions[n].text);
+        if (under) gnsxls_entry = slot.approach_transitions[n].text;
+      }
+      if (under) t.boxed(x, y, item);
+      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
+    }
+    if (transition_list) {
+      if (drawn >= 1) t.marker(3);
+      if (drawn >= 3) t.marker(4);
+      if (drawn >= 5) t.marker(5);
+      if (drawn >= 7) t.marker(8);
+      if (drawn >= 9) t.marker(9);
+      if (drawn >= 11) t.marker(10);
+    }
+  } else if (built) {
+    t.text(53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
+    for (int32_t i = 0; i < 8; ++i) {
+      const int32_t n = (page - 1) * 8 + 1 + i;
+      if (n > legs) break;
+      const float x = i < 4 ? 30.0f : 292.0f;
+      const float y = static_cast<float>(200 + 40 * (i % 4));
+      t.text(x, y, format_label(8, "%-3s", approach_built_legs[n].role.c_str()), kGnsxlsWhite);
+      t.text(x + 80, y, approach_built_legs[n].ident, kGnsxlsGreen);
+    }
+    if (gnsxls_ls(5) != 0) t.boxed(30, 360, "SELECT?");
+    else t.text(30, 360, "SELECT", kGnsxlsWhite);
+    if (gnsxls_ls(10) != 0) t.boxed(320, 360, "ERASE?");
+    else t.text(320, 360, "ERASE", kGnsxlsWhite);
+  }
+  if (mod_dest_ident == kNone) {
+    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
+    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
+  } else {
+    t.marker(6);
+    t.marker(7);
+  }
+}
+
+}  // namespace vyr

@@ -1,0 +1,118 @@
+// C-17 MFD: the format state machinery (slots, key steps, the "MFDXn mode" requests), the bezel
+// keys and the C17_MFCP control panel, and the drawing tools of the navigation formats.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "display/display_state.h"
+#include "platform/gauge/gauge_records.h"
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr {
+
+// Design grid of the display.
+inline constexpr int32_t kC17GridWidth = 246;
+inline constexpr int32_t kC17GridHeight = 241;
+
+// Copies MFD n's three slots into the current format state (true), or does nothing for a number
+// other than 1..4 (false); c17mfd_store_slots copies the current state back.
+bool c17mfd_load_slots(uint32_t mfd);
+void c17mfd_store_slots(uint32_t mfd);
+
+// The navigation step of the NAV key and the engine step of the ENG key, on the current state.
+void c17mfd_nav_step();
+void c17mfd_engine_step();
+// Sets the geometry globals for a format (radius, centre).
+void c17mfd_set_geometry(uint32_t format);
+
+// The MFD a C17_MFD parameter selects: its first character as a digit, else the keyword forms
+// ("PFD" 1, "MFD" 2, "ENG" 3, "CFG" 4, each also with "_VC" and "_WN"), else 0.
+uint32_t c17mfd_keyword_mfd(std::string_view parameter);
+uint32_t c17mfd_parameter_mfd(std::string_view parameter);
+
+// The display element of a C17_MFD gauge: the screen its MFD is drawn on.
+ElementHeader* c17mfd_screen(GaugeHeader* gauge);
+
+// Bezel keys (host mouse-handler signature, each returns 0), acting on the current format state.
+int32_t c17mfd_pfd_key(int32_t, int32_t, uint32_t);
+int32_t c17mfd_nav_key(int32_t, int32_t, uint32_t);
+int32_t c17mfd_blank_key(int32_t, int32_t, uint32_t);
+int32_t c17mfd_eng_key(int32_t, int32_t, uint32_t);
+int32_t c17mfd_cfg_key(int32_t, int32_t, uint32_t);
+int32_t toggle_c17mfd_window(int32_t, int32_t, uint32_t);
+
+// The click areas of a C17_MFD instance: the popup area and the five bezel keys. The list of
+// MFD 1..4 makes each key act on that MFD's slots (the gauge hands its instance the list of its
+// MFD, since the handlers are not told which instance was clicked); list 0 acts on the current
+// state as the keys themselves do. Ended by a zeroed entry.
+MouseRect* c17mfd_mouse_rects(uint32_t mfd);
+
+// C17_MFCP handlers.
+int32_t c17mfcp_navaids_key(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_airports_key(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_route_key(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_course_dev_key(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_range_down(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_range_up(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_map_view_dec(int32_t, int32_t, uint32_t);
+int32_t c17mfcp_map_view_inc(int32_t, int32_t, uint32_t);
+MouseRect* c17mfcp_mouse_rects();
+
+// The centre of the plan format: leg plan_center_leg of the active route while a waypoint is
+// active and the leg is one of the route's waypoints (0..active_route_last, not a DISCO or THEN
+// row); a leg beyond the route falls back to the active waypoint; otherwise, and for a negative
+// leg, the aircraft. True when a route leg was taken.
+bool c17mfd_plan_centre(double* lat, double* lon);
+
+// Processes one "MFDXn mode" request into MFD n's slots (n 1..4); the gauge is the caller's.
+void process_c17mfd_request(uint32_t mfd, GaugeHeader* gauge);
+
+namespace c17mfd_tools {
+
+namespace gp = gdiplus;
+
+inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kCyan = 0xFF18C2E7u;
+inline constexpr gp::ARGB kBlack = 0xFF000000u;
+
+// The longest text a field of the display shows.
+inline constexpr size_t kLabelMax = 16;
+
+// Reset and scale to the design grid; centred_frame also translates to the format's centre and
+// rotates by angle degrees (an angle that is not finite leaves the frame unrotated).
+void design_frame(gp::Graphics* g, const DisplayState& st);
+void centred_frame(gp::Graphics* g, const DisplayState& st, double angle = 0.0);
+
+// Lines with saturated integer coordinates.
+void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
+void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
+void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
+
+struct FontTool {
+  gp::FontFamily family;
+  gp::Font font;
+  FontTool(const char* name, double size_px);  // bold
+};
+// A text with its top-left corner at (x, y); empty texts and points that are not finite draw nothing.
+void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
+
+// The deviation offsets of the course bar (value / 2.54) and the glideslope diamond (value / 3.175),
+// truncated toward zero and saturated.
+int32_t course_offset(double deviation);
+int32_t glideslope_offset(double deviation);
+
+// TO when the station bearing (relative bearing + heading) lies within 90 degrees of the course,
+// compared the short way round.
+bool nav1_to(double relative_bearing, double heading, double course);
+
+// The NAV1 station identifier from host variable 47: a text pointer read for at most 8 bytes;
+// a missing pointer or a number gives "".
+std::string nav1_station_ident_c17mfd();
+
+}  // namespace c17mfd_tools
+
+}  // namespace vyr

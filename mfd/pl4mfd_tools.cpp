@@ -1,0 +1,120 @@
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "display/colour.h"
+#include "frame/aircraft_file.h"
+#include "frame/panel_services.h"
+#include "frame/sim_readers.h"
+#include "guidance/fms_state.h"
+#include "mfd/pl4mfd.h"
+#include "platform/win32/text.h"
+
+namespace vyr::pl4mfd_tools {
+
+gp::ARGB background_colour() {
+  return colour_from_settings(proline4mfd_bkgrd_color_red, proline4mfd_bkgrd_color_green,
+                              proline4mfd_bkgrd_color_blue);
+}
+
+void design_frame(gp::Graphics* g, const DisplayState& st) {
+  g->ResetTransform();
+  g->ScaleTransform(static_cast<float>(st.pixel_width) / static_cast<float>(kPl4mfdGridWidth),
+                    static_cast<float>(st.pixel_height) / static_cast<float>(kPl4mfdGridHeight));
+}
+
+void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle) {
+  design_frame(g, st);
+  g->TranslateTransform(static_cast<float>(cx), static_cast<float>(cy));
+  if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
+}
+
+void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2) {
+  g->DrawLine(&pen, saturate_i32(x1), saturate_i32(y1), saturate_i32(x2), saturate_i32(y2));
+}
+
+void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
+  const std::vector<gp::Point> v(points);
+  g->DrawLines(&pen, v.data(), static_cast<gp::INT>(v.size()));
+}
+
+void polygon(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
+  const std::vector<gp::Point> v(points);
+  g->DrawPolygon(&pen, v.data(), static_cast<gp::INT>(v.size()));
+}
+
+void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points) {
+  const std::vector<gp::Point> v(points);
+  g->FillPolygon(&brush, v.data(), static_cast<gp::INT>(v.size()));
+}
+
+void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d) {
+  g->DrawEllipse(&pen, x - d / 2, y - d / 2, d, d);
+}
+
+FontTool::FontTool(const char* name, double size_px)
+    : family(std::string_view(name)),
+      font(&family, static_cast<float>(size_px), gp::FontStyleBold, gp::UnitPixel) {}
+
+void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
+  if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
+  g->DrawString(s, &font.font, gp::PointF(static_cast<float>(x), static_cast<float>(y)), &brush);
+}
+
+std::string fmt(const char* format, ...) {
+  // Any double fits while formatting ("%3.0f" of 1e308 is 309 characters); the cut bounds it.
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n < 0) return std::string();
+  const size_t len = static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1;
+  return std::string(buffer, len < kTextMax ? len : kTextMax);
+}
+
+bool split_minutes(double minutes, double* hours, double* mins) {
+  if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 1e9) return false;
+  const double whole = std::round(minutes);
+  const double h = std::floor(whole / 60.0);
+  *hours = h;
+  *mins = whole - 60.0 * h;
+  return true;
+}
+
+std::string nav1_ident() {
+  if (!(get_nav1_signal() > 0.0)) return std::string();
+  ModuleVar v;
+  v.number = 47;
+  lookup_var(v);
+  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
+  return std::string(v.value.text, strnlen(v.value.text, kNav1IdentMax));
+}
+
+bool nav1_course_to_station(double relative_bearing, double heading, double course) {
+  double station = relative_bearing + heading;
+  if (station >= 360.0) station -= 360.0;
+  double a = std::fmod(std::fabs(station - course), 360.0);
+  if (a > 180.0) a = 360.0 - a;
+  return a < 90.0;
+}
+
+double wind_arrow_angle(double wind_direction, double heading) {
+  double d = wind_direction + 180.0;
+  if (d > 360.0) d -= 360.0;
+  return d - heading;
+}
+
+void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen) {
+  if (!(wind_speed >= 1.0)) return;
+  centred_frame(g, st, 20, 90, wind_arrow_angle(wind_direction_magnetic, heading_magnetic));
+  line(g, pen, 0, -10, -3, -6);
+  line(g, pen, 0, -10, 3, -6);
+  line(g, pen, 0, 0, 0, -10);
+  line(g, pen, 0, 0, 0, 10);
+  design_frame(g, st);
+}
+
+}  // namespace vyr::pl4mfd_tools

@@ -1,0 +1,86 @@
+#include "navdb/ident_index.h"
+
+#include <cstring>
+#include <memory>
+
+namespace vyr {
+namespace ident_index_detail {
+
+namespace {
+
+struct Storage {
+  IdentIndex index;
+  std::unique_ptr<int32_t[]> head;
+  std::unique_ptr<int32_t[]> next;
+  uint32_t head_size = 0;
+  int32_t next_size = 0;
+};
+
+Storage airports, navaids, intersections;
+
+void build(Storage& s, const NavRecord* table, int32_t count, int32_t capacity) {
+  if (count > capacity) count = capacity;
+  if (count < 0) count = 0;
+  // About two buckets per record keeps the chains short.
+  uint32_t buckets = 1024;
+  while (buckets < static_cast<uint32_t>(count) * 2u && buckets < (1u << 22)) buckets <<= 1;
+  if (s.head_size != buckets) {
+    s.head.reset(new int32_t[buckets]);
+    s.head_size = buckets;
+  }
+  if (s.next_size < count + 1) {
+    s.next.reset(new int32_t[static_cast<size_t>(count) + 1]);
+    s.next_size = count + 1;
+  }
+  std::memset(s.head.get(), 0, sizeof(int32_t) * buckets);
+  s.next[0] = 0;
+  // From the last record down, so that each chain runs in ascending table order.
+  for (int32_t i = count; i >= 1; --i) {
+    uint32_t b = ident_hash(table[i].ident) & (buckets - 1);
+    s.next[i] = s.head[b];
+    s.head[b] = i;
+  }
+  IdentIndex& ix = s.index;
+  ix.table = table;
+  ix.count = count;
+  ix.mask = buckets - 1;
+  ix.head = s.head.get();
+  ix.next = s.next.get();
+  set_text(ix.first_ident, count >= 1 ? std::string_view(table[1].ident) : std::string_view());
+  set_text(ix.last_ident, count >= 1 ? std::string_view(table[count].ident) : std::string_view());
+}
+
+}  // namespace
+
+uint32_t ident_hash(std::string_view ident) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : ident) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+const IdentIndex* index_for(const NavRecord* table, int32_t count) {
+  const Storage* s = table == airport_table        ? &airports
+                     : table == navaid_table       ? &navaids
+                     : table == intersection_table ? &intersections
+                                                   : nullptr;
+  if (s == nullptr) return nullptr;
+  const IdentIndex& ix = s->index;
+  if (ix.table != table || ix.count != count || count < 1) return nullptr;
+  if (std::strcmp(ix.first_ident, table[1].ident) != 0 || std::strcmp(ix.last_ident, table[count].ident) != 0)
+    return nullptr;
+  return &ix;
+}
+
+}  // namespace ident_index_detail
+
+void build_ident_indexes() {
+  using namespace ident_index_detail;
+  build(airports, airport_table, airport_count, airport_table_capacity);
+  build(navaids, navaid_table, navaid_count, navaid_table_capacity);
+  build(intersections, intersection_table, intersection_count, intersection_table_capacity);
+}
+
+}  // namespace vyr

@@ -1,0 +1,288 @@
+// The GNSXLS on a desk panel at its own size: every key clicked where the bezel shows it, a flight
+// plan built on the keypad (airports, waypoints, an airway, a pilot waypoint, an offset waypoint),
+// the plan saved, a hold, VNAV DATA entries and the NAVIGATION and PLAN pages, with the pages'
+// rows checked in what the screen drew and a picture of each page written for looking at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "flightplan/holds.h"
+#include "flightplan/route.h"
+#include "flightplan/route_selections.h"
+#include "flightplan/stored_plans.h"
+#include "navdb/airway_fixes.h"
+#include "frame/aircraft_settings.h"
+#include "frame/config.h"
+#include "gnsxls_mcu/gnsxls_enter.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
+#include "guidance/fms_state.h"
+#include "guidance/vnav_plan.h"
+#include "host/desk_sim.h"
+#include "host/panel_runner.h"
+#include "navdb/waypoint_lookup.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "tests/support/temp_sim.h"
+
+namespace {
+
+using namespace vyr::host;
+namespace gp = vyr::gdiplus;
+
+struct KeyBox {
+  int32_t x, y, w, h;
+};
+
+// The key boxes as the bezel shows them (gauge pixels).
+std::map<std::string, KeyBox> key_boxes() {
+  std::map<std::string, KeyBox> k = {
+      {"NAV", {55, 11, 36, 28}},     {"VNAV", {99, 11, 36, 28}},    {"FPL", {188, 11, 36, 28}},
+      {"PLAN", {363, 11, 36, 28}},   {"HOLD", {428, 48, 36, 28}},   {"PREV", {18, 140, 30, 38}},
+      {"NEXT", {18, 185, 30, 38}},   {"DIRECT", {18, 228, 30, 38}}, {"ENTER", {242, 310, 62, 30}},
+      {"BACK", {430, 262, 34, 26}},  {"D", {184, 310, 30, 30}},     {"#", {428, 218, 30, 36}},
+      {"0", {462, 218, 30, 36}},
+  };
+  const int32_t ly[5] = {70, 115, 160, 204, 247};
+  for (int32_t i = 0; i < 5; ++i) {
+    k[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
+    k[std::to_string(i + 1) + "R"] = {390, ly[i], 24, 17};
+  }
+  const int32_t x1[8] = {48, 94, 138, 184, 322, 368, 414, 460};
+  for (int32_t i = 0; i < 8; ++i) {
+    if (i != 3) k[std::string(1, static_cast<char>('A' + i))] = {x1[i], 310, 36, 30};
+  }
+  const int32_t x3[10] = {48, 94, 138, 184, 230, 276, 322, 368, 414, 460};
+  for (int32_t i = 0; i < 10; ++i) k[std::string(1, static_cast<char>('I' + i))] = {x3[i], 350, 36, 30};
+  for (int32_t i = 0; i < 9; ++i) k[i == 8 ? std::string("*") : std::string(1, static_cast<char>('S' + i))] = {x3[i], 392, 36, 30};
+  const int32_t cx[3] = {428, 462, 498}, cy[3] = {84, 130, 174};
+  for (int32_t i = 0; i < 9; ++i) k[std::string(1, static_cast<char>('1' + i))] = {cx[i % 3], cy[i / 3], 30, 36};
+  return k;
+}
+
+struct GnsxlsPanel {
+  GnsxlsPanel() {
+    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+    FileError error;
+    ok = parse_panel_text("[Window00]\ngauge00=vyr1!GNSXLS, 0, 0\n", "panel.cfg", panel, error) &&
+         runner.load(linked_gauge_module(), panel, error);
+    why = error.message();
+  }
+  void start() {
+    runner.start();
+    sim.set_token_raw(773, 1.0);  // avionics powered
+    std::string w;
+    GaugeInstance* g = runner.find(GaugeRef{"GNSXLS"}, w);
+    ASSERT_NE(g, nullptr) << w;
+    ASSERT_FALSE(g->surfaces.empty());
+    g->surfaces[0].pixels->set_recorder(&rec);
+    runner.frames(20);  // the first whole second samples the avionics power
+  }
+  // A key clicked in the middle of its box, then one frame drawn.
+  void press(const std::string& label) {
+    static const std::map<std::string, KeyBox> boxes = key_boxes();
+    auto it = boxes.find(label);
+    ASSERT_NE(it, boxes.end()) << label;
+    std::string w;
+    ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
+                             vyr::kMouseLeftSingle, w))
+        << label << ": " << w;
+    rec.clear();
+    runner.frame();
+  }
+  void type(const std::string& s) {
+    for (char c : s) press(std::string(1, c));
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& r : rec.records) {
+      if (r.kind == gp::RecordKind::DrawString) out.push_back(r.text);
+    }
+    return out;
+  }
+  bool shows(const std::string& t) const {
+    for (const auto& s : texts()) {
+      if (s == t) return true;
+    }
+    return false;
+  }
+  std::string all_texts() const {
+    std::string s;
+    for (const auto& t : texts()) s += "[" + t + "]";
+    return s;
+  }
+  void snapshot(const std::string& name) {
+    std::string w;
+    EXPECT_TRUE(runner.snapshot(GaugeRef{"GNSXLS"}, ::testing::TempDir() + name, w)) << w;
+  }
+  vyr::test::TempSim tmp;
+  DeskSim sim;
+  PanelRunner runner{sim};
+  PanelFile panel;
+  gp::Recorder rec;
+  bool ok = false;
+  std::string why;
+};
+
+TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.start();
+  std::string w;
+  GaugeInstance* g = p.runner.find(GaugeRef{"GNSXLS"}, w);
+  ASSERT_NE(g, nullptr);
+  const auto boxes = key_boxes();
+  EXPECT_EQ(boxes.size(), 58u);
+  for (const auto& [label, b] : boxes) {
+    EXPECT_LE(b.x + b.w, g->natural_w) << label;
+    EXPECT_LE(b.y + b.h, g->natural_h) << label;
+  }
+  const auto& surface = g->surfaces[0];
+  const double sx = surface.pixels->width() / 495.0, sy = surface.pixels->height() / 400.0;
+  EXPECT_NEAR(sx, sy, 0.005) << "one scale in x and y";
+  // Each key reaches its own handler: NEXT on the DIRECT page steps nothing but BACK deletes.
+  p.press("FPL");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  p.press("NAV");
+  EXPECT_EQ(vyr::gnsxls_page, 9);
+  p.press("NAV");
+  EXPECT_EQ(vyr::gnsxls_nav_subpage, 2);
+  p.press("VNAV");
+  EXPECT_EQ(vyr::gnsxls_page, 15);
+  p.press("PLAN");
+  EXPECT_EQ(vyr::gnsxls_page, 19);
+  p.press("HOLD");
+  EXPECT_EQ(vyr::gnsxls_page, 18);
+  // Letters and digits reach an open field: the reserve entry on PLAN sub-page 1.
+  p.press("PLAN");
+  p.press("2R");
+  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts() << " power " << vyr::display_power;
+  for (const auto& [label, b] : boxes) {
+    if (label.size() != 1) continue;
+    vyr::gnsxls_entry = "";
+    vyr::gnsxls_entry_clear_pending = 0;
+    p.press(label);
+    EXPECT_EQ(vyr::gnsxls_entry.substr(0, 1), label) << "key " << label;
+  }
+  p.snapshot("gnsxls_desk_keys.png");
+}
+
+// The legs of a route as idents, 0..last.
+std::vector<std::string> idents(const vyr::RouteLeg* legs, int32_t last) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i <= last && i <= vyr::kRouteLastMax; ++i) out.push_back(legs[i].ident);
+  return out;
+}
+
+TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.sim.fm.latitude = 47.40;
+  p.sim.fm.longitude = -122.30;
+  p.sim.fm.heading_true = 200.0;
+  p.start();
+  // The FLIGHT PLAN LIST: a new plan is the catalogue's last entry, on the 2R..5R rows.
+  p.press("FPL");
+  p.press("FPL");
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 2) << p.all_texts();
+  const int32_t row = vyr::stored_plan_count - 1;
+  const std::string key = std::to_string(2 + row / 2) + "R";
+  p.press(key);
+  if (row % 2 == 1) p.press(key);
+  p.press("ENTER");
+  p.runner.frames(2);
+  ASSERT_EQ(vyr::edit_in_mod_route, 1);
+  ASSERT_EQ(vyr::mod_route_last, -1);
+  // An airport and a VOR: each is shown on DATABASE WPT, and a second ENTER inserts it.
+  p.type("KSEA");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("DATABASE WPT 1/1")) << p.all_texts();
+  EXPECT_TRUE(p.shows("N 47 27.00")) << p.all_texts();
+  p.press("ENTER");
+  p.type("SEA");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("VOR")) << p.all_texts();
+  EXPECT_TRUE(p.shows("116.80")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(idents(vyr::mod_route, vyr::mod_route_last), (std::vector<std::string>{"KSEA", "SEA"}));
+  // An airway from SEA: select the SEA row, type "#V23", choose BTG as its end.
+  p.press("2L");
+  p.press("2L");
+  ASSERT_EQ(vyr::mod_wpt_index, 1);
+  p.type("#V23");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 13) << p.all_texts();
+  EXPECT_TRUE(p.shows("FR")) << p.all_texts();
+  p.press("2R");
+  p.press("2R");
+  EXPECT_TRUE(p.shows("BTG?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_airway.png");
+  p.press("ENTER");
+  EXPECT_EQ(idents(vyr::mod_route, vyr::mod_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OSWEG", "OLM", "PAKKN", "QUINT", "BTG"}));
+  // The "******" row on the plan's second page: a pilot waypoint by its position.
+  p.press("NEXT");
+  p.press("2L");
+  ASSERT_EQ(vyr::mod_wpt_index, 7) << p.all_texts();
+  p.type("MYWPT");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 20) << p.all_texts();
+  p.type("N453012");
+  EXPECT_EQ(vyr::pilot_wpt_lat_text, "N 45 30.12");
+  p.press("ENTER");
+  p.type("W1223000");
+  EXPECT_EQ(vyr::pilot_wpt_lon_text, "W122 30.00");
+  p.snapshot("gnsxls_desk_pilot_wpt.png");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 1);
+  ASSERT_EQ(vyr::mod_route_last, 7);
+  EXPECT_EQ(vyr::mod_route[7].ident, "MYWPT");
+  EXPECT_NEAR(vyr::mod_route[7].lat, 45.5, 1e-9);
+  EXPECT_NEAR(vyr::mod_route[7].lon, -122.5, 1e-9);
+  // An offset waypoint, on the "******" row again: 10 nm on radial 270 from OLM.
+  EXPECT_EQ(vyr::mod_wpt_index, 7) << "the cursor stays on the pilot waypoint, the plan's last leg";
+  p.press("2L");
+  p.press("2L");
+  ASSERT_EQ(vyr::mod_wpt_index, 8);
+  p.type("OLM*");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 21) << p.all_texts();
+  p.press("3R");
+  p.type("2700");
+  EXPECT_EQ(vyr::offset_radial_saved, "270.0");
+  p.press("ENTER");
+  p.type("100");
+  EXPECT_EQ(vyr::offset_distance_text, "  10.0");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 21) << "the ENTER that closes the distance inserts nothing yet";
+  EXPECT_TRUE(p.shows("OK? ENTER")) << p.all_texts();
+  p.snapshot("gnsxls_desk_offset_wpt.png");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 1);
+  ASSERT_EQ(vyr::mod_route_last, 8);
+  EXPECT_EQ(vyr::mod_route[8].ident, "OLM*");
+  EXPECT_NEAR(vyr::mod_route[8].lat, 46.9716, 0.01);
+  EXPECT_LT(vyr::mod_route[8].lon, -123.1);
+  // The destination, then SELECT makes the plan the active route.
+  p.press("3L");
+  ASSERT_EQ(vyr::mod_wpt_index, 9);
+  p.type("KPDX");
+  p.press("ENTER");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::mod_route[vyr::mod_route_last].ident, "KPDX");
+  p.press("5R");
+  p.press("ENTER");
+  p.runner.frames(2);
+  EXPECT_EQ(idents(vyr::active_route, vyr::active_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OSWEG", "OLM", "PAKKN", "QUINT", "BTG", "MYWPT", "OLM*",
+                                      "KPDX"}));
+  ASSERT_EQ(vyr::active_wpt_index, 1);
+  p.snapshot("gnsxls_desk_plan.png");
+}
+
+}  // namespace

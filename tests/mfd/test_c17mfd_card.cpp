@@ -1,0 +1,116 @@
+// Renders the C-17 MFD navigation formats over the embedded Pacific Northwest data set to PNG
+// files in the build folder (mfd_cards/), so a person can look at them: the HSI with NAV1, NAV2
+// and ADF received, the three map views with a route (a DISCO row in it) and the overlays, and
+// the plan. Each card is drawn at twice the design size; the test checks what the card must show.
+#include <cstring>
+#include <filesystem>
+
+#include "cdu/cdu_state.h"
+#include "flightplan/route.h"
+#include "frame/module_state.h"
+#include "navdb/nav_tables.h"
+#include "tests/mfd/c17mfd_fixture.h"
+#include "tests/support/temp_sim.h"
+
+namespace vyr::test {
+namespace {
+
+const NavRecord* find_record(const NavRecord* table, int32_t count, const char* ident) {
+  for (int32_t i = 1; i <= count; ++i) {
+    if (std::strcmp(table[i].ident, ident) == 0) return &table[i];
+  }
+  return nullptr;
+}
+
+class C17mfdCard : public C17mfd {
+ protected:
+  void SetUp() override {
+    C17mfd::SetUp();
+    sim_folder = example_sim_folder();
+    load_nav_database();
+    ASSERT_GT(airport_count, 0);
+    const char* idents[] = {"KSEA", "SEA", "TCM", "DISCO", "OLM", "BTG", "PDX", "KPDX"};
+    active_route_last = -1;
+    for (const char* id : idents) {
+      RouteLeg& leg = active_route[++active_route_last];
+      leg = RouteLeg{};
+      leg.ident = id;
+      if (std::strcmp(id, "DISCO") == 0) continue;
+      const bool airport = id[0] == 'K' && std::strlen(id) == 4;
+      const NavRecord* r =
+          airport ? find_record(airport_table, airport_count, id) : find_record(navaid_table, navaid_count, id);
+      ASSERT_NE(r, nullptr) << id;
+      leg.lat = r->latitude;
+      leg.lon = r->longitude;
+      leg.type = airport ? "APT" : "VOR";
+    }
+    active_wpt_index = 4;  // OLM
+    plan_center_leg = 4;
+    // Between TCM and OLM, heading for Olympia.
+    aircraft_lat = 47.06;
+    aircraft_lon = -122.70;
+    heading_true = 215.0;
+    heading_magnetic = 199.0;
+    heading_bug = 205.0;
+    ground_track = 203.0;
+    ground_speed = 280.0;
+    pl4mfd_navaids_on = 1;
+    pl4mfd_airports_on = 1;
+    pl4mfd_intersections_on = 1;
+    c17mfd_range = 40.0;
+  }
+
+  void render(const char* name, uint32_t format) {
+    draw_format(format, 492, 482);
+    const std::string dir = std::string(VYR_BINARY_DIR) + "/mfd_cards";
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/" + name;
+    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
+    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+  }
+};
+
+TEST_F(C17mfdCard, Hsi) {
+  nav1(true, 0);
+  sim_.set_token_text(kNav1IdentVar, "OLM");
+  sim_.set_token_raw(kNav2SignalVar, 1.0);
+  nav1_obs = 210.0;
+  nav1_course_deviation = -40.0;
+  nav1_relative_bearing = 12.0;
+  nav2_relative_bearing = -60.0;
+  nav1_dme_distance = 11.2;
+  adf_signal = 1.0;
+  adf_relative_bearing = 35.0;
+  render("c17mfd_hsi.png", 0);
+  EXPECT_NE(text("OLM"), nullptr);
+  EXPECT_NE(text("VOR-1"), nullptr);
+  EXPECT_NE(text("TO"), nullptr);
+  EXPECT_NE(text("199"), nullptr);
+}
+
+TEST_F(C17mfdCard, MapViewsWithRoute) {
+  nav1(true, 0x40);
+  nav1_glideslope_deviation = 30.0;
+  nav1_course_deviation = 25.0;
+  for (const uint32_t view : {3u, 4u, 5u}) {
+    SCOPED_TRACE(view);
+    render(("c17mfd_map" + std::to_string(view) + ".png").c_str(), view);
+    EXPECT_EQ(text("DISCO"), nullptr);
+    // The active waypoint's ident in magenta (the navaid layer writes OLM in green as well).
+    bool magenta_olm = false;
+    for (const gp::DrawRecord* r : rec_.find_texts_containing("OLM")) magenta_olm |= r->text == "OLM" && r->color == kC17Magenta;
+    EXPECT_TRUE(magenta_olm);
+  }
+}
+
+TEST_F(C17mfdCard, Plan) {
+  c17mfd_range = 80.0;
+  render("c17mfd_plan.png", 6);
+  for (const char* id : {"SEA", "OLM", "BTG", "PDX"}) EXPECT_NE(text(id), nullptr) << id;
+  EXPECT_NE(text("N46\xC2\xB0"), nullptr);   // the grid labels around Olympia
+  EXPECT_NE(text("W123\xC2\xB0"), nullptr);
+  EXPECT_NE(text("80 NM"), nullptr);
+}
+
+}  // namespace
+}  // namespace vyr::test
