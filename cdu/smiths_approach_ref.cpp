@@ -2,6 +2,7 @@
 // VREF, the landing choice, and the arrival runway of the activated route.
 #include <string>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
@@ -21,27 +22,34 @@ namespace gp = gdiplus;
 
 namespace {
 
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
+
+namespace {
+
 void speed_entry(int32_t* v) {
-  if (smiths_scratchpad.empty()) {
-    smiths_scratchpad = format_label(24, "%d", *v);
+  if (cdu().scratchpad.empty()) {
+    cdu().scratchpad = format_label(24, "%d", *v);
     return;
   }
-  const int32_t n = parse_int(smiths_scratchpad);
+  const int32_t n = parse_int(cdu().scratchpad);
   if (n < 0) return;
-  if (n == 0 && smiths_scratchpad != "0") {
-    smiths_message = "INVALID ENTRY";
+  if (n == 0 && cdu().scratchpad != "0") {
+    cdu().message = "INVALID ENTRY";
     return;
   }
   *v = n;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 void landing_entry() {
-  if (smiths_scratchpad.empty()) return;
-  const size_t p = smiths_scratchpad.find('/');
+  if (cdu().scratchpad.empty()) return;
+  const size_t p = cdu().scratchpad.find('/');
   if (p == std::string::npos || p < 2) return;
-  const std::string flaps = smiths_scratchpad.substr(0, p);
-  const int32_t s = parse_int(std::string_view(smiths_scratchpad).substr(p + 1));
+  const std::string flaps = cdu().scratchpad.substr(0, p);
+  const int32_t s = parse_int(std::string_view(cdu().scratchpad).substr(p + 1));
   const struct {
     const std::string& flaps;
     int32_t speed;
@@ -50,11 +58,11 @@ void landing_entry() {
     if (flaps == row.flaps && s == row.speed) {
       ldg_flaps = parse_int(flaps);
       vref_speed = s;
-      smiths_scratchpad.clear();
+      cdu().scratchpad.clear();
       return;
     }
   }
-  smiths_message = "INVALID ENTRY";
+  cdu().message = "INVALID ENTRY";
 }
 
 }  // namespace
@@ -62,12 +70,12 @@ void landing_entry() {
 void smiths_approach_ref_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
   page.large(63, 0, "APPROACH REF");
-  switch (smiths_lsk) {
+  switch (cdu().lsk) {
     case 6: speed_entry(&vref_flaps_min); break;
     case 7: speed_entry(&vref_flaps_mid); break;
     case 8: speed_entry(&vref_flaps_max); break;
     case 9: landing_entry(); break;
-    case 11: smiths_page = 23; break;
+    case 11: cdu().page = 23; break;
     default: break;
   }
 

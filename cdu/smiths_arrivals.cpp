@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_departures.h"
 #include "cdu/smiths_draw.h"
@@ -20,6 +21,13 @@
 namespace vyr {
 
 namespace gp = gdiplus;
+
+namespace {
+
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
 
 namespace {
 
@@ -47,7 +55,7 @@ std::string fmt(const char* format, std::string_view text) {
 std::string approach_text(int32_t n) {
   if (n < 1 || n > approach_count()) return "";
   const ProcedureRecord& a = dest().approaches[n];
-  return format_label(kSmithsTextMax, "%4s %3s", a.proc_name, a.runways);
+  return format_label(kSmithsTextMax, "%4s %3s", a.proc_name, a.runways.c_str());
 }
 
 void left_column(const SmithsPage& page, int32_t P) {
@@ -93,7 +101,7 @@ void left_keys(DisplayState* state, int32_t P, int32_t k) {
   if (smiths_arr_star_state != 1) {
     const int32_t n = 5 * P - 4 + (k - 1);
     if (star_count() >= 1 && n <= star_count()) {
-      select_star_smiths(state, n, 0);
+      (cdu().c17 ? select_star_c17cdu : select_star_smiths)(state, n, 0);
       smiths_arr_star_state = 1;
       smiths_arr_subpage = 1;
     }
@@ -102,7 +110,7 @@ void left_keys(DisplayState* state, int32_t P, int32_t k) {
   const int32_t n = P == 1 ? k - 1 : 5 * (P - 1) + (k - 1);
   if (n >= 1 && n <= star_trans_count()) {
     star_transition = std::string(star_trans_entry(n));
-    select_star_smiths(state, selected_star_record, 1);
+    (cdu().c17 ? select_star_c17cdu : select_star_smiths)(state, selected_star_record, 1);
     smiths_arr_trans_selected = 1;
     smiths_arr_subpage = 1;
   }
@@ -208,7 +216,7 @@ void runway_part(DisplayState* state, const SmithsPage& page, int32_t P, int32_t
       }
     }
   }
-  if (key_row >= 1) select_arr_runway_smiths(state, r + key_row - 1);
+  if (key_row >= 1) (cdu().c17 ? select_arr_runway_c17cdu : select_arr_runway_smiths)(state, r + key_row - 1);
 }
 
 }  // namespace
@@ -244,7 +252,7 @@ void smiths_arrivals_page(DisplayState* state, gp::Graphics* g) {
 
   // 4, 5. Left column and its keys.
   left_column(page, P);
-  const int32_t k = smiths_lsk;
+  const int32_t k = cdu().lsk;
   if (k >= 1 && k <= 5) left_keys(state, P, k);
 
   // 6, 7. The approach part and its keys.
@@ -266,9 +274,9 @@ void smiths_arrivals_page(DisplayState* state, gp::Graphics* g) {
     if (route_state == 4)
       erase_route_modifications();
     else
-      smiths_page = 24;
+      cdu().page = 24;
   } else if (k == 12) {
-    smiths_page = 22;
+    cdu().page = 22;
   }
 
   // 10. Bottom lines.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
@@ -18,6 +19,13 @@
 namespace vyr {
 
 namespace gp = gdiplus;
+
+namespace {
+
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
 
 namespace {
 
@@ -49,8 +57,11 @@ std::string fmt(const char* format, std::string_view text) {
 
 }  // namespace
 
-void open_smiths_departures(DisplayState* /*state*/) {
-  smiths_page = 10;
+namespace {
+
+// DEPARTURES on its first page with the unrestricted lists, as page 10 of a unit.
+void open_departures(int32_t& page) {
+  page = 10;
   dep_page_number = 1;
   if (dep_page_mode == 1) dep_page_mode = 2;
   dep_transition_chosen = 0;
@@ -59,32 +70,59 @@ void open_smiths_departures(DisplayState* /*state*/) {
   build_dep_runway_list(kNone);
 }
 
-void select_dep_runway_smiths(DisplayState* state, int32_t n) {
+// The C-17 runway choices keep the page state of DEPARTURES and ARRIVALS apart from theirs.
+int32_t c17_dep_runway_index = 0, c17_arr_runway_index = 0;
+uint32_t c17_dep_runway_chosen = 0, c17_arr_runway_chosen = 0;
+int32_t c17_dep_page_number = 1, c17_arr_page_number = 1;
+
+using SelectProcedure = void (*)(DisplayState*, int32_t, int32_t);
+
+void select_dep_runway(DisplayState* state, int32_t n, int32_t& index, uint32_t& chosen, int32_t& list_page,
+                       SelectProcedure select_sid) {
   if (n < 1 || n > runway_count(1)) return;
   dep_runway = std::string(runway_entry(1, n));
-  dep_runway_index = runway_table_position(1, dep_runway);
-  dep_runway_chosen = 1;
+  index = runway_table_position(1, dep_runway);
+  chosen = 1;
   sid_legs_runway = dep_runway;
-  dep_page_number = 1;
-  if (sid_name != kNone) select_sid_smiths(state, selected_sid_record, 1);
+  list_page = 1;
+  if (sid_name != kNone) select_sid(state, selected_sid_record, 1);
   build_sid_list(dep_runway, kNone);
   if (route_state == 3) route_state_step();
 }
 
-void select_arr_runway_smiths(DisplayState* state, int32_t n) {
+void select_arr_runway(DisplayState* state, int32_t n, int32_t& index, uint32_t& chosen, int32_t& list_page,
+                       SelectProcedure select_star) {
   if (n < 1 || n > runway_count(2)) return;
   arr_runway = std::string(runway_entry(2, n));
-  arr_runway_index = runway_table_position(2, arr_runway);
-  smiths_arr_runway_selected = 1;
+  index = runway_table_position(2, arr_runway);
+  chosen = 1;
   star_legs_runway = arr_runway;
-  smiths_arr_subpage = 1;
-  if (star_name != kNone) select_star_smiths(state, selected_star_record, 1);
+  list_page = 1;
+  if (star_name != kNone) select_star(state, selected_star_record, 1);
   build_star_list(arr_runway, kNone);
   if (route_state == 3) route_state_step();
 }
 
+}  // namespace
+
+void open_smiths_departures(DisplayState* /*state*/) { open_departures(smiths_page); }
+void open_c17cdu_departures(DisplayState* /*state*/) { open_departures(c17cdu_page); }
+
+void select_dep_runway_smiths(DisplayState* state, int32_t n) {
+  select_dep_runway(state, n, dep_runway_index, dep_runway_chosen, dep_page_number, select_sid_smiths);
+}
+void select_arr_runway_smiths(DisplayState* state, int32_t n) {
+  select_arr_runway(state, n, arr_runway_index, smiths_arr_runway_selected, smiths_arr_subpage, select_star_smiths);
+}
+void select_dep_runway_c17cdu(DisplayState* state, int32_t n) {
+  select_dep_runway(state, n, c17_dep_runway_index, c17_dep_runway_chosen, c17_dep_page_number, select_sid_c17cdu);
+}
+void select_arr_runway_c17cdu(DisplayState* state, int32_t n) {
+  select_arr_runway(state, n, c17_arr_runway_index, c17_arr_runway_chosen, c17_arr_page_number, select_star_c17cdu);
+}
+
 void open_smiths_arrivals() {
-  smiths_page = 11;
+  cdu().page = 11;
   smiths_arr_subpage = 1;
   if (smiths_arr_star_state == 1) smiths_arr_star_state = 2;
   smiths_arr_trans_selected = 0;
@@ -167,12 +205,12 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
   }
 
   // 6. Left keys.
-  const int32_t k = smiths_lsk;
+  const int32_t k = cdu().lsk;
   if (k >= 1 && k <= 5) {
     if (!transition_view) {
       const int32_t n = f + k - 1;
       if (n <= sid_count()) {
-        select_sid_smiths(state, n, 0);
+        (cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, n, 0);
         dep_page_mode = 1;
         dep_page_number = 1;
       }
@@ -180,7 +218,7 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
       const int32_t n = p == 1 ? k - 1 : gpos + k - 1;
       if (n >= 1 && n <= transition_count()) {
         sid_transition = std::string(transition_entry(n));
-        select_sid_smiths(state, selected_sid_record, 1);
+        (cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, selected_sid_record, 1);
         dep_transition_chosen = 1;
         dep_page_number = 1;
       }
@@ -207,14 +245,14 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
 
   // 8. Other keys.
   if (k >= 6 && k <= 10) {
-    select_dep_runway_smiths(state, f + k - 6);
+    (cdu().c17 ? select_dep_runway_c17cdu : select_dep_runway_smiths)(state, f + k - 6);
   } else if (k == 11) {
     if (route_state == 4)
       erase_route_modifications();
     else
-      smiths_page = 24;
+      cdu().page = 24;
   } else if (k == 12) {
-    smiths_page = 22;
+    cdu().page = 22;
   }
 
   // 9. Bottom lines.
@@ -228,9 +266,9 @@ void smiths_dep_arr_index_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
   page.large(63, 0, "DEP / ARR  INDEX");
   page.small(220, 5, "1 / 1");
-  if (smiths_lsk == 1 && origin_ident != kNone) {
+  if (cdu().lsk == 1 && origin_ident != kNone) {
     open_smiths_departures(state);
-  } else if (smiths_lsk == 7 && dest_ident != kNone) {
+  } else if (cdu().lsk == 7 && dest_ident != kNone) {
     open_smiths_arrivals();
   }
   page.large(0, 33, "< DEP");

@@ -8,9 +8,15 @@ namespace vyr {
 
 // Opens DEPARTURES (page 10) on its first page with the unrestricted SID and runway lists.
 void open_smiths_departures(DisplayState* state);
+// The same for the C-17 CDU (its page 10).
+void open_c17cdu_departures(DisplayState* state);
 // Chooses entry n of the departure / arrival runway list (nothing outside the list).
 void select_dep_runway_smiths(DisplayState* state, int32_t n);
 void select_arr_runway_smiths(DisplayState* state, int32_t n);
+// The C-17 CDU's runway choices: the procedure re-selected through its own forms, the DEPARTURES
+// and ARRIVALS page state (runway index, chosen flag, list page) left as it is.
+void select_dep_runway_c17cdu(DisplayState* state, int32_t n);
+void select_arr_runway_c17cdu(DisplayState* state, int32_t n);
 // Opens ARRIVALS (page 11) on its first sub-page with the unrestricted STAR and runway lists.
 void open_smiths_arrivals();
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "cdu/cdu_clock.h"
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
+#include "cdu/smiths_fix_info.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
 #include "display/label_text.h"
@@ -21,18 +23,24 @@ namespace gp = gdiplus;
 
 namespace {
 
-void fix_entry(int32_t n) {
+// The unit whose page this is: the SMITHS_FMS FIX INFO or the C-17 POSITION FIX.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
+
+void fix_info_fix_entry(int32_t n) {
+  if (n < 1 || n > 2) return;
   FixInfoEntry& e = fix_info_table[n];
-  if (smiths_message == "DELETE") {
+  if (cdu().message == cdu().delete_request) {
     clear_fix_info(n);
-    smiths_message.clear();
+    cdu().message.clear();
     return;
   }
-  if (smiths_scratchpad.empty()) return;
-  lookup_ident = smiths_scratchpad;
+  if (cdu().scratchpad.empty()) return;
+  lookup_ident = cdu().scratchpad;
   lookup_waypoint_entry(0);
   if (candidate_count < 1) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   e.ident = selected_candidate.ident;
@@ -40,22 +48,23 @@ void fix_entry(int32_t n) {
   e.lon = selected_candidate.longitude;
   e.kind = selected_candidate.kind;
   for (int r = 1; r <= 3; ++r) e.rings[r] = FixInfoRing{};
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
-void pair_entry(int32_t n, int32_t pair) {
+void fix_info_pair_entry(int32_t n, int32_t pair, bool c17_rules) {
+  if (n < 1 || n > 2 || pair < 1 || pair > 3) return;
   FixInfoEntry& e = fix_info_table[n];
   if (e.ident.empty()) return;
   FixInfoRing& ring = e.rings[pair];
-  if (smiths_message == "DELETE") {
+  if (cdu().message == cdu().delete_request) {
     ring = FixInfoRing{};
-    smiths_message.clear();
+    cdu().message.clear();
     return;
   }
-  if (smiths_scratchpad.empty()) return;
-  std::string text = smiths_scratchpad;
+  if (cdu().scratchpad.empty()) return;
+  std::string text = cdu().scratchpad;
   if (text.size() > 12) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   const bool slash = text.find('/') != std::string::npos;
@@ -71,6 +80,21 @@ void pair_entry(int32_t n, int32_t pair) {
   bool take_distance = false;
   double radial = 0.0;
   double distance = 0.0;
+  if (c17_rules) {
+    // The C-17 pair is always radial and distance; a leading "/" gives radial 0.
+    take_radial = take_distance = true;
+    radial = leading ? 0.0 : a;
+    distance = leading ? a : b;
+    const bool ok = w1.size() == 3 && radial >= 0.0 && radial <= 360.0 && distance != 0.0 && distance < 999.0;
+    if (!ok) {
+      cdu().message = "INVALID ENTRY";
+      return;
+    }
+    ring.radial = radial == 0.0 && !leading ? 360.0 : radial;
+    ring.distance = distance;
+    cdu().scratchpad.clear();
+    return;
+  }
   if (leading) {
     take_distance = true;
     distance = a;
@@ -85,15 +109,28 @@ void pair_entry(int32_t n, int32_t pair) {
   const bool radial_ok = !take_radial || (w1.size() == 3 && radial >= 0.0 && radial <= 360.0);
   const bool distance_ok = !take_distance || (distance > 0.0 && distance < 999.0);
   if (!radial_ok || !distance_ok) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   if (take_radial) ring.radial = radial == 0.0 ? 360.0 : radial;
   if (take_distance) ring.distance = distance;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
-}  // namespace
+bool fix_info_radial_distance(const FixInfoEntry& e, double* radial, double* distance) {
+  if (e.ident.empty()) return false;
+  double d = 0.0;
+  double b = 0.0;
+  great_circle_dist_brg(aircraft_lat, aircraft_lon, e.lat, e.lon, d, b);
+  double r = b - magnetic_variation;
+  if (r < 0.5) r += 360.0;
+  r += 180.0;
+  if (r >= 360.0) r -= 360.0;
+  if (r == 0.0) r = 360.0;
+  *radial = r;
+  *distance = d;
+  return true;
+}
 
 void smiths_fix_info_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
@@ -108,10 +145,10 @@ void smiths_fix_info_page(DisplayState* state, gp::Graphics* g) {
   page.small(230, 0, format_label(kSmithsTextMax, "%d / %d", n, 2));
   page.small(12, 22, "F I X         R A D / D I S   F R");
 
-  if (smiths_lsk == 1) {
-    fix_entry(n);
-  } else if (smiths_lsk >= 2 && smiths_lsk <= 4) {
-    pair_entry(n, smiths_lsk - 1);
+  if (cdu().lsk == 1) {
+    fix_info_fix_entry(n);
+  } else if (cdu().lsk >= 2 && cdu().lsk <= 4) {
+    fix_info_pair_entry(n, cdu().lsk - 1, false);
   }
 
   const FixInfoEntry& e = fix_info_table[n];
@@ -122,14 +159,9 @@ void smiths_fix_info_page(DisplayState* state, gp::Graphics* g) {
     return;
   }
   page.large(5, 33, e.ident);
+  double r = 0.0;
   double d = 0.0;
-  double b = 0.0;
-  great_circle_dist_brg(aircraft_lat, aircraft_lon, e.lat, e.lon, d, b);
-  double r = b - magnetic_variation;
-  if (r < 0.5) r += 360.0;
-  r += 180.0;
-  if (r >= 360.0) r -= 360.0;
-  if (r == 0.0) r = 360.0;
+  fix_info_radial_distance(e, &r, &d);
   page.large(70, 33, format_label(kSmithsTextMax, "%03.0f/%5.1f", r, d));
   const float rows[3] = {66, 99, 133};
   for (int pair = 1; pair <= 3; ++pair) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_keys.h"
@@ -30,6 +31,13 @@
 namespace vyr {
 
 namespace gp = gdiplus;
+
+namespace {
+
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
 
 namespace {
 
@@ -59,9 +67,9 @@ void write_airport_leg(RouteLeg& leg, const AirportSlot& slot) {
 }
 
 void origin_entry() {
-  const std::string entry = smiths_scratchpad;
+  const std::string entry = cdu().scratchpad;
   if (load_airport_slot(entry, 1) == 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   clear_active_route();
@@ -81,7 +89,7 @@ void origin_entry() {
   origin_ident = entry;
   mod_origin_ident = origin_ident;
   start_new_vertical_plan();
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
   sid_legs_runway = kNone;
   dep_runway = kNone;
   dest_ident = kNone;
@@ -95,7 +103,7 @@ void origin_entry() {
 }
 
 void co_route_entry() {
-  const std::string entry = smiths_scratchpad;
+  const std::string entry = cdu().scratchpad;
   const int32_t n = stored_plan_count < 0 ? 0 : (stored_plan_count >= kStoredPlanSlots ? kStoredPlanSlots - 1 : stored_plan_count);
   int32_t found = 0;
   for (int32_t i = 1; i <= n && found == 0; ++i)
@@ -107,28 +115,28 @@ void co_route_entry() {
       if (stored_flight_plans[i].origin == origin && stored_flight_plans[i].destination == dest) found = i;
   }
   if (found == 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   if (load_route_file_cdu(stored_flight_plans[found].name, 0) == 0) {
-    smiths_message = "UNABLE TO LOAD FP";
+    cdu().message = "UNABLE TO LOAD FP";
     return;
   }
   if (mod_route_last > 1) build_route_airway_list();
   route_state = route_state < 3 ? 1 : 4;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 void runway_entry() {
   if (origin_ident == kNone) return;
-  const std::string entry = smiths_scratchpad;
+  const std::string entry = cdu().scratchpad;
   const AirportSlot& slot = airport_slots[1];
   const int32_t n = slot.runway_count < 0 ? 0 : (slot.runway_count > slot_runway_capacity ? slot_runway_capacity : slot.runway_count);
   int32_t k = 0;
   for (int32_t r = 1; r <= n && k == 0; ++r)
     if (entry == slot.runways[r].designator) k = r;
   if (k == 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   if (dep_runway == kNone) {
@@ -143,13 +151,13 @@ void runway_entry() {
   } else {
     dep_runway = entry;
   }
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 void dest_entry(DisplayState* state) {
-  const std::string entry = smiths_scratchpad;
+  const std::string entry = cdu().scratchpad;
   if (load_airport_slot(entry, 2) == 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   const AirportSlot& slot = airport_slots[2];
@@ -182,7 +190,7 @@ void dest_entry(DisplayState* state) {
       copy_active_to_mod_route();
       for (int32_t leg = bounded_last(mod_route_last) - 1; leg >= 1; --leg) {
         if (mod_route[leg].segment != "STAR") break;
-        delete_leg_smiths(state, leg, 1);
+        if (cdu().c17) delete_leg_c17cdu(state, leg, 1); else delete_leg_smiths(state, leg, 1);
       }
     }
     mod_dest_ident = entry;
@@ -190,13 +198,13 @@ void dest_entry(DisplayState* state) {
     if (last >= 1) write_airport_leg(mod_route[last], slot);
     if (route_state == 3) route_state_step();
   }
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
   clear_arrival_choices();
 }
 
 void frame_keys(DisplayState* state) {
-  const bool entry = !smiths_scratchpad.empty();
-  switch (smiths_lsk) {
+  const bool entry = !cdu().scratchpad.empty();
+  switch (cdu().lsk) {
     case 1:
       if (entry) origin_entry();
       break;
@@ -216,7 +224,7 @@ void frame_keys(DisplayState* state) {
       if (route_state == 1)
         route_state_step();
       else
-        smiths_page = 3;
+        cdu().page = 3;
       break;
     default: break;
   }
@@ -229,54 +237,54 @@ void finish_route_edit() {
 
 // VIA key of row r: an airway from the row's entry fix.
 void via_key(int32_t r) {
-  if (smiths_message == "DELETE") {
+  if (cdu().message == cdu().delete_request) {
     if (delete_route_segment(r) == 0)
-      smiths_message = "INVALID DELETE";
+      cdu().message = "INVALID DELETE";
     else
-      smiths_message.clear();
+      cdu().message.clear();
     return;
   }
-  if (smiths_scratchpad.empty()) return;
+  if (cdu().scratchpad.empty()) return;
   if (r == 1) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   mod_wpt_index = find_route_row_leg(r - 1, 0);
   if (mod_wpt_index == 0) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
-  list_airway_fixes("#" + smiths_scratchpad);
+  list_airway_fixes("#" + cdu().scratchpad);
   if (candidate_count < 1 || airway_entry_candidate < 1) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   if (apply_airway_to_fix(r) == 0) insert_then_leg(find_route_row_leg(r, 0), 1);
   build_route_airway_list();
   if (route_state == 0 || route_state == 3) route_state_step();
   edit_in_mod_route = 0;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 // TO key of row r: a fix to fly to.
 void to_key(int32_t r) {
-  if (smiths_message == "DELETE") {
-    smiths_message = "INVALID DELETE";
+  if (cdu().message == cdu().delete_request) {
+    cdu().message = "INVALID DELETE";
     return;
   }
   const int32_t last = bounded_last(mod_route_last);
-  if (smiths_scratchpad.empty()) {
+  if (cdu().scratchpad.empty()) {
     if (r >= 0 && r < last) {
       std::string id = mod_route[r].ident;
       if (id.size() > kSmithsScratchpadMax) id.resize(kSmithsScratchpadMax);
-      smiths_scratchpad = id;
+      cdu().scratchpad = id;
     }
     return;
   }
-  const std::string entry = smiths_scratchpad;
+  const std::string entry = cdu().scratchpad;
   const std::string to_fix = r >= 1 && r <= route_via_count && r < kRouteViaRows ? route_via_list[r].to_fix : "";
   if (entry == to_fix) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   for (int32_t j = r < 0 ? 0 : r; j <= last; ++j) {
@@ -288,7 +296,7 @@ void to_key(int32_t r) {
   if (to_fix == "THEN") {
     airway_fix_sel_index = find_candidate_index(entry);
     if (airway_fix_sel_index == 0 || airway_fix_sel_index == static_cast<int32_t>(airway_entry_candidate)) {
-      smiths_message = "INVALID ENTRY";
+      cdu().message = "INVALID ENTRY";
     } else {
       mod_wpt_index = find_route_row_leg(r - 1, 0);
       edit_in_mod_route = 1;
@@ -297,33 +305,33 @@ void to_key(int32_t r) {
       compact_route_then();
       finish_route_edit();
     }
-    smiths_scratchpad.clear();
+    cdu().scratchpad.clear();
     return;
   }
   lookup_ident = entry;
   lookup_waypoint_entry(0);
   if (candidate_count <= 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   if (candidate_count == 1) {
     const int32_t before = mod_route_last;
     insert_candidate_leg(find_route_row_leg(r, 0));
     if (mod_route_last == before) {
-      smiths_message = "INVALID ENTRY";
+      cdu().message = "INVALID ENTRY";
       return;
     }
     finish_route_edit();
   } else {
     select_return_leg = r;
-    smiths_select_return_page = 22;
-    smiths_page = 9;
+    cdu().select_return_page = 22;
+    cdu().page = 9;
   }
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 void row_keys(int32_t sub) {
-  const int32_t k = smiths_lsk;
+  const int32_t k = cdu().lsk;
   if (k >= 1 && k <= 5) {
     via_key(5 * (sub - 2) + k);
   } else if (k >= 6 && k <= 10) {
@@ -331,12 +339,12 @@ void row_keys(int32_t sub) {
   } else if (k == 11) {
     if (route_state == 4) erase_route_modifications();
   } else if (k == 12) {
-    if (smiths_message == "DELETE")
-      smiths_message = "INVALID DELETE";
+    if (cdu().message == cdu().delete_request)
+      cdu().message = "INVALID DELETE";
     else if (route_state == 1)
       route_state_step();
     else
-      smiths_page = 3;
+      cdu().page = 3;
   }
 }
 
@@ -371,7 +379,7 @@ void draw_frame_page(const SmithsPage& page) {
 
 void draw_rows_page(const SmithsPage& page, int32_t sub) {
   page.small(12, 22, "V I A");
-  page.small(240, 22, "T O");
+  page.small(cdu().c17 ? 220 : 240, 22, "T O");
   const int32_t count = route_via_count < 0 ? 0 : (route_via_count >= kRouteViaRows ? kRouteViaRows - 1 : route_via_count);
   float y = 36.0f;
   int32_t shown = 0;
@@ -391,7 +399,7 @@ void draw_rows_page(const SmithsPage& page, int32_t sub) {
       } else {
         page.large(0, y, row.via);
       }
-      page.large_right(280, 16, y, row.to_fix);
+      if (cdu().c17) page.large(190, y, row.to_fix); else page.large_right(280, 16, y, row.to_fix);
     }
     ++shown;
     y += 33.0f;
@@ -425,7 +433,7 @@ void smiths_rte_page(DisplayState* state, gp::Graphics* g) {
   page.small(220, 0, format_label(kSmithsTextMax, "%2d/%2d", smiths_rte_subpage, smiths_rte_page_count));
 
   const int32_t sub = smiths_rte_subpage;
-  if (smiths_lsk != 0 && route_state == 3) copy_active_to_mod_route();
+  if (cdu().lsk != 0 && route_state == 3) copy_active_to_mod_route();
   if (sub == 1)
     frame_keys(state);
   else

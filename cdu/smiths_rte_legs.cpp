@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_keys.h"
@@ -28,6 +29,13 @@
 namespace vyr {
 
 namespace gp = gdiplus;
+
+namespace {
+
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
 
 namespace {
 
@@ -59,14 +67,33 @@ double wrap_course(double c) {
 
 void set_scratchpad(std::string text) {
   if (text.size() > kSmithsScratchpadMax) text.resize(kSmithsScratchpadMax);
-  smiths_scratchpad = std::move(text);
+  cdu().scratchpad = std::move(text);
+}
+
+// The C-17 FLT PLAN's speed and altitude as one text.
+void draw_c17_constraints(const SmithsPage& page, float y, double speed, double altitude, int32_t entered) {
+  const char* a = entered == 1 ? "A" : "";
+  const bool has_s = speed != -999.0;
+  const bool has_a = altitude != -999.0;
+  const bool level = altitude > trans_alt;
+  if (!has_s && !has_a) {
+    page.large(130, y, "- - - - / - - - - - -");
+  } else if (!has_s) {
+    page.large(140, y, level ? format_label(kSmithsTextMax, "- - - - / FL%03.0f%s", altitude / 100.0, a)
+                             : format_label(kSmithsTextMax, "- - - - / %5.0f%s", altitude, a));
+  } else if (!has_a) {
+    page.large(145, y, format_label(kSmithsTextMax, "%5.0f / - - - - - -", speed));
+  } else {
+    page.large(130, y, level ? format_label(kSmithsTextMax, "%5.0f / FL%03.0f%s", speed, altitude / 100.0, a)
+                             : format_label(kSmithsTextMax, "%5.0f / %5.0f%s", speed, altitude, a));
+  }
 }
 
 // A new hold needs a free place in hold_list; with five holds the entry is refused before it
 // changes the route.
 bool room_for_hold() {
   if (hold_count < kHoldMax) return true;
-  smiths_message = "INVALID ENTRY";
+  cdu().message = "INVALID ENTRY";
   return false;
 }
 
@@ -79,9 +106,9 @@ struct Row {
 // room for it or the leg lies outside the route.
 bool insert_candidate_at(DisplayState* state, int32_t leg, int32_t n) {
   const int32_t before = mod_route_last;
-  smiths_legs_entry(state, leg, n);
+  if (cdu().c17) c17cdu_legs_entry(state, leg, n); else smiths_legs_entry(state, leg, n);
   if (mod_route_last > before) return true;
-  smiths_message = "INVALID ENTRY";
+  cdu().message = "INVALID ENTRY";
   return false;
 }
 
@@ -90,32 +117,40 @@ bool insert_candidate_at(DisplayState* state, int32_t leg, int32_t n) {
 void waypoint_entry(DisplayState* state, int32_t L) {
   const int32_t mlast = bounded_last(mod_route_last);
   for (int32_t j = L < 0 ? 0 : L; j <= mlast; ++j) {
-    if (j > 0 && mod_route[j].ident == smiths_scratchpad) {
+    if (j > 0 && mod_route[j].ident == cdu().scratchpad) {
       remove_mod_legs(L, j);
       return;
     }
   }
   // A row below the end of the route appends there.
   if (L > mlast + 1) L = mlast + 1;
-  lookup_ident = smiths_scratchpad;
+  lookup_ident = cdu().scratchpad;
   lookup_waypoint_entry(0);
   if (candidate_count <= 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
   } else if (candidate_count > 1) {
     select_return_leg = L;
-    smiths_select_return_page = 6;
-    smiths_page = 9;
-    smiths_scratchpad.clear();
+    cdu().select_return_page = 6;
+    if (cdu().c17) {
+      // The C-17 set has no SELECT WAYPOINT: its DUPLICATE NAMES list puts the pick in after
+      // the leg before this row.
+      c17cdu_ref_leg = L - 1;
+      dup_names_first = 1;
+      cdu().page = 47;
+    } else {
+      cdu().page = 9;
+    }
+    cdu().scratchpad.clear();
   } else if (insert_candidate_at(state, L, 1)) {
-    smiths_scratchpad.clear();
+    cdu().scratchpad.clear();
   }
 }
 
 void left_key(DisplayState* state, const Row& row) {
   const int32_t L = row.leg;
   const int32_t mlast = bounded_last(mod_route_last);
-  const bool entry = !smiths_scratchpad.empty();
-  if (smiths_message == "DELETE") {
+  const bool entry = !cdu().scratchpad.empty();
+  if (cdu().message == cdu().delete_request) {
     if (row.hold) {
       const uint32_t h = leg_of(mod_route, L).hold_number;
       if (h >= 1 && static_cast<int32_t>(h) <= hold_count && hold_count <= kHoldMax && hold_list[h].committed == 0) {
@@ -128,9 +163,9 @@ void left_key(DisplayState* state, const Row& row) {
         delete_hold_at_leg(active_leg, 2);
       }
     } else if (L >= mlast) {
-      smiths_message = "INVALID DELETE";
+      cdu().message = "INVALID DELETE";
     } else {
-      delete_leg_smiths(state, L, 0);
+      if (cdu().c17) delete_leg_c17cdu(state, L, 0); else delete_leg_smiths(state, L, 0);
     }
     return;
   }
@@ -142,9 +177,9 @@ void left_key(DisplayState* state, const Row& row) {
     }
     return;
   }
-  if (smiths_legs_mode == 2 && smiths_scratchpad.compare(0, 8, "HOLD AT ") == 0 && smiths_scratchpad.size() >= 8) {
+  if (smiths_legs_mode == 2 && cdu().scratchpad.compare(0, 8, "HOLD AT ") == 0 && cdu().scratchpad.size() >= 8) {
     if (hold_at_candidate < 1 || hold_at_candidate > candidate_count) {
-      smiths_message = "INVALID ENTRY";
+      cdu().message = "INVALID ENTRY";
       return;
     }
     if (!room_for_hold()) return;
@@ -159,8 +194,8 @@ void right_key(DisplayState* state, const Row& row) {
   const int32_t L = row.leg;
   const int32_t mlast = bounded_last(mod_route_last);
   if (L < 0 || L > mlast) return;  // no leg on this row
-  if (!smiths_scratchpad.empty()) {
-    enter_leg_constraint_smiths(state, L);
+  if (!cdu().scratchpad.empty()) {
+    if (cdu().c17) enter_leg_constraint_c17cdu(state, L); else enter_leg_constraint_smiths(state, L);
     return;
   }
   const RouteLeg& leg = mod_route[L];
@@ -171,22 +206,22 @@ void right_key(DisplayState* state, const Row& row) {
 
 // DIR INTC 6L without a noted leg: a direct-to the typed waypoint from the active leg.
 void direct_to_entry(DisplayState* state) {
-  lookup_ident = smiths_scratchpad;
+  lookup_ident = cdu().scratchpad;
   lookup_waypoint_entry(0);
   if (candidate_count <= 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   if (candidate_count > 1) {
     select_return_leg = 0;
-    smiths_select_return_page = 6;
-    smiths_page = 9;
+    cdu().select_return_page = 6;
+    cdu().page = 9;
   }
   const int32_t at = smiths_active_leg();
   if (!insert_candidate_at(state, at, 1)) return;
   dir_intc_leg = at;
   dir_intc_open = 1;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 // DIR INTC 6L with a noted leg: intercept that leg's inbound course.
@@ -208,24 +243,24 @@ void intercept_entry() {
     leg.course = wrap_course(brg - magnetic_variation);
   }
   smiths_dir_intc_leg = 0;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 // HOLD AT 6L without a noted leg: look the fix up and leave "HOLD AT <fix>" for a row's left key.
 void hold_fix_entry() {
-  lookup_ident = smiths_scratchpad;
+  lookup_ident = cdu().scratchpad;
   lookup_waypoint_entry(0);
   if (candidate_count <= 0) {
-    smiths_message = "NOT IN DATABASE";
+    cdu().message = "NOT IN DATABASE";
     return;
   }
   hold_at_candidate = 1;
   if (candidate_count > 1) {
     select_return_leg = 0;
-    smiths_select_return_page = 6;
-    smiths_page = 9;
+    cdu().select_return_page = 6;
+    cdu().page = 9;
   }
-  set_scratchpad("HOLD AT " + smiths_scratchpad);
+  set_scratchpad("HOLD AT " + cdu().scratchpad);
 }
 
 // HOLD AT 6R: a hold at the present position, put in at the active leg.
@@ -245,7 +280,7 @@ void hold_at_present_position(DisplayState* state) {
   const int32_t at = smiths_active_leg();
   if (!insert_candidate_at(state, at, 1)) return;
   add_hold_at_leg(at, 0);
-  smiths_page = 39;
+  cdu().page = 39;
 }
 
 // 6R on the legs list with a plan format shown: the plan centre steps one leg on.
@@ -272,13 +307,13 @@ void key_6l(DisplayState* state) {
     erase_route_modifications();
     return;
   }
-  if (smiths_legs_mode == 0 || smiths_scratchpad.empty()) return;
+  if (smiths_legs_mode == 0 || cdu().scratchpad.empty()) return;
   if (smiths_legs_mode == 2) {
     if (smiths_hold_at_leg > 0) {
       if (!room_for_hold()) return;
       if (smiths_hold_at_leg <= bounded_last(mod_route_last)) add_hold_at_leg(smiths_hold_at_leg, 1);
-      smiths_scratchpad.clear();
-      smiths_page = 39;
+      cdu().scratchpad.clear();
+      cdu().page = 39;
     } else {
       hold_fix_entry();
     }
@@ -293,15 +328,15 @@ void key_6l(DisplayState* state) {
 
 void key_6r(DisplayState* state, int32_t first, int32_t last) {
   if (smiths_legs_mode == 1) {
-    if (dir_intc_open == 1 && !smiths_scratchpad.empty()) {
-      const double course = parse_double(smiths_scratchpad);
+    if (dir_intc_open == 1 && !cdu().scratchpad.empty()) {
+      const double course = parse_double(cdu().scratchpad);
       const int32_t leg = dir_intc_leg;
       if (!(course >= 0.0 && course <= 360.0) || leg < 1 || leg > bounded_last(mod_route_last)) {
-        smiths_message = "INVALID ENTRY";
+        cdu().message = "INVALID ENTRY";
         return;
       }
       mod_route[leg].course = course;
-      smiths_scratchpad.clear();
+      cdu().scratchpad.clear();
     }
     return;
   }
@@ -315,7 +350,7 @@ void key_6r(DisplayState* state, int32_t first, int32_t last) {
   } else if (route_state == 1) {
     route_state_step();
   } else {
-    smiths_page = 22;
+    cdu().page = 22;
   }
 }
 
@@ -329,8 +364,13 @@ std::string altitude_text(double a, uint32_t entered) {
 
 int32_t smiths_active_leg() { return active_wpt_index == 999 ? 1 : active_wpt_index; }
 
+void enter_leg_constraint_c17cdu(DisplayState* state, int32_t leg) {
+  ActiveCduScope unit(c17_cdu());
+  enter_leg_constraint_smiths(state, leg);
+}
+
 void enter_leg_constraint_smiths(DisplayState* /*state*/, int32_t leg) {
-  std::string text = smiths_scratchpad.substr(0, 139);
+  std::string text = cdu().scratchpad.substr(0, 139);
   for (char& c : text)
     if (c == '/' || c == 'F' || c == 'L') c = ' ';
   std::vector<std::string_view> words;
@@ -344,7 +384,7 @@ void enter_leg_constraint_smiths(DisplayState* /*state*/, int32_t leg) {
     altitude = parse_double(words[0].substr(0, 23));
   }
   if (!(altitude > 0.0 && altitude <= 99000.0)) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   if (route_state == 3) copy_active_to_mod_route();
@@ -356,10 +396,10 @@ void enter_leg_constraint_smiths(DisplayState* /*state*/, int32_t leg) {
   if (speed >= 100.0 && speed <= 400.0) {
     l.speed = speed;
   } else if (speed != 0.0) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
   }
   if (route_state == 0 || route_state == 3) route_state_step();
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
@@ -369,11 +409,11 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
   // works on a copy of what is flown now.
   if ((smiths_legs_key == 1 || smiths_hold_key == 1) && (route_state == 0 || route_state == 3))
     copy_active_to_mod_route();
-  else if (route_state == 3 && smiths_lsk != 0)
+  else if (route_state == 3 && cdu().lsk != 0)
     copy_active_to_mod_route();
 
   // 2. Before a leg is entered in DIR INTC mode, 6R acts as 6L.
-  if (smiths_legs_mode == 1 && dir_intc_open == 0 && smiths_lsk == 12) smiths_lsk = 11;
+  if (smiths_legs_mode == 1 && dir_intc_open == 0 && cdu().lsk == 12) cdu().lsk = 11;
 
   const bool show_active = route_state == 3;
   const int32_t last = bounded_last(show_active ? active_route_last : mod_route_last);
@@ -387,7 +427,10 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
   if (legs_page_number > legs_page_count) legs_page_number = legs_page_count;
 
   // 3. Base leg.
+  const bool c17 = cdu().c17;
   int32_t base = route_state == 4 && mod_wpt_index > 0 ? mod_wpt_index : smiths_active_leg();
+  // The C-17 FLT PLAN starts a modification's pages at the leg last put in.
+  if (c17) base = route_state == 4 && dir_intc_leg > 0 ? dir_intc_leg : smiths_active_leg();
   if (base < 1) base = 1;
   if (base > kRouteLastMax + 1) base = kRouteLastMax + 1;
 
@@ -416,7 +459,7 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
     draw_entry_box_smiths(state, 20, 0, g, 3);
     page.large_black(18, 0, "MOD");
   }
-  page.large(63, 0, "RTE    LEGS");
+  page.large(63, 0, c17 ? "FLT  PLAN" : "RTE    LEGS");
   page.small(220, 0, format_label(kSmithsTextMax, "%2d / %2d", legs_page_number, legs_page_count));
 
   // 7. Plan centre.
@@ -439,7 +482,7 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
   }
 
   // 9. Key action.
-  const int32_t key = smiths_lsk;
+  const int32_t key = cdu().lsk;
   if (key >= 1 && key <= 5) {
     left_key(state, rows[key]);
   } else if (key >= 6 && key <= 10) {
@@ -520,13 +563,17 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
     double a = leg.altitude;
     const double s = leg.speed;
     if (now_active && a != -999.0) a = std::trunc(a / 100.0) * 100.0;
-    std::string speed_text = "- - - -";
-    std::string alt_text = "- - - - - -";
-    if (a != -999.0) alt_text = altitude_text(a, leg.altitude_set);
-    if (s != -999.0) speed_text = format_label(kSmithsTextMax, "%5.0f", s);
-    page.large(150, data_y, speed_text);
-    page.large(200, data_y, "/");
-    page.large_right(280, 13, data_y, alt_text);
+    if (c17) {
+      draw_c17_constraints(page, data_y, s, a, leg.altitude_set);
+    } else {
+      std::string speed_text = "- - - -";
+      std::string alt_text = "- - - - - -";
+      if (a != -999.0) alt_text = altitude_text(a, leg.altitude_set);
+      if (s != -999.0) speed_text = format_label(kSmithsTextMax, "%5.0f", s);
+      page.large(150, data_y, speed_text);
+      page.large(200, data_y, "/");
+      page.large_right(280, 13, data_y, alt_text);
+    }
     ++row;
     ++i;
   }
@@ -557,6 +604,8 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
         crs = format_label(kSmithsTextMax, "%03.0f\xB0", al.course);
       page.large(215, 193, crs);
     }
+  } else if (c17 && route_state != 4) {
+    // The C-17 FLT PLAN shows no RNP lines.
   } else if (route_state != 4) {
     page.small(10, 184, "R N P / A C T U A L");
     if (b737nd_mode == 7) {
@@ -574,14 +623,16 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
       page.large(0, 174, ". . . . . . . . . . . . . . . . . . . . . . . .");
     }
   }
+  const float prompt_y = c17 ? 209.0f : 198.0f;
+  const float rte_data_x = c17 ? 150.0f : 160.0f;
   if (route_state == 1) {
-    page.large(plan ? 190 : 170, 198, plan ? "STEP >" : "ACTIVATE >");
+    page.large(plan ? 190 : 170, prompt_y, plan ? "STEP >" : "ACTIVATE >");
   } else if (route_state > 1 && smiths_legs_mode == 0) {
-    page.large(plan ? 190 : 160, 198, plan ? "STEP >" : "RTE DATA >");
+    page.large(plan ? 190 : rte_data_x, prompt_y, plan ? "STEP >" : "RTE DATA >");
   } else if (plan) {
-    page.large(190, 198, "STEP >");
+    page.large(190, prompt_y, "STEP >");
   }
-  if (route_state == 4) page.large(0, 198, "< ERASE");
+  if (route_state == 4) page.large(0, prompt_y, "< ERASE");
   page.bottom_line();
 }
 

@@ -2,6 +2,7 @@
 // pre-flight status with prompts to the pages that still lack data.
 #include <string>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_departures.h"
 #include "cdu/smiths_draw.h"
@@ -20,6 +21,13 @@ namespace gp = gdiplus;
 
 namespace {
 
+// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
+CduContext& cdu() { return active_cdu(); }
+
+}  // namespace
+
+namespace {
+
 bool perf_init_incomplete() { return fuel_reserve == 0.0 || cruise_altitude == 0; }
 bool preflight_complete() { return route_state != 0 && !perf_init_incomplete() && dep_runway != "------"; }
 
@@ -27,42 +35,42 @@ float right_small(size_t chars) { return 272.0f - 5.5f * static_cast<float>(char
 
 void open_route() {
   if (route_state != 0) return;
-  smiths_page = 22;
+  cdu().page = 22;
   smiths_rte_subpage = 1;
   smiths_rte_key = 1;
 }
 
 void open_perf_init() {
-  if (perf_init_incomplete()) smiths_page = 3;
+  if (perf_init_incomplete()) cdu().page = 3;
 }
 
 // A speed entry in 1..max into *speed.
 void speed_entry(int32_t* speed, int32_t max) {
-  const int32_t n = parse_int(smiths_scratchpad);
+  const int32_t n = parse_int(cdu().scratchpad);
   if (n < 1 || n > max) {
-    smiths_message = "INVALID ENTRY";
+    cdu().message = "INVALID ENTRY";
     return;
   }
   *speed = n;
-  smiths_scratchpad.clear();
+  cdu().scratchpad.clear();
 }
 
 }  // namespace
 
 void smiths_takeoff_ref_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
-  const bool entry = !smiths_scratchpad.empty();
-  switch (smiths_lsk) {
+  const bool entry = !cdu().scratchpad.empty();
+  switch (cdu().lsk) {
     case 1:
       if (!entry) {
         open_perf_init();
       } else {
-        const int32_t n = parse_int(smiths_scratchpad);
-        if (n < 1 || n > 50 || toflaps_range.find("," + smiths_scratchpad + ",") == std::string::npos) {
-          smiths_message = "INVALID ENTRY";
+        const int32_t n = parse_int(cdu().scratchpad);
+        if (n < 1 || n > 50 || toflaps_range.find("," + cdu().scratchpad + ",") == std::string::npos) {
+          cdu().message = "INVALID ENTRY";
         } else {
           to_flaps = n;
-          smiths_scratchpad.clear();
+          cdu().scratchpad.clear();
         }
       }
       break;
@@ -78,9 +86,11 @@ void smiths_takeoff_ref_page(DisplayState* state, gp::Graphics* g) {
     case 9: open_route(); break;
     case 5: open_perf_init(); break;
     case 10:
-      if (origin_ident != "------") open_smiths_departures(state);
+      if (origin_ident != "------") {
+        if (cdu().c17) open_c17cdu_departures(state); else open_smiths_departures(state);
+      }
       break;
-    case 11: smiths_page = 23; break;
+    case 11: cdu().page = 23; break;
     default: break;
   }
 

@@ -58,8 +58,6 @@ void active_wpt_or_aircraft(double* lat, double* lon) {
   }
 }
 
-namespace {
-
 // A list whose build position is the never-built mark is rebuilt whatever the distance: the mark
 // is not a position, and measuring from it would leave the list empty near 81N 81E.
 bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, double limit) {
@@ -68,8 +66,6 @@ bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, d
   great_circle_dist_brg(lat, lon, build_lat, build_lon, d, b);
   return d > limit;
 }
-
-}  // namespace
 
 void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
   switch (list) {

@@ -40,6 +40,9 @@ void active_wpt_or_aircraft(double* lat, double* lon);
 // p_lon) lies more than 200 nm from its build position, then the near list when it lies more
 // than 50 nm from its; a list that was never built is built.
 enum class Nearby { kAirports, kNavaids, kIntersections };
+// Whether a list built at (build_lat, build_lon) is due for a rebuild for (lat, lon): farther than
+// limit nm, or never built.
+bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, double limit);
 void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon);
 
 // The label text of a narrow ident, at most max_chars characters.
@@ -81,6 +84,24 @@ bool b737nd_point_frame(gp::Graphics* g, DisplayState* state, PointFrame* frame,
                         double* ref_lon, double* map_up);
 void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,
                    double* y);
+
+// Every layer member leaves the world transform as it found it, whatever frame it draws in, so
+// the layers drawn after it on the same display land where they would without it.
+class KeepTransform {
+ public:
+  explicit KeepTransform(gp::Graphics* g) : g_(g) {
+    if (g_ != nullptr) g_->GetTransform(&found_);
+  }
+  ~KeepTransform() {
+    if (g_ != nullptr) g_->SetTransform(&found_);
+  }
+  KeepTransform(const KeepTransform&) = delete;
+  KeepTransform& operator=(const KeepTransform&) = delete;
+
+ private:
+  gp::Graphics* g_;
+  gp::Matrix found_;
+};
 
 // One font with its family, made for one layer call.
 struct LayerFont {

@@ -1,7 +1,10 @@
 #include "flightplan/legs_entry.h"
 
+#include "flightplan/exec_erase.h"
+
 #include <cstdio>
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
@@ -108,6 +111,18 @@ void delete_leg_smiths(void* /*ignored*/, int32_t leg, int32_t no_disco) {
   }
   smiths_message.clear();
   if (route_state == 3) route_state_step();
+}
+
+void c17cdu_legs_entry(void* state, int32_t p, int32_t k) { smiths_legs_entry(state, p, k); }
+
+void delete_leg_c17cdu(void* /*ignored*/, int32_t leg, int32_t no_disco) {
+  const std::string smiths_kept = smiths_message;
+  delete_leg_smiths(nullptr, leg, no_disco);
+  // The C-17 CDU's own message line is cleared, the SMITHS_FMS one left as it was; the change is
+  // in force at once.
+  smiths_message = smiths_kept;
+  c17cdu_message.clear();
+  activate_mod_route();
 }
 
 }  // namespace vyr

@@ -15,5 +15,9 @@ extern uint32_t dir_intc_open;
 void smiths_legs_entry(void* ignored, int32_t p, int32_t k);
 // Deletes leg `leg` of mod_route; with no_disco 0 an inner leg becomes a "DISCO" row.
 void delete_leg_smiths(void* ignored, int32_t leg, int32_t no_disco);
+// The C-17 CDU's forms: the same insertion; the same deletion, which clears the C-17 message line
+// and activates the modified route at once.
+void c17cdu_legs_entry(void* state, int32_t p, int32_t k);
+void delete_leg_c17cdu(void* ignored, int32_t leg, int32_t no_disco);
 
 }  // namespace vyr

@@ -1,5 +1,6 @@
 #include "flightplan/route_edit.h"
 
+#include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "flightplan/airway_insert.h"
 #include "flightplan/holds.h"
@@ -90,7 +91,8 @@ void insert_then_leg(int32_t index, int32_t /*ignored*/) {
   make_disco_leg(leg);
   leg.ident = "THEN";
   leg.type = "OAWY";
-  leg.via = smiths_scratchpad;
+  // The airway just typed on the RTE page of the unit being drawn.
+  leg.via = active_cdu().scratchpad;
 }
 
 void compact_route_then() {
@@ -137,7 +139,7 @@ void remove_mod_legs(int32_t to, int32_t from) {
   }
   recompute_hold_numbers();
   if (route_state == 0 || route_state == 3) route_state_step();
-  smiths_scratchpad.clear();
+  active_cdu().scratchpad.clear();
   build_route_airway_list();
 }
 

@@ -54,7 +54,7 @@ bool contains_element(std::string_view list, std::string_view element) {
 // its comma-joined runway list.
 bool runway_test(const ProcedureRecord& rec, std::string_view runway) {
   if (runway == kAny) return true;
-  if (rec.runways[0] == '\0') return true;
+  if (rec.runways.empty()) return true;
   return contains_element(rec.runways, runway);
 }
 
@@ -84,7 +84,7 @@ void build_runway_list(Side side, const std::string& name) {
   const int32_t runways = bounded_count(slot.runway_count, slot_runway_capacity);
   for (int32_t r = 1; r <= runways; ++r) {
     const char* designator = slot.runways[r].designator;
-    bool listed = k == 0 || side.procs[k].runways[0] == '\0' || contains_element(side.procs[k].runways, designator);
+    bool listed = k == 0 || side.procs[k].runways.empty() || contains_element(side.procs[k].runways, designator);
     if (!listed) continue;
     if (slot.runway_name_count >= slot_runway_name_capacity) break;
     ++slot.runway_name_count;
@@ -220,7 +220,10 @@ void select_sid_smiths(DisplayState* state, int32_t index, int32_t keep) {
   if (route_state == 0 || route_state == 3) route_state_step();
 }
 
-void select_star_smiths(DisplayState* state, int32_t index, int32_t keep) {
+namespace {
+
+// The STAR choice of both CDUs; only the SMITHS_FMS gives the STAR's only runway to arr_runway.
+void select_star(int32_t index, int32_t keep, bool take_only_runway) {
   const AirportSlot& slot = airport_slots[2];
   if (keep == 0) {
     if (index < 1 || index > bounded_count(slot.star_name_count, slot_star_name_capacity)) return;
@@ -229,7 +232,7 @@ void select_star_smiths(DisplayState* state, int32_t index, int32_t keep) {
   build_star_transition_list(star_name, arr_runway, 1);
   find_star_index(star_name);
   build_arr_runway_list(star_name);
-  if (slot.runway_name_count == 1 && arr_runway == kAny) arr_runway = slot.runway_names[1];
+  if (take_only_runway && slot.runway_name_count == 1 && arr_runway == kAny) arr_runway = slot.runway_names[1];
   star_legs_runway = arr_runway;
   star_legs_transition = star_transition;
   build_star_legs();
@@ -237,5 +240,11 @@ void select_star_smiths(DisplayState* state, int32_t index, int32_t keep) {
   build_route_airway_list();
   if (route_state == 0 || route_state == 3) route_state_step();
 }
+
+}  // namespace
+
+void select_star_smiths(DisplayState* /*state*/, int32_t index, int32_t keep) { select_star(index, keep, true); }
+void select_star_c17cdu(DisplayState* /*state*/, int32_t index, int32_t keep) { select_star(index, keep, false); }
+void select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep) { select_sid_smiths(state, index, keep); }
 
 }  // namespace vyr

@@ -50,5 +50,9 @@ void build_star_legs();
 // keeps the chosen name; the legs are then built and put into mod_route.
 void select_sid_smiths(DisplayState* state, int32_t index, int32_t keep);
 void select_star_smiths(DisplayState* state, int32_t index, int32_t keep);
+// The C-17 CDU's forms: the same SID choice; the STAR choice without giving arr_runway the STAR's
+// only runway.
+void select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep);
+void select_star_c17cdu(DisplayState* state, int32_t index, int32_t keep);
 
 }  // namespace vyr

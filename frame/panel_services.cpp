@@ -81,13 +81,13 @@ void lookup_var(ModuleVar& var) {
   if (auto* t = table(); t && t->lookup_var) t->lookup_var(&var);
 }
 
-std::string host_var_text(uint32_t number) {
+std::string host_var_text(uint32_t number, size_t max_bytes) {
   ModuleVar v;
   v.number = number;
   lookup_var(v);
   // Only a text the host gives as one is read, and no further than an identifier can reach.
   if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
-  return std::string(v.value.text, strnlen(v.value.text, 16));
+  return std::string(v.value.text, strnlen(v.value.text, max_bytes));
 }
 
 double host_var_bcd_frequency_mhz(uint32_t number) {

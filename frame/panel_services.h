@@ -42,8 +42,8 @@ void register_var_by_name(void* address, uint32_t type, const char* name);
 void initialize_var_by_name(ModuleVar& var, const char* name);
 void lookup_var(ModuleVar& var);
 // A host variable given as text (the radio station idents 47 and 56), "" when the host gives none;
-// at most 16 characters are read.
-std::string host_var_text(uint32_t number);
+// at most max_bytes characters are read.
+std::string host_var_text(uint32_t number, size_t max_bytes = 16);
 // A radio frequency variable held as BCD digits (24 NAV1, 27 NAV2), in MHz.
 double host_var_bcd_frequency_mhz(uint32_t number);
 void unregister_var_by_name(const char* name);

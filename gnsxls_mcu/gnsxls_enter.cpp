@@ -608,6 +608,9 @@ void enter_departure_page() {
     } else {
       gnsxls_airport_not_found = 1;
     }
+  } else if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) {
+    // A list without an item under the cursor offers nothing: the entry line holds an old text.
+    return;
   } else if (s[6] == 2) {
     sid_legs_runway = entry;
     clear_gnsxls_line_keys();
@@ -770,6 +773,8 @@ void enter_arrival_page() {
     } else {
       gnsxls_airport_not_found = 1;
     }
+  } else if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) {
+    return;
   } else if (s[7] == 2) {
     gnsxls_star_name = entry;
     build_star_transition_list(gnsxls_star_name, star_legs_runway, 0);
@@ -966,6 +971,7 @@ void enter_database_wpt_page() {
     clear_gnsxls_line_keys();
     star_legs_runway = approach_name = approach_transition = kNone;
     gnsxls_ls(6) = 2;
+    build_approach_runway_list(approach_name, approach_transition);
     gnsxls_apch_list_page = 1;
     return;
   }
@@ -1133,7 +1139,9 @@ void open_apch_page() {
     gnsxls_entry = mod_dest_ident;
     gnsxls_ls(6) = 1;
   } else {
+    // The runway list opens with its runways in it.
     gnsxls_ls(6) = 2;
+    build_approach_runway_list(approach_name, approach_transition);
   }
 }
 
@@ -1164,9 +1172,9 @@ void enter_apch_page() {
     }
     return;
   }
+  // A list without an item under the cursor offers nothing: the entry line holds an old text.
+  if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) return;
   if (s[6] == 2) {
-    // A list without an item under the cursor offers nothing to take.
-    if (gnsxls_list_mode < 1) return;
     star_legs_runway = entry;
     clear_gnsxls_line_keys();
     if (approach_name != kNone && approach_transition != kNone) {
@@ -1188,7 +1196,6 @@ void enter_apch_page() {
     return;
   }
   if (s[7] == 1) {
-    if (gnsxls_list_mode < 1) return;
     clear_gnsxls_line_keys();
     approach_name = entry;
     if (approach_transition != kNone && star_legs_runway != kNone) {
@@ -1211,7 +1218,6 @@ void enter_apch_page() {
     return;
   }
   if (s[7] == 2) {
-    if (gnsxls_list_mode < 1) return;
     clear_gnsxls_line_keys();
     approach_transition = entry;
     if (star_legs_runway != kNone && approach_name != kNone) {

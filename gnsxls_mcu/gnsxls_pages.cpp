@@ -40,6 +40,7 @@ int32_t gnsxls_stored_fpl_index = 0;
 std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
+int32_t gnsxls_cursor_item_shown = 0;
 std::string gnsxls_star_name = "------";
 int32_t star_legs_built = 0;
 
@@ -271,7 +272,7 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
         if (leg.flyover == 1 && idx >= 1) t.text(240, y, "F", kGnsxlsMagenta);
         if (idx >= 1 && idx <= last) fpl_right_column(t, idx, y);
       }
-      if (idx == 0 && leg.ident != "---" && route_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
+      if (idx == 0 && leg.ident != "---" && fpl_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
           last < kRouteSlots) {
         t.text(240, 40, "-", kGnsxlsGreen);
         t.text(280, 40, active_route[last].ident, kGnsxlsGreen);
@@ -742,6 +743,7 @@ void departure_line_keys() {
 
 void gnsxls_departure_page_body(PageText& t) {
   departure_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[1];
   const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
   const int32_t sids = std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity);
@@ -793,6 +795,7 @@ void gnsxls_departure_page_body(PageText& t) {
       const int32_t x = i < 6 ? left_x : 292;
       const int32_t y = 160 + 40 * (i % 6);
       const bool under = i + 1 == cursor;
+      if (under) gnsxls_cursor_item_shown = 1;
       std::string item;
       if (runway_list) {
         item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
@@ -894,6 +897,7 @@ void arrival_line_keys() {
 
 void gnsxls_arrival_page_body(PageText& t) {
   arrival_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[2];
   const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
   const int32_t stars = std::min(std::max(slot.star_name_count, 0), slot_star_name_capacity);
@@ -949,6 +953,7 @@ void gnsxls_arrival_page_body(PageText& t) {
       const int32_t x = i < 6 ? 30 : 292;
       const int32_t y = 160 + 40 * (i % 6);
       const bool under = i + 1 == cursor;
+      if (under) gnsxls_cursor_item_shown = 1;
       std::string item;
       if (runway_list) {
         item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);

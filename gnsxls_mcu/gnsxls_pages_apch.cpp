@@ -82,6 +82,7 @@ void apch_line_keys() {
 void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
   GnsxlsPageText t(state, g);
   apch_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[2];
   const int32_t runways = std::clamp(slot.runway_name_count, 0, slot_runway_name_capacity);
   const int32_t names = std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity);
@@ -121,6 +122,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
       const int32_t x = i < 6 ? 30 : 292;
       const int32_t y = 160 + 40 * (i % 6);
       const bool under = i + 1 == cursor;
+      if (under) gnsxls_cursor_item_shown = 1;
       std::string item;
       if (runway_list) {
         item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);

@@ -416,7 +416,7 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
       }
     }
     runner.stop();
-    out << "ran " << runner.frame_count() << " frames (" << fmt(runner.frame_count() / 18.0)
+    out << "ran " << runner.frame_count() << " frames (" << fmt(std::round(sim.simulated_seconds * 10.0) / 10.0)
         << " simulated seconds) of " << runner.instances().size() << " gauges in " << sim_folder << "\n";
   }
   close_gauge_module(module);

@@ -68,6 +68,28 @@ bool snapshot_name_ok(std::string_view name) {
   return true;
 }
 
+// A token written in double quotes may hold blanks ("MFDX1 mode"): the tokens from one that
+// opens a quote to the one that closes it become one, without the quotes. False when a quote
+// is left open.
+bool join_quoted_tokens(std::vector<std::string_view>& tok) {
+  std::vector<std::string_view> out;
+  for (size_t i = 0; i < tok.size(); ++i) {
+    if (tok[i].empty() || tok[i].front() != '"') {
+      out.push_back(tok[i]);
+      continue;
+    }
+    size_t j = i;
+    while (j < tok.size() && !(tok[j].back() == '"' && (j > i || tok[j].size() >= 2))) ++j;
+    if (j == tok.size()) return false;
+    const char* from = tok[i].data() + 1;
+    const char* to = tok[j].data() + tok[j].size() - 1;
+    out.emplace_back(from, static_cast<size_t>(to - from));
+    i = j;
+  }
+  tok = std::move(out);
+  return true;
+}
+
 struct LineParser {
   int line;
   std::vector<std::string_view> tok;
@@ -366,6 +388,10 @@ bool parse_script_text(std::string_view text, const std::string& name, Script& o
     p.name = &name;
     p.buttons = &buttons;
     split_tokens(line, p.tok);
+    // Names in quotes for the commands that take a variable name.
+    if ((p.tok[0] == "set" || p.tok[0] == "check") && !join_quoted_tokens(p.tok)) {
+      return p.fail("a quote is left open");
+    }
     size_t after = line.find_first_of(" \t");
     p.rest_after_command = after == std::string_view::npos ? std::string_view{} : trim(line.substr(after));
     ScriptCommand c;

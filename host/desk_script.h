@@ -38,6 +38,7 @@
 //   until N CHECK...            ticks frame by frame until the check (any check line without
 //                               the word check) holds; fails when it does not within N frames
 //
+// A NAME that holds blanks is written in double quotes: set "MFDX1 mode" 1.
 // == and != compare within 1e-9 of the larger magnitude. The whole script is read before
 // it runs: an unknown command or a bad argument refuses it with the line number and the reason.
 #pragma once

@@ -262,6 +262,7 @@ void DeskSim::tick(int count) {
     if (fm.paused) continue;
     double dt = fm.sim_rate / kTicksPerSecond;
     fm.step(dt);
+    simulated_seconds += dt;
     zulu_seconds += dt;
     while (zulu_seconds >= 86400.0) {
       zulu_seconds -= 86400.0;

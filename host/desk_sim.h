@@ -138,6 +138,7 @@ class DeskSim {
 
   // Clock: zulu seconds of the day, day of year and year; local = zulu + local_offset_hours.
   double zulu_seconds = 12 * 3600.0;
+  double simulated_seconds = 0.0;  // flown so far, at the simulation rate of each tick
   int zulu_day_of_year = 180;
   int zulu_year = 2026;
   int local_offset_hours = 0;

@@ -14,9 +14,9 @@
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "mfd/c17mfd.h"
-#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
 #include "pfd/pfd_frames.h"
+#include "pfd/pfd_renderers.h"
 #include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
 
@@ -36,6 +36,8 @@ constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 constexpr gp::ARGB kRed = 0xFFFF0000u;
 
 constexpr size_t kLabelChars = 16;
+// The NAV1 identifier is read no further than this many bytes.
+constexpr size_t kIdentBytes = 8;
 
 class C17Pfd {
  public:
@@ -125,7 +127,7 @@ class C17Pfd {
       text(9, kCyan, 40, 178, format_label(kLabelChars, "%03.0f", bounded(nav1_obs, -999.0, 999.0)));
       text(9, kCyan, 40, 188, "V1");
       text(9, kCyan, 40, 198, format_label(kLabelChars, "D%.1f", bounded(get_nav1_dme_distance(), -9999.0, 9999.0)));
-      text(9, kCyan, 40, 208, format_label(kLabelChars, "%s", c17mfd_tools::nav1_station_ident_c17mfd().c_str()));
+      text(9, kCyan, 40, 208, format_label(kLabelChars, "%s", nav1_station_ident(kIdentBytes).c_str()));
     }
     text(9, kGreen, 200, 220, format_label(kLabelChars, "%1.1f G", bounded(get_g_force(), -99.0, 99.0)));
     text(9, kGreen, 200, 190, format_label(kLabelChars, "VV %02.0f", vs_));

@@ -51,16 +51,6 @@ bool nav1_to(double relative_bearing, double heading, double course) {
   return std::fabs(d) < 90.0;
 }
 
-std::string nav1_station_ident_c17mfd() {
-  ModuleVar v;
-  v.number = 47;
-  v.value.text = nullptr;
-  lookup_var(v);
-  if (v.type == kVarTypeF64 || v.type == kVarTypeU32 || v.value.text == nullptr) return {};
-  const char* p = v.value.text;
-  size_t n = 0;
-  while (n < 8 && p[n] != '\0') ++n;
-  return std::string(p, n);
-}
+std::string nav1_station_ident_c17mfd() { return host_var_text(47, 8); }
 
 }  // namespace vyr::c17mfd_tools

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "display/map_layer_common.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -83,10 +84,9 @@ void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Poi
 // A circle of diameter d centred at (x, y).
 void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d);
 
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px);  // bold
+// A bold font of a family in design pixels, made for one call.
+struct FontTool : map_layer::LayerFont {
+  FontTool(const char* name, double size_px) : LayerFont(name, size_px, gp::FontStyleBold) {}
 };
 // A text with its top-left corner at (x, y); empty texts and non-finite points draw nothing.
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);

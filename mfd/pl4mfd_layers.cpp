@@ -9,6 +9,7 @@
 #include "cdu/cdu_state.h"
 #include "display/draw_frame.h"
 #include "display/label_text.h"
+#include "display/map_layer_common.h"
 #include "display/map_layers.h"
 #include "display/map_symbols.h"
 #include "display/projection.h"
@@ -130,13 +131,6 @@ void draw_plan_aircraft(gp::Graphics* g, const DisplayState& st, const MapCentre
   line(g, pen, 0, 10, 0, 13);
 }
 
-bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, double limit) {
-  if (build_lat == nearby_never_built && build_lon == nearby_never_built) return true;
-  double d = 0.0, b = 0.0;
-  great_circle_dist_brg(lat, lon, build_lat, build_lon, d, b);
-  return d > limit;
-}
-
 }  // namespace
 
 void draw_intersections_pl4mfd(DisplayState* state, gp::Graphics* g, double centre_lat, double centre_lon,
@@ -150,11 +144,11 @@ void draw_intersections_pl4mfd(DisplayState* state, gp::Graphics* g, double cent
   const FontTool font{"Arial", 10.0 * sx};
   const gp::SolidBrush cyan{gp::Color(kCyan)};
   const double up = pl4mfd_mode == 2 ? 0.0 : heading_true;
-  if (needs_rebuild(nearby_intersections_600_build_lat, nearby_intersections_600_build_lon, centre_lat, centre_lon,
+  if (map_layer::needs_rebuild(nearby_intersections_600_build_lat, nearby_intersections_600_build_lon, centre_lat, centre_lon,
                     nearby_600_rebuild_nm)) {
     build_nearby_intersections_600(centre_lat, centre_lon);
   }
-  if (needs_rebuild(nearby_intersections_build_lat, nearby_intersections_build_lon, aircraft_lat, aircraft_lon,
+  if (map_layer::needs_rebuild(nearby_intersections_build_lat, nearby_intersections_build_lon, aircraft_lat, aircraft_lon,
                     nearby_near_rebuild_nm)) {
     build_nearby_intersections(centre_lat, centre_lon);
   }

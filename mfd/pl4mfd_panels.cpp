@@ -80,17 +80,20 @@ struct PanelRects {
   }
 };
 
+// Cursors as the host numbers them on these knobs: 2 on the down halves, 1 on the up halves.
+constexpr uint32_t kDown = 2, kUp = 1;
+
 // The range knob is the inner knob of the concentric pair: its group comes after the format
 // knob's, so the host gives it the clicks where the two overlap.
 PanelRects make_ctrl_rects() {
   PanelRects p;
   p.parent({120, 13, 68, 46});
-  p.child({0, 0, 34, 46}, kCursorDownArrow, format_knob_down);
-  p.child({35, 0, 34, 46}, kCursorUpArrow, format_knob_up);
+  p.child({0, 0, 34, 46}, kDown, format_knob_down);
+  p.child({35, 0, 34, 46}, kUp, format_knob_up);
   p.end();
   p.parent({137, 13, 34, 46});
-  p.child({0, 0, 17, 46}, kCursorDownArrow, range_knob_down);
-  p.child({17, 0, 17, 46}, kCursorUpArrow, range_knob_up);
+  p.child({0, 0, 17, 46}, kDown, range_knob_down);
+  p.child({17, 0, 17, 46}, kUp, range_knob_up);
   p.end();
   p.key({177, 55, 26, 26}, tcas_key);
   p.key({43, 15, 26, 26}, cycle_pl4mfd_bearing_ptr1);

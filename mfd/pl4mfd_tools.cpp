@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "display/colour.h"
+#include "display/draw_frame.h"
+#include "display/map_layer_common.h"
 #include "frame/aircraft_file.h"
 #include "frame/panel_services.h"
 #include "frame/sim_readers.h"
@@ -20,9 +22,7 @@ gp::ARGB background_colour() {
 }
 
 void design_frame(gp::Graphics* g, const DisplayState& st) {
-  g->ResetTransform();
-  g->ScaleTransform(static_cast<float>(st.pixel_width) / static_cast<float>(kPl4mfdGridWidth),
-                    static_cast<float>(st.pixel_height) / static_cast<float>(kPl4mfdGridHeight));
+  apply_grid_scale(g, st.pixel_width, st.pixel_height, kPl4mfdGridWidth, kPl4mfdGridHeight);
 }
 
 void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle) {
@@ -32,7 +32,7 @@ void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy
 }
 
 void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2) {
-  g->DrawLine(&pen, saturate_i32(x1), saturate_i32(y1), saturate_i32(x2), saturate_i32(y2));
+  map_layer::line_i(g, pen, x1, y1, x2, y2);
 }
 
 void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
@@ -54,13 +54,9 @@ void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d
   g->DrawEllipse(&pen, x - d / 2, y - d / 2, d, d);
 }
 
-FontTool::FontTool(const char* name, double size_px)
-    : family(std::string_view(name)),
-      font(&family, static_cast<float>(size_px), gp::FontStyleBold, gp::UnitPixel) {}
-
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
   if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
-  g->DrawString(s, &font.font, gp::PointF(static_cast<float>(x), static_cast<float>(y)), &brush);
+  map_layer::text_at(g, s, font, brush, x, y);
 }
 
 std::string fmt(const char* format, ...) {

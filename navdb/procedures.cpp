@@ -25,7 +25,7 @@ void clear_procedure_record(ProcedureRecord& rec) {
   rec.name[0] = '\0';
   rec.proc_name[0] = '\0';
   rec.list_name[0] = '\0';
-  rec.runways[0] = '\0';
+  rec.runways.clear();
   rec.leg_count = 0;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vyr {
@@ -15,6 +16,9 @@ inline void set_proc_text(char (&field)[N], std::string_view text) {
   for (size_t i = 0; i < n; ++i) field[i] = text[i];
   field[n] = '\0';
 }
+// Runway lists have no length the data is bound to (an airport with many runway ends lists them
+// all): they are kept whole.
+inline void set_proc_text(std::string& field, std::string_view text) { field.assign(text); }
 
 // One leg of a SID, STAR or approach as read from the data files. Texts are bounded char arrays:
 // the slots hold hundreds of procedures of 400 legs each and must stay compact.
@@ -23,7 +27,7 @@ struct ProcedureLeg {
   char fix[16] = {};           // fix ident, or the generated name of a computed leg ("HD270")
   char role[8] = {};           // approach legs: "IAF", "FAF", "MAF", "MAP", "---" or a transition name
   char altitude_text[12] = {}; // altitude token as written
-  char runway[24] = {};        // runway(s) the leg is flown with; empty or "---" for every runway
+  std::string runway;          // runway(s) the leg is flown with; empty or "---" for every runway
   double latitude = 0.0;       // degrees north; the computed end point of a computed leg
   double longitude = 0.0;      // degrees east
   char proc_name[16] = {};     // approach name of an approach leg
@@ -38,7 +42,7 @@ struct ProcedureRecord {
   char name[16] = {};       // SID or STAR name
   char proc_name[16] = {};  // approach name (approach records)
   char list_name[16] = {};  // approach name in an entry of approach_names
-  char runways[32] = {};    // SID/STAR: header runway token; approach: the approach's runway
+  std::string runways;      // SID/STAR: header runway token; approach: the approach's runway
   int32_t leg_count = 0;
   ProcedureLeg legs[procedure_leg_capacity + 1];
 };
@@ -71,7 +75,7 @@ void load_approaches(std::string_view ident);
 // One row of the arrival page's approach list: an approach name and its runway.
 struct ApproachNameRow {
   char name[16] = {};
-  char runway[24] = {};
+  std::string runway;
 };
 constexpr int32_t approach_name_list_capacity = 50;
 extern ApproachNameRow approach_name_list[approach_name_list_capacity + 1];

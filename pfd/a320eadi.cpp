@@ -593,7 +593,7 @@ class A320Picture {
 
 }  // namespace
 
-std::string nav1_station_ident() { return host_var_text(47); }
+std::string nav1_station_ident(size_t max_bytes) { return host_var_text(47, max_bytes); }
 
 double nav1_active_frequency_mhz() { return host_var_bcd_frequency_mhz(24); }
 

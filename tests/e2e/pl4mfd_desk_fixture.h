@@ -1,6 +1,7 @@
 // A PROLINE4 panel on the desk host (the module linked in, the example simulator folder): the MFD
-// in its bezel, the bezel-less MFD at twice its size, the EICAS strip and the two control panels,
-// all at their real sizes unless said; the popup window 4018 holds one more bezel-less MFD.
+// in its bezel, the bezel-less MFD at twice its size, the EICAS strip at its size and at half of
+// it, and the two control panels, all at their real sizes unless said; the popup window 4018
+// holds one more bezel-less MFD.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ inline constexpr const char* kPl4mfdPanel =
     "gauge02=vyr1!PROLINE4_AUX_CTRL, 330, 100\n"
     "gauge03=vyr1!PROLINE_EICAS, 0, 380\n"
     "gauge04=vyr1!PROLINE4_MFD_NB, 660, 0, 494, 570\n"
+    "gauge05=vyr1!PROLINE_EICAS, 0, 500, 243, 55\n"
     "[Window01]\n"
     "ident=4018\n"
     "size_mm=247,285\n"

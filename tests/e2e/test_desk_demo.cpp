@@ -79,6 +79,13 @@ TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   for (const char* stage : {"DEPARTURES", "ARRIVALS", "takeoff", "top of climb", "cruise on V23", "top of descent",
                             "on final", "LNAV ends at the last waypoint", "demo: done"})
     EXPECT_NE(log.str().find(stage), std::string::npos) << stage << "\n" << log.str();
+  // The flight took its half hour of simulated time in an eighth of the frames.
+  const size_t at = log.str().find(" frames (");
+  ASSERT_NE(at, std::string::npos);
+  const double frames = std::stod(log.str().substr(log.str().rfind("ran ", at) + 4));
+  const double simulated = std::stod(log.str().substr(at + 9));
+  EXPECT_GT(simulated, 25 * 60.0);
+  EXPECT_GT(simulated, 7.0 * frames / 18.0);
 
   // Every window at every stage, at the window's size.
   PanelFile panel;

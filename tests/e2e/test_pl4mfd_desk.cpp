@@ -60,6 +60,26 @@ TEST_F(Pl4mfdDesk, RangeKnobWrapsBothWaysAndLeavesAnOffLadderRange) {
   EXPECT_EQ(pl4mfd_range, 25.0);
 }
 
+TEST_F(Pl4mfdDesk, TheInnerRangeKnobCoversTheMiddleOfTheFormatKnob) {
+  enum Act { kNone, kFormatDown, kFormatUp, kRangeDown, kRangeUp };
+  const struct {
+    int32_t x;
+    Act act;
+  } points[] = {{119, kNone},      {120, kFormatDown}, {136, kFormatDown}, {137, kRangeDown}, {153, kRangeDown},
+                {154, kRangeUp},   {170, kRangeUp},    {171, kFormatUp},   {188, kFormatUp},  {189, kNone}};
+  for (const auto& p : points) {
+    pl4mfd_mode = 3;
+    pl4mfd_range = 40.0;
+    std::string why;
+    const bool hit = runner_.click(host::GaugeRef{"PROLINE4_MFD_CTRL"}, p.x, kKnobY, kMouseLeftSingle, why);
+    EXPECT_EQ(hit, p.act != kNone) << p.x << ": " << why;
+    const uint32_t mode = p.act == kFormatDown ? 0u : p.act == kFormatUp ? 1u : 3u;
+    const double range = p.act == kRangeDown ? 20.0 : p.act == kRangeUp ? 80.0 : 40.0;
+    EXPECT_EQ(pl4mfd_mode, mode) << p.x;
+    EXPECT_EQ(pl4mfd_range, range) << p.x;
+  }
+}
+
 TEST_F(Pl4mfdDesk, SelectorsCycleFourSourcesAndTheTcasKeyToggles) {
   for (const uint32_t expected : {1u, 2u, 3u, 0u}) {
     ASSERT_TRUE(click("PROLINE4_MFD_CTRL", 56, 28));
@@ -170,11 +190,53 @@ TEST_F(Pl4mfdDesk, CardsOfTheFourFormatsWithARouteAtTwoSizes) {
     pl4mfd_mode = f.mode;
     pl4mfd_range = f.range;
     runner_.frames(2);
-    expect_ends_at_grid_scale(record_frame("PROLINE4_MFD"), 1.0, 1.0);
+    const gp::Recorder& rec = record_frame("PROLINE4_MFD");
+    expect_ends_at_grid_scale(rec, 1.0, 1.0);
+    if (f.mode >= 2) {
+      // The table's rows: OLM active, the discontinuity passed over to BTG, KPDX the destination.
+      const double y0 = f.mode == 3 ? 30 : 31, y1 = 40, y2 = f.mode == 3 ? 50 : 49;
+      const struct {
+        const char* text;
+        double y;
+        gp::ARGB colour;
+      } rows[] = {{"OLM   ", y0, 0xFFFF13D5u}, {"BTG   ", y1, 0xFFDEE6E9u}, {"KPDX  ", y2, 0xFFDEE6E9u}};
+      for (const auto& r : rows) {
+        const gp::DrawRecord* t = rec.find_text(r.text);
+        ASSERT_NE(t, nullptr) << f.name << " " << r.text;
+        EXPECT_NEAR(t->device[0].X, 0.0, 0.01);
+        EXPECT_NEAR(t->device[0].Y, r.y, 0.01) << f.name << " " << r.text;
+        EXPECT_EQ(t->color, r.colour);
+      }
+      EXPECT_EQ(rec.find_text("DISCO"), nullptr);
+      EXPECT_NE(rec.find_text("---LB"), nullptr);  // no top of climb on this flight yet
+    }
     expect_ends_at_grid_scale(record_frame("PROLINE4_MFD_NB"), 2.0, 2.0);
     EXPECT_TRUE(rec_.failures().empty()) << f.name;
     card("PROLINE4_MFD", std::string("pl4mfd_") + f.name + ".png");
     card("PROLINE4_MFD_NB", std::string("pl4mfd_") + f.name + "_double.png");
+  }
+}
+
+TEST_F(Pl4mfdDesk, CardsOfTheCompassFormatsOnTheNavReceiver) {
+  sim_.nav1_ident = "OLM";
+  sim_.nav1_obs = 190.0;
+  sim_.set_token(49, 1.0);     // NAV1 received
+  sim_.set_token(550, 350.0);  // station a little left of the nose
+  sim_.set_token(40, 40.0);    // course deviation
+  sim_.set_token(31, 25.0);    // DME
+  sim_.set_token(20, 200.0);   // ADF received
+  sim_.set_token(39, 60.0);
+  pl4mfd_bearing_ptr1 = 1;
+  pl4mfd_bearing_ptr2 = 2;
+  for (const auto& [mode, name] : {std::pair{0u, "hsi"}, {1u, "arc"}}) {
+    pl4mfd_mode = mode;
+    runner_.frames(20);
+    const gp::Recorder& rec = record_frame("PROLINE4_MFD");
+    EXPECT_EQ(rec.find_text("NAV1       CRS 190")->device[0].Y, 20.0f) << rec.dump();
+    EXPECT_NE(rec.find_text("OLM            25NM"), nullptr);
+    EXPECT_NE(rec.find_text("VOR1"), nullptr);
+    EXPECT_NE(rec.find_text("ADF"), nullptr);
+    card("PROLINE4_MFD", std::string("pl4mfd_") + name + "_nav1.png");
   }
 }
 
@@ -214,6 +276,14 @@ TEST_F(Pl4mfdDesk, CardOfTheEicasWithTheEnginesApart) {
   }
   expect_ends_at_grid_scale(rec, 1.0, 1.0);
   card("PROLINE_EICAS", "pleicas.png");
+  // The half-size strip draws the same picture at half the scale.
+  const gp::Recorder& half = record_frame("PROLINE_EICAS", 2);
+  const gp::DrawRecord* n1 = half.find_text("95.0");
+  ASSERT_NE(n1, nullptr);
+  EXPECT_NEAR(n1->device[0].X, 2.5, 0.01);
+  EXPECT_NEAR(n1->device[0].Y, 20.0, 0.01);
+  expect_ends_at_grid_scale(half, 0.5, 0.5);
+  card("PROLINE_EICAS", "pleicas_half.png", 2);
 }
 
 }  // namespace

@@ -509,7 +509,7 @@ TEST_F(ExecErase, PlanFileApproachSelectsTheApproachAndRunway) {
   EXPECT_EQ(plan_approach_info, "");
   ASSERT_GE(selected_approach_index, 1);
   EXPECT_STREQ(airport_slots[2].approaches[selected_approach_index].proc_name, "ILS10R");
-  EXPECT_STREQ(airport_slots[2].approaches[selected_approach_index].runways, "10R");
+  EXPECT_EQ(airport_slots[2].approaches[selected_approach_index].runways, "10R");
   ASSERT_GE(selected_approach_runway, 1);
   EXPECT_STREQ(airport_slots[2].runways[selected_approach_runway].designator, "10R");
 

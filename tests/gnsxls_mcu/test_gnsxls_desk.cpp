@@ -4,6 +4,7 @@
 // rows checked in what the screen drew and a picture of each page written for looking at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,16 @@ struct GnsxlsPanel {
         << label << ": " << w;
     rec.clear();
     runner.frame();
+  }
+  // A key clicked without a frame after it (the keys that act at once).
+  void click_only(const std::string& label) {
+    static const std::map<std::string, KeyBox> boxes = key_boxes();
+    auto it = boxes.find(label);
+    ASSERT_NE(it, boxes.end()) << label;
+    std::string w;
+    ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
+                             vyr::kMouseLeftSingle, w))
+        << label << ": " << w;
   }
   void type(const std::string& s) {
     for (char c : s) press(std::string(1, c));
@@ -283,6 +294,159 @@ TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
                                       "KPDX"}));
   ASSERT_EQ(vyr::active_wpt_index, 1);
   p.snapshot("gnsxls_desk_plan.png");
+}
+
+// The stored KSEA-KPDX plan chosen from the list and made active (row 2 of the list).
+void activate_stored_plan(GnsxlsPanel& p) {
+  p.press("FPL");
+  p.press("FPL");
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 2);
+  int32_t row = -1;
+  for (int32_t n = 1; n <= vyr::stored_plan_count; ++n) {
+    if (vyr::stored_flight_plans[n].name == "KSEAKPDX.RTE") row = n - 1;
+  }
+  ASSERT_GE(row, 0);
+  const std::string key = std::to_string(2 + row / 2) + "R";
+  p.press(key);
+  if (row % 2 == 1) p.press(key);
+  p.press("ENTER");
+  p.runner.frames(2);
+  p.press("5R");
+  p.press("ENTER");
+  p.runner.frames(2);
+  ASSERT_EQ(idents(vyr::active_route, vyr::active_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OLM", "BTG", "KPDX"}));
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+}
+
+TEST(GnsxlsDesk, ApproachHoldVnavAndSaveOnTheActivePlan) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.sim.fm.latitude = 47.40;
+  p.sim.fm.longitude = -122.30;
+  p.sim.fm.heading_true = 200.0;
+  p.start();
+  activate_stored_plan(p);
+  // APPROACH? opens APCH with the arrival airport's runways listed.
+  p.press("5L");
+  p.press("5L");
+  EXPECT_TRUE(p.shows("APPROACH?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 12);
+  EXPECT_TRUE(p.shows("RW10R")) << p.all_texts();
+  p.press("3L");
+  EXPECT_TRUE(p.shows("RW10R?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_runway, "10R");
+  EXPECT_EQ(vyr::approach_name, "ILS10R") << "the runway's only approach is taken without a pick";
+  // The transition list (2R twice), its first item, and the approach's legs for confirmation.
+  p.press("2R");
+  p.press("2R");
+  EXPECT_TRUE(p.shows("SCOOT")) << p.all_texts();
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("WPTS OF APPROACH:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("IAF")) << p.all_texts();
+  p.press("5L");
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_apch.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::gnsxls_approach_name, "ILS10R");
+  EXPECT_EQ(vyr::gnsxls_approach_transition, "SCOOT");
+  EXPECT_EQ(vyr::arr_runway, "10R");
+  const auto legs = idents(vyr::active_route, vyr::active_route_last);
+  EXPECT_NE(std::find(legs.begin(), legs.end(), "FF10R"), legs.end());
+  EXPECT_EQ(legs.back(), "KPDX");
+
+  // SAVE FPL? with a typed name; the name shown is the name saved.
+  p.press("4R");
+  EXPECT_TRUE(p.shows("SAVE FPL?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 14);
+  EXPECT_EQ(vyr::save_file_name, "KSEAKPDX");
+  p.press("2L");
+  p.type("TRIP1");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::save_file_name, "TRIP1");
+  p.snapshot("gnsxls_desk_save.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_TRUE(std::filesystem::exists(p.tmp.path("\\vyr\\flightplans\\TRIP1.RTE")));
+
+  // A hold at OLM: the leg row, HOLD, then the inbound course and a leg distance typed.
+  p.press("2L");
+  p.press("2L");
+  ASSERT_EQ(vyr::active_route[vyr::gnsxls_selected_active_leg].ident, "OLM") << p.all_texts();
+  p.press("HOLD");
+  ASSERT_EQ(vyr::gnsxls_page, 18);
+  EXPECT_TRUE(p.shows("AT OLM")) << p.all_texts();
+  p.press("2R");
+  p.type("090");
+  EXPECT_EQ(vyr::gnsxls_hold_course_text, "090");
+  p.press("ENTER");
+  EXPECT_DOUBLE_EQ(vyr::hold_list[1].inbound_course, 90.0);
+  p.press("4R");
+  p.press("4R");
+  p.type("125");
+  EXPECT_EQ(vyr::gnsxls_hold_dist_text, "12.5");
+  p.click_only("ENTER");
+  // ENTER stores the distance; a timed hold's guidance then keeps its legs by time.
+  EXPECT_DOUBLE_EQ(vyr::hold_list[1].leg_nm, 12.5);
+  EXPECT_EQ(vyr::gnsxls_hold_leg_kind_shown, 2);
+  p.rec.clear();
+  p.runner.frame();
+  p.press("3R");
+  p.press("BACK");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::hold_list[1].turn, 2u) << "BACK offered LEFT and ENTER took it";
+  EXPECT_TRUE(p.shows("LEFT")) << p.all_texts();
+  p.snapshot("gnsxls_desk_hold.png");
+
+  // VNAV DATA: DATA? on VNAV, then a cruise altitude and a path angle typed.
+  p.press("VNAV");
+  ASSERT_EQ(vyr::gnsxls_page, 15);
+  p.press("5L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 16);
+  p.press("2R");
+  p.type("24000");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::cruise_altitude, 24000);
+  p.press("3R");
+  p.type("30");
+  EXPECT_TRUE(p.shows("3.0")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_DOUBLE_EQ(vyr::fpa, 3.0);
+  EXPECT_EQ(vyr::climb_rate % 100, 0);
+  EXPECT_GT(vyr::climb_rate, 1000);
+  EXPECT_TRUE(p.shows(" 24000")) << p.all_texts();
+  p.snapshot("gnsxls_desk_vnav_data.png");
+
+  // In flight: NAVIGATION and PLAN show the leg being flown and the fuel.
+  p.runner.frames(18 * 20);
+  p.press("NAV");
+  ASSERT_EQ(vyr::gnsxls_page, 9);
+  EXPECT_TRUE(p.shows("NAVIGATION   1/4")) << p.all_texts();
+  EXPECT_TRUE(p.shows("TO")) << p.all_texts();
+  EXPECT_TRUE(p.shows(vyr::active_route[vyr::active_wpt_index].ident)) << p.all_texts();
+  p.snapshot("gnsxls_desk_nav1.png");
+  p.press("NAV");
+  p.snapshot("gnsxls_desk_nav2.png");
+  p.press("NAV");
+  p.press("NAV");
+  EXPECT_TRUE(p.shows("NAVIGATION   4/4")) << p.all_texts();
+  p.snapshot("gnsxls_desk_nav4.png");
+  p.press("VNAV");
+  EXPECT_TRUE(p.shows("VNAV   1/3") || p.shows("VNAV   1/2")) << p.all_texts();
+  p.snapshot("gnsxls_desk_vnav.png");
+  p.press("VNAV");
+  p.snapshot("gnsxls_desk_vnav2.png");
+  p.press("PLAN");
+  EXPECT_TRUE(p.shows("FUEL STATUS")) << p.all_texts();
+  p.press("PLAN");
+  EXPECT_TRUE(p.shows("TRIP PLAN")) << p.all_texts();
+  p.snapshot("gnsxls_desk_plan2.png");
 }
 
 }  // namespace

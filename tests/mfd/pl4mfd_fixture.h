@@ -75,20 +75,6 @@ class Pl4mfd : public ::testing::Test {
     }
     return nullptr;
   }
-  const gp::DrawRecord* line_near(gp::ARGB colour, double x1, double y1, double x2, double y2,
-                                  double tol = 0.6) const {
-    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, colour)) {
-      if (r->device.size() < 2) continue;
-      const auto near = [&](const gp::PointF& p, double x, double y) {
-        return std::fabs(p.X - x) <= tol && std::fabs(p.Y - y) <= tol;
-      };
-      if ((near(r->device[0], x1, y1) && near(r->device[1], x2, y2)) ||
-          (near(r->device[0], x2, y2) && near(r->device[1], x1, y1))) {
-        return r;
-      }
-    }
-    return nullptr;
-  }
   // A line given in its own (world) frame with these end points, either way round.
   const gp::DrawRecord* world_line(gp::ARGB colour, double x1, double y1, double x2, double y2) const {
     for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, colour)) {
@@ -115,13 +101,6 @@ inline void expect_at(const gp::DrawRecord* r, double x, double y, double tol = 
   ASSERT_FALSE(r->device.empty());
   EXPECT_NEAR(r->device[0].X, x, tol) << r->text;
   EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
-}
-
-// Where the point (x, y) of a frame at (cx, cy) rotated by a degrees clockwise lands.
-inline gp::PointF rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * 3.14159265358979323846 / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
 }
 
 // A leg of a hand-made route.

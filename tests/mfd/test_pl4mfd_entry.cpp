@@ -107,3 +107,45 @@ TEST_F(Pl4mfd, ARangeThatCannotBeDrawnLeavesOutTheLayersAndTheRouteButNotTheFram
 
 }  // namespace
 }  // namespace vyr::test
+
+namespace vyr::test {
+namespace {
+
+// Values no sensor should give still leave every format drawing to its end, at two sizes.
+TEST_F(Pl4mfd, WildValuesInEveryFormatDrawToTheEnd) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  set_leg(0, "AVERYLONGIDENTIFIERTHATGOESONANDON", 47.0, -122.0);
+  set_leg(1, "B", nan, inf);
+  active_route_last = 1;
+  active_wpt_index = 1;
+  for (const double v : {nan, inf, -inf, 1e300, -1e300}) {
+    heading_magnetic = v;
+    heading_true = v;
+    heading_bug = v;
+    ground_track = v;
+    dist_to_active_wpt = v;
+    ground_speed = std::isnan(v) ? 300.0 : std::fabs(v);
+    true_airspeed = v;
+    zulu_hour = v;
+    wind_speed = v;
+    nav1_course_deviation = v;
+    pl4mfd_range = std::fabs(v) > 1e299 ? std::fabs(v) : 40.0;
+    heading_bug_changed_ticks = 10;
+    for (uint32_t mode = 0; mode <= 3; ++mode) {
+      pl4mfd_mode = mode;
+      for (const auto& [w, h] : {std::pair{247, 285}, {494, 570}}) {
+        draw(1, w, h);
+        ASSERT_FALSE(rec_.records.empty());
+        EXPECT_EQ(rec_.records.back().kind, gp::RecordKind::DeleteGraphics) << v << " " << mode;
+        for (const gp::DrawRecord& r : rec_.records) {
+          if (r.kind == gp::RecordKind::DrawString) {
+            EXPECT_LE(r.text.size(), 40u) << r.text;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vyr::test
