@@ -927,19 +927,13 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       }
       uint32_t mfd = first_digit();
       if (!p.empty()) {
-        if (p == "PFD" || p == "PFD_VC" || p == "PFD_WN") {
-          mfd = 1;
-          c17mfd1_format = 1;
-        } else if (p == "MFD" || p == "MFD_VC" || p == "MFD_WN") {
-          mfd = 2;
-          if (c17mfd2_format < 3 || c17mfd2_format > 5) c17mfd2_format = 3;
-        } else if (p == "ENG" || p == "ENG_VC" || p == "ENG_WN") {
-          mfd = 3;
-          c17mfd3_format = 9;
-        } else if (p == "CFG" || p == "CFG_VC" || p == "CFG_WN") {
-          mfd = 4;
-          c17mfd4_format = 12;
-        }
+        // A keyword instance keeps its MFD on its format (the "MFD" one on any map view).
+        const uint32_t keyword = c17mfd_keyword_mfd(p);
+        if (keyword != 0) mfd = keyword;
+        if (keyword == 1) c17mfd1_format = 1;
+        if (keyword == 2 && (c17mfd2_format < 3 || c17mfd2_format > 5)) c17mfd2_format = 3;
+        if (keyword == 3) c17mfd3_format = 9;
+        if (keyword == 4) c17mfd4_format = 12;
         if (is_panel_window_visible_ident(0) && p.find("VC") != std::string_view::npos) {
           mfd = 0;
         } else if (mfd == 1 && is_panel_window_visible_ident(4025) && p.find("WN") == std::string_view::npos) {
@@ -955,10 +949,10 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       connect_drawing_instance(gauge);
       if (gauge != nullptr && !counted && gauge->module_state.drawing_connected) ++c17mfd_instances_connected;
       if (!c17mfd_variables_created) {
-        register_named_variable("MFDX1 mode");
-        register_named_variable("MFDX2 mode");
-        register_named_variable("MFDX3 mode");
-        register_named_variable("MFDX4 mode");
+        // A new variable holds 0, which would ask for the PFD: each starts with no request.
+        for (const char* name : {"MFDX1 mode", "MFDX2 mode", "MFDX3 mode", "MFDX4 mode"}) {
+          set_named_variable_value(register_named_variable(name), 10.0);
+        }
         c17mfd_variables_created = true;
       }
       break;

@@ -12,6 +12,7 @@
 #include "display/display_state.h"
 #include "guidance/fms_state.h"
 #include "host/desk_sim.h"
+#include "tests/nd/md80_fixture.h"  // expect_text_at, rotated
 #include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
@@ -114,19 +115,5 @@ class C17mfd : public ::testing::Test {
   std::unique_ptr<gp::PixelSurface> surface_;
   gp::Recorder rec_;
 };
-
-inline void expect_text_at(const gp::DrawRecord* r, double x, double y, double tol = 0.05) {
-  ASSERT_NE(r, nullptr);
-  ASSERT_FALSE(r->device.empty());
-  EXPECT_NEAR(r->device[0].X, x, tol) << r->text;
-  EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
-}
-
-// Where the point (x, y) of a frame at (cx, cy) rotated by a degrees clockwise lands.
-inline gp::PointF rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * 3.14159265358979323846 / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
-}
 
 }  // namespace vyr::test
