@@ -115,11 +115,7 @@ TEST_F(C17EngineDesk, EngineKeyStepsMfd3ThroughItsEnginePagesAndBack) {
     }
     EXPECT_EQ(c17mfd3_format, p.format);
   };
-  // The "MFDX3 mode" variable starts at 0, which puts MFD 3 on the PFD at the first update; the
-  // engine key then goes to the last engine page, the thrust page.
-  expect_page(pfd);
-  key(kEngKeyX);
-  expect_page(thrust);
+  expect_page(thrust);  // MFD 3 starts on its first engine page
   EXPECT_TRUE(shows(1, "REV"));
   EXPECT_TRUE(shows(1, "MAX EGT 655\xC2\xB0" "C"));
   picture("c17_mfd3_format9");
@@ -148,7 +144,7 @@ TEST_F(C17EngineDesk, EngineKeyStepsMfd3ThroughItsEnginePagesAndBack) {
 
 TEST_F(C17EngineDesk, FuelUsedCountsOnTheTickAndTheOilPageShowsIt) {
   runner_.frame();
-  for (int i = 0; i < 3; ++i) key(kEngKeyX);  // PFD, thrust, EPR, oil
+  for (int i = 0; i < 2; ++i) key(kEngKeyX);  // thrust, EPR, oil
   const double before = engine_fuel_used[0];
   runner_.frames(18 * 10);
   EXPECT_GT(engine_fuel_used[0], before);
