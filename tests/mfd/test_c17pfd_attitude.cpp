@@ -56,7 +56,8 @@ TEST_F(C17PfdAttitude, HorizonAndLadderFollowPitchAndBank) {
   struct Case {
     double pitch, bank;
   };
-  for (auto [w, h] : kSizes) {
+  // The real size, twice it, and a wider surface, where the fine frame's two axes differ more.
+  for (auto [w, h] : {std::pair{246, 241}, {492, 482}, {330, 241}}) {
     for (Case c : {Case{0, 0}, Case{-10, 0}, Case{5, 30}, Case{-3, -45}, Case{12.5, 179}}) {
       pitch_angle = c.pitch;
       bank_angle = c.bank;
