@@ -91,6 +91,11 @@ void shift_active_holds(int32_t from, int32_t by) {
 
 bool is_star_row(const RouteLeg& leg) { return leg.ident == "******"; }
 
+bool is_direct_target(const RouteLeg& leg) {
+  const std::string& id = leg.ident;
+  return !id.empty() && id != "******" && id != "DISCO" && id != "THEN" && id != "---" && id != "------";
+}
+
 // The selected line moves one row down after an insertion from the DATABASE WPT page.
 void move_selection_down() {
   int32_t* s = gnsxls_line_state;
@@ -1026,6 +1031,10 @@ void enter_direct_page() {
     return;
   }
   if (gnsxls_direct_from_database == 1 || gnsxls_entry_clear_pending != 0) {
+    // Only a waypoint can be flown to: the "******" row, a DISCO or THEN row or an empty one is no
+    // target, and the active route stays as it is.
+    const int32_t c = mod_wpt_index;
+    if (c < 0 || c > mod_route_last || c > kRouteLastMax || !is_direct_target(mod_route[c])) return;
     gnsxls_activate_direct(gnsxls_direct_from_database == 0);
     clear_gnsxls_line_keys();
     return;

@@ -31,6 +31,8 @@ class GnsxlsPageText {
   void marker(int32_t key) {
     if (key >= 1 && key <= 10) markers_[key] = true;
   }
+  // The glyph of the right-hand markers (">" unless a page points its right keys with "<").
+  void right_marker_glyph(const char* glyph) { right_glyph_ = glyph; }
   // The plain design-grid scale (after a page drew in a moved transform).
   void grid_transform();
   gdiplus::Graphics* graphics() const { return g_; }
@@ -41,6 +43,7 @@ class GnsxlsPageText {
   gdiplus::FontFamily family_;
   gdiplus::Font font_;
   bool markers_[11] = {};
+  const char* right_glyph_ = ">";
 };
 
 // Line state of line key n (1..10); anything else reaches a spare slot.

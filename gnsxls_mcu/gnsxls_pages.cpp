@@ -144,7 +144,6 @@ bool fpl_row_selected(int32_t row) {
   }
 }
 
-std::string hhmm(double h, double m) { return format_label(16, "%02.0f:%02.0f", h, m); }
 
 // The right-hand column of leg idx of the ACTIVE FPL view.
 void fpl_right_column(PageText& t, int32_t idx, float y) {
@@ -152,26 +151,18 @@ void fpl_right_column(PageText& t, int32_t idx, float y) {
   const int32_t col = gnsxls_fpl_column;
   if (col == 1 || col == 2) {
     std::string s = "------";
-    // A true airspeed of zero would make the time endless: it shows as no time.
+    // A true airspeed of zero or below would make the time endless: it shows as no time.
     if (ground_speed > 50.0 && true_airspeed > 0.0) {
       double d = 0.0, b = 0.0;
       great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, d, b);
-      double m = d / true_airspeed * 60.0;
-      double h = 0.0;
-      if (m / 60.0 >= 1.0) {
-        h = std::trunc(m / 60.0);
-        m -= 60.0 * h;
-      }
-      if (col == 2) {
-        h += disp_eta_local_time == 1 ? local_hour : zulu_hour;
-        m += local_minute;
-        if (m > 60.0) {
-          h += 1.0;
-          m -= 60.0;
+      const double m = d / true_airspeed * 60.0;
+      if (std::isfinite(m) && m >= 0.0 && m < 6000000.0) {
+        if (col == 1) {
+          s = gnsxls_duration_text(m, "------");
+        } else {
+          s = gnsxls_clock_after(m, disp_eta_local_time != 1);
         }
-        if (h > 24.0) h -= 24.0;
       }
-      s = hhmm(h, m);
     }
     t.text(300, y, s, kGnsxlsCyan);
   } else if (col == 3) {
@@ -237,12 +228,13 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
       const bool selected = fpl_row_selected(k);
       bool from_row = false, to_row = false;
       if (idx == active_wpt_index - 1 && lnav_engaged == 1) {
+        // The track difference taken the short way round; without one (-999) there is no FR mark.
         double diff = -999.0;
         if (leg_length >= dist_to_active_wpt) {
-          diff = desired_track > bearing_to_active_wpt ? desired_track - bearing_to_active_wpt
-                                                       : bearing_to_active_wpt - desired_track;
+          diff = std::fabs(std::fmod(desired_track - bearing_to_active_wpt + 540.0, 360.0) - 180.0);
+          if (!std::isfinite(diff)) diff = -999.0;
         }
-        if (diff <= 10.0) {
+        if (diff >= 0.0 && diff <= 10.0) {
           t.text(30, y, "FR", kGnsxlsYellow);
           fr_drawn = true;
           from_row = true;
@@ -885,6 +877,7 @@ void arrival_line_keys() {
 }
 
 void gnsxls_arrival_page_body(PageText& t) {
+  t.right_marker_glyph("<");
   arrival_line_keys();
   gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[2];
@@ -1088,7 +1081,7 @@ GnsxlsPageText::~GnsxlsPageText() {
     if (!markers_[k]) continue;
     const int32_t row = k <= 5 ? k : k - 5;
     static const float kY[6] = {0, 30, 98, 178, 265, 340};
-    text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : ">", kGnsxlsWhite);
+    text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : right_glyph_, kGnsxlsWhite);
   }
   g_->ResetTransform();
 }

@@ -44,14 +44,13 @@ bool has_active_wpt() {
          active_wpt_index <= kRouteLastMax;
 }
 
-// A duration in minutes as hours:minutes, or the dash text when it is not a finite time.
-std::string duration_text(double minutes, const char* dashes) {
-  if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 6000000.0) return dashes;
-  const double h = std::trunc(minutes / 60.0);
-  return format_label(16, "%02.0f:%02.0f", h, std::trunc(minutes - 60.0 * h));
-}
-
 }  // namespace
+
+std::string gnsxls_duration_text(double minutes, const char* dashes) {
+  if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 6000000.0) return dashes;
+  const int64_t total = std::llround(minutes);
+  return format_label(16, "%02lld:%02lld", static_cast<long long>(total / 60), static_cast<long long>(total % 60));
+}
 
 std::string gnsxls_clock_text(double hours, double minutes) {
   if (!std::isfinite(hours) || !std::isfinite(minutes) || hours < 0.0 || minutes < 0.0 || hours > 1.0e6) {
@@ -339,14 +338,14 @@ void gnsxls_plan_page(DisplayState* state, gp::Graphics* g) {
              kGnsxlsGreen);
       t.text(30, 240, "ETE", kGnsxlsCyan);
       t.text(360, 240,
-             moving ? duration_text(ete_active_wpt_hours * 60.0 + ete_active_wpt_minutes, "-----") : "-----",
+             moving ? gnsxls_duration_text(ete_active_wpt_hours * 60.0 + ete_active_wpt_minutes, "-----") : "-----",
              kGnsxlsCyan);
       t.text(30, 280, "FPL", kGnsxlsGreen);
       const bool to_dest = dist_to_destination > 0.0;
       t.text(240, 280, to_dest ? format_label(16, "%5.0f/", dist_to_destination) : "-----/", kGnsxlsGreen);
       t.text(360, 280,
              to_dest && ground_speed > 20.0
-                 ? duration_text(ete_destination_hours * 60.0 + ete_destination_minutes, "-----")
+                 ? gnsxls_duration_text(ete_destination_hours * 60.0 + ete_destination_minutes, "-----")
                  : "-----",
              kGnsxlsCyan);
       const RouteLeg* dest = active ? active_leg_at(active_route_last) : nullptr;
@@ -411,7 +410,7 @@ void gnsxls_plan_page(DisplayState* state, gp::Graphics* g) {
       if (takeoff_time_text != "-----") {
         double m = (zulu_hour * 60.0 + zulu_minute) - (takeoff_zulu_hour * 60.0 + takeoff_zulu_minute);
         if (m < 0.0) m += 1440.0;
-        flight = duration_text(m, "-----");
+        flight = gnsxls_duration_text(m, "-----");
       }
       t.text(30, 320, "FLIGHT TIME", kGnsxlsCyan);
       t.text(380, 320, flight, kGnsxlsCyan);
