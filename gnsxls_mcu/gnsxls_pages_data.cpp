@@ -68,7 +68,8 @@ std::string gnsxls_clock_after(double minutes_to_go, bool zulu) {
   if (!std::isfinite(minutes_to_go) || minutes_to_go < 0.0 || minutes_to_go > 6000000.0) return "--:--";
   const double base_h = zulu ? zulu_hour : local_hour;
   const double base_m = zulu ? zulu_minute : local_minute;
-  return gnsxls_clock_text(base_h, base_m + minutes_to_go);
+  // The time to go in whole minutes, as its duration shows it.
+  return gnsxls_clock_text(base_h, base_m + static_cast<double>(std::llround(minutes_to_go)));
 }
 
 // --- SAVE ACTIVE FPL ---

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,8 @@
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "gnsxls_mcu/gnsxls_pages.h"
 #include "guidance/fms_state.h"
+#include "frame/config.h"
+#include "navdb/airway_fixes.h"
 #include "host/desk_sim.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
@@ -834,6 +837,363 @@ TEST_F(Gnsxls, FlightPlanPagePng) {
   const std::string path = std::string(dir != nullptr ? dir : temp_.root().c_str()) + "/gnsxls_flight_plan.png";
   EXPECT_TRUE(gp::write_png(surface_.context(), path));
   EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+}
+
+
+TEST_F(Gnsxls, DirectToARowThatIsNoWaypointLeavesTheActiveRouteAlone) {
+  struct Case {
+    const char* ident;
+    int32_t row;
+  } cases[] = {{"******", 4}, {"DISCO", 2}, {"THEN", 2}, {"---", 2}, {"", 2}};
+  for (const Case& c : cases) {
+    four_leg_route();
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    direct();
+    draw();
+    if (c.row != 4) mod_route[c.row].ident = c.ident;
+    mod_wpt_index = c.row;
+    gnsxls_entry_clear_pending = 1;
+    enter();
+    EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "DEST"})) << c.ident;
+    EXPECT_EQ(active_wpt_index, 1) << c.ident;
+    EXPECT_EQ(gnsxls_page, 7) << c.ident;
+  }
+}
+
+TEST_F(Gnsxls, DatabaseDirectTargetIsPutAtTheCursor) {
+  four_leg_route();
+  intersection_table[++intersection_count] = record("ABCDE", 40.1, -79.9, "I");
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  direct();
+  draw();
+  mod_wpt_index = 3;
+  gnsxls_entry = "ABCDE ";
+  gnsxls_entry_clear_pending = 0;
+  enter();
+  ASSERT_EQ(gnsxls_page, 8);
+  enter();
+  ASSERT_EQ(gnsxls_page, 7);
+  EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "ABCDE", "DEST", "******"}))
+      << "the legs from the cursor on make room; none is doubled or lost";
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "DIRECT", "ABCDE", "DEST"}));
+}
+
+TEST_F(Gnsxls, InsertionsKeepTwoSpareRows) {
+  struct Case {
+    int32_t last;
+    bool inserted;
+  } cases[] = {{196, true}, {197, true}, {198, false}, {kRouteLastMax, false}};
+  for (const Case& c : cases) {
+    set_active(test::numbered_route(c.last + 1));
+    for (int32_t i = c.last + 1; i < kRouteSlots; ++i) active_route[i].ident = "SPARE";
+    active_wpt_index = 5;
+    test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
+    gnsxls_fpl_mode = 1;
+    gnsxls_page = 8;
+    gnsxls_return_page = 1;
+    gnsxls_database_wpt_index = 1;
+    mod_wpt_index = 3;
+    press_gnsxls_enter_key();
+    EXPECT_EQ(active_route_last, c.inserted ? c.last + 1 : c.last) << c.last;
+    EXPECT_EQ(active_route[3].ident, c.inserted ? "NEWPT" : "W3") << c.last;
+    EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE")
+        << "no placeholder is written past index 200 (" << c.last << ")";
+  }
+  // The DIRECT key copies a full plan up to index 200 and writes nothing behind it.
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  mod_route[kRouteSlots - 1].ident = "SPARE";
+  active_wpt_index = 5;
+  gnsxls_page = 1;
+  direct();
+  EXPECT_EQ(mod_route_last, kRouteLastMax);
+  EXPECT_EQ(mod_route[kRouteSlots - 1].ident, "SPARE");
+}
+
+TEST_F(Gnsxls, AListWithoutAnItemUnderTheCursorOffersNothingToEnter) {
+  four_leg_route();
+  struct Case {
+    int32_t page, line, state;
+    std::string* choice;
+  } cases[] = {{10, 6, 2, &sid_legs_runway}, {10, 7, 1, &gnsxls_sid_name}, {11, 6, 2, &star_legs_runway},
+               {11, 7, 2, &gnsxls_star_name}, {12, 6, 2, &star_legs_runway}, {12, 7, 1, &approach_name}};
+  for (const Case& c : cases) {
+    for (std::string* t : {&sid_legs_runway, &gnsxls_sid_name, &sid_legs_transition, &star_legs_runway,
+                           &gnsxls_star_name, &star_legs_transition, &approach_name, &approach_transition})
+      *t = "------";
+    mod_origin_ident = mod_dest_ident = "KXXX";
+    gnsxls_page = c.page;
+    clear_gnsxls_line_keys();
+    gnsxls_line_state[c.line] = c.state;
+    gnsxls_list_mode = 1;  // the cursor on place 1 of an empty list
+    draw();
+    gnsxls_entry = "KXXX  ";
+    enter();
+    EXPECT_EQ(*c.choice, "------") << "page " << c.page << " line " << c.line;
+  }
+}
+
+TEST_F(Gnsxls, AProcedureInsertedIntoAListPlanKeepsItsChoicesPending) {
+  for (std::string* t : {&star_name, &star_transition, &arr_runway, &pending_star_name, &pending_star_transition,
+                         &pending_arr_runway, &gnsxls_approach_name, &pending_approach_name})
+    *t = "------";
+  test::set_mod({"ORIG", "W1", "DEST"});
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 1;
+  gnsxls_star_name = "S1";
+  star_legs_transition = "AAA";
+  star_legs_runway = "34L";
+  mod_dest_ident = "DEST";
+  star_legs_built = 1;
+  gnsxls_page = 11;
+  clear_gnsxls_line_keys();
+  gnsxls_line_state[5] = 1;
+  enter();
+  EXPECT_EQ(pending_star_name, "S1");
+  EXPECT_EQ(pending_star_transition, "AAA");
+  EXPECT_EQ(pending_arr_runway, "34L");
+  EXPECT_EQ(star_name, "------") << "the active plan's STAR is not touched";
+  approach_name = "ILS34L";
+  approach_transition = "AAA";
+  gnsxls_apch_pending = 1;
+  gnsxls_page = 12;
+  clear_gnsxls_line_keys();
+  enter();
+  EXPECT_EQ(pending_approach_name, "ILS34L");
+  EXPECT_EQ(gnsxls_approach_name, "------");
+}
+
+TEST_F(Gnsxls, SaveActiveFplNamesAreCheckedAndAFailedSaveSaysSo) {
+  std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
+  set_active({"KSEA", "W1", "KPDX"});
+  active_route[0].type = active_route[2].type = "APT";
+  active_wpt_index = 1;
+  struct Case {
+    const char* typed;
+    const char* saved;  // "" = nothing written
+  } cases[] = {{"TRIP#1", "TRIP#1"}, {"A-B_C", "A-B_C"}, {"**", ""}};
+  for (const Case& c : cases) {
+    gnsxls_page = 14;
+    save_file_name = "KSEAKPDX";
+    gnsxls_entry_open = 1;
+    gnsxls_entry = c.typed;
+    enter();  // confirms the field
+    enter();  // saves
+    if (*c.saved != '\0') {
+      EXPECT_EQ(gnsxls_page, 1) << c.typed;
+      EXPECT_TRUE(std::filesystem::exists(temp_.path(std::string("\\vyr\\flightplans\\") + c.saved + ".RTE")))
+          << c.typed;
+    } else {
+      EXPECT_EQ(gnsxls_page, 14) << "an empty name is refused";
+      draw();
+      EXPECT_NE(rec_.find_text("NOT SAVED"), nullptr) << rec_.dump();
+    }
+  }
+  // Closing the field with 2L shows and keeps the name shown.
+  gnsxls_page = 14;
+  save_file_name = "KSEAKPDX";
+  clear_gnsxls_line_keys();
+  gnsxls_entry_open = 0;
+  lsk(2);
+  draw();
+  type("XYZ");
+  lsk(2);
+  draw();
+  EXPECT_EQ(gnsxls_entry, "KSEAKPDX");
+  enter();
+  EXPECT_TRUE(std::filesystem::exists(temp_.path("\\vyr\\flightplans\\KSEAKPDX.RTE")));
+}
+
+TEST_F(Gnsxls, PilotWaypointPositionsOutOfRangeAreRefused) {
+  struct Case {
+    const char* lat;
+    const char* lon;
+    bool inserted;
+  } cases[] = {{"N 45 30.00", "W122 30.00", true}, {"N 90 00.00", "E180 00.00", true},
+               {"N 95 00.00", "W122 30.00", false}, {"S 45 60.00", "W122 30.00", false},
+               {"N 45 30.00", "E181 00.00", false}, {"N 45 30.00", "W122 75.00", false}};
+  for (const Case& c : cases) {
+    four_leg_route();
+    gnsxls_fpl_mode = 1;
+    gnsxls_page = 20;
+    gnsxls_return_page = 1;
+    pilot_wpt_name = "PILOT";
+    mod_wpt_index = 2;
+    entry_lat = entry_lon = 0.0;
+    clear_gnsxls_line_keys();
+    pilot_wpt_lat_text = c.lat;
+    pilot_wpt_lon_text = c.lon;
+    pilot_wpt_field = 1;
+    press_gnsxls_enter_key();
+    pilot_wpt_field = 2;
+    press_gnsxls_enter_key();
+    EXPECT_EQ(active_route_last, c.inserted ? 4 : 3) << c.lat << " " << c.lon;
+  }
+}
+
+TEST_F(Gnsxls, HoldFieldsOpenBlankWhenTheirValueDoesNotFitAndCoursesStayInRange) {
+  set_active({"ORIG", "W1", "DEST"});
+  hold_list[1].active_leg = 1;
+  hold_list[1].leg_minutes = 12.5;  // more than the field's one digit before the point
+  hold_list[1].inbound_course = 90.0;
+  gnsxls_page = 18;
+  clear_gnsxls_line_keys();
+  lsk(9);
+  draw();
+  EXPECT_EQ(gnsxls_hold_time_text, " . ");
+  struct Case {
+    const char* typed;
+    double stored;
+  } cases[] = {{"360", 0.0}, {"359", 359.0}, {"400", 359.0}, {"999", 359.0}};
+  for (const Case& c : cases) {
+    clear_gnsxls_line_keys();
+    lsk(7);
+    draw();
+    for (const char* ch = c.typed; *ch != '\0'; ++ch) {
+      key(*ch);
+      draw();
+    }
+    EXPECT_EQ(gnsxls_hold_course_text, c.typed);
+    enter();
+    EXPECT_DOUBLE_EQ(hold_list[1].inbound_course, c.stored) << c.typed;
+  }
+}
+
+TEST_F(Gnsxls, FromMarkNeedsARealTrackDifference) {
+  struct Case {
+    double track, bearing, leg_len;
+    bool fr;
+  } cases[] = {{355.0, 5.0, 20.0, true}, {5.0, 355.0, 20.0, true}, {100.0, 130.0, 20.0, false},
+               {355.0, 5.0, 1.0, false}};
+  for (const Case& c : cases) {
+    four_leg_route();
+    lnav_engaged = 1;
+    desired_track = c.track;
+    bearing_to_active_wpt = c.bearing;
+    leg_length = c.leg_len;
+    dist_to_active_wpt = 10.0;
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    draw();
+    EXPECT_EQ(rec_.find_text("FR") != nullptr, c.fr) << c.track << " " << c.bearing << " " << c.leg_len;
+  }
+}
+
+TEST_F(Gnsxls, ClockTimesAreWholeMinutesCarriedAndWrapped) {
+  struct Case {
+    double hours, minutes;
+    const char* text;
+  } cases[] = {{23, 65.0, "00:05"}, {10, 60.0, "11:00"}, {9, 59.9, "09:59"}, {23, 50 + 75.0, "01:05"},
+               {0, 1500.0, "01:00"}};
+  for (const Case& c : cases) EXPECT_EQ(gnsxls_clock_text(c.hours, c.minutes), c.text) << c.hours << " " << c.minutes;
+  EXPECT_EQ(gnsxls_clock_text(NAN, 1.0), "--:--");
+  // The ACTIVE FPL ETA column on the zulu clock adds the zulu minutes.
+  set_active({"ORIG", "W1"});
+  active_wpt_index = 1;
+  aircraft_lat = active_route[1].lat;
+  aircraft_lon = active_route[1].lon - 30.0 / 60.0 * 120.0 / 60.0 / std::cos(active_route[1].lat / 57.29578);
+  true_airspeed = ground_speed = 120.0;
+  zulu_hour = 10.0;
+  zulu_minute = 40.0;
+  local_hour = 3.0;
+  local_minute = 5.0;
+  disp_eta_local_time = 0;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_fpl_column = 2;
+  draw();
+  EXPECT_NE(text_at("11:10", 300, 80), nullptr) << rec_.dump();
+}
+
+TEST_F(Gnsxls, DivisionsByNoSpeedOrFlowShowDashes) {
+  four_leg_route();
+  ground_speed = 100.0;
+  true_airspeed = 0.0;
+  sim_.fm.fuel_flow_per_engine = 0.0;
+  gnsxls_page = 19;
+  gnsxls_plan_subpage = 1;
+  draw();
+  EXPECT_NE(text_at("-----", 360, 280), nullptr) << "no fuel flow: no endurance\n" << rec_.dump();
+  EXPECT_NE(text_at("-----", 360, 320), nullptr);
+  gnsxls_page = 16;
+  ground_speed = 100.0;
+  draw();
+  EXPECT_NE(text_at("------", 360, 320), nullptr) << "no true airspeed: no time\n" << rec_.dump();
+  gnsxls_page = 9;
+  gnsxls_nav_subpage = 1;
+  holds_present = 1;
+  pattern_leg_index = 2;
+  hold_exit_mode = 2;
+  hold_list[1].active_leg = 1;
+  ground_speed = 0.0;
+  draw();
+  EXPECT_NE(text_at("-----", 360, 100), nullptr) << "no ground speed: no pattern time\n" << rec_.dump();
+}
+
+TEST_F(Gnsxls, PagingWithNothingToPageChangesNothing) {
+  candidate_count = 0;
+  gnsxls_page = 8;
+  gnsxls_database_wpt_index = 3;
+  press_gnsxls_next_key(0, 0, 0);
+  press_gnsxls_prev_key(0, 0, 0);
+  EXPECT_EQ(gnsxls_database_wpt_index, 3);
+  draw();
+  EXPECT_EQ(rec_.find_text("FREQ"), nullptr) << "an index past the list shows no candidate";
+  gnsxls_page = 21;
+  gnsxls_offset_ref_index = 2;
+  press_gnsxls_next_key(0, 0, 0);
+  EXPECT_EQ(gnsxls_offset_ref_index, 2);
+}
+
+TEST_F(Gnsxls, AirwayEndingOutsideTheListInsertsNothing) {
+  set_active({"ORIG", "W1", "DEST"});
+  active_wpt_index = 1;
+  for (int32_t i = 1; i <= 3; ++i) test::set_candidate(i, ("F" + std::to_string(i)).c_str(), 40.0 + i, -80.0, "I");
+  gnsxls_fpl_mode = 1;
+  edit_in_mod_route = 0;
+  mod_wpt_index = 1;
+  airway_entry_candidate = 1;
+  gnsxls_page = 13;
+  for (int32_t sel : {0, 4, 250, -3}) {
+    airway_fix_sel_index = sel;
+    enter();
+    EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "DEST"})) << sel;
+    gnsxls_page = 13;
+    airway_entry_candidate = 1;
+  }
+  airway_fix_sel_index = 3;
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "F2", "F3", "DEST"}));
+}
+
+// Every text of every page lies on the one grid scale, also after the wind arrows' turned
+// transforms of NAVIGATION 2/4.
+TEST_F(Gnsxls, EveryPageOfTheTableDrawsOnOneScaleAtTwoSizes) {
+  four_leg_route();
+  hold_list[1].active_leg = 1;
+  headwind = 12.7;
+  crosswind = -3.2;
+  gnsxls_nav_subpage = 2;
+  for (int32_t page : {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21}) {
+    for (int32_t w : {495, 297}) {
+      gp::PixelSurface s(w, w * 400 / 495);
+      gp::Recorder r;
+      s.set_recorder(&r);
+      gnsxls_page = page;
+      draw_gnsxls_display(&gnsxls_state, s.hdc(), w, w * 400 / 495);
+      size_t strings = 0;
+      for (const auto& rec : r.records) {
+        if (rec.kind != gp::RecordKind::DrawString) continue;
+        ++strings;
+        EXPECT_NEAR(rec.transform[0], w / 495.0, 1e-6) << page;
+        EXPECT_NEAR(rec.transform[3], (w * 400 / 495) / 400.0, 1e-6) << page;
+      }
+      EXPECT_GT(strings, 0u) << page;
+      ASSERT_FALSE(r.records.empty());
+    }
+  }
 }
 
 }  // namespace
