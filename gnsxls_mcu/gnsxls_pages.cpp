@@ -889,11 +889,11 @@ void gnsxls_arrival_page_body(PageText& t) {
   const bool built = star_legs_built == 1;
   const bool runway_list = ls(6) == 2, transition_list = ls(7) == 1, star_list = ls(7) == 2;
   int32_t& page = gnsxls_arrival_list_page;
-  auto count_pages = [](int32_t n, int32_t per) { return (std::max(n, 0) + per - 1) / per; };
-  if (built) gnsxls_arrival_list_pages = count_pages(legs, 8);
-  else if (runway_list) gnsxls_arrival_list_pages = count_pages(runways, 12);
-  else if (star_list) gnsxls_arrival_list_pages = count_pages(stars, 12);
-  else if (transition_list) gnsxls_arrival_list_pages = count_pages(transitions, 12);
+  // Every list has at least one page, an empty one too.
+  if (built) gnsxls_arrival_list_pages = list_pages(legs, 8);
+  else if (runway_list) gnsxls_arrival_list_pages = list_pages(runways, 12);
+  else if (star_list) gnsxls_arrival_list_pages = list_pages(stars, 12);
+  else if (transition_list) gnsxls_arrival_list_pages = list_pages(transitions, 12);
   else if (ls(6) == 1) gnsxls_arrival_list_pages = 1;
   // Pages past the start tables are not provided for: the list shows its first page.
   if (page < 1 || page > 10) page = 1;
