@@ -2,6 +2,7 @@
 // markers drawn last, and the line-state helpers of the selection lists.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -54,6 +55,23 @@ void gnsxls_zero_keys(std::initializer_list<int32_t> keys);
 // The six cursor keys of the selection lists: two cursor places each (3L..5L left, 3R..5R right);
 // built_stops: the key's second press ends the selection instead of taking the lower place.
 void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops);
+
+// One selection list of the DEPARTURE, ARRIVAL and APCH pages: items first..count in twelve places
+// (six rows from y 160 at left_x, then six at x 292). The item at the cursor place
+// (gnsxls_list_mode) is boxed in its "?" form and copied into the entry line. Returns the number
+// of items drawn.
+enum class GnsxlsListKind { kRunway, kName, kTransition };
+int32_t gnsxls_draw_selection_list(GnsxlsPageText& t, int32_t first, int32_t count, int32_t left_x,
+                                   GnsxlsListKind kind, const std::function<const char*(int32_t)>& text_of);
+// The markers of the six cursor keys for a list of `drawn` items.
+void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn);
+// Digit fields typed from the right: a digit enters at the last of the field's digit places and
+// pushes the others one place left; BACK takes the last digit out and moves the others back right,
+// leaving the first place blank. Places outside the text are ignored.
+void gnsxls_push_digit(std::string& s, std::initializer_list<size_t> places, char digit);
+void gnsxls_pop_digit(std::string& s, std::initializer_list<size_t> places);
+// The airport prompt of the selection pages while no airport is set; true when one is.
+bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport);
 
 }  // namespace vyr
 

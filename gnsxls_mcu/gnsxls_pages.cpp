@@ -753,7 +753,6 @@ void gnsxls_departure_page_body(PageText& t) {
   line(80, "SID", gnsxls_sid_name, sid_list);
   line(120, "TRANSITION", sid_legs_transition, transition_list);
 
-  const int32_t cursor = gnsxls_list_mode;
   if (built) {
     t.text(53, 160, "WAYPOINTS OF SID:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8; ++i) {
@@ -767,45 +766,15 @@ void gnsxls_departure_page_body(PageText& t) {
     else t.text(320, 360, "ERASE", kGnsxlsWhite);
   } else if (runway_list || sid_list || transition_list) {
     const int32_t count = runway_list ? runways : sid_list ? sids : transitions;
-    const int32_t left_x = runway_list ? 30 : 40;
-    int32_t drawn = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-      const int32_t n = (page - 1) * 12 + 1 + i;
-      if (n > count) break;
-      ++drawn;
-      const int32_t x = i < 6 ? left_x : 292;
-      const int32_t y = 160 + 40 * (i % 6);
-      const bool under = i + 1 == cursor;
-      if (under) gnsxls_cursor_item_shown = 1;
-      std::string item;
-      if (runway_list) {
-        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
-        if (under) gnsxls_entry = slot.runway_names[n];
-      } else if (sid_list) {
-        item = under ? format_label(24, "%-6s?", slot.sid_names[n]) : std::string(slot.sid_names[n]);
-        if (under) gnsxls_entry = slot.sid_names[n];
-      } else {
-        item = format_label(32, under ? "%-5s?" : "%-5s", slot.transitions[n].text);
-        if (under) gnsxls_entry = slot.transitions[n].text;
-      }
-      if (under) t.boxed(x, y, item);
-      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
-    }
-    if (transition_list) {
-      if (drawn >= 1) t.marker(3);
-      if (drawn >= 3) t.marker(4);
-      if (drawn >= 5) t.marker(5);
-      if (drawn >= 7) t.marker(8);
-      if (drawn >= 9) t.marker(9);
-      if (drawn >= 11) t.marker(10);
-    }
+    const int32_t drawn = gnsxls_draw_selection_list(
+        t, (page - 1) * 12 + 1, count, runway_list ? 30 : 40,
+        runway_list ? GnsxlsListKind::kRunway : sid_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
+        [&](int32_t n) -> const char* {
+          return runway_list ? slot.runway_names[n] : sid_list ? slot.sid_names[n] : slot.transitions[n].text;
+        });
+    if (transition_list) gnsxls_list_cursor_markers(t, drawn);
   }
-  if (mod_origin_ident == "------") {
-    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
-    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
-  } else {
-    t.marker(7);
-  }
+  if (gnsxls_airport_prompt(t, mod_origin_ident)) t.marker(7);
   t.marker(6);
 }
 
@@ -912,7 +881,6 @@ void gnsxls_arrival_page_body(PageText& t) {
   line(80, "TRANSITION", star_legs_transition, transition_list);
   line(120, "STAR", gnsxls_star_name, star_list);
 
-  const int32_t cursor = gnsxls_list_mode;
   if (built) {
     t.text(53, 160, "WAYPOINTS OF STAR:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8 && i + 1 <= legs; ++i) {
@@ -926,43 +894,15 @@ void gnsxls_arrival_page_body(PageText& t) {
   } else if (runway_list || star_list || transition_list) {
     const int32_t count = runway_list ? runways : star_list ? stars : transitions;
     // The runway list shows its first twelve entries.
-    const int32_t start = runway_list ? 1 : (page - 1) * 12 + 1;
-    int32_t drawn = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-      const int32_t n = start + i;
-      if (n > count) break;
-      ++drawn;
-      const int32_t x = i < 6 ? 30 : 292;
-      const int32_t y = 160 + 40 * (i % 6);
-      const bool under = i + 1 == cursor;
-      if (under) gnsxls_cursor_item_shown = 1;
-      std::string item;
-      if (runway_list) {
-        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
-        if (under) gnsxls_entry = slot.runway_names[n];
-      } else if (star_list) {
-        item = under ? format_label(24, "%-6s?", slot.star_names[n]) : std::string(slot.star_names[n]);
-        if (under) gnsxls_entry = slot.star_names[n];
-      } else {
-        item = format_label(32, under ? "%-5s?" : "%-5s", slot.transitions[n].text);
-        if (under) gnsxls_entry = slot.transitions[n].text;
-      }
-      if (under) t.boxed(x, y, item);
-      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
-    }
-    if (drawn >= 1) t.marker(3);
-    if (drawn >= 3) t.marker(4);
-    if (drawn >= 5) t.marker(5);
-    if (drawn >= 7) t.marker(8);
-    if (drawn >= 9) t.marker(9);
-    if (drawn >= 11) t.marker(10);
+    const int32_t drawn = gnsxls_draw_selection_list(
+        t, runway_list ? 1 : (page - 1) * 12 + 1, count, 30,
+        runway_list ? GnsxlsListKind::kRunway : star_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
+        [&](int32_t n) -> const char* {
+          return runway_list ? slot.runway_names[n] : star_list ? slot.star_names[n] : slot.transitions[n].text;
+        });
+    gnsxls_list_cursor_markers(t, drawn);
   }
-  if (!airport_set) {
-    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
-    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
-  } else {
-    t.marker(7);
-  }
+  if (gnsxls_airport_prompt(t, mod_dest_ident)) t.marker(7);
   t.marker(6);
 }
 
@@ -1112,6 +1052,68 @@ void GnsxlsPageText::boxed(int32_t x, int32_t y, std::string_view s, int32_t cha
   if (chars > n) n = chars;
   draw_entry_box_gnsxls(state_, x, y, g_, n);
   text(static_cast<float>(x), static_cast<float>(y), s, kGnsxlsBlack);
+}
+
+int32_t gnsxls_draw_selection_list(GnsxlsPageText& t, int32_t first, int32_t count, int32_t left_x,
+                                   GnsxlsListKind kind, const std::function<const char*(int32_t)>& text_of) {
+  int32_t drawn = 0;
+  for (int32_t i = 0; i < 12; ++i) {
+    const int32_t n = first + i;
+    if (n < 1 || n > count) break;
+    ++drawn;
+    const int32_t x = i < 6 ? left_x : 292;
+    const int32_t y = 160 + 40 * (i % 6);
+    const bool under = i + 1 == gnsxls_list_mode;
+    const char* raw = text_of(n);
+    std::string item;
+    switch (kind) {
+      case GnsxlsListKind::kRunway: item = format_label(24, under ? "RW%-3s?" : "RW%-3s", raw); break;
+      case GnsxlsListKind::kName: item = under ? format_label(24, "%-6s?", raw) : std::string(raw); break;
+      case GnsxlsListKind::kTransition: item = format_label(32, under ? "%-5s?" : "%-5s", raw); break;
+    }
+    if (under) {
+      gnsxls_cursor_item_shown = 1;
+      gnsxls_entry = raw;
+      t.boxed(x, y, item);
+    } else {
+      t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
+    }
+  }
+  return drawn;
+}
+
+void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn) {
+  static const int32_t kKeys[6] = {3, 4, 5, 8, 9, 10};
+  for (int32_t q = 0; q < 6; ++q) {
+    if (drawn >= 2 * q + 1) t.marker(kKeys[q]);
+  }
+}
+
+bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport) {
+  if (airport != "------") return true;
+  if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
+  t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
+  return false;
+}
+
+void gnsxls_push_digit(std::string& s, std::initializer_list<size_t> places, char digit) {
+  const size_t* p = places.begin();
+  const size_t n = places.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (p[k] >= s.size()) return;
+  }
+  for (size_t k = 0; k + 1 < n; ++k) s[p[k]] = s[p[k + 1]];
+  if (n > 0) s[p[n - 1]] = digit;
+}
+
+void gnsxls_pop_digit(std::string& s, std::initializer_list<size_t> places) {
+  const size_t* p = places.begin();
+  const size_t n = places.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (p[k] >= s.size()) return;
+  }
+  for (size_t k = n; k-- > 1;) s[p[k]] = s[p[k - 1]];
+  if (n > 0) s[p[0]] = ' ';
 }
 
 int32_t& gnsxls_ls(int32_t n) { return gnsxls_line_state[n >= 1 && n <= 10 ? n : 0]; }

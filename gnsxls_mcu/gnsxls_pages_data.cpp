@@ -197,35 +197,18 @@ void hold_digit_entry() {
     s = blank;
     gnsxls_hold_first_key = 0;
   }
-  const char d = digit ? key[0] : ' ';
-  if (blank.size() == 3 && blank[1] == ' ') {  // course "ddd"
-    if (digit && s[0] == ' ') {
-      s[0] = s[1];
-      s[1] = s[2];
-      s[2] = d;
-    } else if (!digit && s[2] != ' ') {
-      s[2] = s[1];
-      s[1] = s[0];
-      s[0] = ' ';
-    }
-  } else if (blank.size() == 3) {  // time "d.d"
-    if (digit && s[0] == ' ') {
-      s[0] = s[2];
-      s[2] = d;
-    } else if (!digit && s[2] != ' ') {
-      s[2] = s[0];
-      s[0] = ' ';
-    }
+  const size_t last = s.size() - 1;
+  const bool room = s[0] == ' ';
+  const bool has_digit = s[last] != ' ';
+  if (blank == "   ") {  // course "ddd"
+    if (digit && room) gnsxls_push_digit(s, {0, 1, 2}, key[0]);
+    else if (!digit && has_digit) gnsxls_pop_digit(s, {0, 1, 2});
+  } else if (blank == " . ") {  // time "d.d"
+    if (digit && room) gnsxls_push_digit(s, {0, 2}, key[0]);
+    else if (!digit && has_digit) gnsxls_pop_digit(s, {0, 2});
   } else {  // distance "dd.d"
-    if (digit && s[0] == ' ') {
-      s[0] = s[1];
-      s[1] = s[3];
-      s[3] = d;
-    } else if (!digit && s[3] != ' ') {
-      s[3] = s[1];
-      s[1] = s[0];
-      s[0] = ' ';
-    }
+    if (digit && room) gnsxls_push_digit(s, {0, 1, 3}, key[0]);
+    else if (!digit && has_digit) gnsxls_pop_digit(s, {0, 1, 3});
   }
 }
 

@@ -1196,5 +1196,62 @@ TEST_F(Gnsxls, EveryPageOfTheTableDrawsOnOneScaleAtTwoSizes) {
   }
 }
 
+
+// The digit fields of HOLDING PATTERN, PILOT ENTERED WPT and OFFSET WPT, typed key by key ("<" is
+// BACK), each key drawn in its own frame.
+TEST_F(Gnsxls, DigitFieldsFillFromTheRightAndBackTakesTheLastDigit) {
+  struct Case {
+    int32_t page;
+    std::vector<int32_t> line_keys;
+    const char* keys;
+    const std::string* field;
+    const char* expected;
+  } cases[] = {
+      {18, {7}, "0", &gnsxls_hold_course_text, "  0"},
+      {18, {7}, "09", &gnsxls_hold_course_text, " 09"},
+      {18, {7}, "0909", &gnsxls_hold_course_text, "090"},
+      {18, {7}, "090<", &gnsxls_hold_course_text, " 09"},
+      {18, {9}, "2", &gnsxls_hold_time_text, " .2"},
+      {18, {9}, "25", &gnsxls_hold_time_text, "2.5"},
+      {18, {9}, "25<", &gnsxls_hold_time_text, " .2"},
+      {18, {9, 9}, "125", &gnsxls_hold_dist_text, "12.5"},
+      {18, {7}, "A", &gnsxls_hold_course_text, "270"},
+      {20, {8}, "N333650", &pilot_wpt_lat_text, "N 33 36.50"},
+      {20, {8}, "N3336507", &pilot_wpt_lat_text, "N 33 36.50"},
+      {20, {8}, "N333650<", &pilot_wpt_lat_text, "N  3 33.65"},
+      {20, {8}, "N33E", &pilot_wpt_lon_text, "----------"},
+      {21, {8}, "2", &offset_radial_saved, "   .2"},
+      {21, {8}, "2705", &offset_radial_saved, "270.5"},
+      {21, {8}, "2705<", &offset_radial_saved, " 27.0"},
+      {21, {8, 8}, "125", &offset_distance_text, "  12.5"},
+  };
+  for (const Case& c : cases) {
+    set_active({"ORIG", "W1", "DEST"});
+    hold_list[1].active_leg = 1;
+    hold_list[1].inbound_course = 270.0;
+    hold_list[1].leg_minutes = 1.0;
+    hold_list[1].leg_nm = 5.0;
+    pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
+    pilot_wpt_field = 0;
+    offset_radial_text = offset_radial_saved = "-----";
+    offset_distance_text = offset_distance_saved = "------";
+    gnsxls_entry.clear();
+    gnsxls_entry_open = 0;
+    clear_gnsxls_line_keys();
+    gnsxls_page = c.page;
+    draw();
+    for (int32_t k : c.line_keys) {
+      lsk(k);
+      draw();
+    }
+    for (const char* ch = c.keys; *ch != '\0'; ++ch) {
+      if (*ch == '<') back();
+      else key(*ch);
+      draw();
+    }
+    EXPECT_EQ(*c.field, c.expected) << "page " << c.page << " keys " << c.keys;
+  }
+}
+
 }  // namespace
 }  // namespace vyr
