@@ -21,6 +21,7 @@
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_draw.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_page_text.h"
 #include "gnsxls_mcu/gnsxls_pages.h"
 #include "guidance/fms_state.h"
 #include "frame/config.h"
@@ -1250,6 +1251,27 @@ TEST_F(Gnsxls, DigitFieldsFillFromTheRightAndBackTakesTheLastDigit) {
       draw();
     }
     EXPECT_EQ(*c.field, c.expected) << "page " << c.page << " keys " << c.keys;
+  }
+}
+
+
+TEST_F(Gnsxls, PositionFieldsPlaceDegreesMinutesAndSeconds) {
+  struct Case {
+    double lat, lon;
+    bool three_digit_lon;
+    const char* lat_text;
+    const char* lon_text;
+  } cases[] = {
+      {47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), true, "N 47 26.58", "W098 05.07"},
+      {47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), false, "N 47 26.58", "W 98 05.07"},
+      {-(33.0 + 36 / 60.0 + 7.5 / 3600.0), 8.0 + 32 / 60.0 + 5.5 / 3600.0, false, "S 33 36.07", "E 08 32.05"},
+      {5.0 + 1 / 60.0 + 2.5 / 3600.0, -(122.0 + 18 / 60.0 + 27.5 / 3600.0), true, "N 05 01.02", "W122 18.27"},
+  };
+  for (const Case& c : cases) {
+    std::string lat, lon;
+    gnsxls_position_fields(c.lat, c.lon, c.three_digit_lon, lat, lon);
+    EXPECT_EQ(lat, c.lat_text) << c.lat;
+    EXPECT_EQ(lon, c.lon_text) << c.lon;
   }
 }
 

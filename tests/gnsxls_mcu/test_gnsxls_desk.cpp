@@ -84,19 +84,7 @@ struct GnsxlsPanel {
     g->surfaces[0].pixels->set_recorder(&rec);
     runner.frames(20);  // the first whole second samples the avionics power
   }
-  // A key clicked in the middle of its box, then one frame drawn.
-  void press(const std::string& label) {
-    static const std::map<std::string, KeyBox> boxes = key_boxes();
-    auto it = boxes.find(label);
-    ASSERT_NE(it, boxes.end()) << label;
-    std::string w;
-    ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
-                             vyr::kMouseLeftSingle, w))
-        << label << ": " << w;
-    rec.clear();
-    runner.frame();
-  }
-  // A key clicked without a frame after it (the keys that act at once).
+  // A key clicked in the middle of its box, without a frame after it (the keys that act at once).
   void click_only(const std::string& label) {
     static const std::map<std::string, KeyBox> boxes = key_boxes();
     auto it = boxes.find(label);
@@ -105,6 +93,12 @@ struct GnsxlsPanel {
     ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
                              vyr::kMouseLeftSingle, w))
         << label << ": " << w;
+  }
+  // The key, then one frame drawn and recorded.
+  void press(const std::string& label) {
+    click_only(label);
+    rec.clear();
+    runner.frame();
   }
   void type(const std::string& s) {
     for (char c : s) press(std::string(1, c));
