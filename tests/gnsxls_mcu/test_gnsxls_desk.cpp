@@ -150,23 +150,45 @@ TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
   const auto& surface = g->surfaces[0];
   const double sx = surface.pixels->width() / 495.0, sy = surface.pixels->height() / 400.0;
   EXPECT_NEAR(sx, sy, 0.005) << "one scale in x and y";
-  // Each key reaches its own handler: NEXT on the DIRECT page steps nothing but BACK deletes.
-  p.press("FPL");
-  EXPECT_EQ(vyr::gnsxls_page, 1);
-  p.press("NAV");
-  EXPECT_EQ(vyr::gnsxls_page, 9);
-  p.press("NAV");
-  EXPECT_EQ(vyr::gnsxls_nav_subpage, 2);
-  p.press("VNAV");
-  EXPECT_EQ(vyr::gnsxls_page, 15);
-  p.press("PLAN");
-  EXPECT_EQ(vyr::gnsxls_page, 19);
-  p.press("HOLD");
-  EXPECT_EQ(vyr::gnsxls_page, 18);
+  // Each page key reaches its own handler.
+  const struct {
+    const char* key;
+    int32_t page;
+  } page_keys[] = {{"FPL", 1}, {"NAV", 9}, {"VNAV", 15}, {"PLAN", 19}, {"HOLD", 18}};
+  for (const auto& k : page_keys) {
+    p.press(k.key);
+    EXPECT_EQ(vyr::gnsxls_page, k.page) << k.key;
+  }
+  // The line keys, PREV, NEXT, ENTER and BACK record their key for the next frame.
+  for (int32_t n = 1; n <= 10; ++n) {
+    p.click_only(std::to_string(n <= 5 ? n : n - 5) + (n <= 5 ? "L" : "R"));
+    EXPECT_EQ(vyr::gnsxls_lsk, n);
+    p.runner.frame();
+  }
+  const struct {
+    const char* key;
+    int32_t* flag;
+  } flag_keys[] = {{"PREV", &vyr::gnsxls_key_prev}, {"NEXT", &vyr::gnsxls_key_next},
+                   {"ENTER", &vyr::gnsxls_key_enter}, {"BACK", &vyr::gnsxls_key_back}};
+  for (const auto& k : flag_keys) {
+    p.click_only(k.key);
+    EXPECT_EQ(*k.flag, 1) << k.key;
+    p.runner.frame();
+    EXPECT_EQ(*k.flag, 0) << k.key << " lives one frame";
+  }
+  // DIRECT starts a direct-to once there is an active waypoint.
+  vyr::active_route[0].ident = "KSEA";
+  vyr::active_route[1].ident = "SEA";
+  vyr::active_route_last = 1;
+  vyr::active_wpt_index = 1;
+  p.click_only("DIRECT");
+  EXPECT_EQ(vyr::gnsxls_page, 7);
+  EXPECT_EQ(vyr::gnsxls_key_direct, 1);
+  p.runner.frame();
   // Letters and digits reach an open field: the reserve entry on PLAN sub-page 1.
   p.press("PLAN");
   p.press("2R");
-  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts() << " power " << vyr::display_power;
+  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts();
   for (const auto& [label, b] : boxes) {
     if (label.size() != 1) continue;
     vyr::gnsxls_entry = "";
