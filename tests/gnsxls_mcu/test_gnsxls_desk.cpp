@@ -465,4 +465,69 @@ TEST(GnsxlsDesk, ApproachHoldVnavAndSaveOnTheActivePlan) {
   p.snapshot("gnsxls_desk_plan2.png");
 }
 
+TEST(GnsxlsDesk, DepartureAndArrivalChosenOnTheActivePlan) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.sim.fm.latitude = 47.45;
+  p.sim.fm.longitude = -122.31;
+  p.start();
+  activate_stored_plan(p);
+  // DEPART? opens DEPARTURE on the SID list of the origin.
+  p.press("4L");
+  p.press("4L");
+  EXPECT_TRUE(p.shows("DEPART?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 10);
+  EXPECT_TRUE(p.shows("SEA3  ?")) << p.all_texts();
+  EXPECT_TRUE(p.shows("OLM2")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_sid_name, "SEA3");
+  EXPECT_TRUE(p.shows("HQM  ?")) << "the SID's transitions follow\n" << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_transition, "HQM");
+  EXPECT_TRUE(p.shows("RW16C")) << p.all_texts();
+  EXPECT_FALSE(p.shows("RW16C?")) << "no runway under the cursor yet";
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_runway, "------") << "ENTER without a runway under the cursor takes none";
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_runway, "16C");
+  EXPECT_TRUE(p.shows("WAYPOINTS OF SID:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_departure.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::sid_name, "SEA3");
+  EXPECT_EQ(vyr::sid_transition, "HQM");
+  EXPECT_EQ(vyr::dep_runway, "16C");
+  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+  EXPECT_EQ(vyr::active_route[1].ident, "TR162");
+  EXPECT_EQ(vyr::active_route[1].segment, "SID");
+
+  // ARRIVE? opens ARRIVAL on the STAR transitions; the transition picks the STAR, then a runway.
+  p.press("5L");
+  EXPECT_TRUE(p.shows("ARRIVE?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 11);
+  EXPECT_TRUE(p.shows("BTG  ?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_transition, "BTG");
+  EXPECT_EQ(vyr::gnsxls_star_name, "BTG3") << "the transition's only STAR";
+  p.press("3L");
+  EXPECT_TRUE(p.shows("RW10R?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_runway, "10R");
+  EXPECT_TRUE(p.shows("WAYPOINTS OF STAR:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("<")) << "the right-hand markers of ARRIVAL point left\n" << p.all_texts();
+  EXPECT_FALSE(p.shows(">")) << p.all_texts();
+  p.snapshot("gnsxls_desk_arrival.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::star_name, "BTG3");
+  EXPECT_EQ(vyr::arr_runway, "10R");
+  const auto legs = idents(vyr::active_route, vyr::active_route_last);
+  EXPECT_NE(std::find(legs.begin(), legs.end(), "SCOOT"), legs.end());
+  EXPECT_EQ(legs.back(), "KPDX");
+}
+
 }  // namespace
