@@ -76,8 +76,9 @@ std::string gnsxls_clock_after(double minutes_to_go, bool zulu) {
 
 void gnsxls_save_active_fpl_page(DisplayState* state, gp::Graphics* g) {
   GnsxlsPageText t(state, g);
+  // "NOT SAVED" stays until the next key.
+  if (gnsxls_lsk != 0 || gnsxls_key_back == 1 || gnsxls_key_prev == 1 || gnsxls_key_next == 1) gnsxls_save_failed = 0;
   if (gnsxls_lsk == 2) {
-    gnsxls_save_failed = 0;
     if (gnsxls_ls(2) != 0) {
       clear_gnsxls_line_keys();
       gnsxls_entry_open = 0;

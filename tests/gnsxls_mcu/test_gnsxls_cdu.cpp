@@ -992,6 +992,19 @@ TEST_F(Gnsxls, SaveActiveFplNamesAreCheckedAndAFailedSaveSaysSo) {
       EXPECT_NE(rec_.find_text("NOT SAVED"), nullptr) << rec_.dump();
     }
   }
+  // A write that fails (no flight plan folder) stays on the page and says so until the next key.
+  std::filesystem::remove_all(temp_.path("\\vyr\\flightplans"));
+  gnsxls_page = 14;
+  gnsxls_entry_open = 0;
+  gnsxls_entry = "TRIP2";
+  enter();
+  EXPECT_EQ(gnsxls_page, 14);
+  draw();
+  EXPECT_NE(rec_.find_text("NOT SAVED"), nullptr) << rec_.dump();
+  back();
+  draw();
+  EXPECT_EQ(rec_.find_text("NOT SAVED"), nullptr);
+  std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
   // Closing the field with 2L shows and keeps the name shown.
   gnsxls_page = 14;
   save_file_name = "KSEAKPDX";
