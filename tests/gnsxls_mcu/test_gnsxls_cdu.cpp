@@ -9,6 +9,7 @@
 
 #include "tests/flightplan/route_fixture.h"
 #include "display/display_state.h"
+#include "display/label_text.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
@@ -25,6 +26,8 @@
 #include "gnsxls_mcu/gnsxls_pages.h"
 #include "guidance/fms_state.h"
 #include "frame/config.h"
+#include "frame/aircraft_settings.h"
+#include "guidance/vnav_plan.h"
 #include "navdb/airway_fixes.h"
 #include "host/desk_sim.h"
 #include "navdb/nav_tables.h"
@@ -1286,6 +1289,61 @@ TEST_F(Gnsxls, PositionFieldsPlaceDegreesMinutesAndSeconds) {
     EXPECT_EQ(lat, c.lat_text) << c.lat;
     EXPECT_EQ(lon, c.lon_text) << c.lon;
   }
+}
+
+
+TEST_F(Gnsxls, VnavDataAndPlanEntriesAreStoredOnEnter) {
+  four_leg_route();
+  climb_ias = 220;
+  descent_ias = 220;
+  struct Case {
+    const char* typed;
+    double fpa_stored;
+    int32_t climb;  // -1: unchanged
+  } cases[] = {{"30", 3.0, 1400}, {"7", 6.0, -1}, {"00", 0.0, -1}};
+  for (const Case& c : cases) {
+    climb_rate = 1800;
+    fpa = 3.0;
+    gnsxls_page = 16;
+    clear_gnsxls_line_keys();
+    lsk(8);
+    draw();
+    type(c.typed);
+    draw();
+    enter();
+    EXPECT_DOUBLE_EQ(fpa, c.fpa_stored) << c.typed;
+    if (c.climb >= 0) {
+      EXPECT_EQ(climb_rate, c.climb) << c.typed;
+    } else if (c.fpa_stored <= 0.0) {
+      EXPECT_EQ(climb_rate, 1800) << "no path angle leaves the rates";
+    }
+  }
+  // Cruise altitude, then the transition level on the second press of 2R.
+  gnsxls_page = 16;
+  clear_gnsxls_line_keys();
+  lsk(7);
+  draw();
+  EXPECT_EQ(gnsxls_entry, format_label(16, "%6d", cruise_altitude));
+  type("31000");
+  enter();
+  EXPECT_EQ(cruise_altitude, 31000);
+  lsk(7);
+  draw();
+  lsk(7);
+  draw();
+  type("18000");
+  enter();
+  EXPECT_EQ(trans_alt, 18000);
+  // The reserve in kilograms is stored in pounds.
+  weight_unit = "KGS";
+  gnsxls_page = 19;
+  gnsxls_plan_subpage = 1;
+  clear_gnsxls_line_keys();
+  lsk(7);
+  draw();
+  type("1000");
+  enter();
+  EXPECT_NEAR(fuel_reserve, 2204.62262, 1e-6);
 }
 
 }  // namespace
