@@ -185,6 +185,13 @@ TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
   EXPECT_EQ(vyr::gnsxls_page, 7);
   EXPECT_EQ(vyr::gnsxls_key_direct, 1);
   p.runner.frame();
+  // The screen opens the popup window 4004 and closes it again.
+  const bool shown = p.sim.window_visible(4004);
+  for (bool expected : {!shown, shown}) {
+    std::string why;
+    ASSERT_TRUE(p.runner.click(GaugeRef{"GNSXLS"}, 230, 141, vyr::kMouseLeftSingle, why)) << why;
+    EXPECT_EQ(p.sim.window_visible(4004), expected);
+  }
   // Letters and digits reach an open field: the reserve entry on PLAN sub-page 1.
   p.press("PLAN");
   p.press("2R");
