@@ -485,9 +485,17 @@ void enter_flight_plan_page() {
   }
   std::string text = gnsxls_entry_trimmed();
   if (!text.empty() && text[0] == '#') {
+    airway_entry_candidate = 0;
+    airway_fix_sel_index = 0;
+    gnsxls_airway_page_no = 1;
     list_airway_fixes(text);
     gnsxls_page = 13;
     gnsxls_return_page = 1;
+    // The airway opens on the page of its entry fix, with no place chosen: the leg line chosen
+    // on the FLIGHT PLAN page is not a place of the fix list.
+    gnsxls_airway_list_page = gnsxls_airway_page_no >= 1 ? gnsxls_airway_page_no : 1;
+    airway_selected_slot = 0;
+    clear_gnsxls_line_keys();
     return;
   }
   if (!text.empty() && text.back() == '*') {

@@ -1346,5 +1346,45 @@ TEST_F(Gnsxls, VnavDataAndPlanEntriesAreStoredOnEnter) {
   EXPECT_NEAR(fuel_reserve, 2204.62262, 1e-6);
 }
 
+
+TEST_F(Gnsxls, AnAirwayOpensOnThePageOfItsEntryFixWithNothingChosen) {
+  std::string awys;
+  for (int32_t i = 1; i <= 20; ++i) awys += "J9 " + std::to_string(i) + " FX" + std::to_string(i) + " " + std::to_string(40.0 + i * 0.1) + " -80.0\n";
+  temp_.write("\\vyr\\navdata\\awys.txt", awys);
+  set_active({"ORIG", "FX18", "DEST"});
+  active_wpt_index = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_page = 1;
+  gnsxls_airway_list_page = 1;
+  clear_gnsxls_line_keys();
+  gnsxls_line_state[2] = 1;  // the FX18 leg line
+  mod_wpt_index = 1;
+  gnsxls_entry_open = 1;
+  gnsxls_entry = "#J9   ";
+  enter();
+  ASSERT_EQ(gnsxls_page, 13);
+  EXPECT_EQ(airway_entry_candidate, 18u);
+  EXPECT_EQ(gnsxls_airway_list_page, 2) << "the entry fix's page";
+  EXPECT_EQ(gnsxls_line_state[2], 0);
+  draw();
+  EXPECT_NE(text_at("FR", 20, 80), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("AIRWAY", 32, 0), nullptr);
+  EXPECT_NE(text_at("2/2", 340, 0), nullptr);
+  // Page 2 holds fixes 17..20: markers for 1L, 2L and 3L only.
+  EXPECT_NE(text_at(">", 0, 30), nullptr);
+  EXPECT_NE(text_at(">", 0, 98), nullptr);
+  EXPECT_NE(text_at(">", 0, 178), nullptr);
+  EXPECT_EQ(text_at(">", 0, 265), nullptr);
+  EXPECT_EQ(text_at("<", 460, 30), nullptr);
+  lsk(3);  // place 4 of the page: fix 20
+  draw();
+  EXPECT_EQ(airway_fix_sel_index, 20);
+  EXPECT_NE(text_at("FX20?", 75, 160), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("FX19", 75, 120), nullptr);
+  EXPECT_EQ(text_at("FX19", 75, 120)->color, kGnsxlsYellow) << "the fixes between are yellow";
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "FX18", "FX19", "FX20", "DEST"}));
+}
+
 }  // namespace
 }  // namespace vyr
