@@ -227,7 +227,7 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
       if (k == 3) t.marker(3);
       const bool selected = fpl_row_selected(k);
       bool from_row = false, to_row = false;
-      if (idx == active_wpt_index - 1 && lnav_engaged == 1) {
+      if (idx + 1 == active_wpt_index && lnav_engaged == 1) {
         // The track difference taken the short way round; without one (-999) there is no FR mark.
         double diff = -999.0;
         if (leg_length >= dist_to_active_wpt) {

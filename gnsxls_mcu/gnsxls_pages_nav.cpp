@@ -123,7 +123,7 @@ void nav_header(GnsxlsPageText& t, bool active) {
   } else {
     t.text(360, 80, time, kGnsxlsCyan);
   }
-  const RouteLeg* next = leg_at(i + 1);
+  const RouteLeg* next = active ? leg_at(i + 1) : nullptr;
   if (ground_speed > 60.0 && active && ete_active_wpt_minutes < 1.0 && active_route_from_ppos == 0 &&
       i < active_route_last && pattern_leg_index == 0 && next != nullptr) {
     const double d = distance_to(next->lat, next->lon);

@@ -75,7 +75,7 @@ void scroll_rows(int32_t& c, int32_t& f, int32_t n) {
     if (c >= 2) --c;
     else if (f > 1) --f;
   }
-  if (textdisp_key_down == 1 && c - 1 + f < n) {
+  if (textdisp_key_down == 1 && static_cast<int64_t>(c) - 1 + f < n) {
     if (c < 8) ++c;
     else ++f;
   }
@@ -90,7 +90,7 @@ void textdisp_fpln_page(DisplayState*, gp::Graphics* g) {
   int32_t& c = textdisp_fpln_cursor;
   int32_t& f = textdisp_fpln_first;
   c = std::clamp(c, 1, 8);
-  if (f < 1) f = 1;
+  f = std::clamp(f, 1, std::max(n, 1));
   scroll_rows(c, f, n);
   if (textdisp_key_pgup == 1) f = std::max(f - 8, 1);
   if (textdisp_key_pgdn == 1 && f + 7 < n) {

@@ -28,6 +28,8 @@
 #include "frame/config.h"
 #include "frame/aircraft_settings.h"
 #include "guidance/vnav_plan.h"
+#include "flightplan/approach_lists.h"
+#include "flightplan/messages.h"
 #include "navdb/airway_fixes.h"
 #include "host/desk_sim.h"
 #include "navdb/nav_tables.h"
@@ -1384,6 +1386,58 @@ TEST_F(Gnsxls, AnAirwayOpensOnThePageOfItsEntryFixWithNothingChosen) {
   EXPECT_EQ(text_at("FX19", 75, 120)->color, kGnsxlsYellow) << "the fixes between are yellow";
   enter();
   EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "FX18", "FX19", "FX20", "DEST"}));
+}
+
+
+// Every page with out-of-range state: indexes, counts and values the pages must bound.
+TEST_F(Gnsxls, EveryPageStaysInBoundsWithAbsurdState) {
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  for (int32_t variant = 0; variant < 3; ++variant) {
+    const int32_t big = variant == 0 ? INT_MAX : variant == 1 ? INT_MIN : 5000;
+    active_wpt_index = variant == 2 ? 999 : big;
+    vnav_target_index = big;
+    candidate_count = big;
+    gnsxls_database_wpt_index = gnsxls_database_wpt_shown = big;
+    gnsxls_offset_ref_index = big;
+    hold_list[1].active_leg = big;
+    pattern_leg_index = big;
+    holds_present = 1;
+    hold_exit_mode = 2;
+    airway_entry_candidate = static_cast<uint32_t>(big);
+    airway_fix_sel_index = big;
+    airway_selected_slot = big;
+    gnsxls_list_mode = big;
+    gnsxls_apch_list_page = gnsxls_airway_list_page = gnsxls_departure_list_page = big;
+    gnsxls_vnav_subpage = gnsxls_plan_subpage = gnsxls_nav_subpage = big;
+    ground_speed = true_airspeed = variant == 0 ? NAN : 0.0;
+    headwind = crosswind = variant == 0 ? INFINITY : -1e300;
+    fpa = variant == 0 ? NAN : 1e300;
+    hold_list[1].inbound_course = hold_list[1].leg_minutes = hold_list[1].leg_nm = variant == 0 ? NAN : -1e300;
+    pilot_wpt_lat_text = "N";
+    pilot_wpt_lon_text = "";
+    offset_radial_saved = offset_distance_text = "x";
+    gnsxls_hold_course_text = gnsxls_hold_time_text = gnsxls_hold_dist_text = "";
+    approach_built_leg_count = big;
+    message_count = big;
+    for (int32_t page : {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21}) {
+      for (int32_t key = 1; key <= 10; ++key) {
+        gnsxls_page = page;
+        gnsxls_lsk = key;
+        gnsxls_entry = key % 2 == 0 ? "7" : "ABCDEFGHIJKLMNOP";
+        gnsxls_key_enter = gnsxls_key_back = 1;
+        draw();
+        gnsxls_page = page;
+        press_gnsxls_enter_key();
+        gnsxls_page = page;
+        press_gnsxls_back_key(0, 0, 0);
+        gnsxls_page = page;
+        press_gnsxls_next_key(0, 0, 0);
+        gnsxls_page = page;
+        press_gnsxls_prev_key(0, 0, 0);
+      }
+    }
+  }
+  SUCCEED() << "no access outside a table (the sanitizers watch)";
 }
 
 }  // namespace
