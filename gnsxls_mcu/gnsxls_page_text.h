@@ -28,9 +28,12 @@ class GnsxlsPageText {
   void text_sized(float x, float y, std::string_view s, gdiplus::ARGB colour, float size);
   // A selected field: the yellow box as wide as the text (at least `chars`), the text in black.
   void boxed(int32_t x, int32_t y, std::string_view s, int32_t chars = 0);
-  // Line key marker ("<" on the left keys, ">" on the right ones), drawn when the page is done.
-  void marker(int32_t key) {
-    if (key >= 1 && key <= 10) markers_[key] = true;
+  // Line key marker ("<" on the left keys, ">" on the right ones unless a glyph is given), drawn
+  // when the page is done.
+  void marker(int32_t key, const char* glyph = nullptr) {
+    if (key < 1 || key > 10) return;
+    markers_[key] = true;
+    glyphs_[key] = glyph;
   }
   // The glyph of the right-hand markers (">" unless a page points its right keys with "<").
   void right_marker_glyph(const char* glyph) { right_glyph_ = glyph; }
@@ -44,6 +47,7 @@ class GnsxlsPageText {
   gdiplus::FontFamily family_;
   gdiplus::Font font_;
   bool markers_[11] = {};
+  const char* glyphs_[11] = {};
   const char* right_glyph_ = ">";
 };
 
@@ -63,8 +67,9 @@ void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops);
 enum class GnsxlsListKind { kRunway, kName, kTransition };
 int32_t gnsxls_draw_selection_list(GnsxlsPageText& t, int32_t first, int32_t count, int32_t left_x,
                                    GnsxlsListKind kind, const std::function<const char*(int32_t)>& text_of);
-// The markers of the six cursor keys for a list of `drawn` items.
-void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn);
+// The markers of the six cursor keys for a list of `drawn` items, with the glyphs of the left and
+// the right keys.
+void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn, const char* left, const char* right);
 // Digit fields typed from the right: a digit enters at the last of the field's digit places and
 // pushes the others one place left; BACK takes the last digit out and moves the others back right,
 // leaving the first place blank. Places outside the text are ignored.

@@ -772,7 +772,7 @@ void gnsxls_departure_page_body(PageText& t) {
         [&](int32_t n) -> const char* {
           return runway_list ? slot.runway_names[n] : sid_list ? slot.sid_names[n] : slot.transitions[n].text;
         });
-    if (transition_list) gnsxls_list_cursor_markers(t, drawn);
+    if (transition_list) gnsxls_list_cursor_markers(t, drawn, ">", "<");
   }
   if (gnsxls_airport_prompt(t, mod_origin_ident)) t.marker(7);
   t.marker(6);
@@ -900,7 +900,7 @@ void gnsxls_arrival_page_body(PageText& t) {
         [&](int32_t n) -> const char* {
           return runway_list ? slot.runway_names[n] : star_list ? slot.star_names[n] : slot.transitions[n].text;
         });
-    gnsxls_list_cursor_markers(t, drawn);
+    gnsxls_list_cursor_markers(t, drawn, ">", "<");
   }
   if (gnsxls_airport_prompt(t, mod_dest_ident)) t.marker(7);
   t.marker(6);
@@ -1021,7 +1021,8 @@ GnsxlsPageText::~GnsxlsPageText() {
     if (!markers_[k]) continue;
     const int32_t row = k <= 5 ? k : k - 5;
     static const float kY[6] = {0, 30, 98, 178, 265, 340};
-    text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : right_glyph_, kGnsxlsWhite);
+    const char* glyph = glyphs_[k] != nullptr ? glyphs_[k] : k <= 5 ? "<" : right_glyph_;
+    text(k <= 5 ? 0 : 460, kY[row], glyph, kGnsxlsWhite);
   }
   g_->ResetTransform();
 }
@@ -1082,10 +1083,10 @@ int32_t gnsxls_draw_selection_list(GnsxlsPageText& t, int32_t first, int32_t cou
   return drawn;
 }
 
-void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn) {
+void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn, const char* left, const char* right) {
   static const int32_t kKeys[6] = {3, 4, 5, 8, 9, 10};
   for (int32_t q = 0; q < 6; ++q) {
-    if (drawn >= 2 * q + 1) t.marker(kKeys[q]);
+    if (drawn >= 2 * q + 1) t.marker(kKeys[q], q < 3 ? left : right);
   }
 }
 

@@ -121,7 +121,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
                  : type_list ? slot.approach_names[n].list_name
                              : slot.approach_transitions[n].text;
         });
-    if (transition_list) gnsxls_list_cursor_markers(t, drawn);
+    if (transition_list) gnsxls_list_cursor_markers(t, drawn, "<", ">");
   } else if (built) {
     t.text(53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8; ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <cmath>
@@ -1438,6 +1439,37 @@ TEST_F(Gnsxls, EveryPageStaysInBoundsWithAbsurdState) {
     }
   }
   SUCCEED() << "no access outside a table (the sanitizers watch)";
+}
+
+
+// The cursor-key markers of a transition list follow the items drawn, with each page's glyphs.
+TEST_F(Gnsxls, TransitionListMarkersFollowTheItemsDrawn) {
+  struct Case {
+    int32_t page, slot, items;
+    const char* left;
+    std::vector<int32_t> keys;  // cursor keys with a marker
+  } cases[] = {{10, 1, 5, ">", {3, 4, 5}}, {12, 2, 4, "<", {3, 4}}, {10, 1, 8, ">", {3, 4, 5, 8}}};
+  static const float kY[6] = {0, 30, 98, 178, 265, 340};
+  for (const Case& c : cases) {
+    AirportSlot& slot = airport_slots[c.slot];
+    slot.transition_count = slot.approach_transition_count = c.items;
+    for (int32_t i = 1; i <= c.items; ++i) {
+      set_text(slot.transitions[i].text, "T" + std::to_string(i));
+      set_text(slot.approach_transitions[i].text, "T" + std::to_string(i));
+    }
+    mod_origin_ident = mod_dest_ident = dest_ident = "KXXX";
+    gnsxls_page = c.page;
+    clear_gnsxls_line_keys();
+    gnsxls_line_state[7] = 2;
+    draw();
+    for (int32_t key : {3, 4, 5, 8, 9, 10}) {
+      const bool left = key <= 5;
+      const bool want = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+      const char* glyph = left ? c.left : (std::string(c.left) == ">" ? "<" : ">");
+      EXPECT_EQ(text_at(glyph, left ? 0.0f : 460.0f, kY[left ? key : key - 5]) != nullptr, want)
+          << "page " << c.page << " items " << c.items << " key " << key << "\n" << rec_.dump();
+    }
+  }
 }
 
 }  // namespace
