@@ -91,6 +91,11 @@ void shift_active_holds(int32_t from, int32_t by) {
 
 bool is_star_row(const RouteLeg& leg) { return leg.ident == "******"; }
 
+bool is_direct_target(const RouteLeg& leg) {
+  const std::string& id = leg.ident;
+  return !id.empty() && id != "******" && id != "DISCO" && id != "THEN" && id != "---" && id != "------";
+}
+
 // The selected line moves one row down after an insertion from the DATABASE WPT page.
 void move_selection_down() {
   int32_t* s = gnsxls_line_state;
@@ -480,9 +485,17 @@ void enter_flight_plan_page() {
   }
   std::string text = gnsxls_entry_trimmed();
   if (!text.empty() && text[0] == '#') {
+    airway_entry_candidate = 0;
+    airway_fix_sel_index = 0;
+    gnsxls_airway_page_no = 1;
     list_airway_fixes(text, fpl ? AirwayReference::ActiveRoute : AirwayReference::ModRoute);
     gnsxls_page = 13;
     gnsxls_return_page = 1;
+    // The airway opens on the page of its entry fix, with no place chosen: the leg line chosen
+    // on the FLIGHT PLAN page is not a place of the fix list.
+    gnsxls_airway_list_page = gnsxls_airway_page_no >= 1 ? gnsxls_airway_page_no : 1;
+    airway_selected_slot = 0;
+    clear_gnsxls_line_keys();
     return;
   }
   if (!text.empty() && text.back() == '*') {
@@ -1026,6 +1039,10 @@ void enter_direct_page() {
     return;
   }
   if (gnsxls_direct_from_database == 1 || gnsxls_entry_clear_pending != 0) {
+    // Only a waypoint can be flown to: the "******" row, a DISCO or THEN row or an empty one is no
+    // target, and the active route stays as it is.
+    const int32_t c = mod_wpt_index;
+    if (c < 0 || c > mod_route_last || c > kRouteLastMax || !is_direct_target(mod_route[c])) return;
     gnsxls_activate_direct(gnsxls_direct_from_database == 0);
     clear_gnsxls_line_keys();
     return;

@@ -77,6 +77,8 @@ extern int32_t gnsxls_apch_list_pages;
 // A clock time as "HH:MM": whole minutes, carried into the hour at 60 or more, hours wrapped at 24;
 // "--:--" for a time that is not finite.
 std::string gnsxls_clock_text(double hours, double minutes);
+// A duration as "HH:MM" in whole minutes (rounded), or `dashes` for a time that is not finite.
+std::string gnsxls_duration_text(double minutes, const char* dashes);
 // The local (or zulu) clock time after a number of minutes.
 std::string gnsxls_clock_after(double minutes_to_go, bool zulu);
 

@@ -68,6 +68,19 @@ class TextPainter {
 
 int32_t listed_plans() { return std::clamp(stored_plan_count, 0, kStoredPlanSlots - 1); }
 
+// Up and down of an eight-row list of n items: the cursor row c moves, and at rows 1 and 8 the
+// first row f scrolls.
+void scroll_rows(int32_t& c, int32_t& f, int32_t n) {
+  if (textdisp_key_up == 1) {
+    if (c >= 2) --c;
+    else if (f > 1) --f;
+  }
+  if (textdisp_key_down == 1 && static_cast<int64_t>(c) - 1 + f < n) {
+    if (c < 8) ++c;
+    else ++f;
+  }
+}
+
 }  // namespace
 
 void textdisp_fpln_page(DisplayState*, gp::Graphics* g) {
@@ -77,15 +90,8 @@ void textdisp_fpln_page(DisplayState*, gp::Graphics* g) {
   int32_t& c = textdisp_fpln_cursor;
   int32_t& f = textdisp_fpln_first;
   c = std::clamp(c, 1, 8);
-  if (f < 1) f = 1;
-  if (textdisp_key_up == 1) {
-    if (c >= 2) --c;
-    else if (f > 1) --f;
-  }
-  if (textdisp_key_down == 1 && c - 1 + f < n) {
-    if (c < 8) ++c;
-    else ++f;
-  }
+  f = std::clamp(f, 1, std::max(n, 1));
+  scroll_rows(c, f, n);
   if (textdisp_key_pgup == 1) f = std::max(f - 8, 1);
   if (textdisp_key_pgdn == 1 && f + 7 < n) {
     f += 8;
@@ -137,14 +143,7 @@ void textdisp_apt_page(DisplayState*, gp::Graphics* g) {
     p.title(format_label(64, "APT: %-4s - Elev:%s", cut(loaded_airport_ident, 6).c_str(),
                          cut(route_airport_elevation, 6).c_str()));
   }
-  if (textdisp_key_up == 1) {
-    if (r >= 2) --r;
-    else if (f > 1) --f;
-  }
-  if (textdisp_key_down == 1 && f - 1 + r < k) {
-    if (r < 8) ++r;
-    else ++f;
-  }
+  scroll_rows(r, f, k);
   for (int32_t i = 1; i <= 8; ++i) {
     const int32_t rwy = f + i - 1;
     if (rwy > k) break;
@@ -190,14 +189,7 @@ void textdisp_msg_page(DisplayState*, gp::Graphics* g) {
   int32_t& f = textdisp_msg_first;
   c = std::clamp(c, 0, 8);
   f = std::clamp(f, 1, std::max(n, 1));
-  if (textdisp_key_up == 1) {
-    if (c >= 2) --c;
-    else if (f > 1) --f;
-  }
-  if (textdisp_key_down == 1 && c - 1 + f < n) {
-    if (c < 8) ++c;
-    else ++f;
-  }
+  scroll_rows(c, f, n);
   for (int32_t k = 1; k <= 8; ++k) {
     const int32_t line = f + k - 1;
     if (k > 1 && line > n) break;

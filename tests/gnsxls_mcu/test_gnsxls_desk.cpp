@@ -84,19 +84,7 @@ struct GnsxlsPanel {
     g->surfaces[0].pixels->set_recorder(&rec);
     runner.frames(20);  // the first whole second samples the avionics power
   }
-  // A key clicked in the middle of its box, then one frame drawn.
-  void press(const std::string& label) {
-    static const std::map<std::string, KeyBox> boxes = key_boxes();
-    auto it = boxes.find(label);
-    ASSERT_NE(it, boxes.end()) << label;
-    std::string w;
-    ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
-                             vyr::kMouseLeftSingle, w))
-        << label << ": " << w;
-    rec.clear();
-    runner.frame();
-  }
-  // A key clicked without a frame after it (the keys that act at once).
+  // A key clicked in the middle of its box, without a frame after it (the keys that act at once).
   void click_only(const std::string& label) {
     static const std::map<std::string, KeyBox> boxes = key_boxes();
     auto it = boxes.find(label);
@@ -105,6 +93,12 @@ struct GnsxlsPanel {
     ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
                              vyr::kMouseLeftSingle, w))
         << label << ": " << w;
+  }
+  // The key, then one frame drawn and recorded.
+  void press(const std::string& label) {
+    click_only(label);
+    rec.clear();
+    runner.frame();
   }
   void type(const std::string& s) {
     for (char c : s) press(std::string(1, c));
@@ -156,23 +150,52 @@ TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
   const auto& surface = g->surfaces[0];
   const double sx = surface.pixels->width() / 495.0, sy = surface.pixels->height() / 400.0;
   EXPECT_NEAR(sx, sy, 0.005) << "one scale in x and y";
-  // Each key reaches its own handler: NEXT on the DIRECT page steps nothing but BACK deletes.
-  p.press("FPL");
-  EXPECT_EQ(vyr::gnsxls_page, 1);
-  p.press("NAV");
-  EXPECT_EQ(vyr::gnsxls_page, 9);
-  p.press("NAV");
-  EXPECT_EQ(vyr::gnsxls_nav_subpage, 2);
-  p.press("VNAV");
-  EXPECT_EQ(vyr::gnsxls_page, 15);
-  p.press("PLAN");
-  EXPECT_EQ(vyr::gnsxls_page, 19);
-  p.press("HOLD");
-  EXPECT_EQ(vyr::gnsxls_page, 18);
+  // Each page key reaches its own handler.
+  const struct {
+    const char* key;
+    int32_t page;
+  } page_keys[] = {{"FPL", 1}, {"NAV", 9}, {"VNAV", 15}, {"PLAN", 19}, {"HOLD", 18}};
+  for (const auto& k : page_keys) {
+    p.press(k.key);
+    EXPECT_EQ(vyr::gnsxls_page, k.page) << k.key;
+  }
+  // The line keys, PREV, NEXT, ENTER and BACK record their key for the next frame.
+  for (int32_t n = 1; n <= 10; ++n) {
+    p.click_only(std::to_string(n <= 5 ? n : n - 5) + (n <= 5 ? "L" : "R"));
+    EXPECT_EQ(vyr::gnsxls_lsk, n);
+    p.runner.frame();
+  }
+  const struct {
+    const char* key;
+    int32_t* flag;
+  } flag_keys[] = {{"PREV", &vyr::gnsxls_key_prev}, {"NEXT", &vyr::gnsxls_key_next},
+                   {"ENTER", &vyr::gnsxls_key_enter}, {"BACK", &vyr::gnsxls_key_back}};
+  for (const auto& k : flag_keys) {
+    p.click_only(k.key);
+    EXPECT_EQ(*k.flag, 1) << k.key;
+    p.runner.frame();
+    EXPECT_EQ(*k.flag, 0) << k.key << " lives one frame";
+  }
+  // DIRECT starts a direct-to once there is an active waypoint.
+  vyr::active_route[0].ident = "KSEA";
+  vyr::active_route[1].ident = "SEA";
+  vyr::active_route_last = 1;
+  vyr::active_wpt_index = 1;
+  p.click_only("DIRECT");
+  EXPECT_EQ(vyr::gnsxls_page, 7);
+  EXPECT_EQ(vyr::gnsxls_key_direct, 1);
+  p.runner.frame();
+  // The screen opens the popup window 4004 and closes it again.
+  const bool shown = p.sim.window_visible(4004);
+  for (bool expected : {!shown, shown}) {
+    std::string why;
+    ASSERT_TRUE(p.runner.click(GaugeRef{"GNSXLS"}, 230, 141, vyr::kMouseLeftSingle, why)) << why;
+    EXPECT_EQ(p.sim.window_visible(4004), expected);
+  }
   // Letters and digits reach an open field: the reserve entry on PLAN sub-page 1.
   p.press("PLAN");
   p.press("2R");
-  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts() << " power " << vyr::display_power;
+  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts();
   for (const auto& [label, b] : boxes) {
     if (label.size() != 1) continue;
     vyr::gnsxls_entry = "";
@@ -447,6 +470,71 @@ TEST(GnsxlsDesk, ApproachHoldVnavAndSaveOnTheActivePlan) {
   p.press("PLAN");
   EXPECT_TRUE(p.shows("TRIP PLAN")) << p.all_texts();
   p.snapshot("gnsxls_desk_plan2.png");
+}
+
+TEST(GnsxlsDesk, DepartureAndArrivalChosenOnTheActivePlan) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.sim.fm.latitude = 47.45;
+  p.sim.fm.longitude = -122.31;
+  p.start();
+  activate_stored_plan(p);
+  // DEPART? opens DEPARTURE on the SID list of the origin.
+  p.press("4L");
+  p.press("4L");
+  EXPECT_TRUE(p.shows("DEPART?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 10);
+  EXPECT_TRUE(p.shows("SEA3  ?")) << p.all_texts();
+  EXPECT_TRUE(p.shows("OLM2")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_sid_name, "SEA3");
+  EXPECT_TRUE(p.shows("HQM  ?")) << "the SID's transitions follow\n" << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_transition, "HQM");
+  EXPECT_TRUE(p.shows("RW16C")) << p.all_texts();
+  EXPECT_FALSE(p.shows("RW16C?")) << "no runway under the cursor yet";
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_runway, "------") << "ENTER without a runway under the cursor takes none";
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_runway, "16C");
+  EXPECT_TRUE(p.shows("WAYPOINTS OF SID:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_departure.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::sid_name, "SEA3");
+  EXPECT_EQ(vyr::sid_transition, "HQM");
+  EXPECT_EQ(vyr::dep_runway, "16C");
+  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+  EXPECT_EQ(vyr::active_route[1].ident, "TR162");
+  EXPECT_EQ(vyr::active_route[1].segment, "SID");
+
+  // ARRIVE? opens ARRIVAL on the STAR transitions; the transition picks the STAR, then a runway.
+  p.press("5L");
+  EXPECT_TRUE(p.shows("ARRIVE?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 11);
+  EXPECT_TRUE(p.shows("BTG  ?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_transition, "BTG");
+  EXPECT_EQ(vyr::gnsxls_star_name, "BTG3") << "the transition's only STAR";
+  p.press("3L");
+  EXPECT_TRUE(p.shows("RW10R?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_runway, "10R");
+  EXPECT_TRUE(p.shows("WAYPOINTS OF STAR:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("<")) << "the right-hand markers of ARRIVAL point left\n" << p.all_texts();
+  EXPECT_FALSE(p.shows(">")) << p.all_texts();
+  p.snapshot("gnsxls_desk_arrival.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::star_name, "BTG3");
+  EXPECT_EQ(vyr::arr_runway, "10R");
+  const auto legs = idents(vyr::active_route, vyr::active_route_last);
+  EXPECT_NE(std::find(legs.begin(), legs.end(), "SCOOT"), legs.end());
+  EXPECT_EQ(legs.back(), "KPDX");
 }
 
 }  // namespace

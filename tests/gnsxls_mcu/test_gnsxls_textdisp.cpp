@@ -2,6 +2,8 @@
 // and MSG, the status lines, and the hand-over of a loaded plan's airport.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,24 @@ TEST_F(TextDisplay, FplnListsTheWholeCatalogueAndHandsTheLoadedAirportToApt) {
   EXPECT_EQ(loaded_airport_ident, handed);
   EXPECT_EQ(message_list[message_count], "APT '" + handed + "' Set");
   EXPECT_TRUE(textdisp_entry.empty());
+}
+
+TEST_F(TextDisplay, EveryPageStaysInBoundsWithAbsurdState) {
+  for (int32_t big : {INT_MAX, INT_MIN, 5000}) {
+    message_count = big;
+    stored_plan_count = big;
+    airport_runway_count = big;
+    textdisp_fpln_cursor = textdisp_fpln_first = textdisp_apt_row = textdisp_msg_cursor = textdisp_msg_first = big;
+    runway_list_first = selected_runway = stored_plan_index = big;
+    flight_time_seconds = big == INT_MIN ? NAN : 1e300;
+    for (int32_t page = 0; page <= 5; ++page) {
+      textdisp_key_up = textdisp_key_down = textdisp_key_pgup = textdisp_key_pgdn = textdisp_key_enter = 1;
+      show(page);
+      textdisp_key_down = textdisp_key_pgdn = 1;
+      show(page, 0, 0);
+    }
+  }
+  SUCCEED() << "no access outside a table (the sanitizers watch)";
 }
 
 }  // namespace
