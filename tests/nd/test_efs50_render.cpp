@@ -40,3 +40,33 @@ TEST_F(Efs50, RendersCompassSectorAndTcasToPng) {
 
 }  // namespace
 }  // namespace vyr::test
+
+#include "tests/support/marker_rows_check.h"
+
+namespace vyr::test {
+
+// DISCO and THEN rows draw nothing and no line runs to them (nor from them as the previous
+// waypoint), in the rose and sector maps, at two sizes.
+TEST_F(Efs50, MarkerRowsDrawNothingAndBreakTheLine) {
+  aircraft_lat = 10.0;
+  aircraft_lon = 10.0;
+  efs50_nav_source = 2;
+  efs50_range = 10.0;
+  disp_prev_wpt = 1;
+  set_route_with_marker_rows(10.0, 10.0);
+  for (const int32_t active : {1, 3}) {  // B follows the DISCO row
+    for (const int32_t mode : {3, 5}) {
+      for (const int factor : {1, 2}) {
+        SCOPED_TRACE(std::to_string(active) + "/" + std::to_string(mode) + " x" + std::to_string(factor));
+        active_wpt_index = active;
+        efs50_mode = mode;
+        draw(1, 266 * factor, 230 * factor);
+        EXPECT_FALSE(marker_row_text_drawn(rec_));
+        EXPECT_EQ(far_lines(rec_, 266 * factor, 230 * factor), 0);
+        EXPECT_NE(rec_.find_text("C"), nullptr);
+      }
+    }
+  }
+}
+
+}  // namespace vyr::test
