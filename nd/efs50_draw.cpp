@@ -105,8 +105,8 @@ void draw_route_efs50(DisplayState* st, gp::Graphics* g) {
     g->ResetClip();
     return;
   }
-  const double fx = static_cast<double>(st->pixel_width + st->pixel_height) / kEfs50GridWidth;
-  const double fy = static_cast<double>(st->pixel_width + st->pixel_height) / kEfs50GridHeight;
+  // The frame already scales the design grid to the gauge: the symbols are drawn at design size.
+  constexpr double fx = 1.0, fy = 1.0;
   gp::Pen white2{gp::Color(kWhite), 2.0f};
   gp::Pen cyan2{gp::Color(kCyan), 2.0f};
   gp::Pen yellow_dash{gp::Color(kYellow), 2.0f};
