@@ -601,9 +601,11 @@ void build_layout(int index) {
                   kMouseLeftSingle, name == "LNAV" ? press_lnav_button : press_vnav_button);
     } else if (name == "A300_EFIS_CTRL") {
       // Twelve lamps over the panel (range, mode, overlays, TCAS), hidden until their state holds.
+      // Each lamp lies whole on the panel and clear of the others and of the controls: the TCAS
+      // lamp above its button, the mode lamps between that button and the mode knob.
       const Box lamps[12] = {{236, 128, 20, 10}, {260, 128, 20, 10}, {284, 128, 20, 10}, {308, 128, 20, 10},
-                             {49, 128, 20, 10},  {73, 128, 20, 10},  {97, 128, 20, 10},  {111, 272, 20, 10},
-                             {175, 272, 20, 10}, {238, 272, 20, 10}, {301, 272, 20, 10}, {38, 132, 20, 10}};
+                             {49, 131, 20, 10},  {73, 131, 20, 10},  {97, 131, 20, 10},  {111, 269, 20, 10},
+                             {175, 269, 20, 10}, {238, 269, 20, 10}, {301, 269, 20, 10}, {38, 79, 20, 10}};
       for (const Box& b : lamps) l.add_element(kElementIcon, 367, b, kImageHidden | kImageUseTransparency);
       // Cursors as the host numbers them: 2 on the down halves, 1 on the up halves.
       constexpr uint32_t kDown = 2, kUp = 1;

@@ -1,5 +1,7 @@
 // The MD-80 EHSI arc through the recorder: the card within 65 degrees of the nose, the inner ring's
 // range label, TO/FROM and the aircraft symbol at the compass centre (133, 204).
+#include <string>
+
 #include "tests/nd/md80_fixture.h"
 
 namespace vyr::test {
@@ -49,6 +51,31 @@ TEST_F(Md80Arc, FromStationPrintsFromAndVor) {
   expect_text_at(text("FROM"), 133 + 80, 204 - 120);
   expect_text_at(text("VOR"), 133 + 90, 204 - 106);
   EXPECT_EQ(text("TO"), nullptr);
+}
+
+// The station bearing against the course, measured the short way round.
+TEST_F(Md80Arc, ToOrFromTheShortWayRound) {
+  sim_.set_token_raw(49, 1.0);  // a NAV 1 station is received
+  struct Case {
+    double relative, heading, obs;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {355.0, 0.0, 5.0, "TO"},    // station 355, course 005: 10 degrees apart
+      {5.0, 0.0, 355.0, "TO"},    // and the other way round
+      {345.0, 20.0, 350.0, "TO"}, // station 005 (365 less 360) against 350
+      {175.0, 0.0, 5.0, "FROM"},  // 170 degrees apart
+      {90.0, 0.0, 185.0, "FROM"}, // 95 degrees apart
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + " " + std::to_string(c.relative) + "/" + std::to_string(c.obs));
+    nav1_relative_bearing = c.relative;
+    heading_magnetic = c.heading;
+    nav1_obs = c.obs;
+    draw();
+    EXPECT_NE(text(c.shown), nullptr);
+    EXPECT_EQ(text(std::string(c.shown) == "TO" ? "FROM" : "TO"), nullptr);
+  }
 }
 
 TEST_F(Md80Arc, AircraftSymbolAtTheCompassCentre) {
