@@ -76,10 +76,10 @@ TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   int status = run_desk(demo_options(out), log, err);
   ASSERT_EQ(status, 0) << err.str() << log.str();
   EXPECT_EQ(err.str(), "");
-  for (const char* stage : {"DEPARTURES", "ARRIVALS", "takeoff", "top of climb", "cruise on V23", "top of descent",
+  for (const char* stage : {"DEPARTURES", "ARRIVALS", "PERF INIT", "takeoff", "top of climb", "cruise on V23", "top of descent",
                             "on final", "LNAV ends at the last waypoint", "demo: done"})
     EXPECT_NE(log.str().find(stage), std::string::npos) << stage << "\n" << log.str();
-  // The flight took its half hour of simulated time in an eighth of the frames.
+  // The flight took its 25 minutes and more of simulated time in a fraction of the frames.
   const size_t at = log.str().find(" frames (");
   ASSERT_NE(at, std::string::npos);
   const double frames = std::stod(log.str().substr(log.str().rfind("ran ", at) + 4));
@@ -110,7 +110,8 @@ TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   ASSERT_TRUE(read_png(out.path() + "/final_4012.png", cdu));
   EXPECT_GT(count_pixels(cdu, 66, 40, 350, 273, green), 500);
   // The typed pages were snapshotted on the way.
-  for (const char* page : {"cdu_rte.png", "cdu_departures.png", "cdu_arrivals.png", "cdu_legs.png"})
+  for (const char* page : {"cdu_ident.png", "cdu_pos_init.png", "cdu_rte.png", "cdu_departures.png", "cdu_arrivals.png",
+                           "cdu_legs.png", "cdu_perf_init.png"})
     EXPECT_TRUE(fs::exists(out.path() + "/" + page)) << page;
   // The run happened in a copy of the simulator folder; the example stays as it is.
   EXPECT_TRUE(fs::exists(out.path() + "/sim/vyr/vyr.cfg"));
