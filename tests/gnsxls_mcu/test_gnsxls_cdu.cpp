@@ -1621,5 +1621,65 @@ TEST_F(Gnsxls, PlanFuelStatusTripAndTimes) {
   EXPECT_NE(text_at("-----", 380, 320), nullptr);
 }
 
+
+TEST_F(Gnsxls, DatabaseWptShowsWhatItsCandidateHasAndTheDirectionOnlyFromDirect) {
+  struct Case {
+    const char* kind;
+    int32_t return_page;
+    bool freq, direction;
+    const char* type;
+  } cases[] = {{"APT", 1, false, false, "APT"}, {"V", 1, true, false, "VOR"}, {"N", 7, true, true, "NDB"},
+               {"I", 7, true, true, "INT"},     {"X", 1, true, false, ""}};
+  for (const Case& c : cases) {
+    candidate_count = 0;
+    test::set_candidate(1, "FIX1", 47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), c.kind, "116.80");
+    gnsxls_page = 8;
+    gnsxls_return_page = c.return_page;
+    gnsxls_database_wpt_index = gnsxls_database_wpt_shown = 1;
+    clear_gnsxls_line_keys();
+    draw();
+    EXPECT_NE(text_at("DATABASE WPT 1/1", 75, 0), nullptr) << c.kind << "\n" << rec_.dump();
+    EXPECT_NE(text_at("N 47 26.58", 200, 160), nullptr) << c.kind;
+    EXPECT_NE(text_at("W098 05.07", 200, 200), nullptr) << c.kind;
+    EXPECT_NE(text_at(c.type, 300, 120), nullptr) << c.kind;
+    EXPECT_EQ(text_at("116.80", 300, 240) != nullptr, c.freq) << c.kind;
+    EXPECT_EQ(text_at("DIRECTION:", 30, 360) != nullptr, c.direction) << c.kind;
+    if (!c.freq) continue;
+    // 5R: FLYOVER selected, then DIRECTION (from DIRECT only), then nothing.
+    lsk(10);
+    draw();
+    EXPECT_NE(text_at("NO?", 320, 320), nullptr) << c.kind << "\n" << rec_.dump();
+    back();
+    draw();
+    EXPECT_NE(text_at("YES?", 320, 320), nullptr) << c.kind;
+    lsk(10);
+    draw();
+    EXPECT_EQ(gnsxls_line_state[10], c.direction ? 2 : 0) << c.kind;
+    if (c.direction) {
+      EXPECT_NE(text_at("DEFAULT?", 320, 360), nullptr) << c.kind;
+    }
+  }
+}
+
+TEST_F(Gnsxls, HoldingPatternWithoutAHoldShowsDashes) {
+  set_active({"ORIG", "W1", "DEST"});
+  hold_list[1].active_leg = 0;
+  gnsxls_page = 18;
+  draw();
+  EXPECT_NE(text_at("AT ---", 30, 40), nullptr) << rec_.dump();
+  EXPECT_EQ(rec_.find_text("DIRECT ENTRY"), nullptr);
+  EXPECT_NE(text_at("----", 360, 240), nullptr);
+  EXPECT_NE(text_at("----", 360, 280), nullptr);
+  hold_list[1].active_leg = 1;
+  hold_list[1].leg_kind = 2;
+  hold_list[1].leg_minutes = 1.5;
+  hold_list[1].leg_nm = 6.0;
+  gnsxls_hold_leg_kind_shown = 1;
+  draw();
+  EXPECT_NE(text_at("AT W1", 30, 40), nullptr);
+  EXPECT_NE(text_at("(1.5)", 350, 240), nullptr) << "a measured hold shows its time in parentheses\n" << rec_.dump();
+  EXPECT_NE(text_at("(6.0)", 340, 280), nullptr);
+}
+
 }  // namespace
 }  // namespace vyr
