@@ -910,6 +910,15 @@ TEST_F(Gnsxls, InsertionsKeepTwoSpareRows) {
     EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE")
         << "no placeholder is written past index 200 (" << c.last << ")";
   }
+  // A full plan drawn on ACTIVE FPL keeps its spare slot.
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  active_route[kRouteSlots - 1].ident = "SPARE";
+  active_wpt_index = kRouteLastMax - 2;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_active_fpl_page = 1;
+  draw();
+  EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE");
   // The DIRECT key copies a full plan up to index 200 and writes nothing behind it.
   set_active(test::numbered_route(kRouteLastMax + 1));
   mod_route[kRouteSlots - 1].ident = "SPARE";
