@@ -1690,5 +1690,30 @@ TEST_F(Gnsxls, HoldingPatternWithoutAHoldShowsDashes) {
   EXPECT_NE(text_at("(6.0)", 340, 280), nullptr);
 }
 
+
+// Each page function leaves the frame's world transform as the draw entry gave it (the identity),
+// also the NAVIGATION page after its turned wind arrows.
+TEST_F(Gnsxls, EveryPageFunctionLeavesTheWorldTransformAsItFoundIt) {
+  four_leg_route();
+  headwind = 12.7;
+  crosswind = 5.0;
+  gnsxls_nav_subpage = 2;
+  using PageFn = void (*)(DisplayState*, gp::Graphics*);
+  const PageFn pages[] = {gnsxls_flight_plan_page,   gnsxls_direct_page,       gnsxls_database_wpt_page,
+                          gnsxls_navigation_page,    gnsxls_departure_page,    gnsxls_arrival_page,
+                          gnsxls_apch_page,          gnsxls_airway_page,       gnsxls_save_active_fpl_page,
+                          gnsxls_vnav_page,          gnsxls_vnav_data_page,    gnsxls_holding_pattern_page,
+                          gnsxls_plan_page,          gnsxls_pilot_entered_wpt_page, gnsxls_offset_wpt_page};
+  gnsxls_state.pixel_width = 297;
+  gnsxls_state.pixel_height = 240;
+  for (size_t k = 0; k < sizeof pages / sizeof pages[0]; ++k) {
+    gp::Graphics g(surface_.hdc());
+    pages[k](&gnsxls_state, &g);
+    gp::Matrix m;
+    g.GetTransform(&m);
+    EXPECT_TRUE(m.IsIdentity()) << "page function " << k;
+  }
+}
+
 }  // namespace
 }  // namespace vyr
