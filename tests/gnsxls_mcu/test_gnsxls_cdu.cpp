@@ -142,6 +142,16 @@ class Gnsxls : public ::testing::Test {
     return nullptr;
   }
 
+  // DATABASE WPT showing the candidate NEWPT for insertion into the active plan at the cursor.
+  static void show_database_candidate_for_active_fpl(int32_t cursor) {
+    test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
+    gnsxls_fpl_mode = 1;
+    gnsxls_page = 8;
+    gnsxls_return_page = 1;
+    gnsxls_database_wpt_index = 1;
+    mod_wpt_index = cursor;
+  }
+
   // ORIG W1 W2 DEST, flying to W1.
   static void four_leg_route() {
     set_active({"ORIG", "W1", "W2", "DEST"});
@@ -340,12 +350,7 @@ TEST_F(Gnsxls, InsertionFurtherDownKeepsTheActiveLeg) {
   four_leg_route();
   set_active({"ORIG", "W1", "W2", "DEST"});
   active_wpt_index = 2;
-  test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-  gnsxls_fpl_mode = 1;
-  gnsxls_page = 8;
-  gnsxls_return_page = 1;
-  gnsxls_database_wpt_index = 1;
-  mod_wpt_index = 2;
+  show_database_candidate_for_active_fpl(2);
   vnav_target_index = 3;
   press_gnsxls_enter_key();
   EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "NEWPT", "W2", "DEST"}));
@@ -356,12 +361,7 @@ TEST_F(Gnsxls, InsertionFurtherDownKeepsTheActiveLeg) {
 TEST_F(Gnsxls, FullRouteRefusesTheInsertion) {
   set_active(test::numbered_route(kRouteLastMax + 1));
   active_wpt_index = 5;
-  test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-  gnsxls_fpl_mode = 1;
-  gnsxls_page = 8;
-  gnsxls_return_page = 1;
-  gnsxls_database_wpt_index = 1;
-  mod_wpt_index = 3;
+  show_database_candidate_for_active_fpl(3);
   const std::vector<std::string> before = active_idents();
   press_gnsxls_enter_key();
   EXPECT_EQ(active_idents(), before);
@@ -898,12 +898,7 @@ TEST_F(Gnsxls, InsertionsKeepTwoSpareRows) {
     set_active(test::numbered_route(c.last + 1));
     for (int32_t i = c.last + 1; i < kRouteSlots; ++i) active_route[i].ident = "SPARE";
     active_wpt_index = 5;
-    test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-    gnsxls_fpl_mode = 1;
-    gnsxls_page = 8;
-    gnsxls_return_page = 1;
-    gnsxls_database_wpt_index = 1;
-    mod_wpt_index = 3;
+    show_database_candidate_for_active_fpl(3);
     press_gnsxls_enter_key();
     EXPECT_EQ(active_route_last, c.inserted ? c.last + 1 : c.last) << c.last;
     EXPECT_EQ(active_route[3].ident, c.inserted ? "NEWPT" : "W3") << c.last;
