@@ -1162,18 +1162,28 @@ void open_apch_page() {
   }
 }
 
+// The approach list of the runway and transition chosen; its only entry becomes the approach,
+// otherwise the TYPE list opens. True when the approach was taken.
+bool take_single_approach() {
+  build_approach_list(star_legs_runway, approach_transition);
+  const AirportSlot& slot = airport_slots[2];
+  if (std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity) != 1) {
+    gnsxls_line_state[7] = 1;
+    return false;
+  }
+  approach_name = slot.approach_names[1].list_name;
+  return true;
+}
+
+// The runways of the approach and transition chosen, as the open list.
+void open_approach_runways() {
+  build_approach_runway_list(approach_name, approach_transition);
+  gnsxls_line_state[6] = 2;
+}
+
 void enter_apch_page() {
   int32_t* s = gnsxls_line_state;
   const std::string entry = gnsxls_entry_trimmed();
-  const AirportSlot& slot = airport_slots[2];
-  auto one_approach = [&]() {
-    const int32_t n = std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity);
-    return n == 1 ? std::string(slot.approach_names[1].list_name) : std::string();
-  };
-  auto one_transition = [&]() {
-    const int32_t n = std::clamp(slot.approach_transition_count, 0, slot_approach_transition_capacity);
-    return n == 1 ? std::string(slot.approach_transitions[1].text) : std::string();
-  };
   if (s[6] == 1) {
     if (load_airport_slot(entry, 2) == 1) {
       mod_dest_ident = entry;
@@ -1191,71 +1201,37 @@ void enter_apch_page() {
   }
   // A list without an item under the cursor offers nothing: the entry line holds an old text.
   if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) return;
-  if (s[6] == 2) {
-    star_legs_runway = entry;
+  if (s[6] == 2 || s[7] == 1 || s[7] == 2) {
+    // Each pick fills the first choice still missing when its list holds one entry, or opens it.
+    const bool runway_pick = s[6] == 2, approach_pick = s[7] == 1;
     clear_gnsxls_line_keys();
-    if (approach_name != kNone && approach_transition != kNone) {
+    (runway_pick ? star_legs_runway : approach_pick ? approach_name : approach_transition) = entry;
+    const bool runway = star_legs_runway != kNone, approach = approach_name != kNone;
+    const bool transition = approach_transition != kNone;
+    if (runway && approach && transition) {
       find_approach_legs();
-    } else if (approach_name == kNone) {
-      build_approach_list(star_legs_runway, approach_transition);
-      const std::string one = one_approach();
-      if (one.empty()) {
-        s[7] = 1;
+    } else if (runway_pick) {
+      if (!approach) {
+        if (take_single_approach() && transition) find_approach_legs();
       } else {
-        approach_name = one;
-        if (approach_transition != kNone) find_approach_legs();
+        build_approach_transition_list();
+        s[7] = 2;
       }
-    } else {
+    } else if (approach_pick && !transition) {
       build_approach_transition_list();
-      s[7] = 2;
-    }
-    gnsxls_apch_list_page = 1;
-    return;
-  }
-  if (s[7] == 1) {
-    clear_gnsxls_line_keys();
-    approach_name = entry;
-    if (approach_transition != kNone && star_legs_runway != kNone) {
-      find_approach_legs();
-    } else if (approach_transition == kNone) {
-      build_approach_transition_list();
-      const std::string one = one_transition();
-      if (!one.empty()) approach_transition = one;
-      if (!one.empty() && star_legs_runway != kNone) {
-        find_approach_legs();
-      } else {
-        build_approach_runway_list(approach_name, approach_transition);
-        s[6] = 2;
+      const AirportSlot& slot = airport_slots[2];
+      if (std::clamp(slot.approach_transition_count, 0, slot_approach_transition_capacity) == 1) {
+        approach_transition = slot.approach_transitions[1].text;
+      }
+      if (approach_transition != kNone && runway) find_approach_legs();
+      else open_approach_runways();
+    } else if (!approach_pick && !approach) {
+      if (take_single_approach()) {
+        if (runway) find_approach_legs();
+        else open_approach_runways();
       }
     } else {
-      build_approach_runway_list(approach_name, approach_transition);
-      s[6] = 2;
-    }
-    gnsxls_apch_list_page = 1;
-    return;
-  }
-  if (s[7] == 2) {
-    clear_gnsxls_line_keys();
-    approach_transition = entry;
-    if (star_legs_runway != kNone && approach_name != kNone) {
-      find_approach_legs();
-    } else if (approach_name == kNone) {
-      build_approach_list(star_legs_runway, approach_transition);
-      const std::string one = one_approach();
-      if (one.empty()) {
-        s[7] = 1;
-      } else {
-        approach_name = one;
-        if (star_legs_runway == kNone) {
-          build_approach_runway_list(approach_name, approach_transition);
-          s[6] = 2;
-        } else {
-          find_approach_legs();
-        }
-      }
-    } else {
-      build_approach_runway_list(approach_name, approach_transition);
-      s[6] = 2;
+      open_approach_runways();
     }
     gnsxls_apch_list_page = 1;
     return;

@@ -211,10 +211,10 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
   t.text(90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
   edit_in_mod_route = 0;
   const int32_t last = active_route_last;
-  // The "******" row after the last leg, where a new waypoint is typed; a full route has no slot
-  // left behind its last leg beyond the spare one.
+  // The "******" row after the last leg, where a new waypoint is typed; placeholders stay within
+  // the route's 201 legs.
   const int32_t star = last + 1 < 0 ? 0 : last + 1;
-  if (star < kRouteSlots && active_route[star].ident != "******") active_route[star].ident = "******";
+  if (star <= kRouteLastMax && active_route[star].ident != "******") active_route[star].ident = "******";
   if (active_wpt_index != 999) {
     bool fr_drawn = false, to_drawn = false;
     for (int32_t k = 0; k < 6; ++k) {
@@ -619,7 +619,7 @@ void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
          kGnsxlsWhite);
   const int32_t last = mod_route_last;
   const int32_t star = last + 1 < 0 ? 0 : last + 1;
-  if (star < kRouteSlots && mod_route[star].ident != "******") mod_route[star].ident = "******";
+  if (star <= kRouteLastMax && mod_route[star].ident != "******") mod_route[star].ident = "******";
   for (int32_t k = 0; k < 6; ++k) {
     const int32_t idx = first + k;
     if (idx > last + 1 || idx < 0 || idx >= kRouteSlots) continue;

@@ -29,6 +29,7 @@
 #include "frame/config.h"
 #include "frame/aircraft_settings.h"
 #include "guidance/vnav_plan.h"
+#include "guidance/flight_log.h"
 #include "flightplan/approach_lists.h"
 #include "flightplan/messages.h"
 #include "navdb/airway_fixes.h"
@@ -139,6 +140,16 @@ class Gnsxls : public ::testing::Test {
       }
     }
     return nullptr;
+  }
+
+  // DATABASE WPT showing the candidate NEWPT for insertion into the active plan at the cursor.
+  static void show_database_candidate_for_active_fpl(int32_t cursor) {
+    test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
+    gnsxls_fpl_mode = 1;
+    gnsxls_page = 8;
+    gnsxls_return_page = 1;
+    gnsxls_database_wpt_index = 1;
+    mod_wpt_index = cursor;
   }
 
   // ORIG W1 W2 DEST, flying to W1.
@@ -339,12 +350,7 @@ TEST_F(Gnsxls, InsertionFurtherDownKeepsTheActiveLeg) {
   four_leg_route();
   set_active({"ORIG", "W1", "W2", "DEST"});
   active_wpt_index = 2;
-  test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-  gnsxls_fpl_mode = 1;
-  gnsxls_page = 8;
-  gnsxls_return_page = 1;
-  gnsxls_database_wpt_index = 1;
-  mod_wpt_index = 2;
+  show_database_candidate_for_active_fpl(2);
   vnav_target_index = 3;
   press_gnsxls_enter_key();
   EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "NEWPT", "W2", "DEST"}));
@@ -355,12 +361,7 @@ TEST_F(Gnsxls, InsertionFurtherDownKeepsTheActiveLeg) {
 TEST_F(Gnsxls, FullRouteRefusesTheInsertion) {
   set_active(test::numbered_route(kRouteLastMax + 1));
   active_wpt_index = 5;
-  test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-  gnsxls_fpl_mode = 1;
-  gnsxls_page = 8;
-  gnsxls_return_page = 1;
-  gnsxls_database_wpt_index = 1;
-  mod_wpt_index = 3;
+  show_database_candidate_for_active_fpl(3);
   const std::vector<std::string> before = active_idents();
   press_gnsxls_enter_key();
   EXPECT_EQ(active_idents(), before);
@@ -897,18 +898,22 @@ TEST_F(Gnsxls, InsertionsKeepTwoSpareRows) {
     set_active(test::numbered_route(c.last + 1));
     for (int32_t i = c.last + 1; i < kRouteSlots; ++i) active_route[i].ident = "SPARE";
     active_wpt_index = 5;
-    test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-    gnsxls_fpl_mode = 1;
-    gnsxls_page = 8;
-    gnsxls_return_page = 1;
-    gnsxls_database_wpt_index = 1;
-    mod_wpt_index = 3;
+    show_database_candidate_for_active_fpl(3);
     press_gnsxls_enter_key();
     EXPECT_EQ(active_route_last, c.inserted ? c.last + 1 : c.last) << c.last;
     EXPECT_EQ(active_route[3].ident, c.inserted ? "NEWPT" : "W3") << c.last;
     EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE")
         << "no placeholder is written past index 200 (" << c.last << ")";
   }
+  // A full plan drawn on ACTIVE FPL keeps its spare slot.
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  active_route[kRouteSlots - 1].ident = "SPARE";
+  active_wpt_index = kRouteLastMax - 2;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_active_fpl_page = 1;
+  draw();
+  EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE");
   // The DIRECT key copies a full plan up to index 200 and writes nothing behind it.
   set_active(test::numbered_route(kRouteLastMax + 1));
   mod_route[kRouteSlots - 1].ident = "SPARE";
@@ -1469,6 +1474,239 @@ TEST_F(Gnsxls, TransitionListMarkersFollowTheItemsDrawn) {
       EXPECT_EQ(text_at(glyph, left ? 0.0f : 460.0f, kY[left ? key : key - 5]) != nullptr, want)
           << "page " << c.page << " items " << c.items << " key " << key << "\n" << rec_.dump();
     }
+  }
+}
+
+
+TEST_F(Gnsxls, NavigationRowsWithoutAndWithAnActiveWaypoint) {
+  gnsxls_page = 9;
+  gnsxls_nav_subpage = 1;
+  active_route_last = -1;
+  active_wpt_index = 999;
+  ground_speed = 300.0;
+  draw();
+  const struct {
+    const char* text;
+    float x, y;
+  } empty_rows[] = {{"NAVIGATION   1/4", 90, 0}, {"FR", 30, 40},  {"------", 90, 40},  {"-----", 360, 40},
+                    {"TO", 30, 80},               {"------", 90, 80}, {"-----", 360, 80}, {"-------", 320, 160},
+                    {"-------", 320, 200},        {"---", 400, 240}};
+  for (const auto& r : empty_rows) EXPECT_NE(text_at(r.text, r.x, r.y), nullptr) << r.text << "\n" << rec_.dump();
+  EXPECT_EQ(rec_.find_text("NX"), nullptr);
+  // 60 kt shows no speed, 61 kt does.
+  four_leg_route();
+  for (const auto& [gs, text] : {std::pair{60.0, "---"}, std::pair{61.0, " 61"}}) {
+    ground_speed = gs;
+    draw();
+    EXPECT_NE(text_at(text, 400, 280), nullptr) << gs << "\n" << rec_.dump();
+  }
+  // The variation: east shown for a negative value, the whole degrees without sign.
+  gnsxls_nav_subpage = 3;
+  for (const auto& [var, text] : {std::pair{-7.6, "E   7"}, std::pair{0.4, "W   0"}}) {
+    magnetic_variation = var;
+    draw();
+    EXPECT_NE(text_at(text, 360, 200), nullptr) << var << "\n" << rec_.dump();
+  }
+}
+
+TEST_F(Gnsxls, NavigationWindArrowsAndTheTimeFieldChoice) {
+  four_leg_route();
+  gnsxls_page = 9;
+  gnsxls_nav_subpage = 2;
+  headwind = 12.7;
+  crosswind = -3.2;
+  draw();
+  EXPECT_NE(text_at(" 12", 170, 160), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("  3", 370, 160), nullptr);
+  std::vector<const gp::DrawRecord*> arrows;
+  for (const auto& r : rec_.records) {
+    if (r.kind == gp::RecordKind::DrawLines) arrows.push_back(&r);
+  }
+  ASSERT_EQ(arrows.size(), 2u) << rec_.dump();
+  // Head wind: head down at (160, 187); cross wind from the left: head right at (390, 176).
+  EXPECT_NEAR(arrows[0]->transform[0], -1.0, 1e-6);
+  EXPECT_NEAR(arrows[0]->transform[4], 160.0, 1e-4);
+  EXPECT_NEAR(arrows[0]->transform[5], 187.0, 1e-4);
+  EXPECT_NEAR(arrows[1]->transform[0], 0.0, 1e-6);
+  EXPECT_NEAR(arrows[1]->transform[4], 390.0, 1e-4);
+  EXPECT_NEAR(arrows[1]->transform[5], 176.0, 1e-4);
+  crosswind = -0.4;
+  draw();
+  EXPECT_NE(text_at("---", 370, 160), nullptr);
+  size_t lines = 0;
+  for (const auto& r : rec_.records) lines += r.kind == gp::RecordKind::DrawLines;
+  EXPECT_EQ(lines, 1u) << "no arrow for a cross wind below one knot";
+  // 2R twice: unselected; 2R and BACK: "ALT?", BACK again "ETA?"; ENTER changes nothing.
+  gnsxls_nav_subpage = 1;
+  lsk(7);
+  draw();
+  lsk(7);
+  draw();
+  EXPECT_EQ(gnsxls_line_state[7], 0);
+  lsk(7);
+  draw();
+  back();
+  draw();
+  EXPECT_NE(text_at("ALT?", 360, 80), nullptr) << rec_.dump();
+  back();
+  draw();
+  EXPECT_NE(text_at("ETA?", 360, 80), nullptr);
+  const auto route = active_idents();
+  enter();
+  EXPECT_EQ(active_idents(), route);
+  EXPECT_EQ(gnsxls_page, 9);
+}
+
+TEST_F(Gnsxls, VnavListsTheLegsOverItsSubPages) {
+  set_active(test::numbered_route(11));
+  active_wpt_index = 1;
+  toc_passed = tod_passed = 0;
+  cruise_altitude = 24000;
+  // Top of climb and of descent far away: no marker row among the legs.
+  toc_lat = -40.0;
+  toc_lon = 100.0;
+  tod_dist_from_destination = 1.0e6;
+  aircraft_lat = active_route[0].lat;
+  aircraft_lon = active_route[0].lon;
+  gnsxls_page = 15;
+  gnsxls_vnav_subpage = 2;
+  draw();
+  EXPECT_EQ(gnsxls_vnav_pages, 3) << "12 rows: legs 1..10, TOC and TOD";
+  EXPECT_NE(text_at("VNAV   2/3", 90, 0), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("W1", 30, 80), nullptr) << "sub-page 2 starts at leg 1";
+  gnsxls_vnav_subpage = 3;
+  draw();
+  EXPECT_NE(text_at("W6", 30, 80), nullptr) << "sub-page 3 starts at leg 6\n" << rec_.dump();
+  // Sub-page 1 without an active waypoint.
+  active_wpt_index = 999;
+  gnsxls_vnav_subpage = 1;
+  vertical_speed = -1500.0;
+  draw();
+  EXPECT_NE(text_at("INVALID", 30, 40), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("TO ------", 30, 80), nullptr);
+  EXPECT_NE(text_at("ACTUAL   FPM DN", 30, 240), nullptr);
+  EXPECT_NE(text_at("1500", 400, 240), nullptr);
+  EXPECT_EQ(rec_.find_text("REQUIRED FPM    "), nullptr);
+}
+
+TEST_F(Gnsxls, PlanFuelStatusTripAndTimes) {
+  four_leg_route();
+  sim_.fm.fuel_gallons = 10000.0 / sim_.fm.fuel_weight_per_gallon;
+  sim_.fm.fuel_flow_per_engine = 1250.0;
+  ground_speed = 400.0;
+  fuel_reserve = 2000.0;
+  weight_unit = "LBS";
+  gnsxls_page = 19;
+  gnsxls_plan_subpage = 1;
+  draw();
+  EXPECT_NE(text_at("04:00", 360, 280), nullptr) << rec_.dump();
+  EXPECT_NE(text_at(" 1600", 360, 320), nullptr);
+  EXPECT_NE(text_at("   6", 380, 360), nullptr);
+  weight_unit = "KGS";
+  draw();
+  EXPECT_NE(text_at("   907", 340, 120), nullptr) << rec_.dump();
+  lsk(7);
+  draw();
+  EXPECT_EQ(gnsxls_entry, "   907");
+  enter();
+  EXPECT_NEAR(fuel_reserve, 2000.0, 1.1) << "the reserve kept within the entry's rounding";
+  // The flight time runs from the takeoff to the present zulu time, over midnight too.
+  gnsxls_plan_subpage = 5;
+  takeoff_time_text = "23:40";
+  takeoff_zulu_hour = 23.0;
+  takeoff_zulu_minute = 40.0;
+  zulu_hour = 0.0;
+  zulu_minute = 25.0;
+  draw();
+  EXPECT_NE(text_at("00:45", 380, 320), nullptr) << rec_.dump();
+  takeoff_time_text.clear();
+  draw();
+  EXPECT_EQ(takeoff_time_text, "-----");
+  EXPECT_NE(text_at("-----", 380, 320), nullptr);
+}
+
+
+TEST_F(Gnsxls, DatabaseWptShowsWhatItsCandidateHasAndTheDirectionOnlyFromDirect) {
+  struct Case {
+    const char* kind;
+    int32_t return_page;
+    bool freq, direction;
+    const char* type;
+  } cases[] = {{"APT", 1, false, false, "APT"}, {"V", 1, true, false, "VOR"}, {"N", 7, true, true, "NDB"},
+               {"I", 7, true, true, "INT"},     {"X", 1, true, false, ""}};
+  for (const Case& c : cases) {
+    candidate_count = 0;
+    test::set_candidate(1, "FIX1", 47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), c.kind, "116.80");
+    gnsxls_page = 8;
+    gnsxls_return_page = c.return_page;
+    gnsxls_database_wpt_index = gnsxls_database_wpt_shown = 1;
+    clear_gnsxls_line_keys();
+    draw();
+    EXPECT_NE(text_at("DATABASE WPT 1/1", 75, 0), nullptr) << c.kind << "\n" << rec_.dump();
+    EXPECT_NE(text_at("N 47 26.58", 200, 160), nullptr) << c.kind;
+    EXPECT_NE(text_at("W098 05.07", 200, 200), nullptr) << c.kind;
+    EXPECT_NE(text_at(c.type, 300, 120), nullptr) << c.kind;
+    EXPECT_EQ(text_at("116.80", 300, 240) != nullptr, c.freq) << c.kind;
+    EXPECT_EQ(text_at("DIRECTION:", 30, 360) != nullptr, c.direction) << c.kind;
+    if (!c.freq) continue;
+    // 5R: FLYOVER selected, then DIRECTION (from DIRECT only), then nothing.
+    lsk(10);
+    draw();
+    EXPECT_NE(text_at("NO?", 320, 320), nullptr) << c.kind << "\n" << rec_.dump();
+    back();
+    draw();
+    EXPECT_NE(text_at("YES?", 320, 320), nullptr) << c.kind;
+    lsk(10);
+    draw();
+    EXPECT_EQ(gnsxls_line_state[10], c.direction ? 2 : 0) << c.kind;
+    if (c.direction) {
+      EXPECT_NE(text_at("DEFAULT?", 320, 360), nullptr) << c.kind;
+    }
+  }
+}
+
+TEST_F(Gnsxls, HoldingPatternWithoutAHoldShowsDashes) {
+  set_active({"ORIG", "W1", "DEST"});
+  hold_list[1].active_leg = 0;
+  gnsxls_page = 18;
+  draw();
+  EXPECT_NE(text_at("AT ---", 30, 40), nullptr) << rec_.dump();
+  EXPECT_EQ(rec_.find_text("DIRECT ENTRY"), nullptr);
+  EXPECT_NE(text_at("----", 360, 240), nullptr);
+  EXPECT_NE(text_at("----", 360, 280), nullptr);
+  hold_list[1].active_leg = 1;
+  hold_list[1].leg_kind = 2;
+  hold_list[1].leg_minutes = 1.5;
+  hold_list[1].leg_nm = 6.0;
+  gnsxls_hold_leg_kind_shown = 1;
+  draw();
+  EXPECT_NE(text_at("AT W1", 30, 40), nullptr);
+  EXPECT_NE(text_at("(1.5)", 350, 240), nullptr) << "a measured hold shows its time in parentheses\n" << rec_.dump();
+  EXPECT_NE(text_at("(6.0)", 340, 280), nullptr);
+}
+
+
+// Each page function leaves the frame's world transform as the draw entry gave it (the identity),
+// also the NAVIGATION page after its turned wind arrows.
+TEST_F(Gnsxls, EveryPageFunctionLeavesTheWorldTransformAsItFoundIt) {
+  four_leg_route();
+  headwind = 12.7;
+  crosswind = 5.0;
+  gnsxls_nav_subpage = 2;
+  using PageFn = void (*)(DisplayState*, gp::Graphics*);
+  const PageFn pages[] = {gnsxls_flight_plan_page,   gnsxls_direct_page,       gnsxls_database_wpt_page,
+                          gnsxls_navigation_page,    gnsxls_departure_page,    gnsxls_arrival_page,
+                          gnsxls_apch_page,          gnsxls_airway_page,       gnsxls_save_active_fpl_page,
+                          gnsxls_vnav_page,          gnsxls_vnav_data_page,    gnsxls_holding_pattern_page,
+                          gnsxls_plan_page,          gnsxls_pilot_entered_wpt_page, gnsxls_offset_wpt_page};
+  gnsxls_state.pixel_width = 297;
+  gnsxls_state.pixel_height = 240;
+  for (size_t k = 0; k < sizeof pages / sizeof pages[0]; ++k) {
+    gp::Graphics g(surface_.hdc());
+    pages[k](&gnsxls_state, &g);
+    gp::Matrix m;
+    g.GetTransform(&m);
+    EXPECT_TRUE(m.IsIdentity()) << "page function " << k;
   }
 }
 

@@ -74,6 +74,13 @@ struct GnsxlsPanel {
          runner.load(linked_gauge_module(), panel, error);
     why = error.message();
   }
+  // The aircraft placed, then the panel started.
+  void start_at(double lat, double lon, double heading_true = 200.0) {
+    sim.fm.latitude = lat;
+    sim.fm.longitude = lon;
+    sim.fm.heading_true = heading_true;
+    start();
+  }
   void start() {
     runner.start();
     sim.set_token_raw(773, 1.0);  // avionics powered
@@ -216,10 +223,7 @@ std::vector<std::string> idents(const vyr::RouteLeg* legs, int32_t last) {
 TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
   GnsxlsPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.fm.latitude = 47.40;
-  p.sim.fm.longitude = -122.30;
-  p.sim.fm.heading_true = 200.0;
-  p.start();
+  p.start_at(47.40, -122.30);
   // The FLIGHT PLAN LIST: a new plan is the catalogue's last entry, on the 2R..5R rows.
   p.press("FPL");
   p.press("FPL");
@@ -345,10 +349,7 @@ void activate_stored_plan(GnsxlsPanel& p) {
 TEST(GnsxlsDesk, ApproachHoldVnavAndSaveOnTheActivePlan) {
   GnsxlsPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.fm.latitude = 47.40;
-  p.sim.fm.longitude = -122.30;
-  p.sim.fm.heading_true = 200.0;
-  p.start();
+  p.start_at(47.40, -122.30);
   activate_stored_plan(p);
   // APPROACH? opens APCH with the arrival airport's runways listed.
   p.press("5L");
@@ -475,9 +476,7 @@ TEST(GnsxlsDesk, ApproachHoldVnavAndSaveOnTheActivePlan) {
 TEST(GnsxlsDesk, DepartureAndArrivalChosenOnTheActivePlan) {
   GnsxlsPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.fm.latitude = 47.45;
-  p.sim.fm.longitude = -122.31;
-  p.start();
+  p.start_at(47.45, -122.31);
   activate_stored_plan(p);
   // DEPART? opens DEPARTURE on the SID list of the origin.
   p.press("4L");
