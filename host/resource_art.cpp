@@ -284,10 +284,6 @@ Picture paint_resource_art(const ResourceArt& art) {
           fill_rect(p, w - 1 - k, k, 1, h - 2 * k, dark);
         }
       }
-      for (const auto& r : art.windows) {
-        fill_rect(p, r.x - 2, r.y - 2, r.w + 4, r.h + 4, dark);
-        fill_rect(p, r.x, r.y, r.w, r.h, 0xFF000000u);
-      }
       for (const auto& r : art.keys) {
         // A click area over a screen (the one that opens a popup) is not a key of the bezel.
         const bool on_screen = std::any_of(art.windows.begin(), art.windows.end(), [&](const ArtRect& s) {
@@ -296,6 +292,12 @@ Picture paint_resource_art(const ResourceArt& art) {
         if (on_screen) continue;
         if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
         outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
+      }
+      // The screens last: a click area over a screen is no key, and a transparent screen would
+      // show a key box through the page text.
+      for (const auto& r : art.windows) {
+        fill_rect(p, r.x - 2, r.y - 2, r.w + 4, r.h + 4, dark);
+        fill_rect(p, r.x, r.y, r.w, r.h, 0xFF000000u);
       }
       break;
     }
