@@ -71,6 +71,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     }
     DeskSim sim;
     PanelRunner runner(sim);
+    runner.record_events(false);
     runner.set_resources_folder(root + "/resources");
     if (!runner.load(linked_gauge_module(), panel, error)) {
       state.SkipWithError(error.message().c_str());
@@ -104,7 +105,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     for (auto& [header, t] : timed) t.seconds = 0.0;
 
     const double begin = sim.simulated_seconds;
-    double simulated = 0.0, wall = 0.0, rss_5 = 0.0;
+    double simulated = 0.0, wall = 0.0, rss_5 = 0.0, rss_30 = 0.0;
     uint64_t frames = 0;
     while (simulated < 3600.0) {
       const auto start = Clock::now();
@@ -113,6 +114,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
       ++frames;
       simulated = sim.simulated_seconds - begin;
       if (rss_5 == 0.0 && simulated >= 300.0) rss_5 = resident_mb();
+      if (rss_30 == 0.0 && simulated >= 1800.0) rss_30 = resident_mb();
     }
     const double rss_60 = resident_mb();
     runner.stop();
@@ -130,6 +132,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     state.counters["frame_ms"] = 1e3 * wall / frames;
     state.counters["gauge_us_per_frame"] = 1e6 * wall / frames / static_cast<double>(timed.size());
     state.counters["rss_mb_5min"] = rss_5;
+    state.counters["rss_mb_30min"] = rss_30;
     state.counters["rss_mb_60min"] = rss_60;
     fs::current_path(saved);
     fs::remove_all(work);

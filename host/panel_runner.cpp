@@ -167,7 +167,7 @@ bool PanelRunner::load(const GaugeModule& module, const PanelFile& panel, FileEr
 void PanelRunner::send(int index, uint32_t event) {
   GaugeInstance& g = *instances_[static_cast<size_t>(index)];
   // The log serves tests of the order; a long run keeps only its beginning.
-  if (sent_.size() < kMaxSentEvents) sent_.push_back({index, event});
+  if (record_events_ && sent_.size() < kMaxSentEvents) sent_.push_back({index, event});
   if (g.header.gauge_callback != nullptr) g.header.gauge_callback(&g.header, event, 0);
 }
 

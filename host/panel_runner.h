@@ -114,6 +114,9 @@ class PanelRunner {
   // The events sent so far (the first kMaxSentEvents of them).
   static constexpr size_t kMaxSentEvents = 200000;
   const std::vector<SentEvent>& sent_events() const { return sent_; }
+  // Whether events are recorded (on by default; a long run turns it off so that the log does not
+  // count in its memory).
+  void record_events(bool on) { record_events_ = on; }
   const GaugeModule& module() const { return module_; }
   DeskSim& sim() { return sim_; }
   uint64_t frame_count() const { return frame_count_; }
@@ -133,6 +136,7 @@ class PanelRunner {
   std::map<BitmapKey, ResourceArt> art_;
   std::map<BitmapKey, Picture> bitmaps_;
   bool started_ = false;
+  bool record_events_ = true;
   uint64_t frame_count_ = 0;
 };
 

@@ -201,6 +201,14 @@ TEST_F(Runner, StartUpFramesAndStopInTheHostsOrder) {
   EXPECT_EQ(sim.tick_count(), 3u);
   EXPECT_EQ(g_calls.size(), 12u);
   EXPECT_EQ(calls().back(), P("SCREEN/WN", 10));
+  // With recording off the gauges still get their events; the log stays where it was.
+  const size_t logged = runner.sent_events().size();
+  runner.record_events(false);
+  g_calls.clear();
+  runner.frame();
+  EXPECT_EQ(g_calls.size(), 6u);
+  EXPECT_EQ(runner.sent_events().size(), logged);
+  runner.record_events(true);
 
   g_calls.clear();
   runner.stop();
