@@ -475,10 +475,10 @@ constexpr uint32_t kSurfaceFlags = kImageUseBright | kImageCreateDibSection;  //
 
 const DisplayGeometry kDisplayGeometry[] = {
     {"MCU", 500, {0, 0, 501, 386}, 0, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
-    {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
+    {"MCU_LM", 500, {0, 0, 501, 386}, kImageUseLuminous, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"P1000_MFD", 300, {0, 0, 326, 433}, 0, 301, {28, 33, 272, 314}, {102, 147, 100, 100}},
     {"GNSXLS", 400, {0, 0, 400, 300}, 0, 401, {40, 30, 320, 160}, {150, 60, 100, 100}},
-    {"GNSXLS_LM", 400, {0, 0, 400, 300}, kImageNoStretch, 401, {40, 30, 320, 160}, {0, 0, 0, 0}},
+    {"GNSXLS_LM", 400, {0, 0, 400, 300}, kImageUseLuminous, 401, {40, 30, 320, 160}, {0, 0, 0, 0}},
     {"EFS50_EADI", 280, {0, 0, 384, 371}, kImageUseTransparency, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EHSI", 282, {0, 0, 384, 371}, 0, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EADI_NB", 278, {0, 0, 280, 262}, kImageUseTransparency, 278, {0, 0, 280, 262}, {130, 130, 100, 100}},
@@ -510,11 +510,12 @@ struct PanelGeometry {
   const char* name;
   uint32_t resource;
   Box background;
+  uint32_t background_flags = 0;
 };
 
 const PanelGeometry kPanelGeometry[] = {
     {"P1000_MFD_CNTR", 302, {0, 0, 605, 234}},     {"P1000_MFD_NB_CNTR", 303, {0, 0, 326, 72}},
-    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}},
+    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}, kImageUseLuminous},
     {"VNAV", 700, {0, 0, 49, 49}},                 {"LNAV", 702, {0, 0, 49, 49}},
     {"QV_B737_EFIS_CNTR", 324, {0, 0, 313, 212}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 313, 212}},
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
@@ -584,7 +585,7 @@ void build_layout(int index) {
   }
   for (const PanelGeometry& g : kPanelGeometry) {
     if (name != g.name) continue;
-    l.add_element(kElementStaticImage, g.resource, g.background, 0);
+    l.add_element(kElementStaticImage, g.resource, g.background, g.background_flags);
     if (name == "P1000_MFD_CNTR") {
       add_p1000_panel_keys(l);
     } else if (name == "P1000_MFD_NB_CNTR") {

@@ -54,7 +54,7 @@ constexpr uint32_t kImageUseTransparency = 0x00000001;
 constexpr uint32_t kImageUseErase = 0x00000002;
 constexpr uint32_t kImageUseBright = 0x00000004;
 constexpr uint32_t kImageCreateDibSection = 0x00000020;  // the element is a drawing surface
-constexpr uint32_t kImageNoStretch = 0x00004000;         // MCU_LM's background
+constexpr uint32_t kImageUseLuminous = 0x00004000;       // lit at night: the "_LM" gauges' backgrounds
 constexpr uint32_t kImageHidden = 0x40000000;            // not shown
 constexpr uint32_t kImageOnScreen = 0x80000000;          // host: the shown picture is current
 
