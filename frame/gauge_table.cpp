@@ -552,6 +552,17 @@ void build_layout(int index) {
     if (name != g.name) continue;
     l.add_element(kElementStaticImage, g.background_resource, g.background, g.background_flags);
     l.add_element(kElementStaticImage, g.surface_resource, g.surface, kSurfaceFlags);
+    if (name == "EFS50_EADI") {
+      // The inclinometer ball in the bezel's tube: across by the turn coordinator's ball, up a
+      // little as it leaves the centre.
+      if (ElementHeader* ball = l.add_element(kElementSlider, 406, {185, 335, 14, 18},
+                                              kImageUseTransparency | kImageUseErase)) {
+        ball->slider_x_variable = 69;
+        ball->slider_x_scale = 0.28;
+        ball->slider_y_callback = efs50_inclinometer_offset;
+        ball->slider_y_scale = -1.0;
+      }
+    }
     if (name == "SMITHS_FMS" || name == "SMITHS_FMS_BR") {
       // EXEC and message lights, hidden until their conditions hold.
       l.add_element(kElementIcon, 316, {314, 336, 50, 36}, kImageHidden | kImageUseTransparency);
