@@ -43,20 +43,31 @@ int horizon_row(const vyr::gdiplus::PixelSurface& s, int x, int y0, int y1, uint
   return -1;
 }
 
-TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
+// A panel of the module's gauges on the desk, in a copy of the example simulator folder.
+struct DeskPanel {
+  explicit DeskPanel(const char* text) {
+    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+    FileError error;
+    ok = parse_panel_text(text, "panel.cfg", panel, error) && runner.load(linked_gauge_module(), panel, error);
+    why = error.message();
+  }
   vyr::test::TempSim tmp;
-  std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
   DeskSim sim;
   PanelRunner runner{sim};
   PanelFile panel;
-  FileError error;
-  ASSERT_TRUE(parse_panel_text("[Window00]\n"
-                               "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
-                               "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
-                               "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n",
-                               "panel.cfg", panel, error) &&
-              runner.load(linked_gauge_module(), panel, error))
-      << error.message();
+  bool ok = false;
+  std::string why;
+};
+
+TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
+  DeskPanel desk(
+      "[Window00]\n"
+      "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
+      "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
+      "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n");
+  ASSERT_TRUE(desk.ok) << desk.why;
+  DeskSim& sim = desk.sim;
+  PanelRunner& runner = desk.runner;
   runner.start();
   // A climb at 1500 ft/min with the heading bug 90 degrees to the right.
   sim.fm.on_ground = false;
@@ -105,15 +116,10 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
 // The EFS 50 EADI's inclinometer ball on the desk: the host moves it across by the turn
 // coordinator's ball and a little up as it leaves the centre, and shows it there.
 TEST(DeskAttitude, TheInclinometerBallFollowsTheTurnCoordinator) {
-  vyr::test::TempSim tmp;
-  std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
-  DeskSim sim;
-  PanelRunner runner{sim};
-  PanelFile panel;
-  FileError error;
-  ASSERT_TRUE(parse_panel_text("[Window00]\ngauge00=vyr1!EFS50_EADI, 0, 0\n", "panel.cfg", panel, error) &&
-              runner.load(linked_gauge_module(), panel, error))
-      << error.message();
+  DeskPanel desk("[Window00]\ngauge00=vyr1!EFS50_EADI, 0, 0\n");
+  ASSERT_TRUE(desk.ok) << desk.why;
+  DeskSim& sim = desk.sim;
+  PanelRunner& runner = desk.runner;
   runner.start();
   const auto ball_centre_x = [&](double ball) {
     sim.set_token_raw(69, ball);
