@@ -478,12 +478,12 @@ constexpr uint32_t kSurfaceFlags = kImageUseBright | kImageCreateDibSection;  //
 
 const DisplayGeometry kDisplayGeometry[] = {
     {"MCU", 500, {0, 0, 501, 386}, 0, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
-    {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
+    {"MCU_LM", 500, {0, 0, 501, 386}, kImageUseLuminous, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"P1000_MFD", 300, {0, 0, 326, 433}, 0, 301, {28, 33, 272, 314}, {102, 147, 100, 100}},
     // The GNSXLS bezel holds all its keys; the screen between the line keys is 0.6 of the 495 x 400
     // page grid, one scale in x and y.
     {"GNSXLS", 400, {0, 0, 540, 432}, 0, 401, {88, 50, 297, 240}, {190, 101, 80, 80}},
-    {"GNSXLS_LM", 400, {0, 0, 540, 432}, kImageNoStretch, 401, {88, 50, 297, 240}, {0, 0, 0, 0}},
+    {"GNSXLS_LM", 400, {0, 0, 540, 432}, kImageUseLuminous, 401, {88, 50, 297, 240}, {0, 0, 0, 0}},
     {"EFS50_EADI", 280, {0, 0, 384, 371}, kImageUseTransparency, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EHSI", 282, {0, 0, 384, 371}, 0, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EADI_NB", 278, {0, 0, 280, 262}, kImageUseTransparency, 278, {0, 0, 280, 262}, {130, 130, 100, 100}},
@@ -515,11 +515,12 @@ struct PanelGeometry {
   const char* name;
   uint32_t resource;
   Box background;
+  uint32_t background_flags = 0;
 };
 
 const PanelGeometry kPanelGeometry[] = {
     {"P1000_MFD_CNTR", 302, {0, 0, 605, 234}},     {"P1000_MFD_NB_CNTR", 303, {0, 0, 326, 72}},
-    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}},
+    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}, kImageUseLuminous},
     {"VNAV", 700, {0, 0, 49, 49}},                 {"LNAV", 702, {0, 0, 49, 49}},
     {"QV_B737_EFIS_CNTR", 324, {0, 0, 313, 212}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 313, 212}},
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
@@ -557,6 +558,17 @@ void build_layout(int index) {
     if (name != g.name) continue;
     l.add_element(kElementStaticImage, g.background_resource, g.background, g.background_flags);
     l.add_element(kElementStaticImage, g.surface_resource, g.surface, kSurfaceFlags);
+    if (name == "EFS50_EADI") {
+      // The inclinometer ball in the bezel's tube: across by the turn coordinator's ball, up a
+      // little as it leaves the centre.
+      if (ElementHeader* ball = l.add_element(kElementSlider, 406, {185, 335, 14, 18},
+                                              kImageUseTransparency | kImageUseErase)) {
+        ball->slider_x_variable = 69;
+        ball->slider_x_scale = 0.28;
+        ball->slider_y_callback = efs50_inclinometer_offset;
+        ball->slider_y_scale = -1.0;
+      }
+    }
     if (name == "SMITHS_FMS" || name == "SMITHS_FMS_BR") {
       // EXEC and message lights, hidden until their conditions hold.
       l.add_element(kElementIcon, 316, {314, 336, 50, 36}, kImageHidden | kImageUseTransparency);
@@ -590,7 +602,7 @@ void build_layout(int index) {
   }
   for (const PanelGeometry& g : kPanelGeometry) {
     if (name != g.name) continue;
-    l.add_element(kElementStaticImage, g.resource, g.background, 0);
+    l.add_element(kElementStaticImage, g.resource, g.background, g.background_flags);
     if (name == "P1000_MFD_CNTR") {
       add_p1000_panel_keys(l);
     } else if (name == "P1000_MFD_NB_CNTR") {

@@ -4,6 +4,7 @@
 // EFS 50 EADI, each at its real size.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "frame/module_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
+#include "host/resource_art.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -41,20 +43,31 @@ int horizon_row(const vyr::gdiplus::PixelSurface& s, int x, int y0, int y1, uint
   return -1;
 }
 
-TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
+// A panel of the module's gauges on the desk, in a copy of the example simulator folder.
+struct DeskPanel {
+  explicit DeskPanel(const char* text) {
+    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+    FileError error;
+    ok = parse_panel_text(text, "panel.cfg", panel, error) && runner.load(linked_gauge_module(), panel, error);
+    why = error.message();
+  }
   vyr::test::TempSim tmp;
-  std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
   DeskSim sim;
   PanelRunner runner{sim};
   PanelFile panel;
-  FileError error;
-  ASSERT_TRUE(parse_panel_text("[Window00]\n"
-                               "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
-                               "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
-                               "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n",
-                               "panel.cfg", panel, error) &&
-              runner.load(linked_gauge_module(), panel, error))
-      << error.message();
+  bool ok = false;
+  std::string why;
+};
+
+TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
+  DeskPanel desk(
+      "[Window00]\n"
+      "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
+      "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
+      "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n");
+  ASSERT_TRUE(desk.ok) << desk.why;
+  DeskSim& sim = desk.sim;
+  PanelRunner& runner = desk.runner;
   runner.start();
   // A climb at 1500 ft/min with the heading bug 90 degrees to the right.
   sim.fm.on_ground = false;
@@ -97,6 +110,50 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
     EXPECT_LT(right, left - 5) << "the horizon's right end should stand higher (right wing down)";
     EXPECT_GT((left + right) / 2.0, cy + 2.0) << "the horizon should lie below the centre (nose up)";
   }
+  runner.stop();
+}
+
+// The EFS 50 EADI's inclinometer ball on the desk: the host moves it across by the turn
+// coordinator's ball and a little up as it leaves the centre, and shows it there.
+TEST(DeskAttitude, TheInclinometerBallFollowsTheTurnCoordinator) {
+  DeskPanel desk("[Window00]\ngauge00=vyr1!EFS50_EADI, 0, 0\n");
+  ASSERT_TRUE(desk.ok) << desk.why;
+  DeskSim& sim = desk.sim;
+  PanelRunner& runner = desk.runner;
+  runner.start();
+  const auto ball_centre_x = [&](double ball) {
+    sim.set_token_raw(69, ball);
+    runner.frames(1);
+    const GaugeInstance& g = *runner.instances()[0];
+    const vyr::ElementHeader* slider = nullptr;
+    for (const auto& e : g.elements)
+      if (e->element_type == vyr::kElementSlider) slider = e.get();
+    EXPECT_NE(slider, nullptr);
+    if (slider == nullptr) return -1.0;
+    EXPECT_NEAR(slider->slider_dx, 0.28 * ball, 1e-9);
+    EXPECT_NEAR(slider->slider_dy, -0.025 * std::fabs(ball), 1e-9);
+    // Where the ball's black shows in the tube's row on the host's picture.
+    const std::string path = std::string(VYR_BINARY_DIR) + "/attitude_cards/efs50_eadi_ball_" +
+                             std::to_string(static_cast<int>(ball)) + ".png";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string why;
+    EXPECT_TRUE(runner.snapshot({"EFS50_EADI", 1, false, 0}, path, why)) << why;
+    Picture shot;
+    EXPECT_TRUE(read_png(path, shot));
+    double sum = 0.0;
+    int n = 0;
+    for (int x = 150; x < 240; ++x) {
+      const uint32_t p = shot.at(x, 347);
+      if ((p >> 24) == 0xFF && (p & 0xFFFFFFu) == 0x0A0A0Au) sum += x, ++n;
+    }
+    return n > 0 ? sum / n : -1.0;
+  };
+  const double centre = ball_centre_x(0.0);
+  const double right = ball_centre_x(40.0);
+  const double left = ball_centre_x(-40.0);
+  EXPECT_NEAR(centre, 185 + 7, 1.0);
+  EXPECT_NEAR(right - centre, 11.0, 1.0);  // 0.28 x 40, whole pixels
+  EXPECT_NEAR(centre - left, 11.0, 1.0);
   runner.stop();
 }
 

@@ -612,6 +612,28 @@ TEST_F(Gnsxls, PlanListRowsAndStaleSelections) {
   EXPECT_EQ(gnsxls_line_state[8], 0);
 }
 
+// A listed plan whose file has gone: ENTER changes nothing and the list says so.
+TEST_F(Gnsxls, APlanThatCannotBeReadIsReportedAndChangesNothing) {
+  fill_catalogue(2);  // P1.RTE and P2.RTE are not in the folder
+  test::set_mod({"KSEA", "W1", "KPDX"});
+  const uint32_t state = route_state;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 0;
+  gnsxls_plan_list_page = 1;
+  draw();
+  lsk(7);  // 2R: entry 1
+  draw();
+  enter();
+  draw();
+  EXPECT_EQ(edit_in_mod_route, 0u);
+  EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"KSEA", "W1", "KPDX"}));
+  EXPECT_EQ(route_state, state);
+  EXPECT_EQ(gnsxls_page, 1);
+  draw();
+  EXPECT_NE(text_at("Unable to load FP", 45, 40), nullptr) << rec_.dump();
+}
+
 TEST_F(Gnsxls, NextFplStartsAnEmptyPlanWithItsFieldOpen) {
   fill_catalogue(2);
   const int32_t active_last_before = active_route_last;
