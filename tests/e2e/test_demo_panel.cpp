@@ -64,6 +64,24 @@ TEST(DemoPanel, EveryWindowShownInTurnDrawsEachOfItsGauges) {
     runner.set_resources_folder(source("resources"));
     FileError error;
     ASSERT_TRUE(runner.load(linked_gauge_module(), demo_panel(), error)) << error.message();
+    // A pilot's arrangement: in each window the gauges lie inside the window and none covers
+    // another (a gauge whose bitmap grew shows here first).
+    std::map<uint32_t, std::pair<int32_t, int32_t>> sizes;
+    for (const PanelWindow& w : demo_panel().windows) sizes[w.ident] = {w.width, w.height};
+    const auto& all = runner.instances();
+    for (size_t i = 0; i < all.size(); ++i) {
+      const PanelGauge& a = all[i]->placed;
+      const auto [ww, wh] = sizes[all[i]->window];
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= ww && a.y + a.h <= wh)
+          << a.name << " at " << a.x << "," << a.y << " size " << a.w << "x" << a.h << " outside window "
+          << all[i]->window << " (" << ww << "x" << wh << ")";
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        const PanelGauge& b = all[j]->placed;
+        if (all[j]->window != all[i]->window) continue;
+        const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        EXPECT_TRUE(apart) << a.name << " and " << b.name << " overlap in window " << all[i]->window;
+      }
+    }
     runner.start();
     runner.frames(18);
     for (uint32_t ident : runner.window_idents()) {
