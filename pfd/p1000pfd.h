@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "pfd/pfd_frames.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr {
@@ -16,16 +17,17 @@ namespace vyr {
 inline constexpr int32_t kP1000pfdGridWidth = 272;
 inline constexpr int32_t kP1000pfdGridHeight = 314;
 
-// Palette.
-inline constexpr gdiplus::ARGB kP1000pfdBlack = 0xFF000000u;
+// Palette of the P1000 displays (the MFD's names stand for the same colours): the shared PFD
+// colours and the P1000's own green, cyan, tape grey, ground, yellow and pink.
+inline constexpr gdiplus::ARGB kP1000pfdBlack = pfd::kBlack;
 inline constexpr gdiplus::ARGB kP1000pfdGreen = 0xFF5BE5A7u;
 inline constexpr gdiplus::ARGB kP1000pfdCyan = 0xFF02A7EBu;
-inline constexpr gdiplus::ARGB kP1000pfdMagenta = 0xFFFF13D5u;
-inline constexpr gdiplus::ARGB kP1000pfdWhite = 0xFFDEE6E9u;
+inline constexpr gdiplus::ARGB kP1000pfdMagenta = pfd::kMagenta;
+inline constexpr gdiplus::ARGB kP1000pfdWhite = pfd::kWhite;
 inline constexpr gdiplus::ARGB kP1000pfdTapeGrey = 0xFF624E6Au;
 inline constexpr gdiplus::ARGB kP1000pfdGround = 0xFF946239u;
 inline constexpr gdiplus::ARGB kP1000pfdYellow = 0xFFFFFF00u;
-inline constexpr gdiplus::ARGB kP1000pfdAmber = 0xFFE9B73Eu;
+inline constexpr gdiplus::ARGB kP1000pfdAmber = pfd::kAmber;
 inline constexpr gdiplus::ARGB kP1000pfdPink = 0xFFE992E7u;
 
 // Selection state. Nothing in the module changes it yet; the other values pick the alternative
@@ -53,6 +55,18 @@ void draw_vsi_p1000pfd(DisplayState* state, gdiplus::Graphics* g1);
 void draw_hsi_p1000pfd(DisplayState* state, gdiplus::Graphics* g1, gdiplus::Graphics* g2);
 
 namespace p1000pfd {
+
+// Room for a scale or readout label of the instruments.
+inline constexpr size_t kLabelMax = 8;
+
+// A polygon of design points, filled and outlined (either may be null), and a polyline.
+inline void polygon(gdiplus::Graphics* g, const gdiplus::Brush* fill, const gdiplus::Pen* outline,
+                    std::initializer_list<gdiplus::Point> pts) {
+  pfd::fill_and_outline(g, fill, outline, pts.begin(), static_cast<int32_t>(pts.size()));
+}
+inline void lines(gdiplus::Graphics* g, const gdiplus::Pen* pen, std::initializer_list<gdiplus::Point> pts) {
+  g->DrawLines(pen, pts.begin(), static_cast<gdiplus::INT>(pts.size()));
+}
 
 // True on a full-refresh frame.
 bool full_refresh();

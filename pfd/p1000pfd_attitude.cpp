@@ -19,32 +19,13 @@ using namespace p1000pfd;
 
 namespace {
 
-constexpr size_t kLabelMax = 8;
 constexpr double kCx = 134, kCy = 86;
-
-void polygon(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, std::initializer_list<gp::Point> pts) {
-  const auto n = static_cast<gp::INT>(pts.size());
-  if (fill != nullptr) g->FillPolygon(fill, pts.begin(), n);
-  if (outline != nullptr) g->DrawPolygon(outline, pts.begin(), n);
-}
-
-void lines(gp::Graphics* g, const gp::Pen* pen, std::initializer_list<gp::Point> pts) {
-  g->DrawLines(pen, pts.begin(), static_cast<gp::INT>(pts.size()));
-}
 
 // The sphere's figure: two arcs of the ellipse joined by straight sides.
 void sphere_figure(gp::GraphicsPath* path) {
   path->AddArc(72, 28, 125, 125, -150.0f, 120.0f);
   path->AddArc(72, 28, 125, 125, 30.0f, 120.0f);
   path->CloseFigure();
-}
-
-// Both variants move the shared bars towards their own targets.
-void update_bars(double pitch_limit, double pitch_step) {
-  pfd::move_fd_bar(&fd_bank_bar, pfd::fd_bank_target(fd_bank_command, bank_angle), 0.33);
-  double target = pfd::fd_pitch_target(fd_pitch_command, pitch_angle);
-  if (pitch_limit > 0.0) target = pfd::bounded(target, -pitch_limit, pitch_limit);
-  pfd::move_fd_bar(&fd_pitch_bar, target, pitch_step);
 }
 
 }  // namespace
@@ -152,7 +133,7 @@ void draw_flight_director_p1000pfd(DisplayState* state, gp::Graphics* g2) {
   polygon(g2, black, amber, {{44, 2}, {44, -2}, {54, -2}, {54, 2}});
   polygon(g2, black, amber, {{-42, 2}, {-42, -2}, {-52, -2}, {-52, 2}});
   if (get_flight_director_active() == 0) return;
-  update_bars(0.0, 0.11);
+  pfd::update_fd_bars(bank_angle, pitch_angle, 0.11);
   centred_frame(g2, st, kCx, kCy, fd_bank_bar);
   const int32_t y = saturate_i32(std::trunc(2.5 * pfd::bounded(fd_pitch_bar, -180.0, 180.0) - 1.0));
   polygon(g2, t.brush(kP1000pfdPink), t.pen(kP1000pfdWhite, 1.0),
@@ -172,12 +153,8 @@ void draw_flight_director2_p1000pfd(DisplayState* state, gp::Graphics* g2) {
   polygon(g2, black, yellow, {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}});
   polygon(g2, black, yellow, {{10, 0}, {10, -2}, {35, -2}, {35, 2}, {14, 2}, {14, 7}, {10, 7}, {10, 0}});
   if (get_flight_director_active() == 0) return;
-  update_bars(20.0, 0.1);
-  const gp::Pen* magenta = t.pen(kP1000pfdMagenta, 2.0);
-  const int32_t x = saturate_i32(std::trunc(2.05 * fd_bank_bar));
-  const int32_t y = saturate_i32(std::trunc(2.5 * fd_pitch_bar));
-  g2->DrawLine(magenta, x, -30, x, 30);
-  g2->DrawLine(magenta, -30, y, 30, y);
+  pfd::update_fd_bars(bank_angle, pitch_angle, 0.1, 20.0);
+  pfd::draw_fd_cross(g2, t, pfd::FdCross{kP1000pfdMagenta, 2.0, 2.05, 2.5, 30, 0.0});
 }
 
 }  // namespace vyr

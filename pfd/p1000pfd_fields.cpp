@@ -24,7 +24,8 @@ using namespace p1000pfd;
 
 namespace {
 
-constexpr size_t kLabelMax = 12;
+// Room for any field text (wider than the instruments' labels).
+constexpr size_t kFieldChars = 12;
 
 // Sampled on every call of the tick, these compare with what the field last drew.
 pfd::DrawnValue altitude_drawn;
@@ -63,11 +64,11 @@ class Fields {
   void selected_values() {
     if (full_ || ap_altitude_bug != prev_ap_altitude_bug) {
       erase(220, 7, 40, 14);
-      text(14, kP1000pfdCyan, 220, 7, format_label(kLabelMax, "%5.0f", ap_altitude_bug));
+      text(14, kP1000pfdCyan, 220, 7, format_label(kFieldChars, "%5.0f", ap_altitude_bug));
     }
     if (full_) g_->DrawRectangle(tools_.pen(kP1000pfdWhite, 2), 218, 0, 54, 23);
     if (redraw(ap_speed_bug != prev_ap_speed_bug, 0, 7, 30, 14)) {
-      text(14, kP1000pfdCyan, 0, 7, format_label(kLabelMax, "%3.0f", ap_speed_bug));
+      text(14, kP1000pfdCyan, 0, 7, format_label(kFieldChars, "%3.0f", ap_speed_bug));
     }
     if (full_) g_->DrawRectangle(tools_.pen(kP1000pfdWhite, 2), -4, 0, 41, 23);
   }
@@ -109,7 +110,7 @@ class Fields {
       std::string mach = ".---";
       if (ground_speed >= 50.0) {
         const double m = pfd::bounded(mach_number, 0.0, 9.999);
-        mach = m < 1.0 ? format_label(kLabelMax, ".%3.0f", m * 1000.0) : format_label(kLabelMax, "%.3f", m);
+        mach = m < 1.0 ? format_label(kFieldChars, ".%3.0f", m * 1000.0) : format_label(kFieldChars, "%.3f", m);
       }
       text(10, kP1000pfdGreen, 3, 165, mach);
       text(10, kP1000pfdWhite, 28, 165, "M");
@@ -127,7 +128,7 @@ class Fields {
       text(10, kP1000pfdWhite, 250, 165, "IN");
     }
     if (redraw(altimeter_setting_mb != prev_altimeter_setting_mb, 222, 165, 29, 10)) {
-      text(10, kP1000pfdCyan, 222, 165, format_label(kLabelMax, "%2.2f", altimeter_setting_inhg));
+      text(10, kP1000pfdCyan, 222, 165, format_label(kFieldChars, "%2.2f", altimeter_setting_inhg));
     }
   }
 
@@ -137,7 +138,7 @@ class Fields {
 
   void nav1_block() {
     if (!full_) erase(3, 185, 21, 10);
-    text(10, kP1000pfdGreen, 3, 185, format_label(kLabelMax, "%03.0f", nav1_obs));
+    text(10, kP1000pfdGreen, 3, 185, format_label(kFieldChars, "%03.0f", nav1_obs));
     if (full_) {
       text(10, kP1000pfdWhite, 2, 175, "CRS");
       text(10, kP1000pfdGreen, 190, 175, get_nav1_is_localizer() ? "ILS1" : "VOR1");
@@ -145,7 +146,7 @@ class Fields {
     }
     if (!full_) erase(170, 185, 31, 10);
     const double dme = pfd::bounded(nav1_dme_distance, -1.0, 9999.0);
-    distance_field(dme < 0.0 ? "---" : stripped(format_label(kLabelMax, "%4.0f", dme)), kP1000pfdGreen);
+    distance_field(dme < 0.0 ? "---" : stripped(format_label(kFieldChars, "%4.0f", dme)), kP1000pfdGreen);
   }
 
   void fms_block() {
@@ -156,11 +157,11 @@ class Fields {
       text(10, kP1000pfdWhite, 200, 185, "NM");
     }
     if (redraw(desired_track != prev_desired_track, 3, 185, 21, 10)) {
-      text(10, kP1000pfdMagenta, 3, 185, none ? "---" : format_label(kLabelMax, "%03.0f", desired_track));
+      text(10, kP1000pfdMagenta, 3, 185, none ? "---" : format_label(kFieldChars, "%03.0f", desired_track));
     }
     if (redraw(dist_to_active_wpt != prev_dist_to_active_wpt, 170, 185, 31, 10)) {
       const double d = pfd::bounded(dist_to_active_wpt, 0.0, 9999.0);
-      distance_field(none ? "---" : stripped(format_label(kLabelMax, "%4.0f", d)), kP1000pfdMagenta);
+      distance_field(none ? "---" : stripped(format_label(kFieldChars, "%4.0f", d)), kP1000pfdMagenta);
     }
   }
 
@@ -168,7 +169,7 @@ class Fields {
     if (full_) text(10, kP1000pfdWhite, 252, 175, "M");
     if (!redraw(altitude_drawn.differs(indicated_altitude), 222, 175, 31, 10)) return;
     const double m = pfd::bounded(indicated_altitude / 3.2808399, -9999.0, 99999.0);
-    const std::string s = stripped(format_label(kLabelMax, "%5.0f", m));
+    const std::string s = stripped(format_label(kFieldChars, "%5.0f", m));
     text(10, kP1000pfdGreen, x_by_length(s, {247, 240, 234, 228, 222}), 175, s);
     altitude_drawn.drawn(indicated_altitude);
   }
@@ -189,11 +190,11 @@ class Fields {
 
   void heading_and_wind() {
     if (!redraw(heading_bug != prev_heading_bug, 2, 290, 20, 10)) return;
-    text(10, kP1000pfdCyan, 2, 290, format_label(kLabelMax, "%03.0f", heading_bug));
+    text(10, kP1000pfdCyan, 2, 290, format_label(kFieldChars, "%03.0f", heading_bug));
     if (full_) {
       text(10, kP1000pfdWhite, 0, 280, "HDG");
       const double wind = std::trunc(wind_direction_magnetic) == 0.0 ? 360.0 : wind_direction_magnetic;
-      text(10, kP1000pfdMagenta, 40, 290, format_label(kLabelMax, "%03.0f", wind));
+      text(10, kP1000pfdMagenta, 40, 290, format_label(kFieldChars, "%03.0f", wind));
     }
     // The arrow's head points to the side the wind blows from, relative to the nose.
     centred_frame(g_, st_, 65, 295, wind_direction_magnetic - heading_magnetic);
@@ -205,7 +206,7 @@ class Fields {
   // Minutes to go, "---" when there is no speed to divide by.
   static std::string minutes_to_go(double dist, double speed) {
     if (!(speed > 0.0) || ground_speed < 50.0) return "---";
-    return format_label(kLabelMax, "%3.0f", pfd::bounded(dist / speed * 60.0, -999.0, 9999.0));
+    return format_label(kFieldChars, "%3.0f", pfd::bounded(dist / speed * 60.0, -999.0, 9999.0));
   }
 
   void lower_right() {
@@ -213,7 +214,7 @@ class Fields {
       if (!full_) return;
       text(10, kP1000pfdWhite, 188, 280, "ET");
       const int32_t s = p1000pfd_et_seconds < 0 ? 0 : p1000pfd_et_seconds;
-      text(10, kP1000pfdGreen, 180, 290, format_label(kLabelMax, "%02d:%02d", s / 3600, s % 3600 / 60));
+      text(10, kP1000pfdGreen, 180, 290, format_label(kFieldChars, "%02d:%02d", s / 3600, s % 3600 / 60));
       return;
     }
     const gp::ARGB colour = p1000pfd_nav1_source != 1 && p1000pfd_fms_source == 1 ? kP1000pfdMagenta : kP1000pfdGreen;
@@ -224,7 +225,7 @@ class Fields {
       }
       if (!redraw(ground_speed_drawn.differs(ground_speed), 164, 290, 20, 10)) return;
       const std::string s =
-          ground_speed <= 5.0 ? "---" : stripped(format_label(kLabelMax, "%4.0f", pfd::bounded(ground_speed, 0, 9999)));
+          ground_speed <= 5.0 ? "---" : stripped(format_label(kFieldChars, "%4.0f", pfd::bounded(ground_speed, 0, 9999)));
       text(10, colour, x_by_length(s, {182, 177, 171, 164}), 290, s);
       ground_speed_drawn.drawn(ground_speed);
       return;

@@ -21,15 +21,6 @@ using namespace p1000pfd;
 
 namespace {
 
-constexpr size_t kLabelMax = 8;
-
-void polygon(gp::Graphics* g, const gp::Brush* brush, std::initializer_list<gp::Point> pts) {
-  g->FillPolygon(brush, pts.begin(), static_cast<gp::INT>(pts.size()));
-}
-void lines(gp::Graphics* g, const gp::Pen* pen, std::initializer_list<gp::Point> pts) {
-  g->DrawLines(pen, pts.begin(), static_cast<gp::INT>(pts.size()));
-}
-
 // The dial angle of a vertical speed: 270 points left, 2 degrees per 100 ft/min, held to the scale.
 double vsi_angle(double fpm) {
   const double a = std::trunc(270.0 + pfd::bounded(fpm, -1e6, 1e6) * 2.0 / 100.0);
@@ -109,7 +100,7 @@ void full_rose(const DisplayState& st, gp::Graphics* g1, gp::Graphics* g2, pfd::
   g1->FillRectangle(t.brush(kP1000pfdBlack), -8, -68, 16, 12);
   lines(g1, white1, {{0, -56}, {6, -66}, {-6, -66}, {0, -56}});
   centred_frame(g1, st, cx, cy, heading_bug - heading);
-  polygon(g1, t.brush(kP1000pfdCyan),
+  polygon(g1, t.brush(kP1000pfdCyan), nullptr,
           {{0, -56}, {8, -56}, {8, -61}, {4, -61}, {0, -58}, {-4, -61}, {-8, -61}, {-8, -56}, {0, -56}});
   for (int a = 0; a < 360; a += 45) {
     centred_frame(g1, st, cx, cy, a);
@@ -131,10 +122,10 @@ void full_rose(const DisplayState& st, gp::Graphics* g1, gp::Graphics* g2, pfd::
   if (c.shown) {
     const gp::Brush* colour = t.brush(c.colour);
     centred_frame(g1, st, cx, cy, c.angle);
-    polygon(g1, colour, {{0, -35}, {4, -30}, {1, -30}, {1, -12}, {-1, -12}, {-1, -30}, {-4, -30}, {0, -35}});
+    polygon(g1, colour, nullptr, {{0, -35}, {4, -30}, {1, -30}, {1, -12}, {-1, -12}, {-1, -30}, {-4, -30}, {0, -35}});
     if (get_nav1_unavailable() == 0) g1->FillRectangle(colour, c.dev - 1, -12, 2, 24);
     g1->FillRectangle(colour, -1, 12, 2, 23);
-    polygon(g1, t.brush(kP1000pfdWhite), {{0, -16}, {7, -9}, {-7, -9}});
+    polygon(g1, t.brush(kP1000pfdWhite), nullptr, {{0, -16}, {7, -9}, {-7, -9}});
     for (const int32_t x : {-33, -18, 12, 27}) g1->DrawEllipse(white1, x, -3, 6, 6);
   }
   centred_frame(g1, st, cx, cy);
@@ -151,7 +142,7 @@ void full_rose(const DisplayState& st, gp::Graphics* g1, gp::Graphics* g2, pfd::
   if (p1000pfd_bearing2_source >= 1) {
     centred_frame(g1, st, cx, cy, bearing2() - heading);
     lines(g1, white1, {{4, -4}, {4, -24}, {4, -28}, {0, -32}, {0, -45}, {0, -32}, {-4, -28}, {-4, -24}, {-4, -4}});
-    polygon(g1, t.brush(kP1000pfdWhite), {{0, -32}, {4, -28}, {0, -24}, {-4, -28}});
+    polygon(g1, t.brush(kP1000pfdWhite), nullptr, {{0, -32}, {4, -28}, {0, -24}, {-4, -28}});
     lines(g1, white1, {{-4, 25}, {-4, 35}, {4, 35}, {4, 25}});
   }
 }
@@ -162,7 +153,7 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
   const gp::Pen* white1 = t.pen(kP1000pfdWhite, 1.0);
   const gp::Pen* white2 = t.pen(kP1000pfdWhite, 2.0);
   centred_frame(g1, st, cx, cy1);
-  polygon(g1, t.brush(kP1000pfdBlack),
+  polygon(g1, t.brush(kP1000pfdBlack), nullptr,
           {{0, -79}, {15, -79}, {15, -66}, {47, -66}, {47, -53}, {80, -36}, {70, -6}, {35, 24}, {35, 74}, {-35, 74},
            {-35, 24}, {-85, -26}, {-85, -46}, {-15, -66}, {-15, -79}, {0, -79}});
   gp::GraphicsPath clip;
@@ -206,7 +197,7 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
     const gp::Brush* colour = t.brush(c.colour);
     centred_frame(g1, st, cx, cy2, c.angle);
     for (const int32_t x : {-15, -27, 9, 21}) g1->DrawEllipse(white2, x, -3, 5, 5);
-    polygon(g1, colour, {{0, -84}, {4, -74}, {1, -74}, {1, -28}, {-1, -28}, {-1, -74}, {-4, -74}, {0, -84}});
+    polygon(g1, colour, nullptr, {{0, -84}, {4, -74}, {1, -74}, {1, -28}, {-1, -28}, {-1, -74}, {-4, -74}, {0, -84}});
     if (get_nav1_unavailable() == 0) g1->FillRectangle(colour, c.dev - 1, -28, 2, 43);
     g1->FillRectangle(colour, -1, 15, 2, 69);
   }
@@ -223,7 +214,7 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
   if (p1000pfd_bearing2_source >= 1) {
     centred_frame(g1, st, cx, cy2, bearing2() - heading);
     lines(g1, white1, {{4, -54}, {4, -54}, {4, -70}, {0, -74}, {0, -85}, {0, -74}, {-4, -70}, {-4, -54}, {-4, -54}});
-    polygon(g1, t.brush(kP1000pfdWhite), {{0, -74}, {4, -70}, {0, -66}, {-4, -70}});
+    polygon(g1, t.brush(kP1000pfdWhite), nullptr, {{0, -74}, {4, -70}, {0, -66}, {-4, -70}});
     lines(g1, white1, {{-4, 60}, {-4, 75}, {4, 75}, {4, 60}});
     lines(g1, white1, {{0, 20}, {14, 30}, {-14, 30}, {0, 20}});
   }
@@ -256,10 +247,10 @@ void draw_vsi_p1000pfd(DisplayState* state, gp::Graphics* g1) {
     g1->DrawLine(white, 0, (a - 210) % 20 == 0 ? -46 : -51, 0, -56);
   }
   centred_frame(g1, st, cx, cy, vsi_angle(ap_vs_bug));
-  polygon(g1, t.brush(kP1000pfdCyan), {{0, -56}, {5, -56}, {5, -51}, {-5, -51}, {-5, -56}});
+  polygon(g1, t.brush(kP1000pfdCyan), nullptr, {{0, -56}, {5, -56}, {5, -51}, {-5, -51}, {-5, -56}});
   const double vs = pfd::bounded(vertical_speed, -1e6, 1e6);
   centred_frame(g1, st, cx, cy, vsi_angle(vs));
-  polygon(g1, t.brush(kP1000pfdGreen), {{0, -56}, {5, -49}, {-5, -49}});
+  polygon(g1, t.brush(kP1000pfdGreen), nullptr, {{0, -56}, {5, -49}, {-5, -49}});
   g1->DrawLine(t.pen(kP1000pfdGreen, 2.0), 0, 0, 0, -56);
   centred_frame(g1, st, cx, cy);
   if (vs >= 500.0 || vs <= -500.0) {

@@ -20,8 +20,6 @@ using namespace p1000pfd;
 
 namespace {
 
-constexpr size_t kLabelMax = 8;
-
 // v modulo m in 0 .. m - 1, also for negative v.
 int64_t mod(int64_t v, int64_t m) {
   const int64_t r = v % m;
