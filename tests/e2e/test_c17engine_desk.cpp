@@ -5,15 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "guidance/fms_state.h"
-#include "host/desk_sim.h"
-#include "host/panel_runner.h"
 #include "mfd/mfd_state.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace vyr::test {
 namespace {
@@ -30,14 +27,10 @@ constexpr const char* kPanel =
 constexpr int32_t kKeyY = 267 + 16;
 constexpr int32_t kPfdKeyX = 58 + 14, kEngKeyX = 157 + 18, kCfgKeyX = 192 + 20;
 
-class C17EngineDesk : public ::testing::Test {
+class C17EngineDesk : public DeskBench {
  protected:
   void SetUp() override {
-    std::filesystem::copy(example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
-    host::FileError error;
-    ASSERT_TRUE(host::parse_panel_text(kPanel, "panel.cfg", panel_, error) &&
-                runner_.load(host::linked_gauge_module(), panel_, error))
-        << error.message();
+    ASSERT_TRUE(load(kPanel)) << why_;
     // Four engines apart: engine 4 in reverse, engine 3 hot.
     const double n1[] = {62.0, 88.5, 99.6, 35.0}, egt[] = {540.0, 640.0, 660.0, 420.0};
     const double lever[] = {9000.0, 14000.0, 16383.0, -6000.0};
@@ -54,46 +47,27 @@ class C17EngineDesk : public ::testing::Test {
     sim_.set_token_raw(342, 9000.0);
     runner_.start();
     runner_.frames(18);  // the display power is sampled once a second
-    dir_ = std::string(VYR_BINARY_DIR) + "/c17_desk";
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (runner_.started()) runner_.stop();
   }
 
-  host::GaugeSurface& screen(int instance) {
-    std::string why;
-    host::GaugeInstance* g = runner_.find(host::GaugeRef{"C17_MFD", instance, false, 0}, why);
-    EXPECT_NE(g, nullptr) << why;
-    return g->surfaces.at(0);
-  }
+  host::GaugeSurface& screen(int instance) { return gauge("C17_MFD", instance)->surfaces.at(0); }
   // One frame with a recorder on both screens; the texts each showed.
   void frame() {
-    rec_[0].clear();
-    rec_[1].clear();
-    screen(1).pixels->set_recorder(&rec_[0]);
-    screen(2).pixels->set_recorder(&rec_[1]);
+    shown_[0].clear();
+    shown_[1].clear();
+    screen(1).pixels->set_recorder(&shown_[0]);
+    screen(2).pixels->set_recorder(&shown_[1]);
     runner_.frame();
     screen(1).pixels->set_recorder(nullptr);
     screen(2).pixels->set_recorder(nullptr);
   }
-  bool shows(int instance, const std::string& text) const { return rec_[instance - 1].find_text(text) != nullptr; }
-  void key(int32_t x) {
-    std::string why;
-    ASSERT_TRUE(runner_.click(host::GaugeRef{"C17_MFD", 1, false, 0}, x, kKeyY, kMouseLeftSingle, why)) << why;
-  }
+  bool shows(int instance, const std::string& text) const { return shown_[instance - 1].find_text(text) != nullptr; }
+  void key(int32_t x) { click("C17_MFD", x, kKeyY); }
   void picture(const std::string& name) {
-    std::string why;
-    ASSERT_TRUE(runner_.snapshot(host::GaugeRef{"C17_MFD", 1, false, 0}, dir_ + "/" + name + ".png", why)) << why;
-    ASSERT_TRUE(runner_.snapshot(host::GaugeRef{"C17_MFD", 2, false, 0}, dir_ + "/" + name + "_large.png", why)) << why;
+    snapshot("C17_MFD", "c17_desk", name + ".png");
+    snapshot("C17_MFD", "c17_desk", name + "_large.png", 2);
   }
 
-  TempSim tmp_;
-  host::DeskSim sim_;
-  host::PanelRunner runner_{sim_};
-  host::PanelFile panel_;
-  gdiplus::Recorder rec_[2];
-  std::string dir_;
+  gdiplus::Recorder shown_[2];
 };
 
 TEST_F(C17EngineDesk, EngineKeyStepsMfd3ThroughItsEnginePagesAndBack) {
@@ -152,7 +126,7 @@ TEST_F(C17EngineDesk, FuelUsedCountsOnTheTickAndTheOilPageShowsIt) {
   // Engine 1's column, below its oil dials: the pounds it has used, whole.
   char used[32];
   std::snprintf(used, sizeof used, "%5.0f", engine_fuel_used[0]);
-  const gdiplus::DrawRecord* r = rec_[0].find_text(used);
+  const gdiplus::DrawRecord* r = shown_[0].find_text(used);
   ASSERT_NE(r, nullptr) << used;
   EXPECT_EQ(r->color, 0xFF18C2E7u);
   EXPECT_NEAR(r->device.at(0).X, 17, 0.05);

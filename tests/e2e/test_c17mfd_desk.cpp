@@ -16,7 +16,7 @@
 #include "host/panel_runner.h"
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
-#include "tests/support/c17mfd_route.h"
+#include "tests/support/display_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST(C17Desk, FourMfdsFollowTheirVariablesBezelKeysAndTheControlPanel) {
   ASSERT_TRUE(p.ok) << p.why;
   p.runner.start();
   ASSERT_GT(vyr::airport_count, 0);  // the C17_MFD did the start-up loads
-  ASSERT_TRUE(vyr::test::c17mfd_fly_seattle_portland());
+  ASSERT_TRUE(vyr::test::fly_seattle_portland());
   ASSERT_TRUE(p.run(
       "aircraft lat 47.06\n"
       "aircraft lon -122.70\n"

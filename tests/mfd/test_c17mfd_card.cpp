@@ -9,7 +9,7 @@
 #include "frame/module_state.h"
 #include "navdb/nav_tables.h"
 #include "tests/mfd/c17mfd_fixture.h"
-#include "tests/support/c17mfd_route.h"
+#include "tests/support/display_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr::test {
@@ -19,10 +19,8 @@ class C17mfdCard : public C17mfd {
  protected:
   void SetUp() override {
     C17mfd::SetUp();
-    sim_folder = example_sim_folder();
-    load_nav_database();
-    ASSERT_GT(airport_count, 0);
-    ASSERT_TRUE(c17mfd_fly_seattle_portland());
+    ASSERT_TRUE(load_example_world());
+    ASSERT_TRUE(fly_seattle_portland());
     plan_center_leg = 4;
     // Between TCM and OLM, heading for Olympia.
     aircraft_lat = 47.06;

@@ -1,11 +1,9 @@
-// A DU-1000 EHSI drawn through the recorder: the drawing library started, the avionics powered, a
-// desk simulation behind the host services, and a surface of the design grid's size (318 x 310),
-// so device coordinates are design coordinates.
+// A DU-1000 EHSI drawn through the recorder on the display bench, on a surface of the design
+// grid's size (318 x 310), so device coordinates are design coordinates.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,25 +14,20 @@
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
 #include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "nd/du1000.h"
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "tests/support/recorder_queries.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
 namespace gp = gdiplus;
 
-class Du1000 : public ::testing::Test {
+class Du1000 : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
-    heading_magnetic = 0.0;
-    heading_true = 0.0;
+    DisplayBench::SetUp();
     heading_bug = 0.0;
     ground_track = 0.0;
     nav1_obs = 0.0;
@@ -52,48 +45,10 @@ class Du1000 : public ::testing::Test {
     plan_center_leg = 0;
     dep_runway_index = arr_runway_index = 0;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
   void draw(uint32_t draw_mode = 1, int32_t w = 318, int32_t h = 310) {
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_du1000_display(&state_, surface_->hdc(), w, h, draw_mode);
+    draw_with(draw_du1000_display, draw_mode, w, h);
   }
-
-  // A route leg at (lat, lon).
-  static void leg(int32_t i, const char* ident, double lat, double lon, const char* type = "WPT") {
-    active_route[i] = RouteLeg{};
-    active_route[i].ident = ident;
-    active_route[i].lat = lat;
-    active_route[i].lon = lon;
-    active_route[i].type = type;
-    if (i > active_route_last) active_route_last = i;
-  }
-
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    return strokes_of(rec_, kind, colour);
-  }
-  const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-  const gp::DrawRecord* text_near(const std::string& s, double x, double y, double tol = 0.05) const {
-    return text_near_in(rec_, s, x, y, tol);
-  }
-  int text_count(const std::string& s) const { return text_count_in(rec_, s); }
-  int count(gp::RecordKind kind) const { return rec_.count(kind); }
-  const gp::DrawRecord* line_near(gp::ARGB colour, double x1, double y1, double x2, double y2,
-                                  double tol = 0.6) const {
-    return line_near_in(rec_, colour, x1, y1, x2, y2, tol);
-  }
-  std::string dump() const { return rec_.dump(); }
-
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
 };
 
 inline constexpr gp::ARGB kDuWhite = 0xFFDEE6E9u;
@@ -101,16 +56,5 @@ inline constexpr gp::ARGB kDuGreen = 0xFF00FA00u;
 inline constexpr gp::ARGB kDuBlue = 0xFF02A7EBu;
 inline constexpr gp::ARGB kDuMagenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kDuAmber = 0xFFE3CF8Au;
-
-inline void du_text_at(const gp::DrawRecord* r, double x, double y, double tol = 0.05) {
-  ASSERT_NE(r, nullptr);
-  ASSERT_FALSE(r->device.empty());
-  EXPECT_NEAR(r->device[0].X, x, tol) << r->text;
-  EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
-}
-
-inline gp::PointF du_rotated(double cx, double cy, double a, double x, double y) {
-  return rotated_point(cx, cy, a, x, y);
-}
 
 }  // namespace vyr::test

@@ -22,14 +22,14 @@ TEST_F(Md80Arc, HeadingNinetyShowsLabelsThreeToFifteen) {
   EXPECT_EQ(text("00"), nullptr);
   EXPECT_EQ(text("18"), nullptr);
   expect_text_at(text("09"), 133 - 13, 204 - 198);
-  const gp::PointF p = rotated(133, 204, 30, -13, -198);
+  const gp::PointF p = rotated_point(133, 204, 30, -13, -198);
   expect_text_at(text("12"), p.X, p.Y);
   EXPECT_EQ(text("09")->font.family, "QV Arial");
   EXPECT_FLOAT_EQ(text("09")->font.size, 18.0f);
   // The long mark at r = 60 (k 150) is drawn, the short one at r = 65 (k 155) not.
-  const gp::PointF a1 = rotated(133, 204, 60, 0, -180), a2 = rotated(133, 204, 60, 0, -196);
+  const gp::PointF a1 = rotated_point(133, 204, 60, 0, -180), a2 = rotated_point(133, 204, 60, 0, -196);
   EXPECT_NE(line_near(kM80White, a1.X, a1.Y, a2.X, a2.Y), nullptr);
-  const gp::PointF b1 = rotated(133, 204, 65, 0, -180), b2 = rotated(133, 204, 65, 0, -188);
+  const gp::PointF b1 = rotated_point(133, 204, 65, 0, -180), b2 = rotated_point(133, 204, 65, 0, -188);
   EXPECT_EQ(line_near(kM80White, b1.X, b1.Y, b2.X, b2.Y), nullptr);
 }
 

@@ -9,8 +9,6 @@
 namespace vyr::test {
 namespace {
 
-gp::PointF rotated(double cx, double cy, double a, double x, double y) { return rotated_point(cx, cy, a, x, y); }
-
 class P1000Hsi : public P1000Pfd {
  protected:
   // The deviation bar: the course-coloured rectangle 24 units tall, its x in the needle's frame.
@@ -25,11 +23,11 @@ class P1000Hsi : public P1000Pfd {
 TEST_F(P1000Hsi, CardTurnsWithTheHeading) {
   heading_magnetic = 90.0;
   draw();
-  const gp::PointF e = rotated(134, 246, 0, -4, -46);
+  const gp::PointF e = rotated_point(134, 246, 0, -4, -46);
   EXPECT_NE(text_near("E", e.X, e.Y), nullptr);
-  const gp::PointF n = rotated(134, 246, -90, -4, -46);
+  const gp::PointF n = rotated_point(134, 246, -90, -4, -46);
   EXPECT_NE(text_near("N", n.X, n.Y), nullptr);
-  const gp::PointF twelve = rotated(134, 246, 30, -6, -46);
+  const gp::PointF twelve = rotated_point(134, 246, 30, -6, -46);
   EXPECT_NE(text_near("12", twelve.X, twelve.Y), nullptr);
 }
 
@@ -113,11 +111,11 @@ TEST_F(P1000Hsi, VerticalSpeedNeedleBugAndReadout) {
     draw();
     const auto needle = fills(gp::RecordKind::FillPolygon, kP1000pfdGreen);
     ASSERT_FALSE(needle.empty());
-    const gp::PointF tip = rotated(274, 246, c.needle, 0, -56);
+    const gp::PointF tip = rotated_point(274, 246, c.needle, 0, -56);
     bool found = false;
     for (const gp::DrawRecord* r : needle) found = found || (std::fabs(r->device[0].X - tip.X) < 0.01 && std::fabs(r->device[0].Y - tip.Y) < 0.01);
     EXPECT_TRUE(found);
-    const gp::PointF b = rotated(274, 246, c.bug_angle, 0, -56);
+    const gp::PointF b = rotated_point(274, 246, c.bug_angle, 0, -56);
     bool bug = false;
     for (const gp::DrawRecord* r : fills(gp::RecordKind::FillPolygon, kP1000pfdCyan)) {
       bug = bug || (std::fabs(r->device[0].X - b.X) < 0.01 && std::fabs(r->device[0].Y - b.Y) < 0.01);
