@@ -1,12 +1,16 @@
 // Airport slot loads against procedure files of a full-size data set: 3,000 airport sections of
 // SIDs, STARs and approaches with computed legs, the airport asked for in the last section (the
-// loaders read up to it), and one airport at the table capacities (140 SIDs of 400 legs).
+// loaders read up to it), and one airport at the table capacities (140 SIDs of 400 legs). The slot's
+// memory at capacity is measured once, before any other load touches it: the record size and the
+// resident growth of the first load.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "frame/module_state.h"
 #include "navdb/airport_slots.h"
@@ -18,6 +22,18 @@ namespace {
 constexpr int kAirports = 3000;
 
 std::string folder;
+
+long resident_bytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// Resident growth of the first load of the airport at capacity into the departure slot.
+double capacity_rss_growth = 0.0;
 
 std::string ident_of(int i) {
   char buf[8];
@@ -99,9 +115,28 @@ void BM_DepartureSlotAtCapacity(benchmark::State& state) {
   state.counters["legs"] = static_cast<double>(vyr::airport_slots[1].sid_count) *
                            vyr::airport_slots[1].sids[1].leg_count;
   state.counters["slot_bytes"] = static_cast<double>(sizeof(vyr::AirportSlot));
+  state.counters["rss_growth_bytes"] = capacity_rss_growth;
 }
 BENCHMARK(BM_DepartureSlotAtCapacity)->Unit(benchmark::kMillisecond);
 
+// The first load at capacity, before the benchmarks run: the file reading settles with one
+// small load, then the growth of the big one is what its records take.
+void measure_capacity_load() {
+  make_data();
+  vyr::sim_folder = folder;
+  vyr::load_airport_slot(ident_of(1), 1);
+  const long before = resident_bytes();
+  vyr::load_airport_slot("KBIG", 1);
+  capacity_rss_growth = static_cast<double>(resident_bytes() - before);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  measure_capacity_load();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
