@@ -1,8 +1,8 @@
 // Airport slot loads against procedure files of a full-size data set: 3,000 airport sections of
 // SIDs, STARs and approaches with computed legs, the airport asked for in the last section (the
 // loaders read up to it), and one airport at the table capacities (140 SIDs of 400 legs). The slot's
-// memory at capacity is measured once, before any other load touches it: the record size and the
-// resident growth of the first load.
+// memory at capacity: the record, the leg storage its procedures took, the shared leg text table,
+// and the resident growth of its first load (measured once, before the benchmarks run).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,7 +114,20 @@ void BM_DepartureSlotAtCapacity(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(vyr::load_airport_slot("KBIG", 1));
   state.counters["legs"] = static_cast<double>(vyr::airport_slots[1].sid_count) *
                            vyr::airport_slots[1].sids[1].leg_count;
+  const vyr::AirportSlot& slot = vyr::airport_slots[1];
+  size_t leg_bytes = 0;
+  auto add = [&](const auto& table) {
+    for (const vyr::ProcedureRecord& rec : table) leg_bytes += rec.legs.allocated_bytes();
+  };
+  add(slot.sids);
+  add(slot.stars);
+  add(slot.approaches);
+  add(slot.approach_names);
   state.counters["slot_bytes"] = static_cast<double>(sizeof(vyr::AirportSlot));
+  state.counters["leg_bytes"] = static_cast<double>(leg_bytes);
+  state.counters["texts_bytes"] = static_cast<double>(vyr::leg_text_table_bytes());
+  state.counters["total_bytes"] =
+      static_cast<double>(sizeof(vyr::AirportSlot) + leg_bytes + vyr::leg_text_table_bytes());
   state.counters["rss_growth_bytes"] = capacity_rss_growth;
 }
 BENCHMARK(BM_DepartureSlotAtCapacity)->Unit(benchmark::kMillisecond);
