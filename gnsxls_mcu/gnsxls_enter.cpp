@@ -651,7 +651,7 @@ void enter_departure_page() {
         const int32_t legs = std::min(std::max(r.leg_count, 0), procedure_leg_capacity);
         std::string found;
         for (int32_t i = 1; i <= legs; ++i) {
-          const std::string tr = r.legs[i].transition;
+          const std::string tr(r.legs[i].transition);
           if (tr.empty() || r.legs[i].marker[0] == '*') continue;
           if (found.empty()) {
             found = tr;
