@@ -146,8 +146,23 @@ bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
   return false;
 }
 
+// Displays that keep their picture between frames and repaint it whole only every few seconds
+// (the P1000 MFD, the MCU screens): a window holding one is shown long enough for that.
+bool holds_kept_picture(PanelRunner& runner, uint32_t ident) {
+  for (const auto& g : runner.instances()) {
+    if (g->window != ident) continue;
+    const std::string name = g->name();
+    if (name.rfind("P1000_MFD", 0) == 0 || name.rfind("MCU", 0) == 0) return true;
+  }
+  return false;
+}
+
+// Frames a kept-picture display needs to come round to a whole repaint (its cycle is 92 ticks).
+constexpr int64_t kKeptPictureFrames = 93;
+
 // Every window as PREFIX_<ident>.png: the shown ones as they are, then each hidden one shown
-// alone for two frames while the aircraft holds still, and hidden again.
+// alone while the aircraft holds still (two frames, or a whole repaint cycle for a window with a
+// kept-picture display), and hidden again.
 bool window_shots(const std::string& prefix, PanelRunner& runner, const std::string& out_folder,
                   std::vector<std::string>& written, std::string& why) {
   DeskSim& sim = runner.sim();
@@ -166,7 +181,7 @@ bool window_shots(const std::string& prefix, PanelRunner& runner, const std::str
   for (uint32_t ident : idents) {
     if (sim.window_visible(ident)) continue;
     sim.set_window_visible(ident, true);
-    runner.frames(2);
+    runner.frames(holds_kept_picture(runner, ident) ? kKeptPictureFrames : 2);
     ok = shoot(ident);
     sim.set_window_visible(ident, false);
     if (!ok) break;
