@@ -39,6 +39,8 @@ TEST_F(Seeds, EveryTextTargetStartsFromSeedsWithinTheInputLimit) {
     if (e.path().extension() != ".cpp" || name.rfind("fuzz_", 0) != 0) continue;
     ++targets;
     if (name == "fuzz_gdiplus_calls") continue;  // raw call records, not a text format
+    // The coefficient rows come only from the reference data, which a checkout may lack.
+    if (name == "fuzz_wmm_rows" && !fs::exists(std::string(VYR_SHARED_DATA) + "/WMM2005.COF")) continue;
     const fs::path folder = out_ / name;
     ASSERT_TRUE(fs::is_directory(folder)) << name << " has no seed folder";
     int seeds = 0;
