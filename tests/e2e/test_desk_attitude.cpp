@@ -13,7 +13,7 @@
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
 #include "host/resource_art.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_panel.h"
 
 namespace {
 
@@ -43,21 +43,7 @@ int horizon_row(const vyr::gdiplus::PixelSurface& s, int x, int y0, int y1, uint
   return -1;
 }
 
-// A panel of the module's gauges on the desk, in a copy of the example simulator folder.
-struct DeskPanel {
-  explicit DeskPanel(const char* text) {
-    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
-    FileError error;
-    ok = parse_panel_text(text, "panel.cfg", panel, error) && runner.load(linked_gauge_module(), panel, error);
-    why = error.message();
-  }
-  vyr::test::TempSim tmp;
-  DeskSim sim;
-  PanelRunner runner{sim};
-  PanelFile panel;
-  bool ok = false;
-  std::string why;
-};
+using vyr::test::DeskPanel;
 
 TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
   DeskPanel desk(

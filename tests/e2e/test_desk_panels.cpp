@@ -9,26 +9,13 @@
 #include "frame/module_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_panel.h"
 
 namespace {
 
 using namespace vyr::host;
 
-struct Panel {
-  explicit Panel(const char* text) {
-    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
-    FileError error;
-    ok = parse_panel_text(text, "panel.cfg", panel, error) && runner.load(linked_gauge_module(), panel, error);
-    why = error.message();
-  }
-  vyr::test::TempSim tmp;
-  DeskSim sim;
-  PanelRunner runner{sim};
-  PanelFile panel;
-  bool ok = false;
-  std::string why;
-};
+using Panel = vyr::test::DeskPanel;
 
 TEST(DeskPanels, TheFirstGaugeWithAnAircraftNameInPanelOrderSuppliesIt) {
   Panel p(

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,14 @@ struct Sample {
 // waypoint becomes the active one; 0 flies on to it and ends LNAV on reaching it.
 class KseaToKpdx : public ::testing::TestWithParam<int32_t> {
  protected:
+  // The flight writes its flight log: it runs in a copy of the example folder.
+  test::TempSim tmp;
   host::DeskSim sim;
 
   void SetUp() override {
     sim.install();
-    sim_folder = test::example_sim_folder();
+    std::filesystem::copy(test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+    sim_folder = tmp.root();
     load_config();
     aircraft_name = "VYR_TWINJET";
     load_aircraft_config();

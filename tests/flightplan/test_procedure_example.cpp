@@ -2,6 +2,8 @@
 // selection handlers and the insertions, is executed, and is then edited on the active route.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "flightplan/approach_lists.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/procedure_insertion.h"
@@ -34,7 +36,10 @@ void put_leg(int32_t i, const char* ident, double lat, double lon, const char* t
 }  // namespace
 
 TEST(ProcedureExample, SeattleToPortlandWithSidStarAndApproach) {
-  sim_folder = example_sim_folder();
+  // The plan begins a flight, which writes its flight log: the test runs in a copy of the example.
+  TempSim tmp;
+  std::filesystem::copy(example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+  sim_folder = tmp.root();
   load_config();
   load_nav_database();
   ASSERT_EQ(load_airport_slot("KSEA", 1), 1);
