@@ -1,12 +1,16 @@
 // Airport slot loads against procedure files of a full-size data set: 3,000 airport sections of
 // SIDs, STARs and approaches with computed legs, the airport asked for in the last section (the
-// loaders read up to it), and one airport at the table capacities (140 SIDs of 400 legs).
+// loaders read up to it), and one airport at the table capacities (140 SIDs of 400 legs). The slot's
+// memory at capacity: the record, the leg storage its procedures took, the shared leg text table,
+// and the resident growth of its first load (measured once, before the benchmarks run).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "frame/module_state.h"
 #include "navdb/airport_slots.h"
@@ -18,6 +22,18 @@ namespace {
 constexpr int kAirports = 3000;
 
 std::string folder;
+
+long resident_bytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// Resident growth of the first load of the airport at capacity into the departure slot.
+double capacity_rss_growth = 0.0;
 
 std::string ident_of(int i) {
   char buf[8];
@@ -98,10 +114,42 @@ void BM_DepartureSlotAtCapacity(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(vyr::load_airport_slot("KBIG", 1));
   state.counters["legs"] = static_cast<double>(vyr::airport_slots[1].sid_count) *
                            vyr::airport_slots[1].sids[1].leg_count;
+  const vyr::AirportSlot& slot = vyr::airport_slots[1];
+  size_t leg_bytes = 0;
+  auto add = [&](const auto& table) {
+    for (const vyr::ProcedureRecord& rec : table) leg_bytes += rec.legs.allocated_bytes();
+  };
+  add(slot.sids);
+  add(slot.stars);
+  add(slot.approaches);
+  add(slot.approach_names);
   state.counters["slot_bytes"] = static_cast<double>(sizeof(vyr::AirportSlot));
+  state.counters["leg_bytes"] = static_cast<double>(leg_bytes);
+  state.counters["texts_bytes"] = static_cast<double>(vyr::leg_text_table_bytes());
+  state.counters["total_bytes"] =
+      static_cast<double>(sizeof(vyr::AirportSlot) + leg_bytes + vyr::leg_text_table_bytes());
+  state.counters["rss_growth_bytes"] = capacity_rss_growth;
 }
 BENCHMARK(BM_DepartureSlotAtCapacity)->Unit(benchmark::kMillisecond);
 
+// The first load at capacity, before the benchmarks run: the file reading settles with one
+// small load, then the growth of the big one is what its records take.
+void measure_capacity_load() {
+  make_data();
+  vyr::sim_folder = folder;
+  vyr::load_airport_slot(ident_of(1), 1);
+  const long before = resident_bytes();
+  vyr::load_airport_slot("KBIG", 1);
+  capacity_rss_growth = static_cast<double>(resident_bytes() - before);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  measure_capacity_load();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -55,7 +55,7 @@ std::string fmt(const char* format, std::string_view text) {
 std::string approach_text(int32_t n) {
   if (n < 1 || n > approach_count()) return "";
   const ProcedureRecord& a = dest().approaches[n];
-  return format_label(kSmithsTextMax, "%4s %3s", a.proc_name, a.runways);
+  return format_label(kSmithsTextMax, "%4s %3s", a.proc_name, a.runways.c_str());
 }
 
 void left_column(const SmithsPage& page, int32_t P) {

@@ -72,6 +72,7 @@ bool pass_usable(const AirportPass& pass) {
 }  // namespace
 
 void draw_airports_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (nd_airports_on != 1 || b737nd_range > 160.0) return;
   AirportPass pass;
   pass.range = b737nd_range;
@@ -92,6 +93,7 @@ void draw_airports_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm
 }
 
 void draw_airports_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (md11nd_airports_on != 1 || md11nd_range > 160.0) return;
   AirportPass pass;
   pass.range = md11nd_range;
@@ -118,6 +120,7 @@ void draw_airports_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm
 }
 
 void draw_airports_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (md80_airports_on != 1 || md80_range > 160.0) return;
   AirportPass pass;
   pass.range = md80_range;
@@ -139,6 +142,7 @@ void draw_airports_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) 
 
 void draw_airports_du1000(gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double sx, double sy,
                           double range_nm, double map_up_deg) {
+  const KeepTransform keep_transform(g);
   if (du1000_airports_on != 1 || range_nm > 120.0) return;
   AirportPass pass;
   pass.range = range_nm;
@@ -159,6 +163,7 @@ void draw_airports_du1000(gp::Graphics* g, double ref_lat, double ref_lon, doubl
 }
 
 void draw_airports_pl4mfd(DisplayState* state, gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (pl4mfd_airports_on != 1 || pl4mfd_range > 80.0 || state == nullptr) return;
   AirportPass pass;
   pass.range = pl4mfd_range;
@@ -182,6 +187,7 @@ void draw_airports_pl4mfd(DisplayState* state, gp::Graphics* g, double ref_lat, 
 
 void draw_airports_c17mfd(DisplayState*, gp::Graphics* g, double sx, double sy, double ref_lat, double ref_lon,
                           double map_up_deg, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (pl4mfd_airports_on != 1 || c17mfd_range > 160.0) return;
   AirportPass pass;
   pass.range = c17mfd_range;
@@ -205,6 +211,7 @@ void draw_airports_c17mfd(DisplayState*, gp::Graphics* g, double sx, double sy, 
 }
 
 void draw_airports_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (p1000mfd_airports_on != 1 || p1000mfd_range > 80.0 || !usable_factor(px_per_nm)) return;
   AirportPass pass;
   pass.range = p1000mfd_range;

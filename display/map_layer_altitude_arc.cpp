@@ -44,15 +44,18 @@ void draw_arc(DisplayState* state, gp::Graphics* g, double px_per_nm, const ArcM
 }  // namespace
 
 void draw_altitude_arc_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   draw_arc(state, g, px_per_nm, {244, 302, 122, static_cast<double>(b737nd_center_y), -108, 217, 240, 60});
 }
 
 void draw_altitude_arc_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   draw_arc(state, g, px_per_nm,
            {240, 258, static_cast<double>(md11nd_center_x), static_cast<double>(md11nd_center_y), -75, 150});
 }
 
 void draw_altitude_arc_efs50(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const double centre_y = (efs50_mode == 2 || efs50_mode == 3) ? 114.0 : 190.0;
   ArcMember m{266, 230, 129, centre_y, -45, 90};
   m.colour = 0xFF25C817u;
@@ -60,20 +63,24 @@ void draw_altitude_arc_efs50(DisplayState* state, gp::Graphics* g, double px_per
 }
 
 void draw_altitude_arc_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   draw_arc(state, g, px_per_nm,
            {266, 232, static_cast<double>(md80_center_x), static_cast<double>(md80_center_y), -75, 150});
 }
 
 void draw_altitude_arc_c17mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   draw_arc(state, g, px_per_nm,
            {246, 241, static_cast<double>(c17mfd_center_x), static_cast<double>(c17mfd_center_y), -75, 150});
 }
 
 void draw_altitude_arc_pl4mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   draw_arc(state, g, px_per_nm, {247, 285, 123, 220, -45, 90});
 }
 
 void draw_altitude_arc_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   ArcMember m{272, 314, static_cast<double>(p1000mfd_center_x), static_cast<double>(p1000mfd_center_y), -53, 105};
   m.colour = 0xFF5BE5A7u;
   m.caller_base = true;

@@ -30,6 +30,7 @@ bool is_wide_boundary(const std::string& name) {
 
 void draw_atc_boundaries(gp::Graphics* g, int32_t radius_px, uint32_t centre_x, uint32_t centre_y, double range_nm,
                          double map_up_deg) {
+  const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm)) return;
   const double scale = static_cast<double>(radius_px) / range_nm;
   if (!std::isfinite(scale)) return;
@@ -85,6 +86,7 @@ void boundaries_in_grid(DisplayState* state, gp::Graphics* g, int32_t grid_w, in
 }  // namespace
 
 void draw_boundaries_b737nd(DisplayState* state, gp::Graphics* g) {
+  const KeepTransform keep_transform(g);
   if (nd_boundaries_on != 1) return;
   const double centre_y = (b737nd_mode == 6 || b737nd_mode == 7) ? 171.0 : 249.0;
   boundaries_in_grid(state, g, 244, 302, 122, centre_y, b737nd_radius_px, b737nd_range,
@@ -92,18 +94,21 @@ void draw_boundaries_b737nd(DisplayState* state, gp::Graphics* g) {
 }
 
 void draw_boundaries_md11nd(DisplayState* state, gp::Graphics* g) {
+  const KeepTransform keep_transform(g);
   if (nd_boundaries_on != 1) return;
   boundaries_in_grid(state, g, 240, 258, md11nd_center_x, md11nd_center_y, md11nd_radius_px, md11nd_range,
                      md11nd_mode == 2 ? 0.0 : heading_true);
 }
 
 void draw_boundaries_md80(DisplayState* state, gp::Graphics* g) {
+  const KeepTransform keep_transform(g);
   if (nd_boundaries_on != 1) return;
   boundaries_in_grid(state, g, 266, 232, md80_center_x, md80_center_y, md80_radius_px, md80_range,
                      md80_mode == 2 ? 0.0 : heading_true);
 }
 
 void draw_boundaries_du1000(DisplayState* state, gp::Graphics* g) {
+  const KeepTransform keep_transform(g);
   if (nd_boundaries_on != 1) return;
   const bool plan = du1000_mode == 2;
   boundaries_in_grid(state, g, 318, 310, 159, plan ? 155 : 272, du1000_radius_px, du1000_range,
@@ -111,6 +116,7 @@ void draw_boundaries_du1000(DisplayState* state, gp::Graphics* g) {
 }
 
 void draw_boundaries_pl4mfd(DisplayState* state, gp::Graphics* g) {
+  const KeepTransform keep_transform(g);
   if (nd_boundaries_on != 1) return;
   const bool plan = pl4mfd_mode == 2;
   boundaries_in_grid(state, g, 247, 285, 123, plan ? 155 : 220, pl4mfd_radius_px, pl4mfd_range,

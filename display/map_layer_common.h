@@ -85,6 +85,24 @@ bool b737nd_point_frame(gp::Graphics* g, DisplayState* state, PointFrame* frame,
 void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,
                    double* y);
 
+// Every layer member leaves the world transform as it found it, whatever frame it draws in, so
+// the layers drawn after it on the same display land where they would without it.
+class KeepTransform {
+ public:
+  explicit KeepTransform(gp::Graphics* g) : g_(g) {
+    if (g_ != nullptr) g_->GetTransform(&found_);
+  }
+  ~KeepTransform() {
+    if (g_ != nullptr) g_->SetTransform(&found_);
+  }
+  KeepTransform(const KeepTransform&) = delete;
+  KeepTransform& operator=(const KeepTransform&) = delete;
+
+ private:
+  gp::Graphics* g_;
+  gp::Matrix found_;
+};
+
 // One font with its family, made for one layer call.
 struct LayerFont {
   gp::FontFamily family;

@@ -163,6 +163,7 @@ std::string tuned_nav1_ident() {
 }  // namespace
 
 void draw_fix_info_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   FixInfoMember m;
   m.centre_y = b737nd_center_y;
   m.range = b737nd_range;
@@ -171,6 +172,7 @@ void draw_fix_info_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm
 }
 
 void draw_fix_info_c17mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   FixInfoMember m;
   m.grid_w = 246, m.grid_h = 241;
   m.centre_x = c17mfd_center_x, m.centre_y = c17mfd_center_y;
@@ -180,6 +182,7 @@ void draw_fix_info_c17mfd(DisplayState* state, gp::Graphics* g, double px_per_nm
 }
 
 void draw_fix_info_du1000(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   FixInfoMember m;
   m.grid_w = 318, m.grid_h = 310;
   m.centre_x = 159, m.centre_y = 272;
@@ -189,6 +192,7 @@ void draw_fix_info_du1000(DisplayState* state, gp::Graphics* g, double px_per_nm
 }
 
 void draw_fix_info_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   FixInfoMember m;
   m.grid_w = 272, m.grid_h = 314;
   m.centre_x = p1000mfd_center_x, m.centre_y = p1000mfd_center_y;
@@ -203,6 +207,7 @@ void draw_fix_info_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_
 }
 
 void draw_fix_info_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (state == nullptr || g == nullptr || !map_range_usable(md11nd_range) || !usable_factor(px_per_nm)) return;
   if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
   constexpr gp::ARGB kGreen = 0xFF00FA00u, kWhite = 0xFFDEE6E9u, kMagenta = 0xFFFF13D5u;

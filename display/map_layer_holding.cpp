@@ -68,6 +68,7 @@ bool usable(gp::Graphics* g, double fx, double fy, double px_per_nm) {
 
 void draw_holding_b737nd(DisplayState* state, gp::Graphics* g, int32_t centre_x, int32_t centre_y,
                          double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || state == nullptr || !map_range_usable(b737nd_range)) return;
   const MapLayerSpace space = map_layer_space(*state, 244, 302, 0, 0);
@@ -80,6 +81,7 @@ void draw_holding_b737nd(DisplayState* state, gp::Graphics* g, int32_t centre_x,
 
 void draw_holding_pl4mfd(DisplayState* state, gp::Graphics* g, int32_t origin_x, int32_t origin_y,
                          double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || state == nullptr || !map_range_usable(pl4mfd_range)) return;
   const bool plan = pl4mfd_mode == 2;
@@ -98,6 +100,7 @@ void draw_holding_pl4mfd(DisplayState* state, gp::Graphics* g, int32_t origin_x,
 
 void draw_holding_md11nd(DisplayState*, gp::Graphics* g, int32_t origin_x, int32_t origin_y, double fx, double fy,
                          double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || !map_range_usable(md11nd_range) || !usable(g, fx, fy, px_per_nm)) return;
   const bool plan = md11nd_mode == 2;
@@ -114,6 +117,7 @@ void draw_holding_md11nd(DisplayState*, gp::Graphics* g, int32_t origin_x, int32
 
 void draw_holding_md80(DisplayState*, gp::Graphics* g, int32_t origin_x, int32_t origin_y, double fx, double fy,
                        double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || !map_range_usable(md80_range) || !usable(g, fx, fy, px_per_nm)) return;
   const bool plan = md80_mode == 2;
@@ -130,6 +134,7 @@ void draw_holding_md80(DisplayState*, gp::Graphics* g, int32_t origin_x, int32_t
 
 void draw_holding_c17mfd(DisplayState*, gp::Graphics* g, double fx, double fy, double ref_lat, double ref_lon,
                          double map_up_deg, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || !map_range_usable(c17mfd_range) || !usable(g, fx, fy, px_per_nm)) return;
   const double rotation =
@@ -139,6 +144,7 @@ void draw_holding_c17mfd(DisplayState*, gp::Graphics* g, double fx, double fy, d
 
 void draw_holding_du1000(gp::Graphics* g, double ref_lat, double ref_lon, int32_t radius_px, double range_nm,
                          double fx, double fy, double map_up_deg) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || !map_range_usable(range_nm)) return;
   const double px_per_nm = static_cast<double>(radius_px) / range_nm;
@@ -149,6 +155,7 @@ void draw_holding_du1000(gp::Graphics* g, double ref_lat, double ref_lon, int32_
 
 void draw_holding_p1000mfd(DisplayState* state, gp::Graphics* g, int32_t centre_x, int32_t centre_y,
                            double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || state == nullptr || !map_range_usable(p1000mfd_range) || !usable(g, 1, 1, px_per_nm))
     return;
@@ -166,6 +173,7 @@ void draw_holding_p1000mfd(DisplayState* state, gp::Graphics* g, int32_t centre_
 
 void draw_holding_efs50(DisplayState* state, gp::Graphics* g, int32_t, int32_t centre_x, int32_t centre_y,
                         double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const HoldEntry* hold = shown_hold();
   if (hold == nullptr || state == nullptr || !map_range_usable(efs50_range) || !usable(g, 1, 1, px_per_nm)) return;
   const auto rescale = [&] { apply_grid_scale(g, state->pixel_width, state->pixel_height, 266, 230); };

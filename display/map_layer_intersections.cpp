@@ -60,6 +60,7 @@ bool pass_usable(const IntersectionPass& pass) {
 }  // namespace
 
 void draw_intersections_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (nd_intersections_on != 1 || b737nd_range > 40.0) return;
   IntersectionPass pass;
   pass.range = b737nd_range;
@@ -74,6 +75,7 @@ void draw_intersections_b737nd(DisplayState* state, gp::Graphics* g, double px_p
 }
 
 void draw_intersections_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (md11nd_intersections_on != 1 || md11nd_range > 80.0) return;
   IntersectionPass pass;
   pass.range = md11nd_range;
@@ -97,6 +99,7 @@ void draw_intersections_md11nd(DisplayState* state, gp::Graphics* g, double px_p
 }
 
 void draw_intersections_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (md80_intersections_on != 1 || md80_range > 80.0) return;
   IntersectionPass pass;
   pass.range = md80_range;
@@ -115,6 +118,7 @@ void draw_intersections_md80(DisplayState* state, gp::Graphics* g, double px_per
 
 void draw_intersections_du1000(gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double sx,
                                double sy, double range_nm, double map_up_deg) {
+  const KeepTransform keep_transform(g);
   if (du1000_intersections_on != 1 || range_nm > 60.0) return;
   IntersectionPass pass;
   pass.range = range_nm;

@@ -92,6 +92,7 @@ NavaidStyle md_family_style() {
 }  // namespace
 
 void draw_navaids_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (nd_navaids_on != 1 || b737nd_range > 160.0) return;
   NavaidPass pass;
   pass.range = b737nd_range;
@@ -106,6 +107,7 @@ void draw_navaids_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm)
 }
 
 void draw_navaids_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   const bool plan = md11nd_mode == 2;
   if (md11nd_navaids_on != 1 || md11nd_range > (plan ? 160.0 : 320.0)) return;
   NavaidPass pass;
@@ -127,6 +129,7 @@ void draw_navaids_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm)
 }
 
 void draw_navaids_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (md80_navaids_on != 1 || md80_range > 160.0) return;
   NavaidPass pass;
   pass.range = md80_range;
@@ -143,6 +146,7 @@ void draw_navaids_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {
 
 void draw_navaids_du1000(gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double sx, double sy,
                          double range_nm, double map_up_deg, uint32_t show_vor, uint32_t show_ndb) {
+  const KeepTransform keep_transform(g);
   if (show_vor != 1 && show_ndb != 1) return;
   NavaidPass pass;
   pass.range = range_nm;
@@ -167,6 +171,7 @@ void draw_navaids_du1000(gp::Graphics* g, double ref_lat, double ref_lon, double
 }
 
 void draw_navaids_pl4mfd(DisplayState* state, gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (state == nullptr || pl4mfd_range > 160.0 || (pl4mfd_navaids_on != 1 && pl4mfd_ndbs_on != 1)) return;
   NavaidPass pass;
   pass.range = pl4mfd_range;
@@ -192,6 +197,7 @@ void draw_navaids_pl4mfd(DisplayState* state, gp::Graphics* g, double ref_lat, d
 
 void draw_navaids_c17mfd(DisplayState*, gp::Graphics* g, double sx, double sy, double ref_lat, double ref_lon,
                          double map_up_deg, double px_per_nm) {
+  const KeepTransform keep_transform(g);
   if (c17mfd_range > 160.0 || (pl4mfd_navaids_on != 1 && pl4mfd_ndbs_on != 1)) return;
   NavaidPass pass;
   pass.range = c17mfd_range;
@@ -210,6 +216,7 @@ void draw_navaids_c17mfd(DisplayState*, gp::Graphics* g, double sx, double sy, d
 }
 
 void draw_navaids_p1000mfd(DisplayState* state, gp::Graphics* g) {
+  const KeepTransform keep_transform(g);
   if (p1000mfd_navaids_on != 1 || !map_range_usable(p1000mfd_range)) return;
   PointFrame frame;
   if (!setup_frame(g, state, FrameKind::kP1000, 272, 314, p1000mfd_center_x, p1000mfd_center_y, 0, 0, &frame))

@@ -36,12 +36,11 @@ LatLon along(const LatLon& from, double course, double distance) {
   return out;
 }
 
-// The record index of the selected runway (0 when none is selected or it is not in the list).
+// The record index of the selected runway: selected_runway itself, the runway's index in
+// airport_runways as the MCU stores it and the tuning reads it (0 when it names no runway).
 int32_t selected_runway_record() {
-  if (selected_runway == -999) return 0;
-  const int64_t s = static_cast<int64_t>(runway_list_first) - 1 + selected_runway;
-  const int64_t last = std::min<int64_t>(airport_runway_count, slot_runway_capacity);
-  return s >= 1 && s <= last ? static_cast<int32_t>(s) : 0;
+  const RunwayRecord* rwy = selected_airport_runway();
+  return rwy == nullptr ? 0 : static_cast<int32_t>(rwy - airport_runways);
 }
 
 // A direction reduced the way the pattern's courses are: above 360 less 360, exactly 360 is 0.
@@ -55,6 +54,7 @@ double reduce_course(double c) {
 
 void draw_runway_centerline(gp::Graphics* g, int32_t radius_px, int32_t origin_x, int32_t origin_y, double range_nm,
                             double fx, double fy) {
+  const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm) || !usable_factor(fx) || !usable_factor(fy)) return;
   const double scale = static_cast<double>(radius_px) / range_nm;
   if (!std::isfinite(scale)) return;
@@ -113,6 +113,7 @@ void draw_runway_centerline(gp::Graphics* g, int32_t radius_px, int32_t origin_x
 }
 
 void draw_runways(gp::Graphics* g, int32_t radius_px, int32_t origin_x, int32_t origin_y, double range_nm) {
+  const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm)) return;
   const double scale = static_cast<double>(radius_px) / range_nm;
   if (!std::isfinite(scale)) return;

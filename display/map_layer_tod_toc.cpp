@@ -60,6 +60,7 @@ bool descent_point(double* lat, double* lon) {
 
 void draw_tod_toc_markers(gp::Graphics* g, int32_t radius_px, double range_nm, uint32_t centre_x, uint32_t centre_y,
                           uint32_t style, double sx, double sy, double ref_lat, double ref_lon, double map_up) {
+  const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm) || !usable_factor(sx) || !usable_factor(sy)) return;
   const bool style8 = style == 8;
   const double r = style8 ? static_cast<double>(radius_px) : std::trunc(static_cast<double>(radius_px) * sy);

@@ -450,7 +450,8 @@ void erase_route_modifications() {
     cruise_altitude_undo = 0;
   }
   if (cost_index_undo >= 0) cost_index = cost_index_undo;
-  // The cost index copy keeps its value (pages may show it); the held flags say it is spent.
+  // Spent: a later ERASE must not bring this value back.
+  cost_index_undo = -1;
   drop_held_undo();
 
   dir_intc_leg = 0;

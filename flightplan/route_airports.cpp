@@ -1,5 +1,7 @@
 #include "flightplan/route_airports.h"
 
+#include "flightplan/messages.h"
+
 #include <string>
 #include <vector>
 
@@ -209,6 +211,7 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
   }
   runway_list_first = 1;
   mcu_runway_list_first = 1;
+  append_message("APT '" + std::string(ident) + "' Set");
 }
 
 }  // namespace vyr

@@ -18,6 +18,7 @@
 #include "frame/key_events.h"
 #include "frame/module_state.h"
 #include "frame/panel_services.h"
+#include "frame/mcu_keyboard.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/flight_log.h"
 #include "guidance/fms_state.h"
@@ -314,6 +315,9 @@ void load_route_file(int32_t request) {
     if (request == 1) {
       mcu_entry = airport_of_interest;
       mcu_key_enter = 1;
+    } else if (request == 3) {
+      textdisp_entry = airport_of_interest;
+      textdisp_key_enter = 1;
     }
   }
   dest_arrival_actions_done = 0;

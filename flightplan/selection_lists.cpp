@@ -54,7 +54,7 @@ bool contains_element(std::string_view list, std::string_view element) {
 // its comma-joined runway list.
 bool runway_test(const ProcedureRecord& rec, std::string_view runway) {
   if (runway == kAny) return true;
-  if (rec.runways[0] == '\0') return true;
+  if (rec.runways.empty()) return true;
   return contains_element(rec.runways, runway);
 }
 
@@ -84,7 +84,7 @@ void build_runway_list(Side side, const std::string& name) {
   const int32_t runways = bounded_count(slot.runway_count, slot_runway_capacity);
   for (int32_t r = 1; r <= runways; ++r) {
     const char* designator = slot.runways[r].designator;
-    bool listed = k == 0 || side.procs[k].runways[0] == '\0' || contains_element(side.procs[k].runways, designator);
+    bool listed = k == 0 || side.procs[k].runways.empty() || contains_element(side.procs[k].runways, designator);
     if (!listed) continue;
     if (slot.runway_name_count >= slot_runway_name_capacity) break;
     ++slot.runway_name_count;

@@ -71,11 +71,10 @@ bool tower_from_file(const std::string& ident, double& lat, double& lon, double&
 }
 
 bool tower_from_runway(double& lat, double& lon, double& alt) {
-  if (selected_runway == -999) return false;
-  // The selected row counts from the first row the airport page lists.
-  const int64_t index = static_cast<int64_t>(runway_list_first) + selected_runway - 1;
-  if (index < 1 || index > airport_runway_count || index > slot_runway_capacity) return false;
-  const RunwayRecord& rwy = airport_runways[index];
+  // selected_runway is the runway's index in airport_runways (the MCU airport page stores it so).
+  const RunwayRecord* selected = selected_airport_runway();
+  if (selected == nullptr) return false;
+  const RunwayRecord& rwy = *selected;
   double bearing = rwy.heading + kTowerOffsetDeg + magnetic_variation;
   if (bearing > 360.0) bearing -= 360.0;
   destination_point(rwy.latitude, rwy.longitude, bearing, kTowerOffsetNm, lat, lon);

@@ -478,12 +478,12 @@ constexpr uint32_t kSurfaceFlags = kImageUseBright | kImageCreateDibSection;  //
 
 const DisplayGeometry kDisplayGeometry[] = {
     {"MCU", 500, {0, 0, 501, 386}, 0, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
-    {"MCU_LM", 500, {0, 0, 501, 386}, kImageNoStretch, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
+    {"MCU_LM", 500, {0, 0, 501, 386}, kImageUseLuminous, 501, {40, 32, 420, 159}, {40, 32, 420, 159}},
     {"P1000_MFD", 300, {0, 0, 326, 433}, 0, 301, {28, 33, 272, 314}, {102, 147, 100, 100}},
     // The GNSXLS bezel holds all its keys; the screen between the line keys is 0.6 of the 495 x 400
     // page grid, one scale in x and y.
     {"GNSXLS", 400, {0, 0, 540, 432}, 0, 401, {88, 50, 297, 240}, {190, 101, 80, 80}},
-    {"GNSXLS_LM", 400, {0, 0, 540, 432}, kImageNoStretch, 401, {88, 50, 297, 240}, {0, 0, 0, 0}},
+    {"GNSXLS_LM", 400, {0, 0, 540, 432}, kImageUseLuminous, 401, {88, 50, 297, 240}, {0, 0, 0, 0}},
     {"EFS50_EADI", 280, {0, 0, 384, 371}, kImageUseTransparency, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EHSI", 282, {0, 0, 384, 371}, 0, 278, {51, 42, 280, 262}, {130, 130, 100, 100}},
     {"EFS50_EADI_NB", 278, {0, 0, 280, 262}, kImageUseTransparency, 278, {0, 0, 280, 262}, {130, 130, 100, 100}},
@@ -515,11 +515,12 @@ struct PanelGeometry {
   const char* name;
   uint32_t resource;
   Box background;
+  uint32_t background_flags = 0;
 };
 
 const PanelGeometry kPanelGeometry[] = {
     {"P1000_MFD_CNTR", 302, {0, 0, 605, 234}},     {"P1000_MFD_NB_CNTR", 303, {0, 0, 326, 72}},
-    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}},
+    {"EFS50_EHSI_CNTR", 284, {0, 0, 500, 169}},    {"EFS50_EHSI_CNTR_LM", 284, {0, 0, 500, 169}, kImageUseLuminous},
     {"VNAV", 700, {0, 0, 49, 49}},                 {"LNAV", 702, {0, 0, 49, 49}},
     {"QV_B737_EFIS_CNTR", 324, {0, 0, 313, 212}},  {"QV_B737_EFIS_CNTR_BR", 326, {0, 0, 313, 212}},
     {"SERVER", 710, {0, 0, 10, 10}},               {"MD11_EFIS_CTRL", 364, {0, 0, 311, 182}},
@@ -557,6 +558,17 @@ void build_layout(int index) {
     if (name != g.name) continue;
     l.add_element(kElementStaticImage, g.background_resource, g.background, g.background_flags);
     l.add_element(kElementStaticImage, g.surface_resource, g.surface, kSurfaceFlags);
+    if (name == "EFS50_EADI") {
+      // The inclinometer ball in the bezel's tube: across by the turn coordinator's ball, up a
+      // little as it leaves the centre.
+      if (ElementHeader* ball = l.add_element(kElementSlider, 406, {185, 335, 14, 18},
+                                              kImageUseTransparency | kImageUseErase)) {
+        ball->slider_x_variable = 69;
+        ball->slider_x_scale = 0.28;
+        ball->slider_y_callback = efs50_inclinometer_offset;
+        ball->slider_y_scale = -1.0;
+      }
+    }
     if (name == "SMITHS_FMS" || name == "SMITHS_FMS_BR") {
       // EXEC and message lights, hidden until their conditions hold.
       l.add_element(kElementIcon, 316, {314, 336, 50, 36}, kImageHidden | kImageUseTransparency);
@@ -590,7 +602,7 @@ void build_layout(int index) {
   }
   for (const PanelGeometry& g : kPanelGeometry) {
     if (name != g.name) continue;
-    l.add_element(kElementStaticImage, g.resource, g.background, 0);
+    l.add_element(kElementStaticImage, g.resource, g.background, g.background_flags);
     if (name == "P1000_MFD_CNTR") {
       add_p1000_panel_keys(l);
     } else if (name == "P1000_MFD_NB_CNTR") {
@@ -601,9 +613,11 @@ void build_layout(int index) {
                   kMouseLeftSingle, name == "LNAV" ? press_lnav_button : press_vnav_button);
     } else if (name == "A300_EFIS_CTRL") {
       // Twelve lamps over the panel (range, mode, overlays, TCAS), hidden until their state holds.
+      // Each lamp lies whole on the panel and clear of the others and of the controls: the TCAS
+      // lamp above its button, the mode lamps between that button and the mode knob.
       const Box lamps[12] = {{236, 128, 20, 10}, {260, 128, 20, 10}, {284, 128, 20, 10}, {308, 128, 20, 10},
-                             {49, 128, 20, 10},  {73, 128, 20, 10},  {97, 128, 20, 10},  {111, 272, 20, 10},
-                             {175, 272, 20, 10}, {238, 272, 20, 10}, {301, 272, 20, 10}, {38, 132, 20, 10}};
+                             {49, 131, 20, 10},  {73, 131, 20, 10},  {97, 131, 20, 10},  {111, 269, 20, 10},
+                             {175, 269, 20, 10}, {238, 269, 20, 10}, {301, 269, 20, 10}, {38, 79, 20, 10}};
       for (const Box& b : lamps) l.add_element(kElementIcon, 367, b, kImageHidden | kImageUseTransparency);
       // Cursors as the host numbers them: 2 on the down halves, 1 on the up halves.
       constexpr uint32_t kDown = 2, kUp = 1;
@@ -927,19 +941,13 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       }
       uint32_t mfd = first_digit();
       if (!p.empty()) {
-        if (p == "PFD" || p == "PFD_VC" || p == "PFD_WN") {
-          mfd = 1;
-          c17mfd1_format = 1;
-        } else if (p == "MFD" || p == "MFD_VC" || p == "MFD_WN") {
-          mfd = 2;
-          if (c17mfd2_format < 3 || c17mfd2_format > 5) c17mfd2_format = 3;
-        } else if (p == "ENG" || p == "ENG_VC" || p == "ENG_WN") {
-          mfd = 3;
-          c17mfd3_format = 9;
-        } else if (p == "CFG" || p == "CFG_VC" || p == "CFG_WN") {
-          mfd = 4;
-          c17mfd4_format = 12;
-        }
+        // A keyword instance keeps its MFD on its format (the "MFD" one on any map view).
+        const uint32_t keyword = c17mfd_keyword_mfd(p);
+        if (keyword != 0) mfd = keyword;
+        if (keyword == 1) c17mfd1_format = 1;
+        if (keyword == 2 && (c17mfd2_format < 3 || c17mfd2_format > 5)) c17mfd2_format = 3;
+        if (keyword == 3) c17mfd3_format = 9;
+        if (keyword == 4) c17mfd4_format = 12;
         if (is_panel_window_visible_ident(0) && p.find("VC") != std::string_view::npos) {
           mfd = 0;
         } else if (mfd == 1 && is_panel_window_visible_ident(4025) && p.find("WN") == std::string_view::npos) {
@@ -955,10 +963,10 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
       connect_drawing_instance(gauge);
       if (gauge != nullptr && !counted && gauge->module_state.drawing_connected) ++c17mfd_instances_connected;
       if (!c17mfd_variables_created) {
-        register_named_variable("MFDX1 mode");
-        register_named_variable("MFDX2 mode");
-        register_named_variable("MFDX3 mode");
-        register_named_variable("MFDX4 mode");
+        // A new variable holds 0, which would ask for the PFD: each starts with no request.
+        for (const char* name : {"MFDX1 mode", "MFDX2 mode", "MFDX3 mode", "MFDX4 mode"}) {
+          set_named_variable_value(register_named_variable(name), 10.0);
+        }
         c17mfd_variables_created = true;
       }
       break;

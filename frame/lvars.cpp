@@ -5,6 +5,7 @@
 #include "display/display_state.h"
 #include "display/efis_controls.h"
 #include "frame/panel_services.h"
+#include "flightplan/route.h"
 #include "frame/server_gauge.h"
 #include "guidance/fms_state.h"
 #include "guidance/lnav_vnav.h"
@@ -69,6 +70,7 @@ bool parse_lvar_line(std::string_view line) {
   b.action.assign(action);
   b.param = saturate_i32(parse_double(param_text));
   b.last_switch = 0;
+  b.engage_pending = 0;
   return true;
 }
 
@@ -95,12 +97,19 @@ void apply_lvar_bindings() {
     } else if (a == "Vor2BrgPtr") {
       if (flag != lvar_vor2_pointer_last) set_vor2_bearing_pointer(flag);
     } else if (a == "LnavOn") {
-      // Acts on a movement of the switch only, towards the switch's position, so a switch left
-      // on does not engage LNAV again after the FMS disengaged it.
+      // Switched on, LNAV engages once, as soon as there is a waypoint to fly to (a switch set
+      // before the route exists waits for it); a switch left on does not engage LNAV again after
+      // the FMS disengaged it. Switched off, LNAV disengages.
       const int32_t whole = saturate_i32(v);
       if (whole != b.last_switch) {
         b.last_switch = whole;
-        if (flag != lnav_engaged) server_toggle_lnav();
+        b.engage_pending = flag;
+        if (flag == 0 && lnav_engaged == 1) server_toggle_lnav();
+      }
+      if (b.engage_pending == 1 && lnav_engaged == 1) b.engage_pending = 0;
+      if (b.engage_pending == 1 && active_wpt_index != 999) {
+        b.engage_pending = 0;
+        server_toggle_lnav();
       }
     } else {
       static constexpr struct {

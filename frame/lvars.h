@@ -13,6 +13,7 @@ struct LvarBinding {
   std::string action;  // action name, compared exactly
   int32_t param = 0;   // parameter of the action (the range of MapRange)
   int32_t last_switch = 0;  // LnavOn: the switch's whole value seen last
+  uint32_t engage_pending = 0;  // LnavOn: switched on, LNAV to engage once it can
 };
 
 constexpr int32_t kLvarBindingMax = 99;

@@ -91,6 +91,11 @@ void shift_active_holds(int32_t from, int32_t by) {
 
 bool is_star_row(const RouteLeg& leg) { return leg.ident == "******"; }
 
+bool is_direct_target(const RouteLeg& leg) {
+  const std::string& id = leg.ident;
+  return !id.empty() && id != "******" && id != "DISCO" && id != "THEN" && id != "---" && id != "------";
+}
+
 // The selected line moves one row down after an insertion from the DATABASE WPT page.
 void move_selection_down() {
   int32_t* s = gnsxls_line_state;
@@ -480,9 +485,17 @@ void enter_flight_plan_page() {
   }
   std::string text = gnsxls_entry_trimmed();
   if (!text.empty() && text[0] == '#') {
+    airway_entry_candidate = 0;
+    airway_fix_sel_index = 0;
+    gnsxls_airway_page_no = 1;
     list_airway_fixes(text, fpl ? AirwayReference::ActiveRoute : AirwayReference::ModRoute);
     gnsxls_page = 13;
     gnsxls_return_page = 1;
+    // The airway opens on the page of its entry fix, with no place chosen: the leg line chosen
+    // on the FLIGHT PLAN page is not a place of the fix list.
+    gnsxls_airway_list_page = gnsxls_airway_page_no >= 1 ? gnsxls_airway_page_no : 1;
+    airway_selected_slot = 0;
+    clear_gnsxls_line_keys();
     return;
   }
   if (!text.empty() && text.back() == '*') {
@@ -608,6 +621,9 @@ void enter_departure_page() {
     } else {
       gnsxls_airport_not_found = 1;
     }
+  } else if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) {
+    // A list without an item under the cursor offers nothing: the entry line holds an old text.
+    return;
   } else if (s[6] == 2) {
     sid_legs_runway = entry;
     clear_gnsxls_line_keys();
@@ -635,7 +651,7 @@ void enter_departure_page() {
         const int32_t legs = std::min(std::max(r.leg_count, 0), procedure_leg_capacity);
         std::string found;
         for (int32_t i = 1; i <= legs; ++i) {
-          const std::string tr = r.legs[i].transition;
+          const std::string tr(r.legs[i].transition);
           if (tr.empty() || r.legs[i].marker[0] == '*') continue;
           if (found.empty()) {
             found = tr;
@@ -770,6 +786,8 @@ void enter_arrival_page() {
     } else {
       gnsxls_airport_not_found = 1;
     }
+  } else if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) {
+    return;
   } else if (s[7] == 2) {
     gnsxls_star_name = entry;
     build_star_transition_list(gnsxls_star_name, star_legs_runway, 0);
@@ -966,6 +984,7 @@ void enter_database_wpt_page() {
     clear_gnsxls_line_keys();
     star_legs_runway = approach_name = approach_transition = kNone;
     gnsxls_ls(6) = 2;
+    build_approach_runway_list(approach_name, approach_transition);
     gnsxls_apch_list_page = 1;
     return;
   }
@@ -1020,6 +1039,10 @@ void enter_direct_page() {
     return;
   }
   if (gnsxls_direct_from_database == 1 || gnsxls_entry_clear_pending != 0) {
+    // Only a waypoint can be flown to: the "******" row, a DISCO or THEN row or an empty one is no
+    // target, and the active route stays as it is.
+    const int32_t c = mod_wpt_index;
+    if (c < 0 || c > mod_route_last || c > kRouteLastMax || !is_direct_target(mod_route[c])) return;
     gnsxls_activate_direct(gnsxls_direct_from_database == 0);
     clear_gnsxls_line_keys();
     return;
@@ -1133,22 +1156,34 @@ void open_apch_page() {
     gnsxls_entry = mod_dest_ident;
     gnsxls_ls(6) = 1;
   } else {
+    // The runway list opens with its runways in it.
     gnsxls_ls(6) = 2;
+    build_approach_runway_list(approach_name, approach_transition);
   }
+}
+
+// The approach list of the runway and transition chosen; its only entry becomes the approach,
+// otherwise the TYPE list opens. True when the approach was taken.
+bool take_single_approach() {
+  build_approach_list(star_legs_runway, approach_transition);
+  const AirportSlot& slot = airport_slots[2];
+  if (std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity) != 1) {
+    gnsxls_line_state[7] = 1;
+    return false;
+  }
+  approach_name = slot.approach_names[1].list_name;
+  return true;
+}
+
+// The runways of the approach and transition chosen, as the open list.
+void open_approach_runways() {
+  build_approach_runway_list(approach_name, approach_transition);
+  gnsxls_line_state[6] = 2;
 }
 
 void enter_apch_page() {
   int32_t* s = gnsxls_line_state;
   const std::string entry = gnsxls_entry_trimmed();
-  const AirportSlot& slot = airport_slots[2];
-  auto one_approach = [&]() {
-    const int32_t n = std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity);
-    return n == 1 ? std::string(slot.approach_names[1].list_name) : std::string();
-  };
-  auto one_transition = [&]() {
-    const int32_t n = std::clamp(slot.approach_transition_count, 0, slot_approach_transition_capacity);
-    return n == 1 ? std::string(slot.approach_transitions[1].text) : std::string();
-  };
   if (s[6] == 1) {
     if (load_airport_slot(entry, 2) == 1) {
       mod_dest_ident = entry;
@@ -1164,75 +1199,39 @@ void enter_apch_page() {
     }
     return;
   }
-  if (s[6] == 2) {
-    // A list without an item under the cursor offers nothing to take.
-    if (gnsxls_list_mode < 1) return;
-    star_legs_runway = entry;
+  // A list without an item under the cursor offers nothing: the entry line holds an old text.
+  if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) return;
+  if (s[6] == 2 || s[7] == 1 || s[7] == 2) {
+    // Each pick fills the first choice still missing when its list holds one entry, or opens it.
+    const bool runway_pick = s[6] == 2, approach_pick = s[7] == 1;
     clear_gnsxls_line_keys();
-    if (approach_name != kNone && approach_transition != kNone) {
+    (runway_pick ? star_legs_runway : approach_pick ? approach_name : approach_transition) = entry;
+    const bool runway = star_legs_runway != kNone, approach = approach_name != kNone;
+    const bool transition = approach_transition != kNone;
+    if (runway && approach && transition) {
       find_approach_legs();
-    } else if (approach_name == kNone) {
-      build_approach_list(star_legs_runway, approach_transition);
-      const std::string one = one_approach();
-      if (one.empty()) {
-        s[7] = 1;
+    } else if (runway_pick) {
+      if (!approach) {
+        if (take_single_approach() && transition) find_approach_legs();
       } else {
-        approach_name = one;
-        if (approach_transition != kNone) find_approach_legs();
+        build_approach_transition_list();
+        s[7] = 2;
       }
-    } else {
+    } else if (approach_pick && !transition) {
       build_approach_transition_list();
-      s[7] = 2;
-    }
-    gnsxls_apch_list_page = 1;
-    return;
-  }
-  if (s[7] == 1) {
-    if (gnsxls_list_mode < 1) return;
-    clear_gnsxls_line_keys();
-    approach_name = entry;
-    if (approach_transition != kNone && star_legs_runway != kNone) {
-      find_approach_legs();
-    } else if (approach_transition == kNone) {
-      build_approach_transition_list();
-      const std::string one = one_transition();
-      if (!one.empty()) approach_transition = one;
-      if (!one.empty() && star_legs_runway != kNone) {
-        find_approach_legs();
-      } else {
-        build_approach_runway_list(approach_name, approach_transition);
-        s[6] = 2;
+      const AirportSlot& slot = airport_slots[2];
+      if (std::clamp(slot.approach_transition_count, 0, slot_approach_transition_capacity) == 1) {
+        approach_transition = slot.approach_transitions[1].text;
+      }
+      if (approach_transition != kNone && runway) find_approach_legs();
+      else open_approach_runways();
+    } else if (!approach_pick && !approach) {
+      if (take_single_approach()) {
+        if (runway) find_approach_legs();
+        else open_approach_runways();
       }
     } else {
-      build_approach_runway_list(approach_name, approach_transition);
-      s[6] = 2;
-    }
-    gnsxls_apch_list_page = 1;
-    return;
-  }
-  if (s[7] == 2) {
-    if (gnsxls_list_mode < 1) return;
-    clear_gnsxls_line_keys();
-    approach_transition = entry;
-    if (star_legs_runway != kNone && approach_name != kNone) {
-      find_approach_legs();
-    } else if (approach_name == kNone) {
-      build_approach_list(star_legs_runway, approach_transition);
-      const std::string one = one_approach();
-      if (one.empty()) {
-        s[7] = 1;
-      } else {
-        approach_name = one;
-        if (star_legs_runway == kNone) {
-          build_approach_runway_list(approach_name, approach_transition);
-          s[6] = 2;
-        } else {
-          find_approach_legs();
-        }
-      }
-    } else {
-      build_approach_runway_list(approach_name, approach_transition);
-      s[6] = 2;
+      open_approach_runways();
     }
     gnsxls_apch_list_page = 1;
     return;

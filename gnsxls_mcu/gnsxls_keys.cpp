@@ -60,13 +60,14 @@ NavRecord gnsxls_closest_airports[10];
 
 namespace {
 
-// One step of a paged value 1..count, wrapping at both ends; a count below 1 counts as 1.
+// One step of a paged value 1..count, wrapping at both ends; with nothing to page (a count below
+// 1) the value stays.
 int32_t wrap_step(int32_t value, int32_t count, int32_t dir) {
-  if (count < 1) count = 1;
-  int32_t v = value + dir;
-  if (v < 1) v = count;
-  if (v > count) v = 1;
-  return v;
+  if (count < 1) return value;
+  const int64_t v = static_cast<int64_t>(value) + dir;
+  if (v < 1) return count;
+  if (v > count) return 1;
+  return static_cast<int32_t>(v);
 }
 
 void delete_char() { type_into_gnsxls_entry("*1", 0); }

@@ -71,6 +71,10 @@ int32_t mcu_fpln_first = 1;
 int32_t mcu_fpln_loaded_row = 0;
 int32_t textdisp_fpln_first = 1;
 int32_t textdisp_apt_row = 1;
+int32_t textdisp_page = 0;
+int32_t textdisp_fpln_cursor = 1;
+int32_t textdisp_msg_cursor = 0;
+int32_t textdisp_msg_first = 1;
 int32_t direct_turn_direction = 0;
 uint32_t active_route_from_ppos = 1;
 
@@ -80,6 +84,5 @@ uint32_t active_route_from_ppos = 1;
 namespace vyr {
 
 uint32_t active_procedure_inserted = 0;
-uint32_t route_file_loaded = 0;
 
 }  // namespace vyr

@@ -114,6 +114,12 @@ extern int32_t mcu_fpln_loaded_row;
 // Text display page set state the MCU pages hand over: FPLN first row and APT row.
 extern int32_t textdisp_fpln_first;
 extern int32_t textdisp_apt_row;
+// Text display page set: its page (1 FPLN, 2 APT, 3 PERF, 4 MSG, else nothing) and the cursors of
+// FPLN and MSG (its entry line and key flags are the keyboard entry's, frame/mcu_keyboard.h).
+extern int32_t textdisp_page;
+extern int32_t textdisp_fpln_cursor;
+extern int32_t textdisp_msg_cursor;
+extern int32_t textdisp_msg_first;
 // Turn forced by a direct-to: 0 none, 1 left, 2 right (the tick clears it when the turn is done).
 extern int32_t direct_turn_direction;
 // 1 while the active route is a direct leg from the present position without a from-waypoint.
@@ -131,7 +137,5 @@ namespace vyr {
 
 // 1 once ENTER activated a direct-to or inserted a procedure (the FLIGHT PLAN page reads it).
 extern uint32_t active_procedure_inserted;
-// 1 while the active route came from a route file (the FLIGHT PLAN page hides leg 0's "-" line).
-extern uint32_t route_file_loaded;
 
 }  // namespace vyr

@@ -2,6 +2,7 @@
 // markers drawn last, and the line-state helpers of the selection lists.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,10 +28,15 @@ class GnsxlsPageText {
   void text_sized(float x, float y, std::string_view s, gdiplus::ARGB colour, float size);
   // A selected field: the yellow box as wide as the text (at least `chars`), the text in black.
   void boxed(int32_t x, int32_t y, std::string_view s, int32_t chars = 0);
-  // Line key marker ("<" on the left keys, ">" on the right ones), drawn when the page is done.
-  void marker(int32_t key) {
-    if (key >= 1 && key <= 10) markers_[key] = true;
+  // Line key marker ("<" on the left keys, ">" on the right ones unless a glyph is given), drawn
+  // when the page is done.
+  void marker(int32_t key, const char* glyph = nullptr) {
+    if (key < 1 || key > 10) return;
+    markers_[key] = true;
+    glyphs_[key] = glyph;
   }
+  // The glyph of the right-hand markers (">" unless a page points its right keys with "<").
+  void right_marker_glyph(const char* glyph) { right_glyph_ = glyph; }
   // The plain design-grid scale (after a page drew in a moved transform).
   void grid_transform();
   gdiplus::Graphics* graphics() const { return g_; }
@@ -41,6 +47,8 @@ class GnsxlsPageText {
   gdiplus::FontFamily family_;
   gdiplus::Font font_;
   bool markers_[11] = {};
+  const char* glyphs_[11] = {};
+  const char* right_glyph_ = ">";
 };
 
 // Line state of line key n (1..10); anything else reaches a spare slot.
@@ -51,6 +59,24 @@ void gnsxls_zero_keys(std::initializer_list<int32_t> keys);
 // The six cursor keys of the selection lists: two cursor places each (3L..5L left, 3R..5R right);
 // built_stops: the key's second press ends the selection instead of taking the lower place.
 void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops);
+
+// One selection list of the DEPARTURE, ARRIVAL and APCH pages: items first..count in twelve places
+// (six rows from y 160 at left_x, then six at x 292). The item at the cursor place
+// (gnsxls_list_mode) is boxed in its "?" form and copied into the entry line. Returns the number
+// of items drawn.
+enum class GnsxlsListKind { kRunway, kName, kTransition };
+int32_t gnsxls_draw_selection_list(GnsxlsPageText& t, int32_t first, int32_t count, int32_t left_x,
+                                   GnsxlsListKind kind, const std::function<const char*(int32_t)>& text_of);
+// The markers of the six cursor keys for a list of `drawn` items, with the glyphs of the left and
+// the right keys.
+void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn, const char* left, const char* right);
+// Digit fields typed from the right: a digit enters at the last of the field's digit places and
+// pushes the others one place left; BACK takes the last digit out and moves the others back right,
+// leaving the first place blank. Places outside the text are ignored.
+void gnsxls_push_digit(std::string& s, std::initializer_list<size_t> places, char digit);
+void gnsxls_pop_digit(std::string& s, std::initializer_list<size_t> places);
+// The airport prompt of the selection pages while no airport is set; true when one is.
+bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport);
 
 }  // namespace vyr
 

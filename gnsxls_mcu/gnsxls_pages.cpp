@@ -40,6 +40,7 @@ int32_t gnsxls_stored_fpl_index = 0;
 std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
+int32_t gnsxls_cursor_item_shown = 0;
 std::string gnsxls_star_name = "------";
 int32_t star_legs_built = 0;
 
@@ -143,7 +144,6 @@ bool fpl_row_selected(int32_t row) {
   }
 }
 
-std::string hhmm(double h, double m) { return format_label(16, "%02.0f:%02.0f", h, m); }
 
 // The right-hand column of leg idx of the ACTIVE FPL view.
 void fpl_right_column(PageText& t, int32_t idx, float y) {
@@ -151,26 +151,18 @@ void fpl_right_column(PageText& t, int32_t idx, float y) {
   const int32_t col = gnsxls_fpl_column;
   if (col == 1 || col == 2) {
     std::string s = "------";
-    // A true airspeed of zero would make the time endless: it shows as no time.
+    // A true airspeed of zero or below would make the time endless: it shows as no time.
     if (ground_speed > 50.0 && true_airspeed > 0.0) {
       double d = 0.0, b = 0.0;
       great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, d, b);
-      double m = d / true_airspeed * 60.0;
-      double h = 0.0;
-      if (m / 60.0 >= 1.0) {
-        h = std::trunc(m / 60.0);
-        m -= 60.0 * h;
-      }
-      if (col == 2) {
-        h += disp_eta_local_time == 1 ? local_hour : zulu_hour;
-        m += local_minute;
-        if (m > 60.0) {
-          h += 1.0;
-          m -= 60.0;
+      const double m = d / true_airspeed * 60.0;
+      if (std::isfinite(m) && m >= 0.0 && m < 6000000.0) {
+        if (col == 1) {
+          s = gnsxls_duration_text(m, "------");
+        } else {
+          s = gnsxls_clock_after(m, disp_eta_local_time != 1);
         }
-        if (h > 24.0) h -= 24.0;
       }
-      s = hhmm(h, m);
     }
     t.text(300, y, s, kGnsxlsCyan);
   } else if (col == 3) {
@@ -219,10 +211,10 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
   t.text(90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
   edit_in_mod_route = 0;
   const int32_t last = active_route_last;
-  // The "******" row after the last leg, where a new waypoint is typed; a full route has no slot
-  // left behind its last leg beyond the spare one.
+  // The "******" row after the last leg, where a new waypoint is typed; placeholders stay within
+  // the route's 201 legs.
   const int32_t star = last + 1 < 0 ? 0 : last + 1;
-  if (star < kRouteSlots && active_route[star].ident != "******") active_route[star].ident = "******";
+  if (star <= kRouteLastMax && active_route[star].ident != "******") active_route[star].ident = "******";
   if (active_wpt_index != 999) {
     bool fr_drawn = false, to_drawn = false;
     for (int32_t k = 0; k < 6; ++k) {
@@ -235,13 +227,14 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
       if (k == 3) t.marker(3);
       const bool selected = fpl_row_selected(k);
       bool from_row = false, to_row = false;
-      if (idx == active_wpt_index - 1 && lnav_engaged == 1) {
+      if (idx + 1 == active_wpt_index && lnav_engaged == 1) {
+        // The track difference taken the short way round; without one (-999) there is no FR mark.
         double diff = -999.0;
         if (leg_length >= dist_to_active_wpt) {
-          diff = desired_track > bearing_to_active_wpt ? desired_track - bearing_to_active_wpt
-                                                       : bearing_to_active_wpt - desired_track;
+          diff = std::fabs(std::fmod(desired_track - bearing_to_active_wpt + 540.0, 360.0) - 180.0);
+          if (!std::isfinite(diff)) diff = -999.0;
         }
-        if (diff <= 10.0) {
+        if (diff >= 0.0 && diff <= 10.0) {
           t.text(30, y, "FR", kGnsxlsYellow);
           fr_drawn = true;
           from_row = true;
@@ -271,7 +264,7 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
         if (leg.flyover == 1 && idx >= 1) t.text(240, y, "F", kGnsxlsMagenta);
         if (idx >= 1 && idx <= last) fpl_right_column(t, idx, y);
       }
-      if (idx == 0 && leg.ident != "---" && route_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
+      if (idx == 0 && leg.ident != "---" && fpl_file_loaded == 0 && active_procedure_inserted == 0 && last >= 1 &&
           last < kRouteSlots) {
         t.text(240, 40, "-", kGnsxlsGreen);
         t.text(280, 40, active_route[last].ident, kGnsxlsGreen);
@@ -626,7 +619,7 @@ void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
          kGnsxlsWhite);
   const int32_t last = mod_route_last;
   const int32_t star = last + 1 < 0 ? 0 : last + 1;
-  if (star < kRouteSlots && mod_route[star].ident != "******") mod_route[star].ident = "******";
+  if (star <= kRouteLastMax && mod_route[star].ident != "******") mod_route[star].ident = "******";
   for (int32_t k = 0; k < 6; ++k) {
     const int32_t idx = first + k;
     if (idx > last + 1 || idx < 0 || idx >= kRouteSlots) continue;
@@ -742,6 +735,7 @@ void departure_line_keys() {
 
 void gnsxls_departure_page_body(PageText& t) {
   departure_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[1];
   const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
   const int32_t sids = std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity);
@@ -770,7 +764,6 @@ void gnsxls_departure_page_body(PageText& t) {
   line(80, "SID", gnsxls_sid_name, sid_list);
   line(120, "TRANSITION", sid_legs_transition, transition_list);
 
-  const int32_t cursor = gnsxls_list_mode;
   if (built) {
     t.text(53, 160, "WAYPOINTS OF SID:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8; ++i) {
@@ -784,44 +777,15 @@ void gnsxls_departure_page_body(PageText& t) {
     else t.text(320, 360, "ERASE", kGnsxlsWhite);
   } else if (runway_list || sid_list || transition_list) {
     const int32_t count = runway_list ? runways : sid_list ? sids : transitions;
-    const int32_t left_x = runway_list ? 30 : 40;
-    int32_t drawn = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-      const int32_t n = (page - 1) * 12 + 1 + i;
-      if (n > count) break;
-      ++drawn;
-      const int32_t x = i < 6 ? left_x : 292;
-      const int32_t y = 160 + 40 * (i % 6);
-      const bool under = i + 1 == cursor;
-      std::string item;
-      if (runway_list) {
-        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
-        if (under) gnsxls_entry = slot.runway_names[n];
-      } else if (sid_list) {
-        item = under ? format_label(24, "%-6s?", slot.sid_names[n]) : std::string(slot.sid_names[n]);
-        if (under) gnsxls_entry = slot.sid_names[n];
-      } else {
-        item = format_label(32, under ? "%-5s?" : "%-5s", slot.transitions[n].text);
-        if (under) gnsxls_entry = slot.transitions[n].text;
-      }
-      if (under) t.boxed(x, y, item);
-      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
-    }
-    if (transition_list) {
-      if (drawn >= 1) t.marker(3);
-      if (drawn >= 3) t.marker(4);
-      if (drawn >= 5) t.marker(5);
-      if (drawn >= 7) t.marker(8);
-      if (drawn >= 9) t.marker(9);
-      if (drawn >= 11) t.marker(10);
-    }
+    const int32_t drawn = gnsxls_draw_selection_list(
+        t, (page - 1) * 12 + 1, count, runway_list ? 30 : 40,
+        runway_list ? GnsxlsListKind::kRunway : sid_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
+        [&](int32_t n) -> const char* {
+          return runway_list ? slot.runway_names[n] : sid_list ? slot.sid_names[n] : slot.transitions[n].text;
+        });
+    if (transition_list) gnsxls_list_cursor_markers(t, drawn, ">", "<");
   }
-  if (mod_origin_ident == "------") {
-    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
-    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
-  } else {
-    t.marker(7);
-  }
+  if (gnsxls_airport_prompt(t, mod_origin_ident)) t.marker(7);
   t.marker(6);
 }
 
@@ -893,7 +857,9 @@ void arrival_line_keys() {
 }
 
 void gnsxls_arrival_page_body(PageText& t) {
+  t.right_marker_glyph("<");
   arrival_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[2];
   const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
   const int32_t stars = std::min(std::max(slot.star_name_count, 0), slot_star_name_capacity);
@@ -903,11 +869,11 @@ void gnsxls_arrival_page_body(PageText& t) {
   const bool built = star_legs_built == 1;
   const bool runway_list = ls(6) == 2, transition_list = ls(7) == 1, star_list = ls(7) == 2;
   int32_t& page = gnsxls_arrival_list_page;
-  auto count_pages = [](int32_t n, int32_t per) { return (std::max(n, 0) + per - 1) / per; };
-  if (built) gnsxls_arrival_list_pages = count_pages(legs, 8);
-  else if (runway_list) gnsxls_arrival_list_pages = count_pages(runways, 12);
-  else if (star_list) gnsxls_arrival_list_pages = count_pages(stars, 12);
-  else if (transition_list) gnsxls_arrival_list_pages = count_pages(transitions, 12);
+  // Every list has at least one page, an empty one too.
+  if (built) gnsxls_arrival_list_pages = list_pages(legs, 8);
+  else if (runway_list) gnsxls_arrival_list_pages = list_pages(runways, 12);
+  else if (star_list) gnsxls_arrival_list_pages = list_pages(stars, 12);
+  else if (transition_list) gnsxls_arrival_list_pages = list_pages(transitions, 12);
   else if (ls(6) == 1) gnsxls_arrival_list_pages = 1;
   // Pages past the start tables are not provided for: the list shows its first page.
   if (page < 1 || page > 10) page = 1;
@@ -926,7 +892,6 @@ void gnsxls_arrival_page_body(PageText& t) {
   line(80, "TRANSITION", star_legs_transition, transition_list);
   line(120, "STAR", gnsxls_star_name, star_list);
 
-  const int32_t cursor = gnsxls_list_mode;
   if (built) {
     t.text(53, 160, "WAYPOINTS OF STAR:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8 && i + 1 <= legs; ++i) {
@@ -940,42 +905,15 @@ void gnsxls_arrival_page_body(PageText& t) {
   } else if (runway_list || star_list || transition_list) {
     const int32_t count = runway_list ? runways : star_list ? stars : transitions;
     // The runway list shows its first twelve entries.
-    const int32_t start = runway_list ? 1 : (page - 1) * 12 + 1;
-    int32_t drawn = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-      const int32_t n = start + i;
-      if (n > count) break;
-      ++drawn;
-      const int32_t x = i < 6 ? 30 : 292;
-      const int32_t y = 160 + 40 * (i % 6);
-      const bool under = i + 1 == cursor;
-      std::string item;
-      if (runway_list) {
-        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
-        if (under) gnsxls_entry = slot.runway_names[n];
-      } else if (star_list) {
-        item = under ? format_label(24, "%-6s?", slot.star_names[n]) : std::string(slot.star_names[n]);
-        if (under) gnsxls_entry = slot.star_names[n];
-      } else {
-        item = format_label(32, under ? "%-5s?" : "%-5s", slot.transitions[n].text);
-        if (under) gnsxls_entry = slot.transitions[n].text;
-      }
-      if (under) t.boxed(x, y, item);
-      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
-    }
-    if (drawn >= 1) t.marker(3);
-    if (drawn >= 3) t.marker(4);
-    if (drawn >= 5) t.marker(5);
-    if (drawn >= 7) t.marker(8);
-    if (drawn >= 9) t.marker(9);
-    if (drawn >= 11) t.marker(10);
+    const int32_t drawn = gnsxls_draw_selection_list(
+        t, runway_list ? 1 : (page - 1) * 12 + 1, count, 30,
+        runway_list ? GnsxlsListKind::kRunway : star_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
+        [&](int32_t n) -> const char* {
+          return runway_list ? slot.runway_names[n] : star_list ? slot.star_names[n] : slot.transitions[n].text;
+        });
+    gnsxls_list_cursor_markers(t, drawn, ">", "<");
   }
-  if (!airport_set) {
-    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
-    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
-  } else {
-    t.marker(7);
-  }
+  if (gnsxls_airport_prompt(t, mod_dest_ident)) t.marker(7);
   t.marker(6);
 }
 
@@ -1094,7 +1032,8 @@ GnsxlsPageText::~GnsxlsPageText() {
     if (!markers_[k]) continue;
     const int32_t row = k <= 5 ? k : k - 5;
     static const float kY[6] = {0, 30, 98, 178, 265, 340};
-    text(k <= 5 ? 0 : 460, kY[row], k <= 5 ? "<" : ">", kGnsxlsWhite);
+    const char* glyph = glyphs_[k] != nullptr ? glyphs_[k] : k <= 5 ? "<" : right_glyph_;
+    text(k <= 5 ? 0 : 460, kY[row], glyph, kGnsxlsWhite);
   }
   g_->ResetTransform();
 }
@@ -1125,6 +1064,68 @@ void GnsxlsPageText::boxed(int32_t x, int32_t y, std::string_view s, int32_t cha
   if (chars > n) n = chars;
   draw_entry_box_gnsxls(state_, x, y, g_, n);
   text(static_cast<float>(x), static_cast<float>(y), s, kGnsxlsBlack);
+}
+
+int32_t gnsxls_draw_selection_list(GnsxlsPageText& t, int32_t first, int32_t count, int32_t left_x,
+                                   GnsxlsListKind kind, const std::function<const char*(int32_t)>& text_of) {
+  int32_t drawn = 0;
+  for (int32_t i = 0; i < 12; ++i) {
+    const int32_t n = first + i;
+    if (n < 1 || n > count) break;
+    ++drawn;
+    const int32_t x = i < 6 ? left_x : 292;
+    const int32_t y = 160 + 40 * (i % 6);
+    const bool under = i + 1 == gnsxls_list_mode;
+    const char* raw = text_of(n);
+    std::string item;
+    switch (kind) {
+      case GnsxlsListKind::kRunway: item = format_label(24, under ? "RW%-3s?" : "RW%-3s", raw); break;
+      case GnsxlsListKind::kName: item = under ? format_label(24, "%-6s?", raw) : std::string(raw); break;
+      case GnsxlsListKind::kTransition: item = format_label(32, under ? "%-5s?" : "%-5s", raw); break;
+    }
+    if (under) {
+      gnsxls_cursor_item_shown = 1;
+      gnsxls_entry = raw;
+      t.boxed(x, y, item);
+    } else {
+      t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
+    }
+  }
+  return drawn;
+}
+
+void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn, const char* left, const char* right) {
+  static const int32_t kKeys[6] = {3, 4, 5, 8, 9, 10};
+  for (int32_t q = 0; q < 6; ++q) {
+    if (drawn >= 2 * q + 1) t.marker(kKeys[q], q < 3 ? left : right);
+  }
+}
+
+bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport) {
+  if (airport != "------") return true;
+  if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
+  t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
+  return false;
+}
+
+void gnsxls_push_digit(std::string& s, std::initializer_list<size_t> places, char digit) {
+  const size_t* p = places.begin();
+  const size_t n = places.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (p[k] >= s.size()) return;
+  }
+  for (size_t k = 0; k + 1 < n; ++k) s[p[k]] = s[p[k + 1]];
+  if (n > 0) s[p[n - 1]] = digit;
+}
+
+void gnsxls_pop_digit(std::string& s, std::initializer_list<size_t> places) {
+  const size_t* p = places.begin();
+  const size_t n = places.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (p[k] >= s.size()) return;
+  }
+  for (size_t k = n; k-- > 1;) s[p[k]] = s[p[k - 1]];
+  if (n > 0) s[p[0]] = ' ';
 }
 
 int32_t& gnsxls_ls(int32_t n) { return gnsxls_line_state[n >= 1 && n <= 10 ? n : 0]; }

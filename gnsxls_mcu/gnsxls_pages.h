@@ -67,6 +67,9 @@ extern int32_t gnsxls_hold_leg_kind_shown;
 extern int32_t gnsxls_nav_time_mode;
 // OFFSET WPT: the next digit first blanks the open field.
 extern int32_t gnsxls_offset_first_key;
+// 1 when the last draw of a DEPARTURE, ARRIVAL or APCH list showed an item under the cursor (and
+// copied it into the entry line); ENTER takes a pick from a list only then.
+extern int32_t gnsxls_cursor_item_shown;
 // APCH: the page of its open list and the page count.
 extern int32_t gnsxls_apch_list_page;
 extern int32_t gnsxls_apch_list_pages;
@@ -74,6 +77,8 @@ extern int32_t gnsxls_apch_list_pages;
 // A clock time as "HH:MM": whole minutes, carried into the hour at 60 or more, hours wrapped at 24;
 // "--:--" for a time that is not finite.
 std::string gnsxls_clock_text(double hours, double minutes);
+// A duration as "HH:MM" in whole minutes (rounded), or `dashes` for a time that is not finite.
+std::string gnsxls_duration_text(double minutes, const char* dashes);
 // The local (or zulu) clock time after a number of minutes.
 std::string gnsxls_clock_after(double minutes_to_go, bool zulu);
 

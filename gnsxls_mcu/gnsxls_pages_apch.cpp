@@ -82,6 +82,7 @@ void apch_line_keys() {
 void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
   GnsxlsPageText t(state, g);
   apch_line_keys();
+  gnsxls_cursor_item_shown = 0;
   const AirportSlot& slot = airport_slots[2];
   const int32_t runways = std::clamp(slot.runway_name_count, 0, slot_runway_name_capacity);
   const int32_t names = std::clamp(slot.approach_name_count, 0, slot_approach_name_capacity);
@@ -110,39 +111,17 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
   line(80, "TYPE", approach_name, type_list);
   line(120, "TRANSITION", approach_transition, transition_list);
 
-  const int32_t cursor = gnsxls_list_mode;
   if (runway_list || type_list || transition_list) {
     const int32_t count = runway_list ? runways : type_list ? names : transitions;
-    int32_t drawn = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-      const int32_t n = (page - 1) * 12 + 1 + i;
-      if (n > count) break;
-      ++drawn;
-      const int32_t x = i < 6 ? 30 : 292;
-      const int32_t y = 160 + 40 * (i % 6);
-      const bool under = i + 1 == cursor;
-      std::string item;
-      if (runway_list) {
-        item = format_label(24, under ? "RW%-3s?" : "RW%-3s", slot.runway_names[n]);
-        if (under) gnsxls_entry = slot.runway_names[n];
-      } else if (type_list) {
-        item = under ? format_label(24, "%-6s?", slot.approach_names[n].list_name) : std::string(slot.approach_names[n].list_name);
-        if (under) gnsxls_entry = slot.approach_names[n].list_name;
-      } else {
-        item = format_label(32, under ? "%-5s?" : "%-5s", slot.approach_transitions[n].text);
-        if (under) gnsxls_entry = slot.approach_transitions[n].text;
-      }
-      if (under) t.boxed(x, y, item);
-      else t.text(static_cast<float>(x), static_cast<float>(y), item, kGnsxlsGreen);
-    }
-    if (transition_list) {
-      if (drawn >= 1) t.marker(3);
-      if (drawn >= 3) t.marker(4);
-      if (drawn >= 5) t.marker(5);
-      if (drawn >= 7) t.marker(8);
-      if (drawn >= 9) t.marker(9);
-      if (drawn >= 11) t.marker(10);
-    }
+    const int32_t drawn = gnsxls_draw_selection_list(
+        t, (page - 1) * 12 + 1, count, 30,
+        runway_list ? GnsxlsListKind::kRunway : type_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
+        [&](int32_t n) -> const char* {
+          return runway_list ? slot.runway_names[n]
+                 : type_list ? slot.approach_names[n].list_name
+                             : slot.approach_transitions[n].text;
+        });
+    if (transition_list) gnsxls_list_cursor_markers(t, drawn, "<", ">");
   } else if (built) {
     t.text(53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8; ++i) {
@@ -158,10 +137,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
     if (gnsxls_ls(10) != 0) t.boxed(320, 360, "ERASE?");
     else t.text(320, 360, "ERASE", kGnsxlsWhite);
   }
-  if (mod_dest_ident == kNone) {
-    if (gnsxls_airport_not_found == 1) t.text(53, 340, "AIRPORT NOT FOUND", kGnsxlsYellow);
-    t.text(53, 360, "ENTER AIRPORT ID", kGnsxlsWhite);
-  } else {
+  if (gnsxls_airport_prompt(t, mod_dest_ident)) {
     t.marker(6);
     t.marker(7);
   }

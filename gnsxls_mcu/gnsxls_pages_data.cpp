@@ -44,14 +44,13 @@ bool has_active_wpt() {
          active_wpt_index <= kRouteLastMax;
 }
 
-// A duration in minutes as hours:minutes, or the dash text when it is not a finite time.
-std::string duration_text(double minutes, const char* dashes) {
-  if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 6000000.0) return dashes;
-  const double h = std::trunc(minutes / 60.0);
-  return format_label(16, "%02.0f:%02.0f", h, std::trunc(minutes - 60.0 * h));
-}
-
 }  // namespace
+
+std::string gnsxls_duration_text(double minutes, const char* dashes) {
+  if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 6000000.0) return dashes;
+  const int64_t total = std::llround(minutes);
+  return format_label(16, "%02lld:%02lld", static_cast<long long>(total / 60), static_cast<long long>(total % 60));
+}
 
 std::string gnsxls_clock_text(double hours, double minutes) {
   if (!std::isfinite(hours) || !std::isfinite(minutes) || hours < 0.0 || minutes < 0.0 || hours > 1.0e6) {
@@ -69,15 +68,17 @@ std::string gnsxls_clock_after(double minutes_to_go, bool zulu) {
   if (!std::isfinite(minutes_to_go) || minutes_to_go < 0.0 || minutes_to_go > 6000000.0) return "--:--";
   const double base_h = zulu ? zulu_hour : local_hour;
   const double base_m = zulu ? zulu_minute : local_minute;
-  return gnsxls_clock_text(base_h, base_m + minutes_to_go);
+  // The time to go in whole minutes, as its duration shows it.
+  return gnsxls_clock_text(base_h, base_m + static_cast<double>(std::llround(minutes_to_go)));
 }
 
 // --- SAVE ACTIVE FPL ---
 
 void gnsxls_save_active_fpl_page(DisplayState* state, gp::Graphics* g) {
   GnsxlsPageText t(state, g);
+  // "NOT SAVED" stays until the next key.
+  if (gnsxls_lsk != 0 || gnsxls_key_back == 1 || gnsxls_key_prev == 1 || gnsxls_key_next == 1) gnsxls_save_failed = 0;
   if (gnsxls_lsk == 2) {
-    gnsxls_save_failed = 0;
     if (gnsxls_ls(2) != 0) {
       clear_gnsxls_line_keys();
       gnsxls_entry_open = 0;
@@ -197,35 +198,18 @@ void hold_digit_entry() {
     s = blank;
     gnsxls_hold_first_key = 0;
   }
-  const char d = digit ? key[0] : ' ';
-  if (blank.size() == 3 && blank[1] == ' ') {  // course "ddd"
-    if (digit && s[0] == ' ') {
-      s[0] = s[1];
-      s[1] = s[2];
-      s[2] = d;
-    } else if (!digit && s[2] != ' ') {
-      s[2] = s[1];
-      s[1] = s[0];
-      s[0] = ' ';
-    }
-  } else if (blank.size() == 3) {  // time "d.d"
-    if (digit && s[0] == ' ') {
-      s[0] = s[2];
-      s[2] = d;
-    } else if (!digit && s[2] != ' ') {
-      s[2] = s[0];
-      s[0] = ' ';
-    }
+  const size_t last = s.size() - 1;
+  const bool room = s[0] == ' ';
+  const bool has_digit = s[last] != ' ';
+  if (blank == "   ") {  // course "ddd"
+    if (digit && room) gnsxls_push_digit(s, {0, 1, 2}, key[0]);
+    else if (!digit && has_digit) gnsxls_pop_digit(s, {0, 1, 2});
+  } else if (blank == " . ") {  // time "d.d"
+    if (digit && room) gnsxls_push_digit(s, {0, 2}, key[0]);
+    else if (!digit && has_digit) gnsxls_pop_digit(s, {0, 2});
   } else {  // distance "dd.d"
-    if (digit && s[0] == ' ') {
-      s[0] = s[1];
-      s[1] = s[3];
-      s[3] = d;
-    } else if (!digit && s[3] != ' ') {
-      s[3] = s[1];
-      s[1] = s[0];
-      s[0] = ' ';
-    }
+    if (digit && room) gnsxls_push_digit(s, {0, 1, 3}, key[0]);
+    else if (!digit && has_digit) gnsxls_pop_digit(s, {0, 1, 3});
   }
 }
 
@@ -339,14 +323,14 @@ void gnsxls_plan_page(DisplayState* state, gp::Graphics* g) {
              kGnsxlsGreen);
       t.text(30, 240, "ETE", kGnsxlsCyan);
       t.text(360, 240,
-             moving ? duration_text(ete_active_wpt_hours * 60.0 + ete_active_wpt_minutes, "-----") : "-----",
+             moving ? gnsxls_duration_text(ete_active_wpt_hours * 60.0 + ete_active_wpt_minutes, "-----") : "-----",
              kGnsxlsCyan);
       t.text(30, 280, "FPL", kGnsxlsGreen);
       const bool to_dest = dist_to_destination > 0.0;
       t.text(240, 280, to_dest ? format_label(16, "%5.0f/", dist_to_destination) : "-----/", kGnsxlsGreen);
       t.text(360, 280,
              to_dest && ground_speed > 20.0
-                 ? duration_text(ete_destination_hours * 60.0 + ete_destination_minutes, "-----")
+                 ? gnsxls_duration_text(ete_destination_hours * 60.0 + ete_destination_minutes, "-----")
                  : "-----",
              kGnsxlsCyan);
       const RouteLeg* dest = active ? active_leg_at(active_route_last) : nullptr;
@@ -411,7 +395,7 @@ void gnsxls_plan_page(DisplayState* state, gp::Graphics* g) {
       if (takeoff_time_text != "-----") {
         double m = (zulu_hour * 60.0 + zulu_minute) - (takeoff_zulu_hour * 60.0 + takeoff_zulu_minute);
         if (m < 0.0) m += 1440.0;
-        flight = duration_text(m, "-----");
+        flight = gnsxls_duration_text(m, "-----");
       }
       t.text(30, 320, "FLIGHT TIME", kGnsxlsCyan);
       t.text(380, 320, flight, kGnsxlsCyan);

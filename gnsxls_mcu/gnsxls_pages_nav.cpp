@@ -51,12 +51,6 @@ double minutes_for(double distance, double speed) {
   return std::isfinite(m) ? m : NAN;
 }
 
-std::string duration(double minutes, const char* dashes) {
-  if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 6000000.0) return dashes;
-  const double h = std::trunc(minutes / 60.0);
-  return format_label(16, "%02.0f:%02.0f", h, std::trunc(minutes - 60.0 * h));
-}
-
 std::string clock_after(double minutes, const char* dashes) {
   if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 6000000.0) return dashes;
   return gnsxls_clock_after(minutes, false);
@@ -104,7 +98,7 @@ void nav_header(GnsxlsPageText& t, bool active) {
       double d = 0.0, b = 0.0;
       great_circle_dist_brg(h.points[4].lat, h.points[4].lon, h.points[0].lat, h.points[0].lon, d, b);
       sum = std::trunc(sum + d);
-      t.text(360, 100, duration(minutes_for(sum, ground_speed), "-----"), kGnsxlsCyan);
+      t.text(360, 100, gnsxls_duration_text(minutes_for(sum, ground_speed), "-----"), kGnsxlsCyan);
     } else {
       t.text(140, 110, "HOLDING", kGnsxlsGreen);
     }
@@ -129,7 +123,7 @@ void nav_header(GnsxlsPageText& t, bool active) {
   } else {
     t.text(360, 80, time, kGnsxlsCyan);
   }
-  const RouteLeg* next = leg_at(i + 1);
+  const RouteLeg* next = active ? leg_at(i + 1) : nullptr;
   if (ground_speed > 60.0 && active && ete_active_wpt_minutes < 1.0 && active_route_from_ppos == 0 &&
       i < active_route_last && pattern_leg_index == 0 && next != nullptr) {
     const double d = distance_to(next->lat, next->lon);
@@ -358,17 +352,17 @@ void gnsxls_vnav_page(DisplayState* state, gp::Graphics* g) {
         // The top of climb's distance is the straight one from the aircraft.
         range = c;
         crossing_dist = c;
-        if (fast) e = duration(minutes_for(c, true_airspeed), "------");
+        if (fast) e = gnsxls_duration_text(minutes_for(c, true_airspeed), "------");
       } else if (toc_passed == 0 && cruise_altitude > 0) {
         a = "TO " + target_ident;
         b = target_alt;
         range = dist_to_next_vnav_point;
-        if (fast) e = duration(minutes_for(r, true_airspeed), "------");
+        if (fast) e = gnsxls_duration_text(minutes_for(r, true_airspeed), "------");
       } else if (toc_passed == 1 && tod_passed == 0 && cruise_altitude > 0) {
         a = "TO #TOD";
         b = format_label(16, "%5d", cruise_altitude);
         range = dist_to_tod;
-        if (fast) e = duration(minutes_for(dist_to_tod, true_airspeed), "------");
+        if (fast) e = gnsxls_duration_text(minutes_for(dist_to_tod, true_airspeed), "------");
       } else {
         a = "TO " + target_ident;
         b = target_alt;
@@ -514,7 +508,7 @@ void gnsxls_vnav_data_page(DisplayState* state, gp::Graphics* g) {
   t.text(30, 320, "ETE", kGnsxlsCyan);
   const double m = active && ground_speed > 50.0 ? minutes_for(c, true_airspeed) : NAN;
   std::string ete = "------";
-  if (std::isfinite(m)) ete = gnsxls_fpl_column == 2 ? clock_after(m, "------") : duration(m, "------");
+  if (std::isfinite(m)) ete = gnsxls_fpl_column == 2 ? clock_after(m, "------") : gnsxls_duration_text(m, "------");
   t.text(360, 320, ete, kGnsxlsCyan);
 }
 

@@ -79,39 +79,17 @@ void pilot_characters() {
       start_field(lon, key[0]);
       pilot_wpt_field = 2;
     } else if (pilot_wpt_field == 1 && is_digit_key(key) && lat[2] == ' ') {
-      lat[2] = lat[3];
-      lat[3] = lat[5];
-      lat[5] = lat[6];
-      lat[6] = lat[8];
-      lat[8] = lat[9];
-      lat[9] = key[0];
+      gnsxls_push_digit(lat, {2, 3, 5, 6, 8, 9}, key[0]);
     } else if (pilot_wpt_field == 2 && is_digit_key(key) && lon[1] == ' ') {
-      lon[1] = lon[2];
-      lon[2] = lon[3];
-      lon[3] = lon[5];
-      lon[5] = lon[6];
-      lon[6] = lon[8];
-      lon[8] = lon[9];
-      lon[9] = key[0];
+      gnsxls_push_digit(lon, {1, 2, 3, 5, 6, 8, 9}, key[0]);
     }
     return;
   }
   if (pilot_wpt_field == 2 && lon[0] != '-') {
-    lon[9] = lon[8];
-    lon[8] = lon[6];
-    lon[6] = lon[5];
-    lon[5] = lon[3];
-    lon[3] = lon[2];
-    lon[2] = lon[1];
-    lon[1] = ' ';
+    gnsxls_pop_digit(lon, {1, 2, 3, 5, 6, 8, 9});
     entry_lon = 0.0;
   } else if (pilot_wpt_field == 1 && lat[0] != '-') {
-    lat[9] = lat[8];
-    lat[8] = lat[6];
-    lat[6] = lat[5];
-    lat[5] = lat[3];
-    lat[3] = lat[2];
-    lat[2] = ' ';
+    gnsxls_pop_digit(lat, {2, 3, 5, 6, 8, 9});
     entry_lat = 0.0;
   }
 }
@@ -165,50 +143,26 @@ void offset_digits() {
   gnsxls_entry.clear();
   const bool digit = is_digit_key(key);
   const int32_t field = gnsxls_ls(8);
-  if (field == 1) {
-    std::string& r = offset_radial_saved;
-    if (r.size() != 5) r = "-----";
-    if (gnsxls_key_back == 1) {
-      if (r == "-----") return;
-      r[4] = r[2];
-      r[2] = r[1];
-      r[1] = r[0];
-      r[0] = ' ';
-    } else if (digit) {
-      if (r == "-----" || gnsxls_offset_first_key == 1) {
-        r = "   . ";
-        r[4] = key[0];
-        gnsxls_offset_first_key = 0;
-      } else if (r[0] == ' ') {
-        r[0] = r[1];
-        r[1] = r[2];
-        r[2] = r[4];
-        r[4] = key[0];
-      }
+  if (field != 1 && field != 2) return;
+  // The radial "ddd.d" and the distance "dddd.d", each with its point fixed.
+  const bool radial = field == 1;
+  std::string& text = radial ? offset_radial_saved : offset_distance_text;
+  const std::string empty = radial ? "-----" : "------";
+  const std::string blank = radial ? "   . " : "    . ";
+  if (text.size() != empty.size()) text = empty;
+  if (gnsxls_key_back == 1) {
+    if (text == empty) return;
+    if (radial) gnsxls_pop_digit(text, {0, 1, 2, 4});
+    else gnsxls_pop_digit(text, {0, 1, 2, 3, 5});
+  } else if (digit) {
+    if (text == empty || gnsxls_offset_first_key == 1) {
+      text = blank;
+      gnsxls_offset_first_key = 0;
+    } else if (text[0] != ' ') {
+      return;
     }
-  } else if (field == 2) {
-    std::string& d = offset_distance_text;
-    if (d.size() != 6) d = "------";
-    if (gnsxls_key_back == 1) {
-      if (d == "------") return;
-      d[5] = d[3];
-      d[3] = d[2];
-      d[2] = d[1];
-      d[1] = d[0];
-      d[0] = ' ';
-    } else if (digit) {
-      if (d == "------" || gnsxls_offset_first_key == 1) {
-        d = "    . ";
-        d[5] = key[0];
-        gnsxls_offset_first_key = 0;
-      } else if (d[0] == ' ') {
-        d[0] = d[1];
-        d[1] = d[2];
-        d[2] = d[3];
-        d[3] = d[5];
-        d[5] = key[0];
-      }
-    }
+    if (radial) gnsxls_push_digit(text, {0, 1, 2, 4}, key[0]);
+    else gnsxls_push_digit(text, {0, 1, 2, 3, 5}, key[0]);
   }
 }
 

@@ -36,36 +36,21 @@ std::string type_text(std::string_view kind) {
   return "";
 }
 
-// Places a dms text ("N47:26:58", "W98:05:07", "W122:18:27") into a ten-character field.
+// Places a dms text ("N47:26:58", "W98:05:07", "W122:18:27") into a ten-character field: the
+// hemisphere, the degrees ending at place 3, the minutes at 5-6 and the seconds at 8-9.
 std::string field_from_dms(const std::string& t, bool longitude, bool three_digit_lon) {
   std::string out = "       .  ";
   if (t.size() < 9) return out;
-  out[0] = t[0];
   const bool two_digits = t[3] == ':';
-  if (!longitude || (two_digits && !three_digit_lon)) {
-    out[2] = t[1];
-    out[3] = t[2];
-    out[5] = t[4];
-    out[6] = t[5];
-    out[8] = t[7];
-    out[9] = t[8];
-  } else if (two_digits) {
-    out[1] = '0';
-    out[2] = t[1];
-    out[3] = t[2];
-    out[5] = t[4];
-    out[6] = t[5];
-    out[8] = t[7];
-    out[9] = t[8];
-  } else if (t.size() >= 10) {
-    out[1] = t[1];
-    out[2] = t[2];
-    out[3] = t[3];
-    out[5] = t[5];
-    out[6] = t[6];
-    out[8] = t[8];
-    out[9] = t[9];
-  }
+  if (!two_digits && t.size() < 10) return out;
+  const size_t deg = two_digits ? 2 : 3;  // degree digits in the text
+  out[0] = t[0];
+  for (size_t k = 0; k < deg; ++k) out[4 - deg + k] = t[1 + k];
+  if (longitude && two_digits && three_digit_lon) out[1] = '0';
+  out[5] = t[deg + 2];
+  out[6] = t[deg + 3];
+  out[8] = t[deg + 5];
+  out[9] = t[deg + 6];
   return out;
 }
 

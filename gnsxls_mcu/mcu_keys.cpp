@@ -242,7 +242,12 @@ int32_t press_mcu_enter_key(int32_t, int32_t, uint32_t) {
   if (mcu_page == 6 && mcu_alt_entry_mode != 1) {
     // Only a leg of the route can become the active waypoint.
     const int32_t last = active_route_last < kRouteLastMax ? active_route_last : kRouteLastMax;
-    if (mcu_selected_leg >= 1 && mcu_selected_leg <= last) active_wpt_index = mcu_selected_leg;
+    if (mcu_selected_leg >= 1 && mcu_selected_leg <= last) {
+      // The active waypoint comes with its position, so LNAV steers to the new one.
+      active_wpt_index = mcu_selected_leg;
+      active_wpt_lat = active_route[active_wpt_index].lat;
+      active_wpt_lon = active_route[active_wpt_index].lon;
+    }
   }
   if (mcu_page != 19) edit_off();
   return 0;

@@ -166,6 +166,20 @@ void mcu_apt_page(DisplayState*, Graphics* g) {
           if (mcu_apt_cursor != -999) --mcu_apt_cursor;
         }
       }
+      // The choice is made before the rows are drawn, so the chosen row shows in this frame.
+      if (mcu_key_enter == 1 && !load_frame) {
+        if (mcu_apt_cursor == r) {
+          mcu_apt_cursor = -999;
+          selected_runway = -999;
+        } else if (f + r - 1 <= k) {
+          // selected_runway is the runway's index in airport_runways, as the tuning reads it.
+          runway_list_first = f;
+          selected_runway = f + r - 1;
+          mcu_apt_cursor = r;
+          textdisp_apt_row = r;
+          radio_tune_request = 1;
+        }
+      }
       if (!load_frame) {
         p.text(title, kMcuAmber, 0.0f, 0.0f);
         for (int32_t i = 1; i <= 4; ++i) {
@@ -179,19 +193,6 @@ void mcu_apt_page(DisplayState*, Graphics* g) {
           p.text(row, i == mcu_apt_cursor ? kMcuAmber : kMcuGreen, 0.0f, mcu_row_y(i));
         }
         p.cursor_box(r, 28.0f);
-      }
-      if (mcu_key_enter == 1 && !load_frame) {
-        if (mcu_apt_cursor == r) {
-          mcu_apt_cursor = -999;
-          selected_runway = -999;
-        } else if (f + r - 1 <= k) {
-          // selected_runway is the runway's index in airport_runways, as the tuning reads it.
-          runway_list_first = f;
-          selected_runway = f + r - 1;
-          mcu_apt_cursor = r;
-          textdisp_apt_row = r;
-          radio_tune_request = 1;
-        }
       }
     } else if (!load_frame) {
       p.text(title, kMcuAmber, 0.0f, 0.0f);

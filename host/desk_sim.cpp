@@ -424,8 +424,12 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
     case 71: return raw(fm.latitude);
     case 72: return raw(fm.longitude);
     case 75: return raw(fm.altimeter_mb);
-    case 77: return raw(fm.pitch);
-    case 79: return raw(fm.bank);
+    // The host's attitude sense, which the displays read: positive pitch is nose down (the
+    // horizon moves up), positive bank is left wing down (the sky turns clockwise). The flight
+    // model keeps a climb and a right bank positive.
+    case 77: return raw(-fm.pitch);
+    case 79:
+    case 80: return raw(-fm.bank);
     case 81: return raw(fm.heading_magnetic());
     case 82: return raw(fm.magnetic_variation);
     case 86: return raw(fm.heading_true);

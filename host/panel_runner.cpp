@@ -202,6 +202,16 @@ void PanelRunner::frame() {
     if (g.header.update_routine) g.header.update_routine(&g.header);
     for (auto& e : g.elements) {
       if (e->element_type == kElementString && e->string_callback != nullptr) e->source_value = e->string_callback(e.get());
+      if (e->element_type == kElementSlider) {
+        // The host moves a slider by its two sources (the variable as the module reads it);
+        // a value that is no number, or absurd, leaves it in its place.
+        const SimValue v = sim_.token(e->slider_x_variable);
+        const double raw = v.kind == SimValue::kInteger ? static_cast<double>(v.integer) : v.number;
+        const double dx = raw * e->slider_x_scale;
+        const double dy = e->slider_y_callback != nullptr ? e->slider_y_callback(e.get()) * e->slider_y_scale : 0.0;
+        e->slider_dx = std::isfinite(dx) ? std::clamp(dx, -1000.0, 1000.0) : 0.0;
+        e->slider_dy = std::isfinite(dy) ? std::clamp(dy, -1000.0, 1000.0) : 0.0;
+      }
     }
   }
   for (int k = 0; k < n; ++k) {
@@ -336,7 +346,10 @@ Picture PanelRunner::composite(const GaugeInstance& g) {
       draw_picture(canvas, lamp, x, y, lamp.width, lamp.height);
     } else if (e->resource_id != 0 && e->width > 0 && e->height > 0) {
       const int32_t w = std::min(e->width, kMaxSurfaceSize), h = std::min(e->height, kMaxSurfaceSize);
-      draw_picture(canvas, bitmap(e->resource_id, w, h), x, y, scaled(w, g.sx), scaled(h, g.sy),
+      // A slider stands where the host moved it at the last update.
+      const int32_t dx = e->element_type == kElementSlider ? scaled(static_cast<int32_t>(std::lround(e->slider_dx)), g.sx) : 0;
+      const int32_t dy = e->element_type == kElementSlider ? scaled(static_cast<int32_t>(std::lround(e->slider_dy)), g.sy) : 0;
+      draw_picture(canvas, bitmap(e->resource_id, w, h), x + dx, y + dy, scaled(w, g.sx), scaled(h, g.sy),
                    (e->image_flags & kImageUseTransparency) != 0);
     }
   }

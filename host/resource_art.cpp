@@ -148,6 +148,7 @@ int kind_rank(ArtKind k) {
     case ArtKind::kScreen: return 4;
     case ArtKind::kBezel: return 3;
     case ArtKind::kLight: return 2;
+    case ArtKind::kBall:
     case ArtKind::kImage: return 1;
   }
   return 0;
@@ -191,6 +192,7 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
       ArtKind kind = (e->image_flags & kImageCreateDibSection) ? ArtKind::kScreen
                      : depth == 0                              ? ArtKind::kBezel
                      : e->element_type == kElementIcon         ? ArtKind::kLight
+                     : e->element_type == kElementSlider       ? ArtKind::kBall
                                                                : ArtKind::kImage;
       auto [it, fresh] = arts.try_emplace({e->resource_id, std::min(e->width, 4096), std::min(e->height, 4096)});
       ResourceArt& a = it->second;
@@ -285,14 +287,29 @@ Picture paint_resource_art(const ResourceArt& art) {
           fill_rect(p, w - 1 - k, k, 1, h - 2 * k, dark);
         }
       }
+      for (const auto& r : art.keys) {
+        // A click area over a screen (the one that opens a popup) is not a key of the bezel.
+        const bool on_screen = std::any_of(art.windows.begin(), art.windows.end(), [&](const ArtRect& s) {
+          return r.x >= s.x && r.y >= s.y && r.x + r.w <= s.x + s.w && r.y + r.h <= s.y + s.h;
+        });
+        if (on_screen) continue;
+        if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
+        outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
+      }
+      // The screens last: a click area over a screen is no key, and a transparent screen would
+      // show a key box through the page text.
       for (const auto& r : art.windows) {
         fill_rect(p, r.x - 2, r.y - 2, r.w + 4, r.h + 4, dark);
         fill_rect(p, r.x, r.y, r.w, r.h, 0xFF000000u);
       }
-      for (const auto& r : art.keys) {
-        if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
-        outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
-      }
+      break;
+    }
+    case ArtKind::kBall: {
+      // A black ball with a grey rim, its lower edge on the bitmap's bottom.
+      const double r = std::min(w, h) / 2.0;
+      fill_ellipse(p, w / 2.0, h - r, r, r, 0xFF8A8F96u);
+      fill_ellipse(p, w / 2.0, h - r, r - 1.5, r - 1.5, 0xFF0A0A0Au);
+      fill_ellipse(p, w / 2.0 - r / 3.0, h - r - r / 3.0, r / 4.0, r / 4.0, 0xFF5A5F66u);
       break;
     }
     case ArtKind::kLight:

@@ -36,6 +36,7 @@ enum class ArtKind {
   kBezel,   // the background of a gauge: a plain bezel, its keys outlined
   kScreen,  // a drawing surface's own bitmap: black
   kLight,   // an annunciator or lamp: a lit dot
+  kBall,    // a slider's bitmap: an inclinometer ball
   kImage,   // any other image element (knob positions and the like): a knob cap
 };
 

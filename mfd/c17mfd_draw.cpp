@@ -87,9 +87,9 @@ void draw_c17mfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
       g->ResetClip();
     }
     centred_frame(g, *st);
-    line(g, symbol_pen, 0, -5, 0, 15);
-    line(g, symbol_pen, -7, 0, 7, 0);
-    line(g, symbol_pen, -4, 10, 4, 10);
+    line_i(g, symbol_pen, 0, -5, 0, 15);
+    line_i(g, symbol_pen, -7, 0, 7, 0);
+    line_i(g, symbol_pen, -4, 10, 4, 10);
     if (format == 4) {
       g->DrawArc(&symbol_pen, -124, -124, 248, 248, 211.0f, 120.0f);
       g->DrawArc(&arc_pen, -124, -124, 248, 248, 200.0f, 11.0f);

@@ -49,11 +49,8 @@ EnginePage::EnginePage(gp::Graphics* g, int32_t w, int32_t h)
   grid();
 }
 
-// The caller's frame is given back, as every layer of the display does.
-EnginePage::~EnginePage() {
-  g_->ResetClip();
-  g_->SetTransform(&caller_);
-}
+// The caller's frame is given back, as every layer of the display does; the pages set no clip.
+EnginePage::~EnginePage() { g_->SetTransform(&caller_); }
 
 void EnginePage::grid() const {
   g_->ResetTransform();

@@ -15,22 +15,6 @@ using namespace c17mfd_tools;
 
 namespace {
 
-struct HsiTools {
-  gp::Pen white1{gp::Color(kWhite), 1.0f};
-  gp::Pen white2{gp::Color(kWhite), 2.0f};
-  gp::Pen green1{gp::Color(kGreen), 1.0f};
-  gp::Pen green2{gp::Color(kGreen), 2.0f};
-  gp::Pen magenta2{gp::Color(kMagenta), 2.0f};
-  gp::Pen cyan2{gp::Color(kCyan), 2.0f};
-  gp::SolidBrush white{gp::Color(kWhite)};
-  gp::SolidBrush green{gp::Color(kGreen)};
-  gp::SolidBrush magenta{gp::Color(kMagenta)};
-  gp::SolidBrush cyan{gp::Color(kCyan)};
-  FontTool font9{"Arial", 9.0};
-  FontTool font11{"Arial", 11.0};
-  FontTool font14{"Arial", 14.0};
-};
-
 // The station bearing from the relative bearing, reduced once below 360.
 double station_bearing(double relative, double heading) {
   double b = relative + heading;
@@ -38,7 +22,7 @@ double station_bearing(double relative, double heading) {
   return b;
 }
 
-void text_fields(gp::Graphics* g, const DisplayState& st, const HsiTools& t, bool nav1, bool glideslope,
+void text_fields(gp::Graphics* g, const DisplayState& st, const NavTools& t, bool nav1, bool glideslope,
                  bool localizer) {
   centred_frame(g, st);
   if (nav1) {
@@ -65,17 +49,16 @@ void text_fields(gp::Graphics* g, const DisplayState& st, const HsiTools& t, boo
   text(g, t.font9, t.green, format_label(kLabelMax, "GS %3.0f", ground_speed), -120, 110);
 }
 
-void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
+void compass_card(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
   const double heading = heading_magnetic;
   for (int32_t a = 0; a < 360; a += 5) {
     centred_frame(g, st, a - heading);
     if (a % 30 != 0) {
-      line(g, t.white2, 0, -85, 0, -90);
+      line_i(g, t.white2, 0, -85, 0, -90);
       continue;
     }
-    line(g, t.white2, 0, -80, 0, -90);
-    const char* cardinal = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : nullptr;
-    const std::string label = cardinal ? std::string(cardinal) : format_label(kLabelMax, "%02d", a / 10);
+    line_i(g, t.white2, 0, -80, 0, -90);
+    const std::string label = compass_label(a);
     g->TranslateTransform(0.0f, -70.0f);
     const double back = heading - a;
     if (std::isfinite(back)) g->RotateTransform(static_cast<float>(back));
@@ -83,27 +66,27 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
   }
 }
 
-void course_indicator(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
+void course_indicator(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
   centred_frame(g, st, nav1_obs - heading_magnetic);
   for (const int32_t x : {-50, -25, 25, 50}) g->DrawEllipse(&t.white2, x - 3, -3, 6, 6);
-  line(g, t.magenta2, 0, -30, 0, -90);
-  line(g, t.magenta2, 0, 30, 0, 90);
+  line_i(g, t.magenta2, 0, -30, 0, -90);
+  line_i(g, t.magenta2, 0, 30, 0, 90);
   const int32_t d = course_offset(nav1_course_deviation);
-  line(g, t.magenta2, d, -30, d, 30);
+  line_i(g, t.magenta2, d, -30, d, 30);
   fill(g, t.magenta, {{0, -55}, {5, -50}, {-5, -50}});
-  line(g, t.cyan2, 0, -90, 0, -100);
-  line(g, t.cyan2, -5, -95, 5, -95);
+  line_i(g, t.cyan2, 0, -90, 0, -100);
+  line_i(g, t.cyan2, -5, -95, 5, -95);
 }
 
-void glideslope_scale(gp::Graphics* g, const DisplayState& st, const HsiTools& t) {
+void glideslope_scale(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
   centred_frame(g, st);
   polyline(g, t.white1, {{111, 23}, {111, 27}, {119, 27}, {119, 23}, {111, 23}});
   for (const int32_t y : {-15, 5, 45, 65}) g->DrawEllipse(&t.white1, 113, y, 4, 4);
-  const int32_t gs = saturate_i32(nav1_glideslope_deviation / 3.175 + 29.0);
+  const int32_t gs = bounded_offset(nav1_glideslope_deviation / 3.175 + 29.0);
   fill(g, t.magenta, {{115, gs - 5}, {110, gs}, {115, gs + 5}, {120, gs}});
 }
 
-void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& t, bool nav1, bool localizer) {
+void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const NavTools& t, bool nav1, bool localizer) {
   const double heading = heading_magnetic;
   centred_frame(g, st, heading_bug - heading);
   polyline(g, t.cyan2, {{0, -90}, {-5, -90}, {-5, -95}, {0, -95}, {0, -90}});
@@ -115,10 +98,10 @@ void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& 
   if (adf_signal > 0.0) {
     centred_frame(g, st, adf_relative_bearing + 360.0);
     fill(g, t.cyan, {{0, -90}, {5, -82}, {-5, -82}});
-    line(g, t.cyan2, 0, -60, 0, -90);
-    line(g, t.cyan2, 0, 60, 0, 90);
-    line(g, t.cyan2, 0, 81, 8, 87);
-    line(g, t.cyan2, 0, 81, -8, 87);
+    line_i(g, t.cyan2, 0, -60, 0, -90);
+    line_i(g, t.cyan2, 0, 60, 0, 90);
+    line_i(g, t.cyan2, 0, 81, 8, 87);
+    line_i(g, t.cyan2, 0, 81, -8, 87);
   }
   if (nav1 && !localizer) {
     centred_frame(g, st, station_bearing(nav1_relative_bearing, heading) - heading);
@@ -129,12 +112,12 @@ void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& 
     centred_frame(g, st, station_bearing(nav2_relative_bearing, heading) - heading);
     polyline(g, t.green2,
              {{0, -60}, {-6, -60}, {-6, -65}, {-3, -65}, {-3, -85}, {0, -90}, {3, -85}, {3, -65}, {6, -65}, {6, -60}, {0, -60}});
-    line(g, t.green1, 0, -60, 0, -90);
+    line_i(g, t.green1, 0, -60, 0, -90);
     polyline(g, t.green2,
              {{0, 60}, {3, 65}, {3, 80}, {8, 85}, {8, 90}, {0, 85}, {-8, 90}, {-8, 85}, {-3, 80}, {-3, 65}, {0, 60}});
-    line(g, t.green1, 0, 60, 0, 90);
-    line(g, t.green2, 0, 81, 8, 88);
-    line(g, t.green2, 0, 81, -8, 88);
+    line_i(g, t.green1, 0, 60, 0, 90);
+    line_i(g, t.green2, 0, 81, 8, 88);
+    line_i(g, t.green2, 0, 81, -8, 88);
   }
 }
 
@@ -143,20 +126,20 @@ void bugs_and_pointers(gp::Graphics* g, const DisplayState& st, const HsiTools& 
 void draw_hsi_c17mfd(DisplayState* state, gp::Graphics* g) {
   if (state == nullptr || g == nullptr) return;
   const DisplayState& st = *state;
-  const HsiTools t;
+  const NavTools t;
   const bool nav1 = get_nav1_signal() > 0.0;
   const bool glideslope = get_nav1_has_glideslope();
   const bool localizer = get_nav1_is_localizer();
 
   text_fields(g, st, t, nav1, glideslope, localizer);
   centred_frame(g, st);
-  line(g, t.white2, 0, -10, 0, 15);
-  line(g, t.white2, -10, 0, 10, 0);
-  line(g, t.white2, -5, 10, 5, 10);
+  line_i(g, t.white2, 0, -10, 0, 15);
+  line_i(g, t.white2, -10, 0, 10, 0);
+  line_i(g, t.white2, -5, 10, 5, 10);
   compass_card(g, st, t);
   for (int32_t k = 0; k < 8; ++k) {
     centred_frame(g, st, 45.0 * k);
-    line(g, t.white2, 0, -92, 0, -102);
+    line_i(g, t.white2, 0, -92, 0, -102);
   }
   centred_frame(g, st);
   g->DrawEllipse(&t.white2, -90, -90, 180, 180);

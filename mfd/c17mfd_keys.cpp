@@ -166,7 +166,7 @@ constexpr KeyBox kBezelKeys[5] = {
 constexpr int kBezelRectCount = 6 * 3 + 1;
 using BezelList = std::array<MouseRect, kBezelRectCount>;
 
-void put_area(BezelList& list, int& n, KeyBox b, MouseHandler handler) {
+void put_area(MouseRect* list, int& n, KeyBox b, MouseHandler handler) {
   list[n++] = {kMouseParent, b.x, b.y, b.w, b.h, kCursorNone, 0, nullptr};
   list[n++] = {kMouseChild, 0, 0, b.w, b.h, kCursorHand, kMouseLeftSingle, handler};
   list[n++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
@@ -176,12 +176,12 @@ template <uint32_t Mfd>
 BezelList make_bezel_list() {
   BezelList list{};
   int n = 0;
-  put_area(list, n, kPopupArea, toggle_c17mfd_window);
+  put_area(list.data(), n, kPopupArea, toggle_c17mfd_window);
   const MouseHandler keys[5] = {mfd_key<Mfd, c17mfd_pfd_key>, mfd_key<Mfd, c17mfd_nav_key>,
                                 mfd_key<Mfd, c17mfd_blank_key>, mfd_key<Mfd, c17mfd_eng_key>,
                                 mfd_key<Mfd, c17mfd_cfg_key>};
   const MouseHandler plain[5] = {c17mfd_pfd_key, c17mfd_nav_key, c17mfd_blank_key, c17mfd_eng_key, c17mfd_cfg_key};
-  for (int k = 0; k < 5; ++k) put_area(list, n, kBezelKeys[k], Mfd == 0 ? plain[k] : keys[k]);
+  for (int k = 0; k < 5; ++k) put_area(list.data(), n, kBezelKeys[k], Mfd == 0 ? plain[k] : keys[k]);
   list[n] = MouseRect{};
   return list;
 }
@@ -249,38 +249,27 @@ int32_t c17mfcp_map_view_inc(int32_t, int32_t, uint32_t) {
 }
 
 MouseRect* c17mfcp_mouse_rects() {
-  static MouseRect list[] = {
-      {kMouseParent, 94, 198, 50, 50, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 50, 50, kCursorHand, kMouseLeftSingle, c17mfcp_navaids_key},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 162, 198, 50, 50, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 50, 50, kCursorHand, kMouseLeftSingle, c17mfcp_airports_key},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 344, 130, 48, 48, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 48, 48, kCursorHand, kMouseLeftSingle, c17mfcp_route_key},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 35, 131, 48, 48, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 48, 48, kCursorHand, kMouseLeftSingle, c17mfcp_course_dev_key},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 66, 426, 82, 82, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 41, 82, kCursorDownArrow, kMouseLeftSingle, c17mfcp_range_down},
-      {kMouseChild, 42, 0, 41, 82, kCursorUpArrow, kMouseLeftSingle, c17mfcp_range_up},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 84, 291, 42, 38, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 42, 38, kCursorHand, kMouseLeftSingle, c17mfcp_map_view_dec},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 356, 291, 42, 38, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 42, 38, kCursorHand, kMouseLeftSingle, c17mfcp_map_view_dec},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 84, 332, 42, 38, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 42, 38, kCursorHand, kMouseLeftSingle, c17mfcp_map_view_inc},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {kMouseParent, 356, 332, 42, 38, kCursorNone, 0, nullptr},
-      {kMouseChild, 0, 0, 42, 38, kCursorHand, kMouseLeftSingle, c17mfcp_map_view_inc},
-      {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr},
-      {},
+  struct Key {
+    KeyBox box;
+    MouseHandler handler;
   };
-  return list;
+  const Key keys[] = {{{94, 198, 50, 50}, c17mfcp_navaids_key},    {{162, 198, 50, 50}, c17mfcp_airports_key},
+                      {{344, 130, 48, 48}, c17mfcp_route_key},     {{35, 131, 48, 48}, c17mfcp_course_dev_key},
+                      {{84, 291, 42, 38}, c17mfcp_map_view_dec},  {{356, 291, 42, 38}, c17mfcp_map_view_dec},
+                      {{84, 332, 42, 38}, c17mfcp_map_view_inc},  {{356, 332, 42, 38}, c17mfcp_map_view_inc}};
+  // Eight keys of three entries, the range knob's four, and the end.
+  static std::array<MouseRect, 8 * 3 + 4 + 1> list = [&] {
+    std::array<MouseRect, 8 * 3 + 4 + 1> l{};
+    int n = 0;
+    for (const Key& k : keys) put_area(l.data(), n, k.box, k.handler);
+    // The range knob: its left half steps down, its right half up.
+    l[n++] = {kMouseParent, 66, 426, 82, 82, kCursorNone, 0, nullptr};
+    l[n++] = {kMouseChild, 0, 0, 41, 82, kCursorDownArrow, kMouseLeftSingle, c17mfcp_range_down};
+    l[n++] = {kMouseChild, 42, 0, 41, 82, kCursorUpArrow, kMouseLeftSingle, c17mfcp_range_up};
+    l[n++] = {kMouseParentEnd, 0, 0, 0, 0, kCursorNone, 0, nullptr};
+    return l;
+  }();
+  return list.data();
 }
 
 // --- "MFDXn mode" requests ---

@@ -80,7 +80,7 @@ void draw_route(gp::Graphics* g, const LayerFrame& f, double px_per_nm) {
     double x = 0.0, y = 0.0;
     point_of(i, &x, &y);
     const bool active = i == active_wpt_index;
-    if (have_prev && (active || i > 0)) line(g, magenta, px, py, x, y);
+    if (have_prev && (active || i > 0)) line_i(g, magenta, px, py, x, y);
     text(g, font, active ? static_cast<const gp::Brush&>(magenta_brush) : white, leg.ident, x + 7.0 * f.sx,
          y - 7.0 * f.sy);
     draw_map_symbol(g, x, y - 6.0 * f.sy, star_symbol, -99, f.sx, f.sy, active ? 4 : 0, c17mfd_range);

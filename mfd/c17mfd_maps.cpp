@@ -17,25 +17,6 @@ using namespace c17mfd_tools;
 
 namespace {
 
-struct MapTools {
-  gp::Pen white1{gp::Color(kWhite), 1.0f};
-  gp::Pen white2{gp::Color(kWhite), 2.0f};
-  gp::Pen white2_dash{gp::Color(kWhite), 2.0f};
-  gp::Pen magenta2{gp::Color(kMagenta), 2.0f};
-  gp::Pen magenta2_dash{gp::Color(kMagenta), 2.0f};
-  gp::SolidBrush white{gp::Color(kWhite)};
-  gp::SolidBrush green{gp::Color(kGreen)};
-  FontTool font8{"Arial", 8.0};
-  FontTool font9{"Arial", 9.0};
-  FontTool font11{"Arial", 11.0};
-  FontTool font12{"Arial", 12.0};
-  FontTool font14{"Arial", 14.0};
-  MapTools() {
-    white2_dash.SetDashStyle(gp::DashStyleDash);
-    magenta2_dash.SetDashStyle(gp::DashStyleDash);
-  }
-};
-
 struct Ring {
   int32_t radius;
   float start, sweep;
@@ -104,17 +85,16 @@ bool mark_shown(double d, double limit) {
   return (d > -limit && d < limit) || (d > 360.0 - limit && d < 360.0) || (d > -360.0 && d < -360.0 + limit);
 }
 
-void compass_card(gp::Graphics* g, const DisplayState& st, const MapTools& t, const View& v) {
+void compass_card(gp::Graphics* g, const DisplayState& st, const NavTools& t, const View& v) {
   const double heading = heading_magnetic;
   const int32_t r = v.card_radius;
   for (int32_t a = 0; a < 360; a += 5) {
     const double d = a - heading;
     if (!mark_shown(d, v.card_limit)) continue;
     centred_frame(g, st, d);
-    line(g, t.white2, 0, -(r - (a % 10 == 0 ? 8 : 4)), 0, -r);
+    line_i(g, t.white2, 0, -(r - (a % 10 == 0 ? 8 : 4)), 0, -r);
     if (a % 30 != 0) continue;
-    const char* cardinal = a == 0 ? "N" : a == 90 ? "E" : a == 180 ? "S" : a == 270 ? "W" : nullptr;
-    const std::string label = cardinal ? std::string(cardinal) : format_label(kLabelMax, "%02d", a / 10);
+    const std::string label = compass_label(a);
     g->TranslateTransform(0.0f, static_cast<float>(-v.label_radius));
     const double back = heading - a;
     if (std::isfinite(back)) g->RotateTransform(static_cast<float>(back));
@@ -122,14 +102,14 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const MapTools& t, co
   }
 }
 
-void draw_heading_bug(gp::Graphics* g, const DisplayState& st, const MapTools& t, int32_t r) {
+void draw_heading_bug(gp::Graphics* g, const DisplayState& st, const NavTools& t, int32_t r) {
   centred_frame(g, st, heading_bug - heading_magnetic);
   g->DrawRectangle(&t.magenta2, -5, -(r + 5), 10, 5);
-  line(g, t.magenta2_dash, 0, -r, 0, -(r + 5));
-  line(g, t.magenta2_dash, 0, 0, 0, -r);
+  line_i(g, t.magenta2_dash, 0, -r, 0, -(r + 5));
+  line_i(g, t.magenta2_dash, 0, 0, 0, -r);
 }
 
-void deviation_scales(gp::Graphics* g, const MapTools& t, const View& v) {
+void deviation_scales(gp::Graphics* g, const NavTools& t, const View& v) {
   const bool nav1 = get_nav1_signal() > 0.0;
   const bool course_shown = !v.course_scale_switchable || (c17mfd_course_dev_on == 1 && nav1);
   if (course_shown) {
@@ -155,7 +135,7 @@ void deviation_scales(gp::Graphics* g, const MapTools& t, const View& v) {
 void draw_view(DisplayState* state, gp::Graphics* g, const View& v) {
   if (state == nullptr || g == nullptr) return;
   const DisplayState& st = *state;
-  const MapTools t;
+  const NavTools t;
   centred_frame(g, st);
   if (v.compass_circle) g->DrawEllipse(&t.white2, -172, -172, 344, 344);
   for (int i = 0; i < v.ring_count; ++i) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "display/map_layer_common.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -87,21 +88,51 @@ inline constexpr size_t kLabelMax = 16;
 void design_frame(gp::Graphics* g, const DisplayState& st);
 void centred_frame(gp::Graphics* g, const DisplayState& st, double angle = 0.0);
 
-// Lines with saturated integer coordinates.
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
+// Lines with saturated integer coordinates; texts at their top-left corner.
+using map_layer::line_i;
 void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
 void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
 
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px);  // bold
+// The bold fonts of the display.
+struct FontTool : map_layer::LayerFont {
+  FontTool(const char* name, double size_px) : LayerFont(name, size_px, gp::FontStyleBold) {}
 };
-// A text with its top-left corner at (x, y); empty texts and points that are not finite draw nothing.
+// The pens, brushes and fonts of the HSI and the map views, made for one call.
+struct NavTools {
+  gp::Pen white1{gp::Color(kWhite), 1.0f};
+  gp::Pen white2{gp::Color(kWhite), 2.0f};
+  gp::Pen white2_dash{gp::Color(kWhite), 2.0f};
+  gp::Pen green1{gp::Color(kGreen), 1.0f};
+  gp::Pen green2{gp::Color(kGreen), 2.0f};
+  gp::Pen magenta2{gp::Color(kMagenta), 2.0f};
+  gp::Pen magenta2_dash{gp::Color(kMagenta), 2.0f};
+  gp::Pen cyan2{gp::Color(kCyan), 2.0f};
+  gp::SolidBrush white{gp::Color(kWhite)};
+  gp::SolidBrush green{gp::Color(kGreen)};
+  gp::SolidBrush magenta{gp::Color(kMagenta)};
+  gp::SolidBrush cyan{gp::Color(kCyan)};
+  FontTool font8{"Arial", 8.0};
+  FontTool font9{"Arial", 9.0};
+  FontTool font11{"Arial", 11.0};
+  FontTool font12{"Arial", 12.0};
+  FontTool font14{"Arial", 14.0};
+  NavTools() {
+    white2_dash.SetDashStyle(gp::DashStyleDash);
+    magenta2_dash.SetDashStyle(gp::DashStyleDash);
+  }
+};
+
+// The compass card's label of a multiple of 30 degrees: N, E, S, W, else the tens ("03", "33").
+std::string compass_label(int32_t degrees);
+
+// Empty texts and points that are not finite draw nothing.
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
 
-// The deviation offsets of the course bar (value / 2.54) and the glideslope diamond (value / 3.175),
-// truncated toward zero and saturated.
+// A design offset truncated toward zero and kept within kOffsetLimit, far off the screen, so the
+// points built around it stay inside the integer range (a value that is no number gives 0).
+inline constexpr int32_t kOffsetLimit = 10000;
+int32_t bounded_offset(double units);
+// The deviation offsets of the course bar (value / 2.54) and the glideslope diamond (value / 3.175).
 int32_t course_offset(double deviation);
 int32_t glideslope_offset(double deviation);
 

@@ -26,27 +26,20 @@ using namespace pfd;
 
 namespace {
 
-constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+// The C-17's own cyan and pen green beside the shared palette.
 constexpr gp::ARGB kCyan = 0xFF18C2E7u;
 constexpr gp::ARGB kGreenPen = 0xFF25C817u;
-constexpr gp::ARGB kGreen = 0xFF00FA00u;
-constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-constexpr gp::ARGB kBlack = 0xFF000000u;
-constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
-constexpr gp::ARGB kRed = 0xFFFF0000u;
 
 constexpr size_t kLabelChars = 16;
 // The NAV1 identifier is read no further than this many bytes.
 constexpr size_t kIdentBytes = 8;
 
-class C17Pfd {
+class C17Pfd : PfdPicture {
  public:
   C17Pfd(gp::Graphics* g, int32_t w, int32_t h)
-      : g_(g),
+      : PfdPicture(g, w, h, 246.0, 241.0, c17mfd_center_x, c17mfd_center_y, "Arial"),
         cx_(c17mfd_center_x),
         cy_(c17mfd_center_y),
-        f_(g, w, h, 246.0, 241.0, c17mfd_center_x, c17mfd_center_y),
-        t_("Arial"),
         dashed_(gp::Color(kWhite), gp::saturate_real(1.5 * f_.fx())) {
     dashed_.SetDashStyle(gp::DashStyleDash);
     sky_ = colour_from_settings(c17mfd_sky_color_red, c17mfd_sky_color_green, c17mfd_sky_color_blue);
@@ -84,25 +77,12 @@ class C17Pfd {
   }
 
  private:
-  double fx() const { return f_.fx(); }
-  double fy() const { return f_.fy(); }
-  const gp::Pen* pen(gp::ARGB c, double w) { return t_.pen(c, w); }
-  const gp::Pen* fine15() { return t_.pen(kWhite, 1.5 * fy()); }
-  const gp::SolidBrush* brush(gp::ARGB c) { return t_.brush(c); }
+  const gp::Pen* fine15() { return fine_pen_y(kWhite, 1.5); }
   void line(const gp::Pen* p, int32_t x1, int32_t y1, int32_t x2, int32_t y2) { g_->DrawLine(p, x1, y1, x2, y2); }
-  void fline(const gp::Pen* p, double x1, double y1, double x2, double y2) {
-    g_->DrawLine(p, f_.X(x1), f_.Y(y1), f_.X(x2), f_.Y(y2));
-  }
-  template <size_t N>
-  void fpoints(const double (&xy)[N][2], gp::Point (&pts)[N]) const {
-    for (size_t i = 0; i < N; ++i) pts[i] = f_.P(xy[i][0], xy[i][1]);
-  }
   // Text in the frame in force (design units).
-  void text(double size, gp::ARGB c, double x, double y, const std::string& s) {
-    draw_label(g_, t_.font(size), brush(c), x, y, s);
-  }
+  void text(double size, gp::ARGB c, double x, double y, const std::string& s) { dtext(size, c, x, y, s); }
   // Text in the fine frame: the layout point is a design position scaled, not truncated.
-  void ftext(double size, gp::ARGB c, double x, double y, const std::string& s) {
+  void stext(double size, gp::ARGB c, double x, double y, const std::string& s) {
     draw_label(g_, t_.font(size * fx()), brush(c), x * fx(), y * fy(), s);
   }
   void grid() { f_.design_about(0.0, 0.0); }
@@ -191,8 +171,8 @@ class C17Pfd {
     }
     if (labelled) {
       const std::string label = format_label(kLabelChars, "%d", d);
-      ftext(11, kWhite, 50, y - 6, label);
-      ftext(11, kWhite, -65, y - 6, label);
+      stext(11, kWhite, 50, y - 6, label);
+      stext(11, kWhite, -65, y - 6, label);
     }
   }
 
@@ -212,27 +192,16 @@ class C17Pfd {
   // --- step 5 ---
   void flight_director() {
     if (get_flight_director_active() == 0) return;
-    move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, bank_), 0.33);
-    move_fd_bar(&fd_pitch_bar, fd_pitch_target(fd_pitch_command, pitch_), 0.11);
-    const gp::Pen* magenta = pen(kMagenta, 3);
-    const int32_t x = saturate_i32(2.28 * bounded(fd_bank_bar, -360.0, 360.0));
-    const int32_t y = saturate_i32(2.28 * bounded(fd_pitch_bar, -360.0, 360.0));
-    line(magenta, x, -50, x, 50);
-    line(magenta, -50, y, 50, y);
+    update_fd_bars(bank_, pitch_, 0.11);
+    draw_fd_cross(g_, t_, FdCross{kMagenta, 3, 2.28, 2.28, 50, 360.0});
   }
 
-  // --- step 6 ---
+  // --- step 6: off the range it flashes ---
   void flight_path_vector() {
     if (disp_fpv != 1 || !(gs_ > 60.0)) return;
     const int32_t y = saturate_i32(-4.5 * (60.0 * vs_ / gs_) / 100.0);
     const int32_t x = saturate_i32(4.5 * bounded(drift_angle, -90.0, 90.0));
-    const bool inside = y >= -50 && y <= 50 && x >= -55 && x <= 55;
-    if (!inside && fms_frame_counter >= 8) return;  // off the range it flashes
-    const gp::Pen* white = pen(kWhite, 2);
-    g_->DrawEllipse(white, x - 6, y - 6, 12, 12);
-    line(white, x, y - 6, x, y - 12);
-    line(white, x - 6, y, x - 12, y);
-    line(white, x + 6, y, x + 12, y);
+    draw_flight_path_vector(g_, pen(kWhite, 2), x, y, FpvRange{55, 50, false});
   }
 
   // --- step 7 ---
@@ -303,7 +272,7 @@ class C17Pfd {
         const double y = 1.75 * k * side;
         if (v % 20 == 0) {
           fline(white, -85, y, -95, y);
-          if (side > 0 || v >= 0) ftext(9, kWhite, 7 - cx_, y - 5, format_label(kLabelChars, "%3d", v));
+          if (side > 0 || v >= 0) stext(9, kWhite, 7 - cx_, y - 5, format_label(kLabelChars, "%3d", v));
         } else if (v % 10 == 0) {
           fline(white, -85, y, -90, y);
         }
@@ -332,22 +301,16 @@ class C17Pfd {
                                 {-90, 7},   {-90, 12},  {-100, 12},  {-100, 7},  {-135, 7}};
     gp::Point pts[11];
     fpoints(window, pts);
-    g_->FillPolygon(brush(kBlack), pts, 11);
-    gp::GraphicsPath clip;
-    clip.AddPolygon(pts, 11);
-    g_->SetClip(&clip);
-    const char* fmt = ias_ < 10.0 ? "  %1.1f" : ias_ < 100.0 ? " %2.1f" : "%3.1f";
-    const std::string T = format_label(kLabelChars, fmt, ias_);
-    if (T.size() >= 1) ftext(12, kGreen, 4 - cx_, -6, T.substr(0, 1));
-    if (T.size() >= 2) ftext(12, kGreen, 13 - cx_, -6, T.substr(1, 1));
+    ReadoutWindow readout(g_, brush(kBlack), pts, 11);
+    const std::string T = speed_field(ias_, 1);
+    if (T.size() >= 1) stext(12, kGreen, 4 - cx_, -6, T.substr(0, 1));
+    if (T.size() >= 2) stext(12, kGreen, 13 - cx_, -6, T.substr(1, 1));
     const int n = ias_ < 1.0 ? 0 : digit_at(T, 5);
-    const Drum d = make_drum(digit_at(T, 3), 1, 9);
-    const int vals[] = {d.before, d.prev, d.d, d.next, d.after};
+    const DrumColumn column = drum_column(make_drum(digit_at(T, 3), 1, 9), false);
     for (int i = 0; i < 5; ++i) {
-      ftext(12, kGreen, 22 - cx_, -26.0 + 10.0 * i - n, format_label(kLabelChars, "%d", vals[i]));
+      stext(12, kGreen, 22 - cx_, -26.0 + 10.0 * i - n, format_label(kLabelChars, "%d", column.figures[i]));
     }
-    g_->ResetClip();
-    g_->DrawLines(fine15(), pts, 11);
+    readout.close(fine15());
   }
 
   // --- step 12 ---
@@ -364,7 +327,7 @@ class C17Pfd {
       const double y = 0.065 * (A - v);
       if (v % 500 == 0) {
         fline(white, cx_ - 38, y, cx_ - 28, y);
-        ftext(9, kWhite, cx_ - 27, y - 5, format_label(kLabelChars, "%5d", v));
+        stext(9, kWhite, cx_ - 27, y - 5, format_label(kLabelChars, "%5d", v));
       } else if (v % 100 == 0) {
         fline(white, cx_ - 38, y, cx_ - 33, y);
       }
@@ -384,23 +347,16 @@ class C17Pfd {
                                 {c - 33, 7},  {c - 13, 7},   {c - 13, 12}, {c + 2, 12}};
     gp::Point pts[9];
     fpoints(window, pts);
-    g_->FillPolygon(brush(kBlack), pts, 9);
-    gp::GraphicsPath clip;
-    clip.AddPolygon(pts, 9);
-    g_->SetClip(&clip);
-    const double A = alt_;
-    const char* fmt = A < 100.0 ? "   %02.0f" : A < 1000.0 ? "  %3.0f" : A < 10000.0 ? " %4.0f" : "%5.0f";
-    const std::string T = format_label(kLabelChars, fmt, A);
+    ReadoutWindow readout(g_, brush(kBlack), pts, 9);
+    const std::string T = altitude_field(alt_, 0);
     const double xs[] = {c - 36, c - 29, c - 22};
-    for (size_t i = 0; i < 3 && i < T.size(); ++i) ftext(12, kGreen, xs[i], -6, T.substr(i, 1));
+    for (size_t i = 0; i < 3 && i < T.size(); ++i) stext(12, kGreen, xs[i], -6, T.substr(i, 1));
     const int t = digit_at(T, 4), u = digit_at(T, 5);
-    const Drum d = make_drum(t, 1, 9);
-    const int vals[] = {d.after, d.next, d.d, d.prev, d.before};
+    const DrumColumn column = drum_column(make_drum(t, 1, 9), true);
     for (int i = 0; i < 5; ++i) {
-      ftext(12, kGreen, c - 14, u - 30.0 + 12.0 * i, format_label(kLabelChars, "%d0", vals[i]));
+      stext(12, kGreen, c - 14, u - 30.0 + 12.0 * i, format_label(kLabelChars, "%d0", column.figures[i]));
     }
-    g_->ResetClip();
-    g_->DrawLines(fine15(), pts, 9);
+    readout.close(fine15());
   }
 
   // A chevron pointing along dir (-1 left, +1 right) with its tip at (x, y).
@@ -552,10 +508,7 @@ class C17Pfd {
     }
   }
 
-  gp::Graphics* g_;
   double cx_, cy_;
-  PfdFrames f_;
-  PfdTools t_;
   gp::Pen dashed_;
   gp::GraphicsPath clip_;
   gp::ARGB sky_, ground_;

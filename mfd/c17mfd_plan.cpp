@@ -118,9 +118,9 @@ void draw_plan_c17mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
   g->TranslateTransform(ac.X, ac.Y);
   if (std::isfinite(heading_magnetic)) g->RotateTransform(static_cast<float>(heading_magnetic));
   const gp::Pen symbol{gp::Color(kWhite), static_cast<float>(2.0 * f.sx)};
-  line(g, symbol, 0, -5 * f.sy, 0, 15 * f.sy);
-  line(g, symbol, -7 * f.sx, 0, 7 * f.sx, 0);
-  line(g, symbol, -4 * f.sx, 10 * f.sy, 4 * f.sx, 10 * f.sy);
+  line_i(g, symbol, 0, -5 * f.sy, 0, 15 * f.sy);
+  line_i(g, symbol, -7 * f.sx, 0, 7 * f.sx, 0);
+  line_i(g, symbol, -4 * f.sx, 10 * f.sy, 4 * f.sx, 10 * f.sy);
   centred_frame(g, st);
 }
 

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "display/label_text.h"
 #include "frame/panel_services.h"
 #include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
@@ -20,10 +22,6 @@ void centred_frame(gp::Graphics* g, const DisplayState& st, double angle) {
   if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
 }
 
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2) {
-  g->DrawLine(&pen, saturate_i32(x1), saturate_i32(y1), saturate_i32(x2), saturate_i32(y2));
-}
-
 void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
   const std::vector<gp::Point> v(points);
   g->DrawLines(&pen, v.data(), static_cast<gp::INT>(v.size()));
@@ -34,17 +32,24 @@ void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Poi
   g->FillPolygon(&brush, v.data(), static_cast<gp::INT>(v.size()));
 }
 
-FontTool::FontTool(const char* name, double size_px)
-    : family(std::string_view(name)),
-      font(&family, static_cast<float>(size_px), gp::FontStyleBold, gp::UnitPixel) {}
-
 void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
   if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
-  g->DrawString(s, &font.font, gp::PointF(static_cast<float>(x), static_cast<float>(y)), &brush);
+  map_layer::text_at(g, s, font, brush, x, y);
 }
 
-int32_t course_offset(double deviation) { return saturate_i32(deviation / 2.54); }
-int32_t glideslope_offset(double deviation) { return saturate_i32(deviation / 3.175); }
+std::string compass_label(int32_t a) {
+  switch (a) {
+    case 0: return "N";
+    case 90: return "E";
+    case 180: return "S";
+    case 270: return "W";
+    default: return format_label(kLabelMax, "%02d", a / 10);
+  }
+}
+
+int32_t bounded_offset(double units) { return std::clamp(saturate_i32(units), -kOffsetLimit, kOffsetLimit); }
+int32_t course_offset(double deviation) { return bounded_offset(deviation / 2.54); }
+int32_t glideslope_offset(double deviation) { return bounded_offset(deviation / 3.175); }
 
 bool nav1_to(double relative_bearing, double heading, double course) {
   const double d = std::remainder(relative_bearing + heading - course, 360.0);

@@ -52,7 +52,6 @@ void list_airway_fixes(const std::string& airway_in, AirwayReference reference) 
   LineReader reader(sim_path("\\vyr\\navdata\\awys.txt"));
   if (!reader.is_open()) return;
 
-  // Tokens a line lacks keep the values of the line before.
   std::string tok[5];
   bool found = false;
   bool stop = false;
@@ -62,7 +61,10 @@ void list_airway_fixes(const std::string& airway_in, AirwayReference reference) 
     for_each_piece(line, 199, [&](std::string_view piece) {
       if (stop) return;
       split_tokens(piece, tokens);
-      for (size_t i = 0; i < 5 && i < tokens.size(); ++i) tok[i] = std::string(tokens[i]);
+      // A token the line lacks is empty; a line without a fix names none and is passed over,
+      // so it neither repeats the fix before it nor ends the airway's block.
+      for (size_t i = 0; i < 5; ++i) tok[i] = i < tokens.size() ? std::string(tokens[i]) : std::string();
+      if (tok[2].empty()) return;
       if (tok[0] == airway) {
         if (candidate_count < kCandidateMax) {
           ++candidate_count;

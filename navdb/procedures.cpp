@@ -21,11 +21,49 @@ int32_t approach_name_list_count = 0;
 
 void clear_procedure_leg(ProcedureLeg& leg) { leg = ProcedureLeg{}; }
 
+ProcedureLegs& ProcedureLegs::operator=(const ProcedureLegs& other) {
+  if (this == &other) return *this;
+  for (int32_t b = 0; b < block_count; ++b) {
+    if (!other.blocks_[b]) {
+      blocks_[b].reset();
+      continue;
+    }
+    if (!blocks_[b]) blocks_[b] = std::make_unique<ProcedureLeg[]>(block_legs);
+    for (int32_t i = 0; i < block_legs; ++i) blocks_[b][i] = other.blocks_[b][i];
+  }
+  return *this;
+}
+
+ProcedureLeg& ProcedureLegs::operator[](int32_t k) {
+  if (k < 0 || k > procedure_leg_capacity) {
+    static ProcedureLeg scratch;
+    scratch = ProcedureLeg{};
+    return scratch;
+  }
+  std::unique_ptr<ProcedureLeg[]>& block = blocks_[k / block_legs];
+  if (!block) block = std::make_unique<ProcedureLeg[]>(block_legs);
+  return block[k % block_legs];
+}
+
+const ProcedureLeg& ProcedureLegs::operator[](int32_t k) const {
+  static const ProcedureLeg empty;
+  if (k < 0 || k > procedure_leg_capacity) return empty;
+  const std::unique_ptr<ProcedureLeg[]>& block = blocks_[k / block_legs];
+  return block ? block[k % block_legs] : empty;
+}
+
+size_t ProcedureLegs::allocated_bytes() const {
+  size_t bytes = 0;
+  for (const auto& block : blocks_)
+    if (block) bytes += block_legs * sizeof(ProcedureLeg);
+  return bytes;
+}
+
 void clear_procedure_record(ProcedureRecord& rec) {
   rec.name[0] = '\0';
   rec.proc_name[0] = '\0';
   rec.list_name[0] = '\0';
-  rec.runways[0] = '\0';
+  rec.runways.clear();
   rec.leg_count = 0;
 }
 
@@ -421,7 +459,7 @@ void complete_pending(StarLoad& st, LineTokens<7>& t) {
   set_proc_text(leg.runway, t[4]);
   set_leg_position(leg, lat, lon);
   leg.flyover = iequals(t[7], "FO") ? 1u : 0u;
-  leg.marker[0] = '\0';
+  leg.marker.clear();
   star_inbound_course(st, star, p.leg);
   star_marker_and_transitions(star, p.leg, p.transition, t[2]);
 }
@@ -729,7 +767,9 @@ void build_approach_name_list(std::string_view runway) {
     if (!any && std::string_view(app.runways) != runway) continue;
     for (int32_t k = 1; k <= app.leg_count && k <= procedure_leg_capacity; ++k) {
       const ProcedureLeg& leg = app.legs[k];
-      std::string row = std::string(leg.proc_name) + " " + leg.runway;
+      std::string row(leg.proc_name);
+      row += ' ';
+      row += leg.runway;
       if (row == previous) continue;
       previous = row;
       if (approach_name_list_count >= approach_name_list_capacity) return;

@@ -103,10 +103,7 @@ void draw_rose_du1000(DisplayState* state, gp::Graphics* g) {
   }
 
   centred_frame(g, st, cx, cy, nav1_obs - heading);
-  dot(g, t.white, -42, -2);
-  dot(g, t.white, -82, -2);
-  dot(g, t.white, 38, -2);
-  dot(g, t.white, 78, -2);
+  for (const int32_t x : {-42, -82, 38, 78}) dot(g, t.white, x, -2);
   line(g, t.blue, 0, -30, 0, -100);
   line(g, t.blue, -10, -80, 10, -80);
   line(g, t.blue, 0, 30, 0, 100);
@@ -194,10 +191,7 @@ void draw_arc_du1000(DisplayState* state, gp::Graphics* g, double px_per_nm) {
       }
     }
     centred_frame(g, st, cx, cy, nav1_obs - heading);
-    dot(g, t.white, -32, -2);
-    dot(g, t.white, -62, -2);
-    dot(g, t.white, 28, -2);
-    dot(g, t.white, 58, -2);
+    for (const int32_t x : {-32, -62, 28, 58}) dot(g, t.white, x, -2);
     line(g, t.blue, 0, -200, 0, -235);
     line(g, t.blue, 0, -30, 0, -77);
     line(g, t.blue, -10, -50, 10, -50);

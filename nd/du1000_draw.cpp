@@ -69,9 +69,7 @@ void draw_du1000_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, i
 namespace vyr::du1000_tools {
 
 void design_frame(gp::Graphics* g, const DisplayState& st) {
-  g->ResetTransform();
-  g->ScaleTransform(static_cast<float>(st.pixel_width) / static_cast<float>(kDu1000GridWidth),
-                    static_cast<float>(st.pixel_height) / static_cast<float>(kDu1000GridHeight));
+  apply_grid_scale(g, st.pixel_width, st.pixel_height, kDu1000GridWidth, kDu1000GridHeight);
 }
 
 void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle) {

@@ -31,6 +31,9 @@ void draw_range_ring_efs50tcas(DisplayState* state, gdiplus::Graphics* g);
 
 // EADI attitude picture, drawn by draw_efs50eadi_display.
 void draw_attitude_efs50eadi(DisplayState* state, gdiplus::Graphics* g);
+// The EADI bezel's inclinometer ball (a slider element): its vertical source, |ball| x 0.025, so
+// the ball rises a little as it moves off centre and follows the curved tube.
+double efs50_inclinometer_offset(ElementHeader* element);
 
 // Range ladders of the panel's RNG keys: the next rung up or down; a value off the ladder gives
 // the ladder's first rung upwards and its last rung downwards.

@@ -105,8 +105,8 @@ void draw_route_efs50(DisplayState* st, gp::Graphics* g) {
     g->ResetClip();
     return;
   }
-  const double fx = static_cast<double>(st->pixel_width + st->pixel_height) / kEfs50GridWidth;
-  const double fy = static_cast<double>(st->pixel_width + st->pixel_height) / kEfs50GridHeight;
+  // The frame already scales the design grid to the gauge: the symbols are drawn at design size.
+  constexpr double fx = 1.0, fy = 1.0;
   gp::Pen white2{gp::Color(kWhite), 2.0f};
   gp::Pen cyan2{gp::Color(kCyan), 2.0f};
   gp::Pen yellow_dash{gp::Color(kYellow), 2.0f};
@@ -132,7 +132,7 @@ void draw_route_efs50(DisplayState* st, gp::Graphics* g) {
       lon = direct_origin_lon;
       label = "DCT";
       have = true;
-    } else if (leg_exists(active_wpt_index - 1)) {
+    } else if (leg_exists(active_wpt_index - 1) && !is_marker_row(active_route[active_wpt_index - 1])) {
       const RouteLeg& leg = active_route[active_wpt_index - 1];
       lat = leg.lat;
       lon = leg.lon;
@@ -156,15 +156,22 @@ void draw_route_efs50(DisplayState* st, gp::Graphics* g) {
 
   // The route from the aircraft through the active waypoint to the last leg.
   int32_t px = 0, py = 0;
+  bool have_prev = true;  // the first line starts at the aircraft
   const int32_t first = active_wpt_index < 0 ? 0 : active_wpt_index;
   const int32_t last = active_route_last < kRouteSlots - 1 ? active_route_last : kRouteSlots - 1;
   for (int32_t i = first; i <= last; ++i) {
     const RouteLeg& leg = active_route[i];
+    // A DISCO or THEN row has no position: nothing drawn, and no line runs through it.
+    if (is_marker_row(leg)) {
+      have_prev = false;
+      continue;
+    }
     int32_t x = 0, y = 0;
     place(leg.lat, leg.lon, &x, &y);
     const uint32_t kind = route_symbol_kind(leg.type);
     const bool active = i == active_wpt_index;
-    line(g, active ? cyan2 : white2, px, py, x, y);
+    if (have_prev) line(g, active ? cyan2 : white2, px, py, x, y);
+    have_prev = true;
     text(g, format_label(16, "%s", leg.ident.c_str()), "QV Arial", 12, active ? kCyan : kWhite, x + 7.0f,
          y - 7.0f);
     draw_map_symbol(g, x, y - symbol_lift(kind), kind, -99, fx, fy, active ? 1 : 0, efs50_range);

@@ -301,4 +301,9 @@ void draw_efs50eadi_display(DisplayState* state, gp::HDC hdc, int32_t width, int
   draw_attitude_efs50eadi(st, frame.graphics());
 }
 
+double efs50_inclinometer_offset(ElementHeader*) {
+  const double ball = get_turn_coordinator_ball();
+  return std::isfinite(ball) ? std::fabs(ball) * 0.025 : 0.0;
+}
+
 }  // namespace vyr

@@ -160,12 +160,18 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
     // 4. Active route.
     const int32_t last = active_route_last < kRouteLastMax ? active_route_last : kRouteLastMax;
     gp::PointF q(0.0f, 0.0f);
+    bool have_prev = false;
     for (int32_t i = 0; i <= last; ++i) {
       const RouteLeg& leg = active_route[i];
+      // A DISCO or THEN row has no position: nothing drawn, and no line runs through it.
+      if (is_marker_row(leg)) {
+        have_prev = false;
+        continue;
+      }
       const gp::PointF p = place(f, leg.lat, leg.lon);
       const std::string ident = format_label(kLabelMax, "%s", leg.ident.c_str());
       if (i != active_wpt_index) {
-        if (i > 0) g->DrawLine(&magenta, truncated(q), truncated(p));
+        if (have_prev) g->DrawLine(&magenta, truncated(q), truncated(p));
         text(g, font, white, ident, p.X + 7 * f.sx, p.Y - 7 * f.sy);
         draw_map_symbol(g, p.X, p.Y - 6 * f.sy, star_symbol, -99, f.sx, f.sy, 0, range);
       } else {
@@ -178,7 +184,7 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
           polar_to_screen(f.map_up, b, 0.0, 0.0, 200.0 * f.scale, &x, &y);
           g->DrawLine(&magenta, truncated(p), truncated(gp::PointF(static_cast<float>(x * f.sx),
                                                                      static_cast<float>(y * f.sy))));
-        } else {
+        } else if (have_prev) {
           g->DrawLine(&magenta, truncated(q), truncated(p));
         }
         // The tuned NAV 1 station marks the waypoint itself when it is that station.
@@ -204,16 +210,23 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
         }
       }
       q = p;
+      have_prev = true;
     }
 
     // 5. Pending modification.
     if (route_state == 4) {
       const int32_t mlast = mod_route_last < kRouteLastMax ? mod_route_last : kRouteLastMax;
       gp::PointF mq(0.0f, 0.0f);
+      bool have_mprev = false;
       for (int32_t i = 0; i <= mlast; ++i) {
         const RouteLeg& leg = mod_route[i];
+        if (is_marker_row(leg)) {
+          have_mprev = false;
+          continue;
+        }
         const gp::PointF p = place(f, leg.lat, leg.lon);
-        if (i > 0) g->DrawLine(&magenta_dashed, truncated(mq), truncated(p));
+        if (have_mprev) g->DrawLine(&magenta_dashed, truncated(mq), truncated(p));
+        have_mprev = true;
         text(g, font, white, format_label(kLabelMax, "%s", leg.ident.c_str()), p.X + 7 * f.sx, p.Y - 7 * f.sy);
         draw_map_symbol(g, p.X, p.Y - 6 * f.sy, star_symbol, -99, f.sx, f.sy, 0, range);
         mq = p;

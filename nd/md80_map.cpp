@@ -84,16 +84,19 @@ void draw_route_md80(DisplayState*, gp::Graphics* g, double fx, double fy, doubl
   // A corrupt last index stays inside the route table.
   const int32_t last = active_route_last < kRouteSlots ? active_route_last : kRouteSlots - 1;
   double prev_x = 0.0, prev_y = 0.0;
+  bool have_prev = false;
   for (int32_t i = 0; i <= last; ++i) {
+    // A DISCO or THEN row has no position: nothing drawn, and no line runs through it.
+    if (is_marker_row(active_route[i])) {
+      have_prev = false;
+      continue;
+    }
     double dist = 0.0, brg = 0.0;
     great_circle_dist_brg(ref_lat, ref_lon, active_route[i].lat, active_route[i].lon, dist, brg);
     double x = 0.0, y = 0.0;
     polar_to_screen(map_up, brg, 0.0, 0.0, dist * px_per_nm, &x, &y);
-    if (i == 0) {
-      prev_x = x;
-      prev_y = y;
-    }
-    line(g, magenta, prev_x * fx, prev_y * fy, x * fx, y * fy);
+    if (have_prev) line(g, magenta, prev_x * fx, prev_y * fy, x * fx, y * fy);
+    have_prev = true;
     const bool active = i == active_wpt_index;
     draw_map_symbol(g, x * fx, (y - 6.0) * fy, star_symbol, -99, fx, fy, active ? 4 : 0, md80_range);
     text(g, font, active ? static_cast<const gp::Brush&>(magenta_brush) : white_brush, active_route[i].ident,

@@ -48,7 +48,11 @@ void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::st
 bool nav1_to(double relative_bearing, double heading, double obs) {
   double b = relative_bearing + heading;
   if (b >= 360.0) b -= 360.0;
-  return std::fabs(b - obs) < 90.0;
+  // The angle between station bearing and course the short way round (0..180): 355 against
+  // 005 is 10 degrees, TO.
+  double a = std::fmod(std::fabs(b - obs), 360.0);
+  if (a > 180.0) a = 360.0 - a;
+  return a < 90.0;
 }
 
 double wind_arrow_angle(double wind_direction, double heading) {

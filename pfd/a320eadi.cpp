@@ -27,10 +27,10 @@ namespace {
 
 constexpr gp::ARGB kCyan = 0xFF26C2FFu;
 
-class A320Picture {
+class A320Picture : PfdPicture {
  public:
   A320Picture(gp::Graphics* g, int32_t w, int32_t h)
-      : g_(g), f_(g, w, h, 318.0, 310.0, 149.0, 155.0), t_("Tahoma"), in_(read_flight_inputs()) {
+      : PfdPicture(g, w, h, 318.0, 310.0, 149.0, 155.0, "Tahoma"), in_(read_flight_inputs()) {
     sky_ = colour_from_settings(a320eadi_sky_color_red, a320eadi_sky_color_green, a320eadi_sky_color_blue);
     ground_ = colour_from_settings(a320eadi_grnd_color_red, a320eadi_grnd_color_green, a320eadi_grnd_color_blue);
     tape_ = colour_from_settings(a320eadi_tape_color_red, a320eadi_tape_color_green, a320eadi_tape_color_blue);
@@ -53,35 +53,6 @@ class A320Picture {
   }
 
  private:
-  // --- drawing shorthands ---
-  double fx() const { return f_.fx(); }
-  double fy() const { return f_.fy(); }
-  const gp::Pen* pen(gp::ARGB c, double w) { return t_.pen(c, w); }
-  const gp::Pen* fine_pen(gp::ARGB c, double w) { return t_.pen(c, w * fx()); }
-  const gp::Pen* fine_pen_y(gp::ARGB c, double w) { return t_.pen(c, w * fy()); }
-  const gp::SolidBrush* brush(gp::ARGB c) { return t_.brush(c); }
-  // Line in fine units from design-unit values.
-  void fline(const gp::Pen* p, double x1, double y1, double x2, double y2) {
-    g_->DrawLine(p, f_.X(x1), f_.Y(y1), f_.X(x2), f_.Y(y2));
-  }
-  // A fine polyline from design-unit pairs.
-  template <size_t N>
-  void fpoly(const gp::Pen* p, const double (&xy)[N][2]) {
-    gp::Point pts[N];
-    for (size_t i = 0; i < N; ++i) pts[i] = f_.P(xy[i][0], xy[i][1]);
-    g_->DrawLines(p, pts, static_cast<int32_t>(N));
-  }
-  template <size_t N>
-  static void design_points(const int (&xy)[N][2], gp::Point (&pts)[N]) {
-    for (size_t i = 0; i < N; ++i) pts[i] = gp::Point(xy[i][0], xy[i][1]);
-  }
-  void ftext(double size, gp::ARGB c, double x, double y, const std::string& s) {
-    draw_label(g_, t_.font(size * fx()), brush(c), f_.X(x), f_.Y(y), s);
-  }
-  void dtext(double size, gp::ARGB c, double x, double y, const std::string& s) {
-    draw_label(g_, t_.font(size), brush(c), x, y, s);
-  }
-
   // --- attitude sphere, flight director, flight path vector ---
   void attitude() {
     f_.design();
@@ -157,59 +128,29 @@ class A320Picture {
     const gp::SolidBrush* black = brush(kBlack);
     if (eadi_dual_cue != 99) {
       const gp::Pen* amber = pen(kAmber, 1);
-      const int lw[][2] = {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}};
-      const int sq[][2] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}};
-      const int rw[][2] = {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}};
-      gp::Point a[8], b[5], c[8];
-      design_points(lw, a);
-      design_points(sq, b);
-      design_points(rw, c);
-      g_->FillPolygon(black, a, 8);
-      g_->DrawPolygon(amber, a, 8);
-      g_->FillPolygon(black, b, 5);
-      g_->DrawPolygon(amber, b, 5);
-      g_->FillPolygon(black, c, 8);
-      g_->DrawPolygon(amber, c, 8);
+      const gp::Point lw[] = {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}};
+      const gp::Point sq[] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}};
+      const gp::Point rw[] = {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}};
+      fill_and_outline(g_, black, amber, lw, 8);
+      fill_and_outline(g_, black, amber, sq, 5);
+      fill_and_outline(g_, black, amber, rw, 8);
     } else {
-      const int ch[][2] = {{0, 0}, {40, 15}, {30, 15}, {0, 5}, {-30, 15}, {-40, 15}, {0, 0}};
-      gp::Point a[7];
-      design_points(ch, a);
-      g_->FillPolygon(black, a, 7);
-      g_->DrawPolygon(pen(kWhite, 1), a, 7);
+      const gp::Point ch[] = {{0, 0}, {40, 15}, {30, 15}, {0, 5}, {-30, 15}, {-40, 15}, {0, 0}};
+      fill_and_outline(g_, black, pen(kWhite, 1), ch, 7);
     }
   }
 
   void flight_director() {
     if (get_flight_director_active() == 0) return;
-    move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, in_.bank), 0.33);
-    move_fd_bar(&fd_pitch_bar, fd_pitch_target(fd_pitch_command, in_.pitch), 0.11);
-    const gp::Pen* green = pen(kGreen, 2);
-    const int32_t x = saturate_i32(fd_bank_bar * 1.8);
-    const int32_t y = saturate_i32(fd_pitch_bar * 1.8);
-    g_->DrawLine(green, x, -33, x, 33);
-    g_->DrawLine(green, -33, y, 33, y);
+    update_fd_bars(in_.bank, in_.pitch, 0.11);
+    draw_fd_cross(g_, t_, FdCross{kGreen, 2, 1.8, 1.8, 33, 0.0});
   }
 
   void flight_path_vector() {
     if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
-    int32_t y = saturate_i32(-2.4 * get_vertical_speed() / ground_speed);
-    int32_t x = saturate_i32(drift_angle * 4.0);
-    bool limited = false;
-    if (y < -60 || y > 60) {
-      y = std::clamp(y, -60, 60);
-      limited = true;
-    }
-    if (x < -83 || x > 83) {
-      x = std::clamp(x, -83, 83);
-      limited = true;
-    }
-    // A symbol held at a limit flashes.
-    if (limited && fms_frame_counter > 7) return;
-    const gp::Pen* white = pen(kWhite, 2);
-    g_->DrawEllipse(white, x - 6, y - 6, 12, 12);
-    g_->DrawLine(white, x, y - 6, x, y - 12);
-    g_->DrawLine(white, x - 6, y, x - 12, y);
-    g_->DrawLine(white, x + 6, y, x + 12, y);
+    const int32_t y = saturate_i32(-2.4 * get_vertical_speed() / ground_speed);
+    const int32_t x = saturate_i32(drift_angle * 4.0);
+    draw_flight_path_vector(g_, pen(kWhite, 2), x, y, FpvRange{83, 60, true});
   }
 
   // --- bank scale, glideslope, localizer, heading index ---
@@ -328,16 +269,7 @@ class A320Picture {
 
   void speed_trend() {
     f_.fine();
-    const double e = std::clamp(-in_.trend * 180.0 * 2.45, -102.0, 102.0);
-    const gp::Pen* amber = fine_pen(kAmber, 2);
-    fline(amber, -117, 0, -117, e);
-    if (e < -1.0) {
-      fline(amber, -119, e + 2, -117, e - 1);
-      fline(amber, -115, e + 2, -117, e - 1);
-    } else if (e > 1.0) {
-      fline(amber, -119, e - 2, -117, e + 1);
-      fline(amber, -115, e - 2, -117, e + 1);
-    }
+    trend_arrow(fine_pen(kAmber, 2), -117, std::clamp(-in_.trend * 180.0 * 2.45, -102.0, 102.0));
   }
 
   // --- altitude tape with its drum readout ---
@@ -371,22 +303,10 @@ class A320Picture {
     const double box[][2] = {{108, 0}, {108, -8}, {138, -8}, {138, -13}, {154, -13},
                              {154, 13}, {138, 13}, {138, 8}, {108, 8}, {108, 0}};
     gp::Point pts[10];
-    for (int i = 0; i < 10; ++i) pts[i] = f_.P(box[i][0], box[i][1]);
-    g_->FillPolygon(brush(kBlack), pts, 10);
-    gp::GraphicsPath clip;
-    clip.AddPolygon(pts, 10);
-    g_->SetClip(&clip);
+    fpoints(box, pts);
+    ReadoutWindow window(g_, brush(kBlack), pts, 10);
 
-    std::string field;
-    if (a < 100.0) {
-      field = format_label(kLabelChars, "   %02.0f", a);
-    } else if (a < 1000.0) {
-      field = format_label(kLabelChars, "  %3.0f", a);
-    } else if (a < 10000.0) {
-      field = format_label(kLabelChars, " %4.0f", a);
-    } else {
-      field = format_label(kLabelChars, "%5.0f", a);
-    }
+    const std::string field = altitude_field(a, 0);
     const double big_x[] = {105, 115, 125};
     for (size_t i = 0; i < 3; ++i) {
       if (i < field.size()) ftext(17, kGreen, big_x[i], -9, field.substr(i, 1));
@@ -396,12 +316,15 @@ class A320Picture {
     const Drum dr = make_drum(t % 2 == 1 ? t - 1 : t, 2, 8);
     const int p = t % 2 == 1 ? u + 10 : u;
     const double o = std::trunc(p * 0.6 - 6.0);
-    const int vals[] = {dr.after, dr.next, dr.d, dr.prev, dr.before};
-    for (int i = 0; i < 5; ++i) ftext(12, kGreen, 137, o + 12.0 * (i - 2), format_label(kLabelChars, "%d0", vals[i]));
-    g_->ResetClip();
+    const DrumColumn column = drum_column(dr, true);
+    for (int i = 0; i < 5; ++i) {
+      ftext(12, kGreen, 137, o + 12.0 * (i - 2), format_label(kLabelChars, "%d0", column.figures[i]));
+    }
     const double outline[][2] = {{108, -8}, {138, -8}, {138, -13}, {154, -13},
                                  {154, 13}, {138, 13}, {138, 8}, {108, 8}};
-    fpoly(fine_pen(kAmber, 2), outline);
+    gp::Point edge[8];
+    fpoints(outline, edge);
+    window.close(fine_pen(kAmber, 2), edge, 8);
   }
 
   // --- heading tape ---
@@ -525,7 +448,7 @@ class A320Picture {
 
   void baro_mach_marker() {
     f_.design();
-    if (in_.mb >= 1013.0 && in_.mb < 1013.4) {
+    if (standard_pressure(in_.mb)) {
       g_->DrawRectangle(pen(kAmber, 2), 100, 130, 30, 12);
       dtext(12, kCyan, 100, 130, "STD");
     } else {
@@ -584,9 +507,6 @@ class A320Picture {
     }
   }
 
-  gp::Graphics* g_;
-  PfdFrames f_;
-  PfdTools t_;
   FlightInputs in_;
   gp::ARGB sky_, ground_, tape_;
 };

@@ -26,23 +26,14 @@ namespace {
 constexpr gp::ARGB kRedPen = kRed;
 constexpr gp::ARGB kRedBrush = 0xFFFA0000u;
 
-class B777Picture {
+class B777Picture : PfdPicture {
  public:
   B777Picture(gp::Graphics* g, int32_t w, int32_t h)
-      : g_(g), f_(g, w, h, 260.0, 260.0, 115.0, 130.0), t_("Arial") {
+      : PfdPicture(g, w, h, 260.0, 260.0, 115.0, 130.0, "Arial"), in_(read_flight_inputs()) {
     background_ = colour_from_settings(b777pfd_bkgrd_color_red, b777pfd_bkgrd_color_green, b777pfd_bkgrd_color_blue);
     sky_ = colour_from_settings(b777pfd_sky_color_red, b777pfd_sky_color_green, b777pfd_sky_color_blue);
     ground_ = colour_from_settings(b777pfd_grnd_color_red, b777pfd_grnd_color_green, b777pfd_grnd_color_blue);
     tape_ = colour_from_settings(b777pfd_tape_color_red, b777pfd_tape_color_green, b777pfd_tape_color_blue);
-    const FlightInputs in = read_flight_inputs();
-    ias_ = in.ias;
-    alt_ = in.alt;
-    pitch_ = in.pitch;
-    bank_ = in.bank;
-    heading_ = in.heading;
-    radio_alt_ = in.radio_alt;
-    vmax_ = in.vmax;
-    vstall_ = in.vstall;
   }
 
   void draw() {
@@ -60,30 +51,6 @@ class B777Picture {
   }
 
  private:
-  double fx() const { return f_.fx(); }
-  const gp::Pen* pen(gp::ARGB c, double w) { return t_.pen(c, w); }
-  const gp::Pen* fine_pen(gp::ARGB c, double w) { return t_.pen(c, w * fx()); }
-  const gp::SolidBrush* brush(gp::ARGB c) { return t_.brush(c); }
-  void fline(const gp::Pen* p, double x1, double y1, double x2, double y2) {
-    g_->DrawLine(p, f_.X(x1), f_.Y(y1), f_.X(x2), f_.Y(y2));
-  }
-  template <size_t N>
-  void fpoly(const gp::Pen* p, const double (&xy)[N][2]) {
-    gp::Point pts[N];
-    for (size_t i = 0; i < N; ++i) pts[i] = f_.P(xy[i][0], xy[i][1]);
-    g_->DrawLines(p, pts, static_cast<int32_t>(N));
-  }
-  template <size_t N>
-  void fpoints(const double (&xy)[N][2], gp::Point (&pts)[N]) const {
-    for (size_t i = 0; i < N; ++i) pts[i] = f_.P(xy[i][0], xy[i][1]);
-  }
-  void ftext(double size, gp::ARGB c, double x, double y, const std::string& s) {
-    draw_label(g_, t_.font(size * fx()), brush(c), f_.X(x), f_.Y(y), s);
-  }
-  void dtext(double size, gp::ARGB c, double x, double y, const std::string& s) {
-    draw_label(g_, t_.font(size), brush(c), x, y, s);
-  }
-
   // --- attitude window ---
   void attitude_window() {
     f_.design();
@@ -98,8 +65,8 @@ class B777Picture {
     ladder_clip_.CloseFigure();
     g_->SetClip(&window_clip_);
 
-    const double H = -3.0 * pitch_;
-    f_.fine(bank_);
+    const double H = -3.0 * in_.pitch;
+    f_.fine(in_.bank);
     const gp::Point sky[] = {f_.P(-375, -390), f_.P(145, -130), f_.P(145, H), f_.P(-375, H)};
     const gp::Point ground[] = {f_.P(-375, H), f_.P(145, H), f_.P(145, 130), f_.P(-375, 130)};
     g_->FillPolygon(brush(sky_), sky, 4);
@@ -107,7 +74,7 @@ class B777Picture {
 
     f_.design();
     g_->SetClip(&ladder_clip_);
-    f_.fine(bank_);
+    f_.fine(in_.bank);
     const gp::Pen* ladder = fine_pen(kWhite, 1);
     for (int n = 0; n <= 90; n += 5) {
       if (n == 0) {
@@ -147,9 +114,9 @@ class B777Picture {
     aircraft_symbol();
     flight_director();
     f_.design();
-    if (radio_alt_ < 2500.0) {
+    if (in_.radio_alt < 2500.0) {
       g_->FillRectangle(brush(background_), -20, 53, 40, 15);
-      dtext(15, kWhite, -20, 53, format_label(kLabelChars, "%4.0f", std::max(radio_alt_, -9999.0)));
+      dtext(15, kWhite, -20, 53, format_label(kLabelChars, "%4.0f", std::max(in_.radio_alt, -9999.0)));
     }
     flight_path_vector();
     g_->ResetClip();
@@ -159,65 +126,43 @@ class B777Picture {
     const gp::SolidBrush* black = brush(kBlack);
     if (eadi_dual_cue == 0) {
       const gp::Point ch[] = {{0, 0}, {40, 15}, {20, 15}, {0, 0}, {-20, 15}, {-40, 15}, {0, 0}};
-      g_->FillPolygon(black, ch, 7);
-      g_->DrawPolygon(pen(kWhite, 2), ch, 7);
+      fill_and_outline(g_, black, pen(kWhite, 2), ch, 7);
       return;
     }
     const gp::Pen* white = pen(kWhite, 1);
     const gp::Point lw[] = {{-26, 0}, {-26, -2}, {-60, -2}, {-60, 2}, {-30, 2}, {-30, 10}, {-26, 10}, {-26, 0}};
     const gp::Point sq[] = {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}, {-2, -2}};
     const gp::Point rw[] = {{26, 0}, {26, -2}, {60, -2}, {60, 2}, {30, 2}, {30, 10}, {26, 10}, {26, 0}};
-    g_->FillPolygon(black, lw, 8);
-    g_->DrawPolygon(white, lw, 8);
-    g_->FillPolygon(black, sq, 5);
-    g_->DrawPolygon(white, sq, 5);
-    g_->FillPolygon(black, rw, 8);
-    g_->DrawPolygon(white, rw, 8);
+    fill_and_outline(g_, black, white, lw, 8);
+    fill_and_outline(g_, black, white, sq, 5);
+    fill_and_outline(g_, black, white, rw, 8);
   }
 
   void flight_director() {
     if (get_flight_director_active() == 0) return;
-    move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, bank_), 0.33);
-    move_fd_bar(&fd_pitch_bar, fd_pitch_target(fd_pitch_command, pitch_), 0.11);
+    update_fd_bars(in_.bank, in_.pitch, 0.11);
     g_->SetClip(&window_clip_);
-    const int32_t yp = saturate_i32(fd_pitch_bar * 3.0);
     if (eadi_dual_cue == 0) {
+      const int32_t yp = saturate_i32(fd_pitch_bar * 3.0);
       f_.design(wrap180(fd_bank_bar));
       const gp::Point v[] = {{0, yp},       {50, yp + 10},  {45, yp + 15},  {50, yp + 15}, {50, yp + 10},
                              {45, yp + 15}, {0, yp},        {-45, yp + 15}, {-50, yp + 10}, {-50, yp + 15},
                              {-45, yp + 15}, {-50, yp + 10}, {0, yp}};
       g_->DrawLines(pen(kMagenta, 1), v, 13);
     } else {
-      const gp::Pen* magenta = pen(kMagenta, 2);
-      const int32_t x = saturate_i32(fd_bank_bar * 2.4);
-      g_->DrawLine(magenta, x, -45, x, 45);
-      g_->DrawLine(magenta, -45, yp, 45, yp);
+      draw_fd_cross(g_, t_, FdCross{kMagenta, 2, 2.4, 3.0, 45, 0.0});
     }
   }
 
   void flight_path_vector() {
     if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
-    int32_t y = saturate_i32(-1.8 * get_vertical_speed() / ground_speed);
-    int32_t x = saturate_i32(drift_angle * 3.0);
-    bool limited = false;
-    if (y < -70 || y > 70) {
-      y = std::clamp(y, -70, 70);
-      limited = true;
-    }
-    if (x < -65 || x > 65) {
-      x = std::clamp(x, -65, 65);
-      limited = true;
-    }
-    if (limited && fms_frame_counter > 7) return;  // held at a limit, it flashes
-    const gp::Pen* white = pen(kWhite, 1);
-    g_->DrawEllipse(white, x - 6, y - 6, 12, 12);
-    g_->DrawLine(white, x, y - 6, x, y - 12);
-    g_->DrawLine(white, x - 6, y, x - 12, y);
-    g_->DrawLine(white, x + 6, y, x + 12, y);
+    const int32_t y = saturate_i32(-1.8 * get_vertical_speed() / ground_speed);
+    const int32_t x = saturate_i32(drift_angle * 3.0);
+    draw_flight_path_vector(g_, pen(kWhite, 1), x, y, FpvRange{65, 70, true});
   }
 
   void bank_scale() {
-    f_.design(bank_);
+    f_.design(in_.bank);
     const gp::Pen* white = pen(kWhite, 1);
     const gp::Point pointer[] = {{0, -70}, {4, -62}, {-4, -62}, {0, -70}};
     g_->DrawLines(white, pointer, 4);
@@ -255,7 +200,7 @@ class B777Picture {
   }
 
   // --- speed tape and readout ---
-  double speed_y(double s) const { return (ias_ - s) * 1.5; }
+  double speed_y(double s) const { return (in_.ias - s) * 1.5; }
 
   void speed_tape() {
     f_.design();
@@ -263,36 +208,36 @@ class B777Picture {
     f_.fine();
     g_->FillRectangle(brush(tape_), f_.X(-115), f_.Y(-100), f_.X(35), f_.Y(200));
     const gp::Pen* white1 = fine_pen(kWhite, 1);
-    const int32_t ref = static_cast<int32_t>(std::trunc(ias_));
+    const int32_t ref = static_cast<int32_t>(std::trunc(in_.ias));
     for (int32_t s = std::max(0, (ref - 70 + 9) / 10 * 10); s < ref + 70; s += 10) {
       if (s < ref - 70) continue;
       const double y = speed_y(s);
       fline(white1, -86, y, -80, y);
       if (s % 20 == 0) ftext(9, kWhite, -110, y - 5, format_label(kLabelChars, "%3d", s));
     }
-    if (radio_alt_ > 200.0) {
+    if (in_.radio_alt > 200.0) {
       const gp::Pen* red = fine_pen(kRedPen, 3);
-      if (std::fabs(vmax_ - ias_) < 140.0) {
-        const int32_t y0 = saturate_i32(-(vmax_ - ias_) * 1.5);
-        int32_t k = saturate_i32((ias_ + 70.0 - vmax_) / 4.5);
+      if (std::fabs(in_.vmax - in_.ias) < 140.0) {
+        const int32_t y0 = saturate_i32(-(in_.vmax - in_.ias) * 1.5);
+        int32_t k = saturate_i32((in_.ias + 70.0 - in_.vmax) / 4.5);
         if (k < 40) k = 40;
         for (int32_t j = 0; j < k; ++j) fline(red, -75, y0 - 8.0 * j, -80, y0 - 8.0 * j);
       }
-      if (std::fabs(vstall_ + 5.0 - ias_) < 140.0) {
-        const double y1 = -(vstall_ + 5.0 - ias_) * 1.5;
+      if (std::fabs(in_.vstall + 5.0 - in_.ias) < 140.0) {
+        const double y1 = -(in_.vstall + 5.0 - in_.ias) * 1.5;
         const gp::Pen* amber = fine_pen(kAmber, 2);
         fline(amber, -77, y1, -77, y1 - 20);
         fline(amber, -77, y1 - 19, -80, y1 - 19);
         for (int j = 0; j < 40; ++j) fline(red, -75, y1 + 8.0 * j, -80, y1 + 8.0 * j);
       }
     }
-    const double b = -(bounded(ap_speed_bug, -9999.0, 9999.0) - ias_) * 1.5;
+    const double b = -(in_.speed_bug - in_.ias) * 1.5;
     const double bug[][2] = {{-86, b}, {-81, b - 5}, {-71, b - 5}, {-71, b + 5}, {-81, b + 5}, {-86, b}};
     fpoly(fine_pen(kMagenta, 1), bug);
 
     // Take-off speeds.
     if (vr_speed < 1) {
-      if (radio_alt_ < 30.0) {
+      if (in_.radio_alt < 30.0) {
         ftext(6.5, kAmber, -81, -57, "NO");
         ftext(6.5, kAmber, -78, -47, "V");
         ftext(6.5, kAmber, -78, -37, "S");
@@ -303,31 +248,22 @@ class B777Picture {
       if (v1_speed == 0) v1_speed = vr_speed;
       const double vr = vr_speed, v1 = v1_speed, v2 = v2_speed;
       if (std::fabs(vr - v1) < 4.0 || std::fabs(vr - v2) < 4.0) {
-        if (radio_alt_ < 30.0) ftext(6.5, kAmber, -78, speed_y(vr) - 7, "R");
+        if (in_.radio_alt < 30.0) ftext(6.5, kAmber, -78, speed_y(vr) - 7, "R");
       } else {
-        if (radio_alt_ < 30.0) {
+        if (in_.radio_alt < 30.0) {
           ftext(6.5, kAmber, -81, speed_y(v1) - 7, "V1");
           ftext(6.5, kAmber, -81, speed_y(vr) - 7, "VR");
         }
-        if (radio_alt_ < 800.0 && v2_speed > 0) ftext(6.5, kAmber, -81, speed_y(v2) - 7, "V2");
+        if (in_.radio_alt < 800.0 && v2_speed > 0) ftext(6.5, kAmber, -81, speed_y(v2) - 7, "V2");
       }
     }
-    if (vref_speed > 0 && radio_alt_ > 300.0) {
+    if (vref_speed > 0 && in_.radio_alt > 300.0) {
       const double y = speed_y(vref_speed);
       ftext(5, kGreen, -82, y - 3, "REF");
       fline(fine_pen(kGreen, 2), -83, y, -93, y);
     }
 
-    const double e = std::clamp(-bounded(airspeed_trend, -100.0, 100.0) * 180.0 * 1.4, -92.0, 92.0);
-    const gp::Pen* green = fine_pen(kGreen, 2);
-    fline(green, -83, 0, -83, e);
-    if (e < -1.0) {
-      fline(green, -85, e + 2, -83, e - 1);
-      fline(green, -81, e + 2, -83, e - 1);
-    } else if (e > 1.0) {
-      fline(green, -85, e - 2, -83, e + 1);
-      fline(green, -81, e - 2, -83, e + 1);
-    }
+    trend_arrow(fine_pen(kGreen, 2), -83, std::clamp(-in_.trend * 180.0 * 1.4, -92.0, 92.0));
     g_->ResetClip();
 
     // Readout box with the rolling units drum.
@@ -335,33 +271,24 @@ class B777Picture {
                              {-115, 15}, {-90, 15}, {-90, 5},   {-85, 0}};
     gp::Point pts[8];
     fpoints(box, pts);
-    g_->FillPolygon(brush(background_), pts, 8);
-    gp::GraphicsPath clip;
-    clip.AddPolygon(pts, 8);
-    g_->SetClip(&clip);
-    std::string field;
-    if (ias_ < 10.0) {
-      field = format_label(kLabelChars, "  %1.5f", ias_);
-    } else if (ias_ < 100.0) {
-      field = format_label(kLabelChars, " %2.5f", ias_);
-    } else {
-      field = format_label(kLabelChars, "%3.5f", ias_);
-    }
+    ReadoutWindow window(g_, brush(background_), pts, 8);
+    const std::string field = speed_field(in_.ias, 5);
     if (field.size() >= 1) ftext(12, kWhite, -117, -7, field.substr(0, 1));
     if (field.size() >= 2) ftext(12, kWhite, -109, -7, field.substr(1, 1));
     const Drum dr = make_drum(digit_at(field, 3), 1, 9);
     // Below one knot the drum stands still.
-    const int hundredths = ias_ < 1.0 ? 0 : digit_at(field, 5) * 10 + digit_at(field, 6);
+    const int hundredths = in_.ias < 1.0 ? 0 : digit_at(field, 5) * 10 + digit_at(field, 6);
     const double o = std::trunc(hundredths / 10.0 * 1.5 - 7.0);
-    const int vals[] = {dr.after, dr.next, dr.d, dr.prev, dr.before};
-    for (int i = 0; i < 5; ++i) ftext(12, kWhite, -101, o + 12.0 * (i - 2), format_label(kLabelChars, "%d", vals[i]));
-    g_->ResetClip();
-    g_->DrawLines(fine_pen(kWhite, 1), pts, 8);
+    const DrumColumn column = drum_column(dr, true);
+    for (int i = 0; i < 5; ++i) {
+      ftext(12, kWhite, -101, o + 12.0 * (i - 2), format_label(kLabelChars, "%d", column.figures[i]));
+    }
+    window.close(fine_pen(kWhite, 1));
   }
 
   // --- altitude tape, readout and bug ---
   void altitude_tape() {
-    const double a = alt_;
+    const double a = in_.alt;
     f_.design();
     g_->SetClip(gp::Rect(80, -100, 40, 200));
     f_.fine();
@@ -389,20 +316,8 @@ class B777Picture {
                              {128, 15}, {92, 15}, {92, 5},   {87, 0}};
     gp::Point pts[8];
     fpoints(box, pts);
-    g_->FillPolygon(brush(background_), pts, 8);
-    gp::GraphicsPath clip;
-    clip.AddPolygon(pts, 8);
-    g_->SetClip(&clip);
-    std::string field;
-    if (a < 100.0) {
-      field = format_label(kLabelChars, "   %02.1f", a);
-    } else if (a < 1000.0) {
-      field = format_label(kLabelChars, "  %3.1f", a);
-    } else if (a < 10000.0) {
-      field = format_label(kLabelChars, " %4.1f", a);
-    } else {
-      field = format_label(kLabelChars, "%5.1f", a);
-    }
+    ReadoutWindow window(g_, brush(background_), pts, 8);
+    const std::string field = altitude_field(a, 1);
     if (field.size() >= 1) ftext(12, kWhite, 91, -6, field.substr(0, 1));
     if (field.size() >= 2) ftext(12, kWhite, 99, -6, field.substr(1, 1));
     if (field.size() >= 3) ftext(11, kWhite, 107, -5, field.substr(2, 1));
@@ -411,15 +326,16 @@ class B777Picture {
     const Drum dr = make_drum(t % 2 == 1 ? t - 1 : t, 2, 8);
     const int p = t % 2 == 1 ? u + 10 : u;
     const double o = std::trunc(p * 0.6 - 5.0);
-    const int vals[] = {dr.after, dr.next, dr.d, dr.prev, dr.before};
-    for (int i = 0; i < 5; ++i) ftext(11, kWhite, 113, o + 12.0 * (i - 2), format_label(kLabelChars, "%d0", vals[i]));
-    g_->ResetClip();
-    g_->DrawLines(fine_pen(kWhite, 1), pts, 8);
+    const DrumColumn column = drum_column(dr, true);
+    for (int i = 0; i < 5; ++i) {
+      ftext(11, kWhite, 113, o + 12.0 * (i - 2), format_label(kLabelChars, "%d0", column.figures[i]));
+    }
+    window.close(fine_pen(kWhite, 1));
 
     f_.design();
     g_->SetClip(gp::Rect(80, -100, 40, 200));
     f_.fine();
-    const double b = std::trunc(-(bounded(ap_altitude_bug, -99999.0, 999999.0) - a) * 0.2455);
+    const double b = std::trunc(-(in_.altitude_bug - a) * 0.2455);
     const double bug[][2] = {{87, b},      {82, b - 5},  {82, b - 15}, {102, b - 15},
                              {102, b + 15}, {82, b + 15}, {82, b + 5},  {87, b}};
     fpoly(fine_pen(kMagenta, 1), bug);
@@ -483,7 +399,7 @@ class B777Picture {
       dtext(9, kWhite, 123, -m - 5, s);
       dtext(9, kWhite, 123, m - 5, s);
     }
-    const double vs = bounded(vertical_speed, -99999.0, 99999.0);
+    const double vs = in_.vs;
     const double mag = std::fabs(vs);
     int32_t n = 64;
     if (mag < 1000.0) {
@@ -505,19 +421,19 @@ class B777Picture {
     if (ap_mach_hold == 1.0) {
       dtext(13, kMagenta, -110, -118, format_label(kLabelChars, "%.2f", bounded(get_ap_mach_hold_var(), -99.0, 99.0)));
     } else {
-      dtext(13, kMagenta, -110, -118, format_label(kLabelChars, "%3.0f", bounded(ap_speed_bug, -9999.0, 9999.0)));
+      dtext(13, kMagenta, -110, -118, format_label(kLabelChars, "%3.0f", in_.speed_bug));
     }
-    dtext(13, kMagenta, 80, -118, format_label(kLabelChars, "%5.0f", bounded(ap_altitude_bug, -99999.0, 999999.0)));
-    const double mach = std::isnan(mach_number) ? 0.0 : std::min(mach_number, 99.0);
+    dtext(13, kMagenta, 80, -118, format_label(kLabelChars, "%5.0f", in_.altitude_bug));
+    const double mach = std::min(in_.mach, 99.0);
     if (mach >= 0.4) {
       dtext(15, kWhite, -110, 100,
             mach < 1.0 ? format_label(kLabelChars, ".%3.0f", mach * 1000.0) : format_label(kLabelChars, "%.3f", mach));
     }
-    const double mb = bounded(altimeter_setting_mb, -9999.0, 9999.0);
-    if (mb >= 1013.0 && mb < 1013.4) {
+    const double mb = in_.mb;
+    if (standard_pressure(mb)) {
       dtext(11, kGreen, 85, 105, "STD");
     } else {
-      dtext(9, kGreen, 85, 100, format_label(kLabelChars, "%2.2f IN", bounded(altimeter_setting_inhg, -999.0, 999.0)));
+      dtext(9, kGreen, 85, 100, format_label(kLabelChars, "%2.2f IN", in_.inhg));
       dtext(9, kWhite, 85, 115, format_label(kLabelChars, "%4.0f HPA", mb));
     }
     if (get_nav1_signal() > 0.0) {
@@ -547,17 +463,17 @@ class B777Picture {
 
   // --- compass ---
   void compass() {
-    const double h = heading_;
+    const double h = in_.heading;
     const double kx = 115.0, ky = 360.0;
     f_.design_about(kx, ky);
     g_->FillEllipse(brush(tape_), -130, -130, 260, 260);
     const gp::Pen* white1 = pen(kWhite, 1);
     const gp::Point lubber[] = {{0, -130}, {3, -136}, {-3, -136}, {0, -130}};
     g_->DrawLines(white1, lubber, 4);
-    f_.design_about(kx, ky, wrap180(wrap360(ground_track) - h));
+    f_.design_about(kx, ky, wrap180(in_.track - h));
     g_->DrawLine(pen(kWhite, 2), 0, 0, 0, -130);
     g_->DrawLine(white1, -3, -111, 3, -111);
-    const double bug = wrap360(heading_bug);
+    const double bug = in_.heading_bug;
     f_.design_about(kx, ky, wrap180(bug - h));
     const gp::Point mark[] = {{0, -130}, {3, -134}, {5, -134}, {5, -130}, {-5, -130}, {-5, -134}, {-3, -134}, {0, -130}};
     g_->DrawLines(pen(kMagenta, 1), mark, 8);
@@ -580,12 +496,9 @@ class B777Picture {
     }
   }
 
-  gp::Graphics* g_;
-  PfdFrames f_;
-  PfdTools t_;
+  FlightInputs in_;
   gp::GraphicsPath window_clip_, ladder_clip_;
   gp::ARGB background_, sky_, ground_, tape_;
-  double ias_, alt_, pitch_, bank_, heading_, radio_alt_, vmax_, vstall_;
 };
 
 }  // namespace

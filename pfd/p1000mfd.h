@@ -5,21 +5,22 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "pfd/p1000pfd.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr {
 
-// Design grid of the display.
-inline constexpr int32_t kP1000mfdGridWidth = 272;
-inline constexpr int32_t kP1000mfdGridHeight = 314;
+// Design grid of the display: the P1000 PFD's.
+inline constexpr int32_t kP1000mfdGridWidth = kP1000pfdGridWidth;
+inline constexpr int32_t kP1000mfdGridHeight = kP1000pfdGridHeight;
 
-// Colours of the display.
-inline constexpr gdiplus::ARGB kP1000White = 0xFFDEE6E9u;
-inline constexpr gdiplus::ARGB kP1000Green = 0xFF5BE5A7u;
-inline constexpr gdiplus::ARGB kP1000Blue = 0xFF02A7EBu;
-inline constexpr gdiplus::ARGB kP1000Amber = 0xFFE9B73Eu;
-inline constexpr gdiplus::ARGB kP1000Magenta = 0xFFFF13D5u;
-inline constexpr gdiplus::ARGB kP1000Yellow = 0xFFFFFF00u;
+// Colours of the display, from the P1000 palette.
+inline constexpr gdiplus::ARGB kP1000White = kP1000pfdWhite;
+inline constexpr gdiplus::ARGB kP1000Green = kP1000pfdGreen;
+inline constexpr gdiplus::ARGB kP1000Blue = kP1000pfdCyan;
+inline constexpr gdiplus::ARGB kP1000Amber = kP1000pfdAmber;
+inline constexpr gdiplus::ARGB kP1000Magenta = kP1000pfdMagenta;
+inline constexpr gdiplus::ARGB kP1000Yellow = kP1000pfdYellow;
 
 // VNAV page of the soft-key row while the control panel is in use.
 extern uint32_t p1000mfd_vnav_page;      // 1 menu, 2 the VNAV page

@@ -89,10 +89,17 @@ void draw_route_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm)
       g->DrawLine(&yellow, from, to_pt);
     }
     gp::Point previous{f.cx, f.cy};
+    bool have_prev = true;  // the first line starts at the aircraft
     for (int32_t i = active; i <= last; ++i) {
       RouteLeg& leg = active_route[i];
+      // A DISCO or THEN row has no position: nothing drawn, and no line runs through it.
+      if (is_marker_row(leg)) {
+        have_prev = false;
+        continue;
+      }
       const gp::Point p = screen_point(f, lat0, lon0, leg.lat, leg.lon, scale);
-      g->DrawLine(&white, previous, p);
+      if (have_prev) g->DrawLine(&white, previous, p);
+      have_prev = true;
       leg.map_x = p.X;
       leg.map_y = p.Y;
       previous = p;
@@ -101,10 +108,16 @@ void draw_route_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm)
     const double scale = px_per_nm * f.sx;
     const RouteLeg& centre = active_route[active];
     gp::Point previous{};
+    bool have_prev = false;
     for (int32_t i = 0; i <= last; ++i) {
       RouteLeg& leg = active_route[i];
+      if (is_marker_row(leg)) {
+        have_prev = false;
+        continue;
+      }
       const gp::Point p = screen_point(f, centre.lat, centre.lon, leg.lat, leg.lon, scale);
-      if (i > 0) g->DrawLine(&white, previous, p);
+      if (have_prev) g->DrawLine(&white, previous, p);
+      have_prev = true;
       leg.map_x = p.X;
       leg.map_y = p.Y;
       previous = p;
@@ -158,6 +171,7 @@ void draw_waypoint_data_p1000mfd(DisplayState* state, gp::Graphics* g) {
 
   auto label_leg = [&](int32_t i, gp::ARGB text_colour, uint32_t style) {
     const RouteLeg& leg = active_route[i];
+    if (is_marker_row(leg)) return;  // placed nowhere by the route layer
     const double x = leg.map_x, y = leg.map_y;
     p1000mfd_text(g, format_label(9, "%s", leg.ident.c_str()), "QV Arial", small, true, text_colour,
                   x + 7.0 * f.sx, y - 6.0 * f.sy);

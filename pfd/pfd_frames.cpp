@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "frame/sim_readers.h"
+#include "display/label_text.h"
 #include "guidance/fms_state.h"
+#include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
 
 namespace vyr::pfd {
@@ -39,6 +41,20 @@ void PfdFrames::fine(double rotate_deg) const {
 
 int32_t PfdFrames::X(double x) const { return saturate_i32(x * fx_); }
 int32_t PfdFrames::Y(double y) const { return saturate_i32(y * fy_); }
+
+SubFrame::SubFrame(gp::Graphics* g, int32_t w, int32_t h, double grid_w, double grid_h, double n)
+    : g_(g), n_(n), kx_(n * w / grid_w), ky_(n * h / grid_h) {
+  if (!std::isfinite(kx_)) kx_ = 0.0;
+  if (!std::isfinite(ky_)) ky_ = 0.0;
+}
+
+void SubFrame::enter() const {
+  g_->ResetTransform();
+  g_->ScaleTransform(static_cast<float>(1.0 / n_), static_cast<float>(1.0 / n_));
+}
+
+int32_t SubFrame::X(double x) const { return saturate_i32(x * kx_); }
+int32_t SubFrame::Y(double y) const { return saturate_i32(y * ky_); }
 
 const gp::Pen* PfdTools::pen(gp::ARGB colour, double width) {
   const float w = gp::saturate_real(width);
@@ -132,6 +148,99 @@ Drum make_drum(int d, int step, int top) {
   r.prev = down(d);
   r.before = down(r.prev);
   return r;
+}
+
+void update_fd_bars(double bank, double pitch, double pitch_step, double pitch_limit) {
+  move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, bank), 0.33);
+  double target = fd_pitch_target(fd_pitch_command, pitch);
+  if (pitch_limit > 0.0) target = bounded(target, -pitch_limit, pitch_limit);
+  move_fd_bar(&fd_pitch_bar, target, pitch_step);
+}
+
+void draw_fd_cross(gp::Graphics* g, PfdTools& t, const FdCross& cross) {
+  const double bank = cross.limit > 0.0 ? bounded(fd_bank_bar, -cross.limit, cross.limit) : fd_bank_bar;
+  const double pitch = cross.limit > 0.0 ? bounded(fd_pitch_bar, -cross.limit, cross.limit) : fd_pitch_bar;
+  const gp::Pen* p = t.pen(cross.colour, cross.width);
+  const int32_t x = saturate_i32(cross.kx * bank);
+  const int32_t y = saturate_i32(cross.ky * pitch);
+  g->DrawLine(p, x, -cross.half, x, cross.half);
+  g->DrawLine(p, -cross.half, y, cross.half, y);
+}
+
+void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, int32_t x, int32_t y, const FpvRange& range) {
+  const bool limited = x < -range.x_limit || x > range.x_limit || y < -range.y_limit || y > range.y_limit;
+  if (limited && fms_frame_counter >= 8) return;
+  if (range.clamp) {
+    x = std::clamp(x, -range.x_limit, range.x_limit);
+    y = std::clamp(y, -range.y_limit, range.y_limit);
+  }
+  g->DrawEllipse(pen, x - 6, y - 6, 12, 12);
+  g->DrawLine(pen, x, y - 6, x, y - 12);
+  g->DrawLine(pen, x - 6, y, x - 12, y);
+  g->DrawLine(pen, x + 6, y, x + 12, y);
+}
+
+void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n) {
+  if (fill != nullptr) g->FillPolygon(fill, pts, n);
+  if (outline != nullptr) g->DrawPolygon(outline, pts, n);
+}
+
+std::string altitude_field(double a, int decimals) {
+  if (decimals == 1) {
+    if (a < 100.0) return format_label(kLabelChars, "   %02.1f", a);
+    if (a < 1000.0) return format_label(kLabelChars, "  %3.1f", a);
+    if (a < 10000.0) return format_label(kLabelChars, " %4.1f", a);
+    return format_label(kLabelChars, "%5.1f", a);
+  }
+  if (a < 100.0) return format_label(kLabelChars, "   %02.0f", a);
+  if (a < 1000.0) return format_label(kLabelChars, "  %3.0f", a);
+  if (a < 10000.0) return format_label(kLabelChars, " %4.0f", a);
+  return format_label(kLabelChars, "%5.0f", a);
+}
+
+std::string speed_field(double v, int decimals) {
+  if (decimals == 5) {
+    if (v < 10.0) return format_label(kLabelChars, "  %1.5f", v);
+    if (v < 100.0) return format_label(kLabelChars, " %2.5f", v);
+    return format_label(kLabelChars, "%3.5f", v);
+  }
+  if (decimals == 1) {
+    if (v < 10.0) return format_label(kLabelChars, "  %1.1f", v);
+    if (v < 100.0) return format_label(kLabelChars, " %2.1f", v);
+    return format_label(kLabelChars, "%3.1f", v);
+  }
+  if (v < 10.0) return format_label(kLabelChars, "  %1.0f", v);
+  if (v < 100.0) return format_label(kLabelChars, " %2.0f", v);
+  return format_label(kLabelChars, "%3.0f", v);
+}
+
+DrumColumn drum_column(const Drum& d, bool higher_on_top) {
+  if (higher_on_top) return DrumColumn{{d.after, d.next, d.d, d.prev, d.before}};
+  return DrumColumn{{d.before, d.prev, d.d, d.next, d.after}};
+}
+
+ReadoutWindow::ReadoutWindow(gp::Graphics* g, const gp::Brush* fill, const gp::Point* pts, int32_t n)
+    : g_(g), pts_(pts), n_(n) {
+  g_->FillPolygon(fill, pts_, n_);
+  gp::GraphicsPath clip;
+  clip.AddPolygon(pts_, n_);
+  g_->SetClip(&clip);
+}
+
+void ReadoutWindow::close(const gp::Pen* pen, const gp::Point* outline, int32_t n) {
+  g_->ResetClip();
+  g_->DrawLines(pen, outline, n);
+}
+
+void PfdPicture::trend_arrow(const gp::Pen* p, double x, double e) {
+  fline(p, x, 0, x, e);
+  if (e < -1.0) {
+    fline(p, x - 2, e + 2, x, e - 1);
+    fline(p, x + 2, e + 2, x, e - 1);
+  } else if (e > 1.0) {
+    fline(p, x - 2, e - 2, x, e + 1);
+    fline(p, x + 2, e - 2, x, e + 1);
+  }
 }
 
 FlightInputs read_flight_inputs() {

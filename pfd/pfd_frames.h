@@ -63,6 +63,27 @@ class PfdFrames {
   double cx_, cy_;
 };
 
+// A frame scaled down by n (the world transform reset and scaled by 1/n), in which a design-unit
+// value becomes the integer n x (pixels / grid) x value, truncated and saturated: integer drawing
+// calls then place a tape's scale to 1/n of a device pixel.
+class SubFrame {
+ public:
+  SubFrame(gp::Graphics* g, int32_t w, int32_t h, double grid_w, double grid_h, double n);
+  // Reset and scale by 1/n.
+  void enter() const;
+  int32_t X(double x) const;
+  int32_t Y(double y) const;
+  gp::Point P(double x, double y) const { return gp::Point(X(x), Y(y)); }
+  // A font size in design pixels taken into the frame (by the vertical factor).
+  double size(double design_px) const { return design_px * ky_; }
+  double kx() const { return kx_; }
+  double ky() const { return ky_; }
+
+ private:
+  gp::Graphics* g_;
+  double n_, kx_, ky_;
+};
+
 // Pens, brushes and fonts of one renderer call, made when first asked for and deleted with the
 // object at the end of the call.
 class PfdTools {
@@ -124,6 +145,110 @@ struct Drum {
   int after, next, d, prev, before;
 };
 Drum make_drum(int d, int step, int top);
+
+// Moves the shared flight-director bars one step towards their targets from the bank and pitch
+// angles a display shows: the bank bar by 0.33 degrees, the pitch bar by pitch_step; a positive
+// pitch_limit holds the pitch target within +-pitch_limit.
+void update_fd_bars(double bank, double pitch, double pitch_step, double pitch_limit = 0.0);
+
+// The cross-pointer flight director of a display, drawn in its design frame about the attitude
+// centre: each bar at kx (ky) design units per degree, half long each side of the centre; a
+// positive limit holds the bars within +-limit degrees first.
+struct FdCross {
+  gp::ARGB colour;
+  double width;
+  double kx, ky;
+  int32_t half;
+  double limit;
+};
+void draw_fd_cross(gp::Graphics* g, PfdTools& t, const FdCross& cross);
+
+// The flight path vector at (x, y) of the design frame about the attitude centre. Beyond
+// x_limit or y_limit it flashes (drawn on the first 8 ticks of every 18), held at the limit when
+// clamp is set.
+struct FpvRange {
+  int32_t x_limit, y_limit;
+  bool clamp;
+};
+void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, int32_t x, int32_t y, const FpvRange& range);
+
+// A polygon filled (when fill is set) and outlined (when outline is set).
+void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n);
+
+// The altimeter set to standard pressure (1013 hPa as the setting shows it).
+inline bool standard_pressure(double mb) { return mb >= 1013.0 && mb < 1013.4; }
+
+// The readout field of an altitude in five places (blank-led below 10000, two figures at the
+// least) and of a speed in three, with 0, 1 or 5 decimals.
+std::string altitude_field(double feet, int decimals);
+std::string speed_field(double knots, int decimals);
+
+// The five figures of a drum from the top of its window down: the higher figures on top, or
+// below where the tape grows downwards.
+struct DrumColumn {
+  int figures[5];
+};
+DrumColumn drum_column(const Drum& drum, bool higher_on_top);
+
+// A readout window: the polygon filled and set as the clip while its figures are drawn; close()
+// lifts the clip and outlines the window (or another outline).
+class ReadoutWindow {
+ public:
+  ReadoutWindow(gp::Graphics* g, const gp::Brush* fill, const gp::Point* pts, int32_t n);
+  void close(const gp::Pen* pen) { close(pen, pts_, n_); }
+  void close(const gp::Pen* pen, const gp::Point* outline, int32_t n);
+
+ private:
+  gp::Graphics* g_;
+  const gp::Point* pts_;
+  int32_t n_;
+};
+
+// Base of the pictures drawn in one pass on a PfdFrames grid: the frames, the tools and the
+// drawing shorthands from design-unit values.
+class PfdPicture {
+ protected:
+  PfdPicture(gp::Graphics* g, int32_t w, int32_t h, double grid_w, double grid_h, double cx, double cy,
+             const char* family)
+      : g_(g), f_(g, w, h, grid_w, grid_h, cx, cy), t_(family) {}
+
+  double fx() const { return f_.fx(); }
+  double fy() const { return f_.fy(); }
+  const gp::Pen* pen(gp::ARGB c, double w) { return t_.pen(c, w); }
+  // Pens of the fine grid, their width in design units by the horizontal (vertical) factor.
+  const gp::Pen* fine_pen(gp::ARGB c, double w) { return t_.pen(c, w * fx()); }
+  const gp::Pen* fine_pen_y(gp::ARGB c, double w) { return t_.pen(c, w * fy()); }
+  const gp::SolidBrush* brush(gp::ARGB c) { return t_.brush(c); }
+  // A fine-grid line from design-unit values.
+  void fline(const gp::Pen* p, double x1, double y1, double x2, double y2) {
+    g_->DrawLine(p, f_.X(x1), f_.Y(y1), f_.X(x2), f_.Y(y2));
+  }
+  template <size_t N>
+  void fpoints(const double (&xy)[N][2], gp::Point (&pts)[N]) const {
+    for (size_t i = 0; i < N; ++i) pts[i] = f_.P(xy[i][0], xy[i][1]);
+  }
+  // A fine-grid polyline from design-unit pairs.
+  template <size_t N>
+  void fpoly(const gp::Pen* p, const double (&xy)[N][2]) {
+    gp::Point pts[N];
+    fpoints(xy, pts);
+    g_->DrawLines(p, pts, static_cast<int32_t>(N));
+  }
+  // Text in the fine grid at a design position (truncated to the fine unit), and in the frame in
+  // force.
+  void ftext(double size, gp::ARGB c, double x, double y, const std::string& s) {
+    draw_label(g_, t_.font(size * fx()), brush(c), f_.X(x), f_.Y(y), s);
+  }
+  void dtext(double size, gp::ARGB c, double x, double y, const std::string& s) {
+    draw_label(g_, t_.font(size), brush(c), x, y, s);
+  }
+  // The speed-trend arrow along x from the index to e (fine grid, design units).
+  void trend_arrow(const gp::Pen* p, double x, double e);
+
+  gp::Graphics* g_;
+  PfdFrames f_;
+  PfdTools t_;
+};
 
 // A value field of a picture kept between frames: it remembers the value it last drew, so an
 // incremental frame redraws it exactly when the value differs from what the surface shows, however

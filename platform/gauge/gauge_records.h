@@ -54,7 +54,7 @@ constexpr uint32_t kImageUseTransparency = 0x00000001;
 constexpr uint32_t kImageUseErase = 0x00000002;
 constexpr uint32_t kImageUseBright = 0x00000004;
 constexpr uint32_t kImageCreateDibSection = 0x00000020;  // the element is a drawing surface
-constexpr uint32_t kImageNoStretch = 0x00004000;         // MCU_LM's background
+constexpr uint32_t kImageUseLuminous = 0x00004000;       // lit at night: the "_LM" gauges' backgrounds
 constexpr uint32_t kImageHidden = 0x40000000;            // not shown
 constexpr uint32_t kImageOnScreen = 0x80000000;          // host: the shown picture is current
 
@@ -62,6 +62,9 @@ constexpr uint32_t kImageOnScreen = 0x80000000;          // host: the shown pict
 constexpr uint32_t kElementStaticImage = 1;
 constexpr uint32_t kElementIcon = 2;
 constexpr uint32_t kElementString = 3;
+// A bitmap the host moves from its place at every update: across by a host variable times a
+// scale, up and down by a callback's value times a scale (an inclinometer ball in its tube).
+constexpr uint32_t kElementSlider = 4;
 
 struct ElementHeader;
 using StringElementCallback = double (*)(ElementHeader* element);
@@ -81,6 +84,13 @@ struct ElementHeader {
   StringElementCallback string_callback = nullptr;
   double source_value = 0.0;
   char text[16] = {};
+  // Slider elements: the two sources, and the move (pixels) the host made at the last update.
+  uint32_t slider_x_variable = 0;  // host variable number read for the horizontal move
+  double slider_x_scale = 0.0;
+  StringElementCallback slider_y_callback = nullptr;  // the vertical source
+  double slider_y_scale = 0.0;
+  double slider_dx = 0.0;
+  double slider_dy = 0.0;
   // Filled by the host for a surface: its device context and pixel size (null / 0 otherwise).
   gdiplus::HDC hdc = nullptr;
   int32_t pixel_width = 0;

@@ -92,15 +92,18 @@ bool load_slot(FaceSlot& slot, int group, int style) {
     return false;
   }
   FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-  cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
+  // Outlines only: Tahoma carries bitmap strikes for the small sizes, which come out aliased and
+  // ignore the antialiasing the displays ask for.
+  cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_BITMAP);
   if (cairo_font_face_status(cf) != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(cf);
     FT_Done_Face(face);
     return false;
   }
-  // Wine's Tahoma Bold carries bold spacing but the regular outlines; Cairo thickens them so that
-  // bold Tahoma texts read as bold.
-  if (group == 2 && (style & 1) != 0) cairo_ft_font_face_set_synthesize(cf, CAIRO_FT_SYNTHESIZE_BOLD);
+  // A bold style served by a face that is not bold itself is thickened; a bold face is drawn as
+  // it is, with the advances the layout uses (thickening it again smears the text).
+  if ((style & 1) != 0 && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0)
+    cairo_ft_font_face_set_synthesize(cf, CAIRO_FT_SYNTHESIZE_BOLD);
   FaceInfo& info = slot.info;
   info.cairo_face = cf;
   info.ft_face = face;

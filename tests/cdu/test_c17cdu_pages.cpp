@@ -394,5 +394,27 @@ TEST_F(C17Cdu, StoredPlanPickActivatesAtOnce) {
   }
 }
 
+TEST_F(C17Cdu, PagesAsPngCards) {
+  test::small_nav_world();
+  test::active_plan({"KSEA", "L1", "L2", "L3", "KPDX"});
+  active_route[2].speed = mod_route[2].speed = 250;
+  active_route[2].altitude = mod_route[2].altitude = 10000;
+  stored_plan_count = 0;
+  for (int32_t p : {23, 25, 6, 33, 37, 39, 48}) {
+    SCOPED_TRACE(p);
+    c17cdu_page = p;
+    c17cdu_scratchpad = "270";
+    c17_draw();
+    EXPECT_TRUE(rec_.failures().empty()) << dump();
+    int green = 0;
+    for (int y = 0; y < c17_surface_.height(); ++y)
+      for (int x = 0; x < c17_surface_.width(); ++x)
+        if ((c17_surface_.argb(x, y) & 0x00FFFFFFu) == 0x0000FA00u) ++green;
+    EXPECT_GT(green, 200);
+    ASSERT_TRUE(gp::write_png(c17_surface_.context(),
+                              std::string(VYR_BINARY_DIR) + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
+  }
+}
+
 }  // namespace
 }  // namespace vyr

@@ -34,7 +34,7 @@ void portland(int stars, int approaches, int runways) {
   for (int i = 1; i <= approaches; ++i) {
     s.approaches[i] = ProcedureRecord{};
     set_text(s.approaches[i].proc_name, (std::string("I") + rwys[i - 1]).c_str());
-    set_text(s.approaches[i].runways, rwys[i - 1]);
+    s.approaches[i].runways = rwys[i - 1];
   }
   s.approach_transition_count = 0;
   dest_ident = "KPDX";

@@ -33,7 +33,7 @@ void seattle() {
     s.sids[i] = ProcedureRecord{};
     set_text(s.sids[i].name, ("S" + std::to_string(i)).c_str());
   }
-  set_text(s.sids[1].runways, "16R,34R");
+  s.sids[1].runways = "16R,34R";
   s.sids[2].leg_count = 6;
   for (int k = 1; k <= 6; ++k) {
     ProcedureLeg& leg = s.sids[2].legs[k];

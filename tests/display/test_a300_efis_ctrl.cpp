@@ -62,6 +62,33 @@ TEST_F(A300Panel, LampsFollowTheDu1000RangeModeAndOverlays) {
   EXPECT_EQ(std::vector<bool>(lit.begin() + 7, lit.end()), (std::vector<bool>{true, false, true, false, true}));
 }
 
+// Every lamp can be seen: inside the panel, apart from every other lamp, and off the click
+// areas of the knobs and buttons.
+TEST_F(A300Panel, LampsLieApartOnThePanel) {
+  struct R {
+    int x, y, w, h;
+  };
+  const auto overlap = [](const R& a, const R& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const R controls[] = {{53, 145, 76, 76}, {240, 145, 76, 76}, {94, 232, 55, 37}, {158, 232, 55, 37},
+                        {221, 232, 55, 37}, {284, 232, 55, 37}, {21, 92, 55, 37},  {285, 48, 54, 54}};
+  std::vector<R> boxes;
+  for (int n = 1; n <= 12; ++n) {
+    const ElementHeader* e = panel.element(n);
+    ASSERT_NE(e, nullptr) << n;
+    boxes.push_back({e->x, e->y, e->width, e->height});
+    EXPECT_GE(e->x, 0) << n;
+    EXPECT_GE(e->y, 0) << n;
+    EXPECT_LE(e->x + e->width, 360) << n;
+    EXPECT_LE(e->y + e->height, 280) << n;
+  }
+  for (int a = 0; a < 12; ++a) {
+    for (int b = a + 1; b < 12; ++b) EXPECT_FALSE(overlap(boxes[a], boxes[b])) << "lamps " << a + 1 << " and " << b + 1;
+    for (const R& c : controls) EXPECT_FALSE(overlap(boxes[a], c)) << "lamp " << a + 1 << " on a control";
+  }
+}
+
 TEST_F(A300Panel, KnobsAndButtonsCallTheSharedActions) {
   min_map_range = 10.0;
   du1000_range = 15.0;

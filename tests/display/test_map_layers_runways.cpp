@@ -96,6 +96,45 @@ TEST_F(RunwayLayers, SelectedReciprocalIsYellowAtItsEnd) {
   EXPECT_NEAR(lines[0]->world[1].X, 100, 1.0);
 }
 
+// selected_runway is the runway's index, as the MCU stores it and the tuning reads it: the
+// airport page scrolled down (runway_list_first 3) changes nothing, and an index past the
+// runways draws no highlight and no centreline.
+TEST_F(RunwayLayers, TheSelectedRunwayIsTheRunwayIndexWhereverTheListStarts) {
+  runway("01", kLat, kLon, 10.0, 6076);
+  runway("05", kLat + 0.02, kLon, 50.0, 6076);
+  runway("10", kLat + 0.04, kLon, 100.0, 6076);
+  runway("14", kLat + 0.06, kLon, 140.0, 6076);
+  runway_list_first = 3;
+  struct Case {
+    int32_t selected;
+    const char* yellow;  // nullptr: none
+  };
+  for (const Case c : {Case{2, "05"}, Case{4, "14"}, Case{5, nullptr}, Case{0, nullptr}}) {
+    SCOPED_TRACE(c.selected);
+    selected_runway = c.selected;
+    EXPECT_EQ(selected_airport_runway(), c.yellow ? &airport_runways[c.selected] : nullptr);
+    rec.clear();
+    draw_runways(g(), 100, 0, 0, 10.0);
+    for (const char* d : {"01", "05", "10", "14"}) {
+      const gp::DrawRecord* t = rec.find_text(d);
+      ASSERT_NE(t, nullptr) << d;
+      const bool is_selected = c.yellow != nullptr && std::string(d) == c.yellow;
+      EXPECT_EQ(t->color, is_selected ? 0xFFFFFF00u : 0xFFC90101u) << d;
+    }
+    rec.clear();
+    draw_runway_centerline(g(), 100, 0, 0, 10.0, 1.0, 1.0);
+    const auto lines = rec.of_kind(gp::RecordKind::DrawLine);
+    if (c.yellow == nullptr) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_FALSE(lines.empty());
+    // The centreline starts at the chosen runway's threshold: 1.2 nm north per index step.
+    const double north_nm = (c.selected - 1) * 0.02 * 60.0;
+    EXPECT_NEAR(lines[0]->world[0].Y, -north_nm * 10.0, 1.1);  // whole pixels
+  }
+}
+
 TEST_F(RunwayLayers, ReciprocalNumbersAndDesignatorsWithoutANumber) {
   runway("H", kLat, kLon, 0.0, 100);
   runway("18", 2.0, 2.0, 180.0, 6076);

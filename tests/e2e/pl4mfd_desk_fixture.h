@@ -5,15 +5,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "flightplan/route.h"
 #include "flightplan/route_files.h"
-#include "host/desk_sim.h"
-#include "host/panel_runner.h"
-#include "platform/gdiplus/gdiplus.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace vyr::test {
 
@@ -34,14 +30,10 @@ inline constexpr const char* kPl4mfdPanel =
     "visible=0\n"
     "gauge00=vyr1!PROLINE4_MFD_NB, 0, 0, 247, 285, WN\n";
 
-class Pl4mfdDesk : public ::testing::Test {
+class Pl4mfdDesk : public DeskBench {
  protected:
   void SetUp() override {
-    std::filesystem::copy(example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
-    host::FileError error;
-    ASSERT_TRUE(host::parse_panel_text(kPl4mfdPanel, "panel.cfg", panel_, error) &&
-                runner_.load(host::linked_gauge_module(), panel_, error))
-        << error.message();
+    ASSERT_TRUE(load(kPl4mfdPanel)) << why_;
     // South of Seattle on the way to Olympia: 200 degrees true, 15 degrees east variation.
     sim_.fm.latitude = 47.25;
     sim_.fm.longitude = -122.55;
@@ -53,9 +45,6 @@ class Pl4mfdDesk : public ::testing::Test {
     sim_.fm.wind_direction = 270.0;
     sim_.fm.wind_speed = 25.0;
     runner_.start();
-  }
-  void TearDown() override {
-    if (runner_.started()) runner_.stop();
   }
 
   // The example plan KSEA SEA OLM BTG KPDX, with a discontinuity after OLM; OLM active.
@@ -69,12 +58,6 @@ class Pl4mfdDesk : public ::testing::Test {
     active_wpt_index = 2;
   }
 
-  host::GaugeInstance* gauge(const char* name, int instance = 1) {
-    std::string why;
-    host::GaugeInstance* g = runner_.find(host::GaugeRef{name, instance, false, 0}, why);
-    EXPECT_NE(g, nullptr) << why;
-    return g;
-  }
   // Element n of a gauge's chain of first children (0: the first element).
   ElementHeader* element(const char* name, int n) {
     host::GaugeInstance* g = gauge(name);
@@ -83,37 +66,10 @@ class Pl4mfdDesk : public ::testing::Test {
     for (int i = 0; i < n && e != nullptr; ++i) e = e->next_element ? e->next_element[0] : nullptr;
     return e;
   }
-  bool click(const char* name, int32_t x, int32_t y) {
-    std::string why;
-    const bool ok = runner_.click(host::GaugeRef{name, 1, false, 0}, x, y, kMouseLeftSingle, why);
-    EXPECT_TRUE(ok) << name << " at " << x << "," << y << ": " << why;
-    return ok;
-  }
-  // Records what the gauge's surface is drawn with during the next frame.
-  const gdiplus::Recorder& record_frame(const char* name, int instance = 1) {
-    rec_.clear();
-    host::GaugeInstance* g = gauge(name, instance);
-    if (g == nullptr || g->surfaces.empty()) return rec_;
-    g->surfaces[0].pixels->set_recorder(&rec_);
-    runner_.frame();
-    g->surfaces[0].pixels->set_recorder(nullptr);
-    return rec_;
-  }
   // A PNG of the gauge as the host shows it, in the build folder's card directory.
   std::string card(const char* name, const std::string& file, int instance = 1) {
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/pl4mfd_cards";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + file;
-    std::string why;
-    EXPECT_TRUE(runner_.snapshot(host::GaugeRef{name, instance, false, 0}, path, why)) << why;
-    return path;
+    return snapshot(name, "pl4mfd_cards", file, instance);
   }
-
-  TempSim tmp_;
-  host::DeskSim sim_;
-  host::PanelRunner runner_{sim_};
-  host::PanelFile panel_;
-  gdiplus::Recorder rec_;
 };
 
 }  // namespace vyr::test

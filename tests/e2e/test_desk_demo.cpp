@@ -11,6 +11,8 @@
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
 #include "flightplan/route.h"
+#include "flightplan/route_files.h"
+#include "guidance/tick_actions.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace {
@@ -138,8 +140,16 @@ TEST(DeskDemo, TheDemoPanelWithTheLinkedModuleStartsAndStopsEveryService) {
     runner.start();
     EXPECT_GT(vyr::gdiplus::gdiplus_active_startups(), 0);
     EXPECT_EQ(sim.key_handler_count(), 1u);  // SERVER's handler
+    // A stored plan of the example loaded on the ground, as the MCU FPLN page asks: the flight
+    // begins and its log goes into the example's FlightLog folder.
+    sim.fm.on_ground = true;
+    sim.fm.ias = 0.0;
+    vyr::route_file_name = "KSEAKPDX.RTE";
+    vyr::route_load_request = 1;
     runner.frames(1080);
     EXPECT_EQ(sim.tick_count(), 1080u);
+    EXPECT_GE(vyr::active_route_last, 1);
+    EXPECT_TRUE(fs::exists(out.path() + "/sim/vyr/FlightLog/fpl.log"));
     runner.stop();
     EXPECT_EQ(vyr::gdiplus::gdiplus_active_startups(), 0);
     EXPECT_EQ(sim.key_handler_count(), 0u);

@@ -3,35 +3,28 @@
 // window opens from the EHSI's own click area.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "frame/gauge_table.h"
 #include "guidance/fms_state.h"
-#include "host/desk_sim.h"
-#include "host/panel_runner.h"
 #include "nd/nd_state.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
 using namespace vyr::host;
 namespace gp = vyr::gdiplus;
 
-class Du1000Desk : public ::testing::Test {
+class Du1000Desk : public vyr::test::DeskBench {
  protected:
   void SetUp() override {
-    std::filesystem::copy(vyr::test::example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
-    FileError error;
-    ASSERT_TRUE(parse_panel_text("[Window00]\n"
-                                 "gauge00=vyr1!A300_EFIS_CTRL, 0, 0\n"
-                                 "gauge01=vyr1!DU_1000_EHSI, 400, 0\n"
-                                 "[Window01]\n"
-                                 "ident=4017\n",
-                                 "panel.cfg", panel_, error) &&
-                runner_.load(linked_gauge_module(), panel_, error))
-        << error.message();
+    ASSERT_TRUE(load("[Window00]\n"
+                     "gauge00=vyr1!A300_EFIS_CTRL, 0, 0\n"
+                     "gauge01=vyr1!DU_1000_EHSI, 400, 0\n"
+                     "[Window01]\n"
+                     "ident=4017\n"))
+        << why_;
     runner_.start();
     auto& surfaces = runner_.instances()[1]->surfaces;
     ASSERT_EQ(surfaces.size(), 1u);
@@ -39,12 +32,8 @@ class Du1000Desk : public ::testing::Test {
     surfaces[0].pixels->set_recorder(&rec_);
     runner_.frames(20);
   }
-  void TearDown() override { runner_.stop(); }
 
-  void click_panel(int32_t x, int32_t y) {
-    std::string why;
-    ASSERT_TRUE(runner_.click({"A300_EFIS_CTRL", 1, false, 0}, x, y, vyr::kMouseLeftSingle, why)) << why;
-  }
+  void click_panel(int32_t x, int32_t y) { click("A300_EFIS_CTRL", x, y); }
   void frame() {
     rec_.clear();
     runner_.frame();
@@ -57,18 +46,7 @@ class Du1000Desk : public ::testing::Test {
     }
     return widest;
   }
-  void snapshot(const char* name) {
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/nd_cards";
-    std::filesystem::create_directories(dir);
-    std::string why;
-    ASSERT_TRUE(runner_.snapshot({"DU_1000_EHSI", 1, false, 0}, dir + "/" + name, why)) << why;
-  }
-
-  vyr::test::TempSim tmp_;
-  DeskSim sim_;
-  PanelRunner runner_{sim_};
-  PanelFile panel_;
-  gp::Recorder rec_;
+  void snapshot(const char* name) { DeskBench::snapshot("DU_1000_EHSI", "nd_cards", name); }
 };
 
 TEST_F(Du1000Desk, ModeKnobStepsTheFormatsTheEhsiDraws) {

@@ -3,37 +3,29 @@
 // on that very frame.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "display/label_text.h"
 #include "guidance/fms_state.h"
-#include "host/desk_sim.h"
-#include "host/panel_runner.h"
 #include "pfd/p1000mfd.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
 using namespace vyr::host;
 namespace gp = vyr::gdiplus;
 
-class P1000Desk : public ::testing::Test {
+class P1000Desk : public vyr::test::DeskBench {
  protected:
   void SetUp() override {
-    std::filesystem::copy(vyr::test::example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
-    FileError error;
-    ASSERT_TRUE(parse_panel_text("[Window00]\ngauge00=vyr1!P1000_MFD_NB, 0, 0\n", "panel.cfg", panel_, error) &&
-                runner_.load(linked_gauge_module(), panel_, error))
-        << error.message();
+    ASSERT_TRUE(load("[Window00]\ngauge00=vyr1!P1000_MFD_NB, 0, 0\n")) << why_;
     runner_.start();
     auto& surfaces = runner_.instances()[0]->surfaces;
     ASSERT_EQ(surfaces.size(), 1u);
     ASSERT_EQ(surfaces[0].element->pixel_width, 272);
     surfaces[0].pixels->set_recorder(&rec_);
   }
-  void TearDown() override { runner_.stop(); }
 
   // One frame, recording only what it drew.
   void frame() {
@@ -51,12 +43,6 @@ class P1000Desk : public ::testing::Test {
     }
     return found;
   }
-
-  vyr::test::TempSim tmp_;
-  DeskSim sim_;
-  PanelRunner runner_{sim_};
-  PanelFile panel_;
-  gp::Recorder rec_;
 };
 
 TEST_F(P1000Desk, GroundSpeedFollowsAnAcceleratingAircraft) {

@@ -190,7 +190,26 @@ TEST_F(Pl4mfdDesk, CardsOfTheFourFormatsWithARouteAtTwoSizes) {
     pl4mfd_mode = f.mode;
     pl4mfd_range = f.range;
     runner_.frames(2);
-    expect_ends_at_grid_scale(record_frame("PROLINE4_MFD"), 1.0, 1.0);
+    const gp::Recorder& rec = record_frame("PROLINE4_MFD");
+    expect_ends_at_grid_scale(rec, 1.0, 1.0);
+    if (f.mode >= 2) {
+      // The table's rows: OLM active, the discontinuity passed over to BTG, KPDX the destination.
+      const double y0 = f.mode == 3 ? 30 : 31, y1 = 40, y2 = f.mode == 3 ? 50 : 49;
+      const struct {
+        const char* text;
+        double y;
+        gp::ARGB colour;
+      } rows[] = {{"OLM   ", y0, 0xFFFF13D5u}, {"BTG   ", y1, 0xFFDEE6E9u}, {"KPDX  ", y2, 0xFFDEE6E9u}};
+      for (const auto& r : rows) {
+        const gp::DrawRecord* t = rec.find_text(r.text);
+        ASSERT_NE(t, nullptr) << f.name << " " << r.text;
+        EXPECT_NEAR(t->device[0].X, 0.0, 0.01);
+        EXPECT_NEAR(t->device[0].Y, r.y, 0.01) << f.name << " " << r.text;
+        EXPECT_EQ(t->color, r.colour);
+      }
+      EXPECT_EQ(rec.find_text("DISCO"), nullptr);
+      EXPECT_NE(rec.find_text("---LB"), nullptr);  // no top of climb on this flight yet
+    }
     expect_ends_at_grid_scale(record_frame("PROLINE4_MFD_NB"), 2.0, 2.0);
     EXPECT_TRUE(rec_.failures().empty()) << f.name;
     card("PROLINE4_MFD", std::string("pl4mfd_") + f.name + ".png");

@@ -232,9 +232,9 @@ TEST_F(ExecErase, UndoCopiesAreDroppedByExecAndRestoredByErase) {
        [] { return descent_mach == 0.70; }, [] { return descent_mach_undo == 0.0; }},
       {"cruise_altitude", [] { cruise_altitude_undo = 31000; cruise_altitude = 37000; },
        [] { return cruise_altitude == 31000; }, [] { return cruise_altitude_undo == 0; }},
-      // The cost index copy keeps its value after ERASE; EXEC sets it to none.
+      // ERASE drops the cost index copy like the others, so a later ERASE cannot bring it back.
       {"cost_index", [] { cost_index_undo = 45; cost_index = 120; }, [] { return cost_index == 45; },
-       [] { return cost_index_undo == 45; }},
+       [] { return cost_index_undo == -1; }},
   };
   for (const Undo& u : undos) {
     SCOPED_TRACE(u.name);
@@ -272,6 +272,54 @@ TEST_F(ExecErase, UndoCopiesAreDroppedByExecAndRestoredByErase) {
   EXPECT_EQ(climb_ias, 250);
   EXPECT_EQ(cruise_altitude, 33000);
   EXPECT_EQ(cost_index, 7);
+}
+
+TEST_F(ExecErase, HeldCopiesBringBackTheActiveValueOnceAndAnOriginalZeroToo) {
+  const struct {
+    UndoField field;
+    std::function<void(double)> set;
+    std::function<double()> get;
+  } fields[] = {
+      {UndoField::ClimbIas, [](double v) { climb_ias = static_cast<int32_t>(v); }, [] { return double(climb_ias); }},
+      {UndoField::ClimbMach, [](double v) { climb_mach = v; }, [] { return climb_mach; }},
+      {UndoField::CruiseIas, [](double v) { cruise_ias = static_cast<int32_t>(v); }, [] { return double(cruise_ias); }},
+      {UndoField::CruiseMach, [](double v) { cruise_mach = v; }, [] { return cruise_mach; }},
+      {UndoField::DescentIas, [](double v) { descent_ias = static_cast<int32_t>(v); }, [] { return double(descent_ias); }},
+      {UndoField::DescentMach, [](double v) { descent_mach = v; }, [] { return descent_mach; }},
+      {UndoField::CruiseAltitude, [](double v) { cruise_altitude = static_cast<int32_t>(v); },
+       [] { return double(cruise_altitude); }},
+      {UndoField::CostIndex, [](double v) { cost_index = static_cast<int32_t>(v); }, [] { return double(cost_index); }},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(static_cast<int>(f.field));
+    fly({"KORG", "A", "B", "KDST"}, 1);
+    const double active = f.field == UndoField::CostIndex ? -1.0 : 0.0;
+    f.set(active);
+    // Two entries in one modification: the copy of the first stays.
+    keep_undo(f.field);
+    f.set(7);
+    keep_undo(f.field);
+    f.set(9);
+    EXPECT_TRUE(undo_held(f.field));
+    route_state = 4;
+    erase_route_modifications();
+    EXPECT_EQ(f.get(), active);
+    EXPECT_FALSE(undo_held(f.field));
+    // A later modification of nothing else leaves the value alone at its ERASE.
+    f.set(5);
+    route_state = 4;
+    erase_route_modifications();
+    EXPECT_EQ(f.get(), 5);
+    // EXEC drops the copy: a value entered then stays through the next ERASE.
+    keep_undo(f.field);
+    f.set(6);
+    route_state = 4;
+    activate_mod_route();
+    EXPECT_FALSE(undo_held(f.field));
+    route_state = 4;
+    erase_route_modifications();
+    EXPECT_EQ(f.get(), 6);
+  }
 }
 
 // The direct course starts at the present position and points at the new active waypoint,
@@ -509,7 +557,7 @@ TEST_F(ExecErase, PlanFileApproachSelectsTheApproachAndRunway) {
   EXPECT_EQ(plan_approach_info, "");
   ASSERT_GE(selected_approach_index, 1);
   EXPECT_STREQ(airport_slots[2].approaches[selected_approach_index].proc_name, "ILS10R");
-  EXPECT_STREQ(airport_slots[2].approaches[selected_approach_index].runways, "10R");
+  EXPECT_EQ(airport_slots[2].approaches[selected_approach_index].runways, "10R");
   ASSERT_GE(selected_approach_runway, 1);
   EXPECT_STREQ(airport_slots[2].runways[selected_approach_runway].designator, "10R");
 

@@ -302,3 +302,39 @@ TEST(ExampleSelection, SeattleDepartureAndPortlandArrival) {
   EXPECT_EQ(got, (V{"SCOOT", "FF10R", "RW10R", "HD102", "UBG"}));
   EXPECT_EQ(approach_built_legs[3].role, "MAP");
 }
+
+// An airport with ten runway ends: procedures for all of them list a runway text of 39
+// characters. Every runway finds its SID and STAR and the legs flown with it.
+TEST(SelectionManyRunways, LongRunwayListsAreKeptWhole) {
+  test::TempSim sim;
+  std::string apts = "KBIG BIG 100 40.0 -100.0";
+  const V ends = {"01L", "01R", "19L", "19R", "04L", "04R", "09L", "09R", "27L", "27R"};
+  for (const std::string& e : ends) apts += " " + e + "_9000_40.00_-100.00_010";
+  sim.write("\\vyr\\navdata\\apts.txt", apts + "\n");
+  const std::string all = "01L,01R,19L,19R,04L,04R,09L,09R,27L,27R";
+  sim.write("\\vyr\\navdata\\sids.txt", "[KBIG]\nT BIG1 --- " + all + "\nBIG1 DEPFIX 5000 " + all +
+                                           " 40.5 -100.0\nBIG1 OUTFIX 9000 --- 41.0 -100.0\n");
+  sim.write("\\vyr\\navdata\\stars.txt", "[KBIG]\nT ARR1 --- " + all + "\nARR1 INFIX 9000 --- 41.0 -100.0\n"
+                                            "ARR1 FINFIX 3000 " + all + " 40.5 -100.0\n");
+  ASSERT_EQ(load_airport_slot("KBIG", 1), 1);
+  ASSERT_EQ(load_airport_slot("KBIG", 2), 1);
+  EXPECT_EQ(airport_slots[1].sids[1].runways, all);
+  EXPECT_EQ(airport_slots[1].sids[1].legs[1].runway, all);
+  for (const std::string& rwy : ends) {
+    SCOPED_TRACE(rwy);
+    build_sid_list(rwy, "------");
+    EXPECT_EQ(sid_names(), V{"BIG1"});
+    build_star_list(rwy, "------");
+    ASSERT_EQ(airport_slots[2].star_name_count, 1);
+    find_sid_index("BIG1");
+    sid_legs_runway = rwy;
+    sid_legs_transition = "------";
+    build_sid_legs();
+    EXPECT_EQ(built_idents(sid_built_legs, sid_built_leg_count), (V{"DEPFIX", "OUTFIX"}));
+    find_star_index("ARR1");
+    star_legs_runway = rwy;
+    star_legs_transition = "------";
+    build_star_legs();
+    EXPECT_EQ(built_idents(star_built_legs, star_built_leg_count), (V{"INFIX", "FINFIX"}));
+  }
+}

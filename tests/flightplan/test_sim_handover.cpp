@@ -209,8 +209,14 @@ TEST_F(RouteFilesTest, GpsRouteImport) {
   dest_ident = "KPDX";
   hold_count = 1;
   hold_list[1].active_leg = 2;
+  // The plan being replaced was flown past its TOC and TOD.
+  route_state = 3;
+  toc_passed = 1;
+  tod_passed = 1;
   import_sim_gps_route(0);
   ASSERT_EQ(mod_route_last, 6);
+  EXPECT_EQ(toc_passed, 0);  // the imported plan climbs again
+  EXPECT_EQ(tod_passed, 0);
   std::vector<std::string> types;
   for (int32_t i = 0; i <= 6; ++i) types.push_back(mod_route[i].type);
   EXPECT_EQ(types, (std::vector<std::string>{"APT", "INT", "WPT", "VOR", "VOR", "WPT", "APT"}));

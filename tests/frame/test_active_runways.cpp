@@ -154,18 +154,18 @@ TEST_F(TowerView, WithoutAFilePositionTheSelectedRunwayPlacesIt) {
   airport_runways[3].longitude = -122.6;
   airport_runways[3].heading = 100.0;
   magnetic_variation = 15.0;
-  runway_list_first = 2;
-  selected_runway = 2;  // the second row shown: runway 3
+  runway_list_first = 2;  // the list scrolled: the selection is still the runway's index
+  selected_runway = 3;
   set_tower_view();
   double lat = 0.0, lon = 0.0;
   destination_point(45.6, -122.6, 130.0, 0.21, lat, lon);
   expect_tower(lat, lon, 0.0);
 }
 
-TEST_F(TowerView, ARunwayRowOutsideTheListFallsBackToTheAirport) {
+TEST_F(TowerView, ARunwayIndexOutsideTheListFallsBackToTheAirport) {
   airport_runway_count = 2;
   runway_list_first = 2;
-  selected_runway = 2;
+  selected_runway = 3;
   folder.write("\\vyr\\Navdata\\apts_user.txt", "; user airports\nkpdx PORTLAND 5000 45.5 -122.5\n");
   set_tower_view();
   expect_tower(45.588684, -122.598171, 5100.0);

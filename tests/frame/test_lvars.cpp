@@ -4,11 +4,13 @@
 
 #include "display/display_state.h"
 #include "display/efis_controls.h"
+#include "flightplan/route.h"
 #include "frame/aircraft_file.h"
 #include "frame/config.h"
 #include "frame/lvars.h"
 #include "frame/server_gauge.h"
 #include "guidance/fms_state.h"
+#include "guidance/lnav_vnav.h"
 #include "host/desk_sim.h"
 #include "nd/nd_state.h"
 #include "tests/support/temp_sim.h"
@@ -158,6 +160,7 @@ TEST_F(Lvars, BearingPointersAndTcas) {
 
 TEST_F(Lvars, LnavOnActsWhenTheSwitchMoves) {
   parse_lvar_line("LNAVSW=0,LnavOn=0");
+  active_wpt_index = 1;
   sim.set_named("LNAVSW", 1.0);
   apply_lvar_bindings();
   EXPECT_EQ(lnav_toggles, 1);
@@ -174,6 +177,34 @@ TEST_F(Lvars, LnavOnActsWhenTheSwitchMoves) {
   apply_lvar_bindings();
   EXPECT_EQ(lnav_toggles, 2);
   EXPECT_EQ(lnav_engaged, 1u);
+}
+
+// The LNAV switch is set before there is a route: LNAV engages once the route is there, once;
+// switching off disengages it.
+TEST_F(Lvars, ASwitchSetBeforeARouteEngagesLnavWhenItCan) {
+  server_toggle_lnav = toggle_lnav;
+  parse_lvar_line("LNAVSW=0,LnavOn=0");
+  active_wpt_index = 999;
+  sim.set_named("LNAVSW", 1.0);
+  for (int i = 0; i < 3; ++i) apply_lvar_bindings();
+  EXPECT_EQ(lnav_engaged, 0u);  // nothing to fly to yet
+  active_route_last = 2;
+  active_wpt_index = 1;
+  apply_lvar_bindings();
+  EXPECT_EQ(lnav_engaged, 1u);
+  // Disengaged by the FMS: the switch left on does not engage it again.
+  toggle_lnav();
+  for (int i = 0; i < 3; ++i) apply_lvar_bindings();
+  EXPECT_EQ(lnav_engaged, 0u);
+  // On again, then off: engaged, then disengaged.
+  sim.set_named("LNAVSW", 0.0);
+  apply_lvar_bindings();
+  sim.set_named("LNAVSW", 1.0);
+  apply_lvar_bindings();
+  EXPECT_EQ(lnav_engaged, 1u);
+  sim.set_named("LNAVSW", 0.0);
+  apply_lvar_bindings();
+  EXPECT_EQ(lnav_engaged, 0u);
 }
 
 TEST_F(Lvars, MissingVariablesReadZeroAndUnknownActionsDoNothing) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "tests/flightplan/route_fixture.h"
 #include "display/display_state.h"
+#include "display/label_text.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
@@ -20,8 +23,16 @@
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_draw.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_page_text.h"
 #include "gnsxls_mcu/gnsxls_pages.h"
 #include "guidance/fms_state.h"
+#include "frame/config.h"
+#include "frame/aircraft_settings.h"
+#include "guidance/vnav_plan.h"
+#include "guidance/flight_log.h"
+#include "flightplan/approach_lists.h"
+#include "flightplan/messages.h"
+#include "navdb/airway_fixes.h"
 #include "host/desk_sim.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
@@ -129,6 +140,16 @@ class Gnsxls : public ::testing::Test {
       }
     }
     return nullptr;
+  }
+
+  // DATABASE WPT showing the candidate NEWPT for insertion into the active plan at the cursor.
+  static void show_database_candidate_for_active_fpl(int32_t cursor) {
+    test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
+    gnsxls_fpl_mode = 1;
+    gnsxls_page = 8;
+    gnsxls_return_page = 1;
+    gnsxls_database_wpt_index = 1;
+    mod_wpt_index = cursor;
   }
 
   // ORIG W1 W2 DEST, flying to W1.
@@ -329,12 +350,7 @@ TEST_F(Gnsxls, InsertionFurtherDownKeepsTheActiveLeg) {
   four_leg_route();
   set_active({"ORIG", "W1", "W2", "DEST"});
   active_wpt_index = 2;
-  test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-  gnsxls_fpl_mode = 1;
-  gnsxls_page = 8;
-  gnsxls_return_page = 1;
-  gnsxls_database_wpt_index = 1;
-  mod_wpt_index = 2;
+  show_database_candidate_for_active_fpl(2);
   vnav_target_index = 3;
   press_gnsxls_enter_key();
   EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "NEWPT", "W2", "DEST"}));
@@ -345,12 +361,7 @@ TEST_F(Gnsxls, InsertionFurtherDownKeepsTheActiveLeg) {
 TEST_F(Gnsxls, FullRouteRefusesTheInsertion) {
   set_active(test::numbered_route(kRouteLastMax + 1));
   active_wpt_index = 5;
-  test::set_candidate(1, "NEWPT", 41.0, -79.0, "I");
-  gnsxls_fpl_mode = 1;
-  gnsxls_page = 8;
-  gnsxls_return_page = 1;
-  gnsxls_database_wpt_index = 1;
-  mod_wpt_index = 3;
+  show_database_candidate_for_active_fpl(3);
   const std::vector<std::string> before = active_idents();
   press_gnsxls_enter_key();
   EXPECT_EQ(active_idents(), before);
@@ -601,6 +612,28 @@ TEST_F(Gnsxls, PlanListRowsAndStaleSelections) {
   EXPECT_EQ(gnsxls_line_state[8], 0);
 }
 
+// A listed plan whose file has gone: ENTER changes nothing and the list says so.
+TEST_F(Gnsxls, APlanThatCannotBeReadIsReportedAndChangesNothing) {
+  fill_catalogue(2);  // P1.RTE and P2.RTE are not in the folder
+  test::set_mod({"KSEA", "W1", "KPDX"});
+  const uint32_t state = route_state;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 0;
+  gnsxls_plan_list_page = 1;
+  draw();
+  lsk(7);  // 2R: entry 1
+  draw();
+  enter();
+  draw();
+  EXPECT_EQ(edit_in_mod_route, 0u);
+  EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"KSEA", "W1", "KPDX"}));
+  EXPECT_EQ(route_state, state);
+  EXPECT_EQ(gnsxls_page, 1);
+  draw();
+  EXPECT_NE(text_at("Unable to load FP", 45, 40), nullptr) << rec_.dump();
+}
+
 TEST_F(Gnsxls, NextFplStartsAnEmptyPlanWithItsFieldOpen) {
   fill_catalogue(2);
   const int32_t active_last_before = active_route_last;
@@ -834,6 +867,869 @@ TEST_F(Gnsxls, FlightPlanPagePng) {
   const std::string path = std::string(dir != nullptr ? dir : temp_.root().c_str()) + "/gnsxls_flight_plan.png";
   EXPECT_TRUE(gp::write_png(surface_.context(), path));
   EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+}
+
+
+TEST_F(Gnsxls, DirectToARowThatIsNoWaypointLeavesTheActiveRouteAlone) {
+  struct Case {
+    const char* ident;
+    int32_t row;
+  } cases[] = {{"******", 4}, {"DISCO", 2}, {"THEN", 2}, {"---", 2}, {"", 2}};
+  for (const Case& c : cases) {
+    four_leg_route();
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    direct();
+    draw();
+    if (c.row != 4) mod_route[c.row].ident = c.ident;
+    mod_wpt_index = c.row;
+    gnsxls_entry_clear_pending = 1;
+    enter();
+    EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "DEST"})) << c.ident;
+    EXPECT_EQ(active_wpt_index, 1) << c.ident;
+    EXPECT_EQ(gnsxls_page, 7) << c.ident;
+  }
+}
+
+TEST_F(Gnsxls, DatabaseDirectTargetIsPutAtTheCursor) {
+  four_leg_route();
+  intersection_table[++intersection_count] = record("ABCDE", 40.1, -79.9, "I");
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  direct();
+  draw();
+  mod_wpt_index = 3;
+  gnsxls_entry = "ABCDE ";
+  gnsxls_entry_clear_pending = 0;
+  enter();
+  ASSERT_EQ(gnsxls_page, 8);
+  enter();
+  ASSERT_EQ(gnsxls_page, 7);
+  EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "ABCDE", "DEST", "******"}))
+      << "the legs from the cursor on make room; none is doubled or lost";
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "DIRECT", "ABCDE", "DEST"}));
+}
+
+TEST_F(Gnsxls, InsertionsKeepTwoSpareRows) {
+  struct Case {
+    int32_t last;
+    bool inserted;
+  } cases[] = {{196, true}, {197, true}, {198, false}, {kRouteLastMax, false}};
+  for (const Case& c : cases) {
+    set_active(test::numbered_route(c.last + 1));
+    for (int32_t i = c.last + 1; i < kRouteSlots; ++i) active_route[i].ident = "SPARE";
+    active_wpt_index = 5;
+    show_database_candidate_for_active_fpl(3);
+    press_gnsxls_enter_key();
+    EXPECT_EQ(active_route_last, c.inserted ? c.last + 1 : c.last) << c.last;
+    EXPECT_EQ(active_route[3].ident, c.inserted ? "NEWPT" : "W3") << c.last;
+    EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE")
+        << "no placeholder is written past index 200 (" << c.last << ")";
+  }
+  // A full plan drawn on ACTIVE FPL keeps its spare slot.
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  active_route[kRouteSlots - 1].ident = "SPARE";
+  active_wpt_index = kRouteLastMax - 2;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_active_fpl_page = 1;
+  draw();
+  EXPECT_EQ(active_route[kRouteSlots - 1].ident, "SPARE");
+  // The DIRECT key copies a full plan up to index 200 and writes nothing behind it.
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  mod_route[kRouteSlots - 1].ident = "SPARE";
+  active_wpt_index = 5;
+  gnsxls_page = 1;
+  direct();
+  EXPECT_EQ(mod_route_last, kRouteLastMax);
+  EXPECT_EQ(mod_route[kRouteSlots - 1].ident, "SPARE");
+}
+
+TEST_F(Gnsxls, AListWithoutAnItemUnderTheCursorOffersNothingToEnter) {
+  four_leg_route();
+  struct Case {
+    int32_t page, line, state;
+    std::string* choice;
+  } cases[] = {{10, 6, 2, &sid_legs_runway}, {10, 7, 1, &gnsxls_sid_name}, {11, 6, 2, &star_legs_runway},
+               {11, 7, 2, &gnsxls_star_name}, {12, 6, 2, &star_legs_runway}, {12, 7, 1, &approach_name}};
+  for (const Case& c : cases) {
+    for (std::string* t : {&sid_legs_runway, &gnsxls_sid_name, &sid_legs_transition, &star_legs_runway,
+                           &gnsxls_star_name, &star_legs_transition, &approach_name, &approach_transition})
+      *t = "------";
+    mod_origin_ident = mod_dest_ident = "KXXX";
+    gnsxls_page = c.page;
+    clear_gnsxls_line_keys();
+    gnsxls_line_state[c.line] = c.state;
+    gnsxls_list_mode = 1;  // the cursor on place 1 of an empty list
+    draw();
+    gnsxls_entry = "KXXX  ";
+    enter();
+    EXPECT_EQ(*c.choice, "------") << "page " << c.page << " line " << c.line;
+  }
+}
+
+TEST_F(Gnsxls, AProcedureInsertedIntoAListPlanKeepsItsChoicesPending) {
+  for (std::string* t : {&star_name, &star_transition, &arr_runway, &pending_star_name, &pending_star_transition,
+                         &pending_arr_runway, &gnsxls_approach_name, &pending_approach_name})
+    *t = "------";
+  test::set_mod({"ORIG", "W1", "DEST"});
+  gnsxls_fpl_mode = 2;
+  edit_in_mod_route = 1;
+  gnsxls_star_name = "S1";
+  star_legs_transition = "AAA";
+  star_legs_runway = "34L";
+  mod_dest_ident = "DEST";
+  star_legs_built = 1;
+  gnsxls_page = 11;
+  clear_gnsxls_line_keys();
+  gnsxls_line_state[5] = 1;
+  enter();
+  EXPECT_EQ(pending_star_name, "S1");
+  EXPECT_EQ(pending_star_transition, "AAA");
+  EXPECT_EQ(pending_arr_runway, "34L");
+  EXPECT_EQ(star_name, "------") << "the active plan's STAR is not touched";
+  approach_name = "ILS34L";
+  approach_transition = "AAA";
+  gnsxls_apch_pending = 1;
+  gnsxls_page = 12;
+  clear_gnsxls_line_keys();
+  enter();
+  EXPECT_EQ(pending_approach_name, "ILS34L");
+  EXPECT_EQ(gnsxls_approach_name, "------");
+}
+
+TEST_F(Gnsxls, SaveActiveFplNamesAreCheckedAndAFailedSaveSaysSo) {
+  std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
+  set_active({"KSEA", "W1", "KPDX"});
+  active_route[0].type = active_route[2].type = "APT";
+  active_wpt_index = 1;
+  struct Case {
+    const char* typed;
+    const char* saved;  // "" = nothing written
+  } cases[] = {{"TRIP#1", "TRIP#1"}, {"A-B_C", "A-B_C"}, {"**", ""}};
+  for (const Case& c : cases) {
+    gnsxls_page = 14;
+    save_file_name = "KSEAKPDX";
+    gnsxls_entry_open = 1;
+    gnsxls_entry = c.typed;
+    enter();  // confirms the field
+    enter();  // saves
+    if (*c.saved != '\0') {
+      EXPECT_EQ(gnsxls_page, 1) << c.typed;
+      EXPECT_TRUE(std::filesystem::exists(temp_.path(std::string("\\vyr\\flightplans\\") + c.saved + ".RTE")))
+          << c.typed;
+    } else {
+      EXPECT_EQ(gnsxls_page, 14) << "an empty name is refused";
+      draw();
+      EXPECT_NE(rec_.find_text("NOT SAVED"), nullptr) << rec_.dump();
+    }
+  }
+  // A write that fails (no flight plan folder) stays on the page and says so until the next key.
+  std::filesystem::remove_all(temp_.path("\\vyr\\flightplans"));
+  gnsxls_page = 14;
+  gnsxls_entry_open = 0;
+  gnsxls_entry = "TRIP2";
+  enter();
+  EXPECT_EQ(gnsxls_page, 14);
+  draw();
+  EXPECT_NE(rec_.find_text("NOT SAVED"), nullptr) << rec_.dump();
+  back();
+  draw();
+  EXPECT_EQ(rec_.find_text("NOT SAVED"), nullptr);
+  std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
+  // Closing the field with 2L shows and keeps the name shown.
+  gnsxls_page = 14;
+  save_file_name = "KSEAKPDX";
+  clear_gnsxls_line_keys();
+  gnsxls_entry_open = 0;
+  lsk(2);
+  draw();
+  type("XYZ");
+  lsk(2);
+  draw();
+  EXPECT_EQ(gnsxls_entry, "KSEAKPDX");
+  enter();
+  EXPECT_TRUE(std::filesystem::exists(temp_.path("\\vyr\\flightplans\\KSEAKPDX.RTE")));
+}
+
+TEST_F(Gnsxls, PilotWaypointPositionsOutOfRangeAreRefused) {
+  struct Case {
+    const char* lat;
+    const char* lon;
+    bool inserted;
+  } cases[] = {{"N 45 30.00", "W122 30.00", true}, {"N 90 00.00", "E180 00.00", true},
+               {"N 95 00.00", "W122 30.00", false}, {"S 45 60.00", "W122 30.00", false},
+               {"N 45 30.00", "E181 00.00", false}, {"N 45 30.00", "W122 75.00", false}};
+  for (const Case& c : cases) {
+    four_leg_route();
+    gnsxls_fpl_mode = 1;
+    gnsxls_page = 20;
+    gnsxls_return_page = 1;
+    pilot_wpt_name = "PILOT";
+    mod_wpt_index = 2;
+    entry_lat = entry_lon = 0.0;
+    clear_gnsxls_line_keys();
+    pilot_wpt_lat_text = c.lat;
+    pilot_wpt_lon_text = c.lon;
+    pilot_wpt_field = 1;
+    press_gnsxls_enter_key();
+    pilot_wpt_field = 2;
+    press_gnsxls_enter_key();
+    EXPECT_EQ(active_route_last, c.inserted ? 4 : 3) << c.lat << " " << c.lon;
+  }
+}
+
+TEST_F(Gnsxls, HoldFieldsOpenBlankWhenTheirValueDoesNotFitAndCoursesStayInRange) {
+  set_active({"ORIG", "W1", "DEST"});
+  hold_list[1].active_leg = 1;
+  hold_list[1].leg_minutes = 12.5;  // more than the field's one digit before the point
+  hold_list[1].inbound_course = 90.0;
+  gnsxls_page = 18;
+  clear_gnsxls_line_keys();
+  lsk(9);
+  draw();
+  EXPECT_EQ(gnsxls_hold_time_text, " . ");
+  struct Case {
+    const char* typed;
+    double stored;
+  } cases[] = {{"360", 0.0}, {"359", 359.0}, {"400", 359.0}, {"999", 359.0}};
+  for (const Case& c : cases) {
+    clear_gnsxls_line_keys();
+    lsk(7);
+    draw();
+    for (const char* ch = c.typed; *ch != '\0'; ++ch) {
+      key(*ch);
+      draw();
+    }
+    EXPECT_EQ(gnsxls_hold_course_text, c.typed);
+    enter();
+    EXPECT_DOUBLE_EQ(hold_list[1].inbound_course, c.stored) << c.typed;
+  }
+}
+
+TEST_F(Gnsxls, FromMarkNeedsARealTrackDifference) {
+  struct Case {
+    double track, bearing, leg_len;
+    bool fr;
+  } cases[] = {{355.0, 5.0, 20.0, true}, {5.0, 355.0, 20.0, true}, {100.0, 130.0, 20.0, false},
+               {355.0, 5.0, 1.0, false}};
+  for (const Case& c : cases) {
+    four_leg_route();
+    lnav_engaged = 1;
+    desired_track = c.track;
+    bearing_to_active_wpt = c.bearing;
+    leg_length = c.leg_len;
+    dist_to_active_wpt = 10.0;
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    draw();
+    EXPECT_EQ(rec_.find_text("FR") != nullptr, c.fr) << c.track << " " << c.bearing << " " << c.leg_len;
+  }
+}
+
+TEST_F(Gnsxls, ClockTimesAreWholeMinutesCarriedAndWrapped) {
+  struct Case {
+    double hours, minutes;
+    const char* text;
+  } cases[] = {{23, 65.0, "00:05"}, {10, 60.0, "11:00"}, {9, 59.9, "09:59"}, {23, 50 + 75.0, "01:05"},
+               {0, 1500.0, "01:00"}};
+  for (const Case& c : cases) EXPECT_EQ(gnsxls_clock_text(c.hours, c.minutes), c.text) << c.hours << " " << c.minutes;
+  EXPECT_EQ(gnsxls_clock_text(NAN, 1.0), "--:--");
+  // The ACTIVE FPL ETA column on the zulu clock adds the zulu minutes.
+  set_active({"ORIG", "W1"});
+  active_wpt_index = 1;
+  aircraft_lat = active_route[1].lat;
+  aircraft_lon = active_route[1].lon - 30.0 / 60.0 * 120.0 / 60.0 / std::cos(active_route[1].lat / 57.29578);
+  true_airspeed = ground_speed = 120.0;
+  zulu_hour = 10.0;
+  zulu_minute = 40.0;
+  local_hour = 3.0;
+  local_minute = 5.0;
+  disp_eta_local_time = 0;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_fpl_column = 2;
+  draw();
+  EXPECT_NE(text_at("11:10", 300, 80), nullptr) << rec_.dump();
+}
+
+TEST_F(Gnsxls, DivisionsByNoSpeedOrFlowShowDashes) {
+  four_leg_route();
+  ground_speed = 100.0;
+  true_airspeed = 0.0;
+  sim_.fm.fuel_flow_per_engine = 0.0;
+  gnsxls_page = 19;
+  gnsxls_plan_subpage = 1;
+  draw();
+  EXPECT_NE(text_at("-----", 360, 280), nullptr) << "no fuel flow: no endurance\n" << rec_.dump();
+  EXPECT_NE(text_at("-----", 360, 320), nullptr);
+  gnsxls_page = 16;
+  ground_speed = 100.0;
+  draw();
+  EXPECT_NE(text_at("------", 360, 320), nullptr) << "no true airspeed: no time\n" << rec_.dump();
+  gnsxls_page = 9;
+  gnsxls_nav_subpage = 1;
+  holds_present = 1;
+  pattern_leg_index = 2;
+  hold_exit_mode = 2;
+  hold_list[1].active_leg = 1;
+  ground_speed = 0.0;
+  draw();
+  EXPECT_NE(text_at("-----", 360, 100), nullptr) << "no ground speed: no pattern time\n" << rec_.dump();
+}
+
+TEST_F(Gnsxls, PagingWithNothingToPageChangesNothing) {
+  candidate_count = 0;
+  gnsxls_page = 8;
+  gnsxls_database_wpt_index = 3;
+  press_gnsxls_next_key(0, 0, 0);
+  press_gnsxls_prev_key(0, 0, 0);
+  EXPECT_EQ(gnsxls_database_wpt_index, 3);
+  draw();
+  EXPECT_EQ(rec_.find_text("FREQ"), nullptr) << "an index past the list shows no candidate";
+  gnsxls_page = 21;
+  gnsxls_offset_ref_index = 2;
+  press_gnsxls_next_key(0, 0, 0);
+  EXPECT_EQ(gnsxls_offset_ref_index, 2);
+}
+
+TEST_F(Gnsxls, AirwayEndingOutsideTheListInsertsNothing) {
+  set_active({"ORIG", "W1", "DEST"});
+  active_wpt_index = 1;
+  for (int32_t i = 1; i <= 3; ++i) test::set_candidate(i, ("F" + std::to_string(i)).c_str(), 40.0 + i, -80.0, "I");
+  gnsxls_fpl_mode = 1;
+  edit_in_mod_route = 0;
+  mod_wpt_index = 1;
+  airway_entry_candidate = 1;
+  gnsxls_page = 13;
+  for (int32_t sel : {0, 4, 250, -3}) {
+    airway_fix_sel_index = sel;
+    enter();
+    EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "DEST"})) << sel;
+    gnsxls_page = 13;
+    airway_entry_candidate = 1;
+  }
+  airway_fix_sel_index = 3;
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "F2", "F3", "DEST"}));
+}
+
+// Every text of every page lies on the one grid scale, also after the wind arrows' turned
+// transforms of NAVIGATION 2/4.
+TEST_F(Gnsxls, EveryPageOfTheTableDrawsOnOneScaleAtTwoSizes) {
+  four_leg_route();
+  hold_list[1].active_leg = 1;
+  headwind = 12.7;
+  crosswind = -3.2;
+  gnsxls_nav_subpage = 2;
+  for (int32_t page : {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21}) {
+    for (int32_t w : {495, 297}) {
+      gp::PixelSurface s(w, w * 400 / 495);
+      gp::Recorder r;
+      s.set_recorder(&r);
+      gnsxls_page = page;
+      draw_gnsxls_display(&gnsxls_state, s.hdc(), w, w * 400 / 495);
+      size_t strings = 0;
+      for (const auto& rec : r.records) {
+        if (rec.kind != gp::RecordKind::DrawString) continue;
+        ++strings;
+        EXPECT_NEAR(rec.transform[0], w / 495.0, 1e-6) << page;
+        EXPECT_NEAR(rec.transform[3], (w * 400 / 495) / 400.0, 1e-6) << page;
+      }
+      EXPECT_GT(strings, 0u) << page;
+      ASSERT_FALSE(r.records.empty());
+    }
+  }
+}
+
+
+// The digit fields of HOLDING PATTERN, PILOT ENTERED WPT and OFFSET WPT, typed key by key ("<" is
+// BACK), each key drawn in its own frame.
+TEST_F(Gnsxls, DigitFieldsFillFromTheRightAndBackTakesTheLastDigit) {
+  struct Case {
+    int32_t page;
+    std::vector<int32_t> line_keys;
+    const char* keys;
+    const std::string* field;
+    const char* expected;
+  } cases[] = {
+      {18, {7}, "0", &gnsxls_hold_course_text, "  0"},
+      {18, {7}, "09", &gnsxls_hold_course_text, " 09"},
+      {18, {7}, "0909", &gnsxls_hold_course_text, "090"},
+      {18, {7}, "090<", &gnsxls_hold_course_text, " 09"},
+      {18, {9}, "2", &gnsxls_hold_time_text, " .2"},
+      {18, {9}, "25", &gnsxls_hold_time_text, "2.5"},
+      {18, {9}, "25<", &gnsxls_hold_time_text, " .2"},
+      {18, {9, 9}, "125", &gnsxls_hold_dist_text, "12.5"},
+      {18, {7}, "A", &gnsxls_hold_course_text, "270"},
+      {20, {8}, "N333650", &pilot_wpt_lat_text, "N 33 36.50"},
+      {20, {8}, "N3336507", &pilot_wpt_lat_text, "N 33 36.50"},
+      {20, {8}, "N333650<", &pilot_wpt_lat_text, "N  3 33.65"},
+      {20, {8}, "N33E", &pilot_wpt_lon_text, "----------"},
+      {21, {8}, "2", &offset_radial_saved, "   .2"},
+      {21, {8}, "2705", &offset_radial_saved, "270.5"},
+      {21, {8}, "2705<", &offset_radial_saved, " 27.0"},
+      {21, {8, 8}, "125", &offset_distance_text, "  12.5"},
+  };
+  for (const Case& c : cases) {
+    set_active({"ORIG", "W1", "DEST"});
+    hold_list[1].active_leg = 1;
+    hold_list[1].inbound_course = 270.0;
+    hold_list[1].leg_minutes = 1.0;
+    hold_list[1].leg_nm = 5.0;
+    pilot_wpt_lat_text = pilot_wpt_lon_text = "----------";
+    pilot_wpt_field = 0;
+    offset_radial_text = offset_radial_saved = "-----";
+    offset_distance_text = offset_distance_saved = "------";
+    gnsxls_entry.clear();
+    gnsxls_entry_open = 0;
+    clear_gnsxls_line_keys();
+    gnsxls_page = c.page;
+    draw();
+    for (int32_t k : c.line_keys) {
+      lsk(k);
+      draw();
+    }
+    for (const char* ch = c.keys; *ch != '\0'; ++ch) {
+      if (*ch == '<') back();
+      else key(*ch);
+      draw();
+    }
+    EXPECT_EQ(*c.field, c.expected) << "page " << c.page << " keys " << c.keys;
+  }
+}
+
+
+TEST_F(Gnsxls, PositionFieldsPlaceDegreesMinutesAndSeconds) {
+  struct Case {
+    double lat, lon;
+    bool three_digit_lon;
+    const char* lat_text;
+    const char* lon_text;
+  } cases[] = {
+      {47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), true, "N 47 26.58", "W098 05.07"},
+      {47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), false, "N 47 26.58", "W 98 05.07"},
+      {-(33.0 + 36 / 60.0 + 7.5 / 3600.0), 8.0 + 32 / 60.0 + 5.5 / 3600.0, false, "S 33 36.07", "E 08 32.05"},
+      {5.0 + 1 / 60.0 + 2.5 / 3600.0, -(122.0 + 18 / 60.0 + 27.5 / 3600.0), true, "N 05 01.02", "W122 18.27"},
+  };
+  for (const Case& c : cases) {
+    std::string lat, lon;
+    gnsxls_position_fields(c.lat, c.lon, c.three_digit_lon, lat, lon);
+    EXPECT_EQ(lat, c.lat_text) << c.lat;
+    EXPECT_EQ(lon, c.lon_text) << c.lon;
+  }
+}
+
+
+TEST_F(Gnsxls, VnavDataAndPlanEntriesAreStoredOnEnter) {
+  four_leg_route();
+  climb_ias = 220;
+  descent_ias = 220;
+  struct Case {
+    const char* typed;
+    double fpa_stored;
+    int32_t climb;  // -1: unchanged
+  } cases[] = {{"30", 3.0, 1400}, {"7", 6.0, -1}, {"00", 0.0, -1}};
+  for (const Case& c : cases) {
+    climb_rate = 1800;
+    fpa = 3.0;
+    gnsxls_page = 16;
+    clear_gnsxls_line_keys();
+    lsk(8);
+    draw();
+    type(c.typed);
+    draw();
+    enter();
+    EXPECT_DOUBLE_EQ(fpa, c.fpa_stored) << c.typed;
+    if (c.climb >= 0) {
+      EXPECT_EQ(climb_rate, c.climb) << c.typed;
+    } else if (c.fpa_stored <= 0.0) {
+      EXPECT_EQ(climb_rate, 1800) << "no path angle leaves the rates";
+    }
+  }
+  // Cruise altitude, then the transition level on the second press of 2R.
+  gnsxls_page = 16;
+  clear_gnsxls_line_keys();
+  lsk(7);
+  draw();
+  EXPECT_EQ(gnsxls_entry, format_label(16, "%6d", cruise_altitude));
+  type("31000");
+  enter();
+  EXPECT_EQ(cruise_altitude, 31000);
+  lsk(7);
+  draw();
+  lsk(7);
+  draw();
+  type("18000");
+  enter();
+  EXPECT_EQ(trans_alt, 18000);
+  // The reserve in kilograms is stored in pounds.
+  weight_unit = "KGS";
+  gnsxls_page = 19;
+  gnsxls_plan_subpage = 1;
+  clear_gnsxls_line_keys();
+  lsk(7);
+  draw();
+  type("1000");
+  enter();
+  EXPECT_NEAR(fuel_reserve, 2204.62262, 1e-6);
+}
+
+
+TEST_F(Gnsxls, AnAirwayOpensOnThePageOfItsEntryFixWithNothingChosen) {
+  std::string awys;
+  for (int32_t i = 1; i <= 20; ++i) awys += "J9 " + std::to_string(i) + " FX" + std::to_string(i) + " " + std::to_string(40.0 + i * 0.1) + " -80.0\n";
+  temp_.write("\\vyr\\navdata\\awys.txt", awys);
+  set_active({"ORIG", "FX18", "DEST"});
+  active_wpt_index = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_page = 1;
+  gnsxls_airway_list_page = 1;
+  clear_gnsxls_line_keys();
+  gnsxls_line_state[2] = 1;  // the FX18 leg line
+  mod_wpt_index = 1;
+  gnsxls_entry_open = 1;
+  gnsxls_entry = "#J9   ";
+  enter();
+  ASSERT_EQ(gnsxls_page, 13);
+  EXPECT_EQ(airway_entry_candidate, 18u);
+  EXPECT_EQ(gnsxls_airway_list_page, 2) << "the entry fix's page";
+  EXPECT_EQ(gnsxls_line_state[2], 0);
+  draw();
+  EXPECT_NE(text_at("FR", 20, 80), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("AIRWAY", 32, 0), nullptr);
+  EXPECT_NE(text_at("2/2", 340, 0), nullptr);
+  // Page 2 holds fixes 17..20: markers for 1L, 2L and 3L only.
+  EXPECT_NE(text_at(">", 0, 30), nullptr);
+  EXPECT_NE(text_at(">", 0, 98), nullptr);
+  EXPECT_NE(text_at(">", 0, 178), nullptr);
+  EXPECT_EQ(text_at(">", 0, 265), nullptr);
+  EXPECT_EQ(text_at("<", 460, 30), nullptr);
+  lsk(3);  // place 4 of the page: fix 20
+  draw();
+  EXPECT_EQ(airway_fix_sel_index, 20);
+  EXPECT_NE(text_at("FX20?", 75, 160), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("FX19", 75, 120), nullptr);
+  EXPECT_EQ(text_at("FX19", 75, 120)->color, kGnsxlsYellow) << "the fixes between are yellow";
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "FX18", "FX19", "FX20", "DEST"}));
+}
+
+
+// Every page with out-of-range state: indexes, counts and values the pages must bound.
+TEST_F(Gnsxls, EveryPageStaysInBoundsWithAbsurdState) {
+  set_active(test::numbered_route(kRouteLastMax + 1));
+  for (int32_t variant = 0; variant < 3; ++variant) {
+    const int32_t big = variant == 0 ? INT_MAX : variant == 1 ? INT_MIN : 5000;
+    active_wpt_index = variant == 2 ? 999 : big;
+    vnav_target_index = big;
+    candidate_count = big;
+    gnsxls_database_wpt_index = gnsxls_database_wpt_shown = big;
+    gnsxls_offset_ref_index = big;
+    hold_list[1].active_leg = big;
+    pattern_leg_index = big;
+    holds_present = 1;
+    hold_exit_mode = 2;
+    airway_entry_candidate = static_cast<uint32_t>(big);
+    airway_fix_sel_index = big;
+    airway_selected_slot = big;
+    gnsxls_list_mode = big;
+    gnsxls_apch_list_page = gnsxls_airway_list_page = gnsxls_departure_list_page = big;
+    gnsxls_vnav_subpage = gnsxls_plan_subpage = gnsxls_nav_subpage = big;
+    ground_speed = true_airspeed = variant == 0 ? NAN : 0.0;
+    headwind = crosswind = variant == 0 ? INFINITY : -1e300;
+    fpa = variant == 0 ? NAN : 1e300;
+    hold_list[1].inbound_course = hold_list[1].leg_minutes = hold_list[1].leg_nm = variant == 0 ? NAN : -1e300;
+    pilot_wpt_lat_text = "N";
+    pilot_wpt_lon_text = "";
+    offset_radial_saved = offset_distance_text = "x";
+    gnsxls_hold_course_text = gnsxls_hold_time_text = gnsxls_hold_dist_text = "";
+    approach_built_leg_count = big;
+    message_count = big;
+    for (int32_t page : {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21}) {
+      for (int32_t key = 1; key <= 10; ++key) {
+        gnsxls_page = page;
+        gnsxls_lsk = key;
+        gnsxls_entry = key % 2 == 0 ? "7" : "ABCDEFGHIJKLMNOP";
+        gnsxls_key_enter = gnsxls_key_back = 1;
+        draw();
+        gnsxls_page = page;
+        press_gnsxls_enter_key();
+        gnsxls_page = page;
+        press_gnsxls_back_key(0, 0, 0);
+        gnsxls_page = page;
+        press_gnsxls_next_key(0, 0, 0);
+        gnsxls_page = page;
+        press_gnsxls_prev_key(0, 0, 0);
+      }
+    }
+  }
+  SUCCEED() << "no access outside a table (the sanitizers watch)";
+}
+
+
+// The cursor-key markers of a transition list follow the items drawn, with each page's glyphs.
+TEST_F(Gnsxls, TransitionListMarkersFollowTheItemsDrawn) {
+  struct Case {
+    int32_t page, slot, items;
+    const char* left;
+    std::vector<int32_t> keys;  // cursor keys with a marker
+  } cases[] = {{10, 1, 5, ">", {3, 4, 5}}, {12, 2, 4, "<", {3, 4}}, {10, 1, 8, ">", {3, 4, 5, 8}}};
+  static const float kY[6] = {0, 30, 98, 178, 265, 340};
+  for (const Case& c : cases) {
+    AirportSlot& slot = airport_slots[c.slot];
+    slot.transition_count = slot.approach_transition_count = c.items;
+    for (int32_t i = 1; i <= c.items; ++i) {
+      set_text(slot.transitions[i].text, "T" + std::to_string(i));
+      set_text(slot.approach_transitions[i].text, "T" + std::to_string(i));
+    }
+    mod_origin_ident = mod_dest_ident = dest_ident = "KXXX";
+    gnsxls_page = c.page;
+    clear_gnsxls_line_keys();
+    gnsxls_line_state[7] = 2;
+    draw();
+    for (int32_t key : {3, 4, 5, 8, 9, 10}) {
+      const bool left = key <= 5;
+      const bool want = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+      const char* glyph = left ? c.left : (std::string(c.left) == ">" ? "<" : ">");
+      EXPECT_EQ(text_at(glyph, left ? 0.0f : 460.0f, kY[left ? key : key - 5]) != nullptr, want)
+          << "page " << c.page << " items " << c.items << " key " << key << "\n" << rec_.dump();
+    }
+  }
+}
+
+
+TEST_F(Gnsxls, NavigationRowsWithoutAndWithAnActiveWaypoint) {
+  gnsxls_page = 9;
+  gnsxls_nav_subpage = 1;
+  active_route_last = -1;
+  active_wpt_index = 999;
+  ground_speed = 300.0;
+  draw();
+  const struct {
+    const char* text;
+    float x, y;
+  } empty_rows[] = {{"NAVIGATION   1/4", 90, 0}, {"FR", 30, 40},  {"------", 90, 40},  {"-----", 360, 40},
+                    {"TO", 30, 80},               {"------", 90, 80}, {"-----", 360, 80}, {"-------", 320, 160},
+                    {"-------", 320, 200},        {"---", 400, 240}};
+  for (const auto& r : empty_rows) EXPECT_NE(text_at(r.text, r.x, r.y), nullptr) << r.text << "\n" << rec_.dump();
+  EXPECT_EQ(rec_.find_text("NX"), nullptr);
+  // 60 kt shows no speed, 61 kt does.
+  four_leg_route();
+  for (const auto& [gs, text] : {std::pair{60.0, "---"}, std::pair{61.0, " 61"}}) {
+    ground_speed = gs;
+    draw();
+    EXPECT_NE(text_at(text, 400, 280), nullptr) << gs << "\n" << rec_.dump();
+  }
+  // The variation: east shown for a negative value, the whole degrees without sign.
+  gnsxls_nav_subpage = 3;
+  for (const auto& [var, text] : {std::pair{-7.6, "E   7"}, std::pair{0.4, "W   0"}}) {
+    magnetic_variation = var;
+    draw();
+    EXPECT_NE(text_at(text, 360, 200), nullptr) << var << "\n" << rec_.dump();
+  }
+}
+
+TEST_F(Gnsxls, NavigationWindArrowsAndTheTimeFieldChoice) {
+  four_leg_route();
+  gnsxls_page = 9;
+  gnsxls_nav_subpage = 2;
+  headwind = 12.7;
+  crosswind = -3.2;
+  draw();
+  EXPECT_NE(text_at(" 12", 170, 160), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("  3", 370, 160), nullptr);
+  std::vector<const gp::DrawRecord*> arrows;
+  for (const auto& r : rec_.records) {
+    if (r.kind == gp::RecordKind::DrawLines) arrows.push_back(&r);
+  }
+  ASSERT_EQ(arrows.size(), 2u) << rec_.dump();
+  // Head wind: head down at (160, 187); cross wind from the left: head right at (390, 176).
+  EXPECT_NEAR(arrows[0]->transform[0], -1.0, 1e-6);
+  EXPECT_NEAR(arrows[0]->transform[4], 160.0, 1e-4);
+  EXPECT_NEAR(arrows[0]->transform[5], 187.0, 1e-4);
+  EXPECT_NEAR(arrows[1]->transform[0], 0.0, 1e-6);
+  EXPECT_NEAR(arrows[1]->transform[4], 390.0, 1e-4);
+  EXPECT_NEAR(arrows[1]->transform[5], 176.0, 1e-4);
+  crosswind = -0.4;
+  draw();
+  EXPECT_NE(text_at("---", 370, 160), nullptr);
+  size_t lines = 0;
+  for (const auto& r : rec_.records) lines += r.kind == gp::RecordKind::DrawLines;
+  EXPECT_EQ(lines, 1u) << "no arrow for a cross wind below one knot";
+  // 2R twice: unselected; 2R and BACK: "ALT?", BACK again "ETA?"; ENTER changes nothing.
+  gnsxls_nav_subpage = 1;
+  lsk(7);
+  draw();
+  lsk(7);
+  draw();
+  EXPECT_EQ(gnsxls_line_state[7], 0);
+  lsk(7);
+  draw();
+  back();
+  draw();
+  EXPECT_NE(text_at("ALT?", 360, 80), nullptr) << rec_.dump();
+  back();
+  draw();
+  EXPECT_NE(text_at("ETA?", 360, 80), nullptr);
+  const auto route = active_idents();
+  enter();
+  EXPECT_EQ(active_idents(), route);
+  EXPECT_EQ(gnsxls_page, 9);
+}
+
+TEST_F(Gnsxls, VnavListsTheLegsOverItsSubPages) {
+  set_active(test::numbered_route(11));
+  active_wpt_index = 1;
+  toc_passed = tod_passed = 0;
+  cruise_altitude = 24000;
+  // Top of climb and of descent far away: no marker row among the legs.
+  toc_lat = -40.0;
+  toc_lon = 100.0;
+  tod_dist_from_destination = 1.0e6;
+  aircraft_lat = active_route[0].lat;
+  aircraft_lon = active_route[0].lon;
+  gnsxls_page = 15;
+  gnsxls_vnav_subpage = 2;
+  draw();
+  EXPECT_EQ(gnsxls_vnav_pages, 3) << "12 rows: legs 1..10, TOC and TOD";
+  EXPECT_NE(text_at("VNAV   2/3", 90, 0), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("W1", 30, 80), nullptr) << "sub-page 2 starts at leg 1";
+  gnsxls_vnav_subpage = 3;
+  draw();
+  EXPECT_NE(text_at("W6", 30, 80), nullptr) << "sub-page 3 starts at leg 6\n" << rec_.dump();
+  // Sub-page 1 without an active waypoint.
+  active_wpt_index = 999;
+  gnsxls_vnav_subpage = 1;
+  vertical_speed = -1500.0;
+  draw();
+  EXPECT_NE(text_at("INVALID", 30, 40), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("TO ------", 30, 80), nullptr);
+  EXPECT_NE(text_at("ACTUAL   FPM DN", 30, 240), nullptr);
+  EXPECT_NE(text_at("1500", 400, 240), nullptr);
+  EXPECT_EQ(rec_.find_text("REQUIRED FPM    "), nullptr);
+}
+
+TEST_F(Gnsxls, PlanFuelStatusTripAndTimes) {
+  four_leg_route();
+  sim_.fm.fuel_gallons = 10000.0 / sim_.fm.fuel_weight_per_gallon;
+  sim_.fm.fuel_flow_per_engine = 1250.0;
+  ground_speed = 400.0;
+  fuel_reserve = 2000.0;
+  weight_unit = "LBS";
+  gnsxls_page = 19;
+  gnsxls_plan_subpage = 1;
+  draw();
+  EXPECT_NE(text_at("04:00", 360, 280), nullptr) << rec_.dump();
+  EXPECT_NE(text_at(" 1600", 360, 320), nullptr);
+  EXPECT_NE(text_at("   6", 380, 360), nullptr);
+  weight_unit = "KGS";
+  draw();
+  EXPECT_NE(text_at("   907", 340, 120), nullptr) << rec_.dump();
+  lsk(7);
+  draw();
+  EXPECT_EQ(gnsxls_entry, "   907");
+  enter();
+  EXPECT_NEAR(fuel_reserve, 2000.0, 1.1) << "the reserve kept within the entry's rounding";
+  // The flight time runs from the takeoff to the present zulu time, over midnight too.
+  gnsxls_plan_subpage = 5;
+  takeoff_time_text = "23:40";
+  takeoff_zulu_hour = 23.0;
+  takeoff_zulu_minute = 40.0;
+  zulu_hour = 0.0;
+  zulu_minute = 25.0;
+  draw();
+  EXPECT_NE(text_at("00:45", 380, 320), nullptr) << rec_.dump();
+  takeoff_time_text.clear();
+  draw();
+  EXPECT_EQ(takeoff_time_text, "-----");
+  EXPECT_NE(text_at("-----", 380, 320), nullptr);
+}
+
+
+TEST_F(Gnsxls, DatabaseWptShowsWhatItsCandidateHasAndTheDirectionOnlyFromDirect) {
+  struct Case {
+    const char* kind;
+    int32_t return_page;
+    bool freq, direction;
+    const char* type;
+  } cases[] = {{"APT", 1, false, false, "APT"}, {"V", 1, true, false, "VOR"}, {"N", 7, true, true, "NDB"},
+               {"I", 7, true, true, "INT"},     {"X", 1, true, false, ""}};
+  for (const Case& c : cases) {
+    candidate_count = 0;
+    test::set_candidate(1, "FIX1", 47.0 + 26 / 60.0 + 58.5 / 3600.0, -(98.0 + 5 / 60.0 + 7.5 / 3600.0), c.kind, "116.80");
+    gnsxls_page = 8;
+    gnsxls_return_page = c.return_page;
+    gnsxls_database_wpt_index = gnsxls_database_wpt_shown = 1;
+    clear_gnsxls_line_keys();
+    draw();
+    EXPECT_NE(text_at("DATABASE WPT 1/1", 75, 0), nullptr) << c.kind << "\n" << rec_.dump();
+    EXPECT_NE(text_at("N 47 26.58", 200, 160), nullptr) << c.kind;
+    EXPECT_NE(text_at("W098 05.07", 200, 200), nullptr) << c.kind;
+    EXPECT_NE(text_at(c.type, 300, 120), nullptr) << c.kind;
+    EXPECT_EQ(text_at("116.80", 300, 240) != nullptr, c.freq) << c.kind;
+    EXPECT_EQ(text_at("DIRECTION:", 30, 360) != nullptr, c.direction) << c.kind;
+    if (!c.freq) continue;
+    // 5R: FLYOVER selected, then DIRECTION (from DIRECT only), then nothing.
+    lsk(10);
+    draw();
+    EXPECT_NE(text_at("NO?", 320, 320), nullptr) << c.kind << "\n" << rec_.dump();
+    back();
+    draw();
+    EXPECT_NE(text_at("YES?", 320, 320), nullptr) << c.kind;
+    lsk(10);
+    draw();
+    EXPECT_EQ(gnsxls_line_state[10], c.direction ? 2 : 0) << c.kind;
+    if (c.direction) {
+      EXPECT_NE(text_at("DEFAULT?", 320, 360), nullptr) << c.kind;
+    }
+  }
+}
+
+TEST_F(Gnsxls, HoldingPatternWithoutAHoldShowsDashes) {
+  set_active({"ORIG", "W1", "DEST"});
+  hold_list[1].active_leg = 0;
+  gnsxls_page = 18;
+  draw();
+  EXPECT_NE(text_at("AT ---", 30, 40), nullptr) << rec_.dump();
+  EXPECT_EQ(rec_.find_text("DIRECT ENTRY"), nullptr);
+  EXPECT_NE(text_at("----", 360, 240), nullptr);
+  EXPECT_NE(text_at("----", 360, 280), nullptr);
+  hold_list[1].active_leg = 1;
+  hold_list[1].leg_kind = 2;
+  hold_list[1].leg_minutes = 1.5;
+  hold_list[1].leg_nm = 6.0;
+  gnsxls_hold_leg_kind_shown = 1;
+  draw();
+  EXPECT_NE(text_at("AT W1", 30, 40), nullptr);
+  EXPECT_NE(text_at("(1.5)", 350, 240), nullptr) << "a measured hold shows its time in parentheses\n" << rec_.dump();
+  EXPECT_NE(text_at("(6.0)", 340, 280), nullptr);
+}
+
+
+// Each page function leaves the frame's world transform as the draw entry gave it (the identity),
+// also the NAVIGATION page after its turned wind arrows.
+TEST_F(Gnsxls, EveryPageFunctionLeavesTheWorldTransformAsItFoundIt) {
+  four_leg_route();
+  headwind = 12.7;
+  crosswind = 5.0;
+  gnsxls_nav_subpage = 2;
+  using PageFn = void (*)(DisplayState*, gp::Graphics*);
+  const PageFn pages[] = {gnsxls_flight_plan_page,   gnsxls_direct_page,       gnsxls_database_wpt_page,
+                          gnsxls_navigation_page,    gnsxls_departure_page,    gnsxls_arrival_page,
+                          gnsxls_apch_page,          gnsxls_airway_page,       gnsxls_save_active_fpl_page,
+                          gnsxls_vnav_page,          gnsxls_vnav_data_page,    gnsxls_holding_pattern_page,
+                          gnsxls_plan_page,          gnsxls_pilot_entered_wpt_page, gnsxls_offset_wpt_page};
+  gnsxls_state.pixel_width = 297;
+  gnsxls_state.pixel_height = 240;
+  for (size_t k = 0; k < sizeof pages / sizeof pages[0]; ++k) {
+    gp::Graphics g(surface_.hdc());
+    pages[k](&gnsxls_state, &g);
+    gp::Matrix m;
+    g.GetTransform(&m);
+    EXPECT_TRUE(m.IsIdentity()) << "page function " << k;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // rows checked in what the screen drew and a picture of each page written for looking at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,13 @@ struct GnsxlsPanel {
          runner.load(linked_gauge_module(), panel, error);
     why = error.message();
   }
+  // The aircraft placed, then the panel started.
+  void start_at(double lat, double lon, double heading_true = 200.0) {
+    sim.fm.latitude = lat;
+    sim.fm.longitude = lon;
+    sim.fm.heading_true = heading_true;
+    start();
+  }
   void start() {
     runner.start();
     sim.set_token_raw(773, 1.0);  // avionics powered
@@ -83,8 +91,8 @@ struct GnsxlsPanel {
     g->surfaces[0].pixels->set_recorder(&rec);
     runner.frames(20);  // the first whole second samples the avionics power
   }
-  // A key clicked in the middle of its box, then one frame drawn.
-  void press(const std::string& label) {
+  // A key clicked in the middle of its box, without a frame after it (the keys that act at once).
+  void click_only(const std::string& label) {
     static const std::map<std::string, KeyBox> boxes = key_boxes();
     auto it = boxes.find(label);
     ASSERT_NE(it, boxes.end()) << label;
@@ -92,6 +100,10 @@ struct GnsxlsPanel {
     ASSERT_TRUE(runner.click(GaugeRef{"GNSXLS"}, it->second.x + it->second.w / 2, it->second.y + it->second.h / 2,
                              vyr::kMouseLeftSingle, w))
         << label << ": " << w;
+  }
+  // The key, then one frame drawn and recorded.
+  void press(const std::string& label) {
+    click_only(label);
     rec.clear();
     runner.frame();
   }
@@ -145,23 +157,52 @@ TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
   const auto& surface = g->surfaces[0];
   const double sx = surface.pixels->width() / 495.0, sy = surface.pixels->height() / 400.0;
   EXPECT_NEAR(sx, sy, 0.005) << "one scale in x and y";
-  // Each key reaches its own handler: NEXT on the DIRECT page steps nothing but BACK deletes.
-  p.press("FPL");
-  EXPECT_EQ(vyr::gnsxls_page, 1);
-  p.press("NAV");
-  EXPECT_EQ(vyr::gnsxls_page, 9);
-  p.press("NAV");
-  EXPECT_EQ(vyr::gnsxls_nav_subpage, 2);
-  p.press("VNAV");
-  EXPECT_EQ(vyr::gnsxls_page, 15);
-  p.press("PLAN");
-  EXPECT_EQ(vyr::gnsxls_page, 19);
-  p.press("HOLD");
-  EXPECT_EQ(vyr::gnsxls_page, 18);
+  // Each page key reaches its own handler.
+  const struct {
+    const char* key;
+    int32_t page;
+  } page_keys[] = {{"FPL", 1}, {"NAV", 9}, {"VNAV", 15}, {"PLAN", 19}, {"HOLD", 18}};
+  for (const auto& k : page_keys) {
+    p.press(k.key);
+    EXPECT_EQ(vyr::gnsxls_page, k.page) << k.key;
+  }
+  // The line keys, PREV, NEXT, ENTER and BACK record their key for the next frame.
+  for (int32_t n = 1; n <= 10; ++n) {
+    p.click_only(std::to_string(n <= 5 ? n : n - 5) + (n <= 5 ? "L" : "R"));
+    EXPECT_EQ(vyr::gnsxls_lsk, n);
+    p.runner.frame();
+  }
+  const struct {
+    const char* key;
+    int32_t* flag;
+  } flag_keys[] = {{"PREV", &vyr::gnsxls_key_prev}, {"NEXT", &vyr::gnsxls_key_next},
+                   {"ENTER", &vyr::gnsxls_key_enter}, {"BACK", &vyr::gnsxls_key_back}};
+  for (const auto& k : flag_keys) {
+    p.click_only(k.key);
+    EXPECT_EQ(*k.flag, 1) << k.key;
+    p.runner.frame();
+    EXPECT_EQ(*k.flag, 0) << k.key << " lives one frame";
+  }
+  // DIRECT starts a direct-to once there is an active waypoint.
+  vyr::active_route[0].ident = "KSEA";
+  vyr::active_route[1].ident = "SEA";
+  vyr::active_route_last = 1;
+  vyr::active_wpt_index = 1;
+  p.click_only("DIRECT");
+  EXPECT_EQ(vyr::gnsxls_page, 7);
+  EXPECT_EQ(vyr::gnsxls_key_direct, 1);
+  p.runner.frame();
+  // The screen opens the popup window 4004 and closes it again.
+  const bool shown = p.sim.window_visible(4004);
+  for (bool expected : {!shown, shown}) {
+    std::string why;
+    ASSERT_TRUE(p.runner.click(GaugeRef{"GNSXLS"}, 230, 141, vyr::kMouseLeftSingle, why)) << why;
+    EXPECT_EQ(p.sim.window_visible(4004), expected);
+  }
   // Letters and digits reach an open field: the reserve entry on PLAN sub-page 1.
   p.press("PLAN");
   p.press("2R");
-  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts() << " power " << vyr::display_power;
+  EXPECT_EQ(vyr::gnsxls_entry_open, 1) << p.all_texts();
   for (const auto& [label, b] : boxes) {
     if (label.size() != 1) continue;
     vyr::gnsxls_entry = "";
@@ -182,10 +223,7 @@ std::vector<std::string> idents(const vyr::RouteLeg* legs, int32_t last) {
 TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
   GnsxlsPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.fm.latitude = 47.40;
-  p.sim.fm.longitude = -122.30;
-  p.sim.fm.heading_true = 200.0;
-  p.start();
+  p.start_at(47.40, -122.30);
   // The FLIGHT PLAN LIST: a new plan is the catalogue's last entry, on the 2R..5R rows.
   p.press("FPL");
   p.press("FPL");
@@ -283,6 +321,219 @@ TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
                                       "KPDX"}));
   ASSERT_EQ(vyr::active_wpt_index, 1);
   p.snapshot("gnsxls_desk_plan.png");
+}
+
+// The stored KSEA-KPDX plan chosen from the list and made active (row 2 of the list).
+void activate_stored_plan(GnsxlsPanel& p) {
+  p.press("FPL");
+  p.press("FPL");
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 2);
+  int32_t row = -1;
+  for (int32_t n = 1; n <= vyr::stored_plan_count; ++n) {
+    if (vyr::stored_flight_plans[n].name == "KSEAKPDX.RTE") row = n - 1;
+  }
+  ASSERT_GE(row, 0);
+  const std::string key = std::to_string(2 + row / 2) + "R";
+  p.press(key);
+  if (row % 2 == 1) p.press(key);
+  p.press("ENTER");
+  p.runner.frames(2);
+  p.press("5R");
+  p.press("ENTER");
+  p.runner.frames(2);
+  ASSERT_EQ(idents(vyr::active_route, vyr::active_route_last),
+            (std::vector<std::string>{"KSEA", "SEA", "OLM", "BTG", "KPDX"}));
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+}
+
+TEST(GnsxlsDesk, ApproachHoldVnavAndSaveOnTheActivePlan) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.start_at(47.40, -122.30);
+  activate_stored_plan(p);
+  // APPROACH? opens APCH with the arrival airport's runways listed.
+  p.press("5L");
+  p.press("5L");
+  EXPECT_TRUE(p.shows("APPROACH?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 12);
+  EXPECT_TRUE(p.shows("RW10R")) << p.all_texts();
+  p.press("3L");
+  EXPECT_TRUE(p.shows("RW10R?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_runway, "10R");
+  EXPECT_EQ(vyr::approach_name, "ILS10R") << "the runway's only approach is taken without a pick";
+  // The transition list (2R twice), its first item, and the approach's legs for confirmation.
+  p.press("2R");
+  p.press("2R");
+  EXPECT_TRUE(p.shows("SCOOT")) << p.all_texts();
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("WPTS OF APPROACH:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("IAF")) << p.all_texts();
+  p.press("5L");
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_apch.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::gnsxls_approach_name, "ILS10R");
+  EXPECT_EQ(vyr::gnsxls_approach_transition, "SCOOT");
+  EXPECT_EQ(vyr::arr_runway, "10R");
+  const auto legs = idents(vyr::active_route, vyr::active_route_last);
+  EXPECT_NE(std::find(legs.begin(), legs.end(), "FF10R"), legs.end());
+  EXPECT_EQ(legs.back(), "KPDX");
+
+  // SAVE FPL? with a typed name; the name shown is the name saved.
+  p.press("4R");
+  EXPECT_TRUE(p.shows("SAVE FPL?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 14);
+  EXPECT_EQ(vyr::save_file_name, "KSEAKPDX");
+  p.press("2L");
+  p.type("TRIP1");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::save_file_name, "TRIP1");
+  p.snapshot("gnsxls_desk_save.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_TRUE(std::filesystem::exists(p.tmp.path("\\vyr\\flightplans\\TRIP1.RTE")));
+
+  // A hold at OLM: the leg row, HOLD, then the inbound course and a leg distance typed.
+  p.press("2L");
+  p.press("2L");
+  ASSERT_EQ(vyr::active_route[vyr::gnsxls_selected_active_leg].ident, "OLM") << p.all_texts();
+  p.press("HOLD");
+  ASSERT_EQ(vyr::gnsxls_page, 18);
+  EXPECT_TRUE(p.shows("AT OLM")) << p.all_texts();
+  p.press("2R");
+  p.type("090");
+  EXPECT_EQ(vyr::gnsxls_hold_course_text, "090");
+  p.press("ENTER");
+  EXPECT_DOUBLE_EQ(vyr::hold_list[1].inbound_course, 90.0);
+  p.press("4R");
+  p.press("4R");
+  p.type("125");
+  EXPECT_EQ(vyr::gnsxls_hold_dist_text, "12.5");
+  p.click_only("ENTER");
+  // ENTER stores the distance; a timed hold's guidance then keeps its legs by time.
+  EXPECT_DOUBLE_EQ(vyr::hold_list[1].leg_nm, 12.5);
+  EXPECT_EQ(vyr::gnsxls_hold_leg_kind_shown, 2);
+  p.rec.clear();
+  p.runner.frame();
+  p.press("3R");
+  p.press("BACK");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::hold_list[1].turn, 2u) << "BACK offered LEFT and ENTER took it";
+  EXPECT_TRUE(p.shows("LEFT")) << p.all_texts();
+  p.snapshot("gnsxls_desk_hold.png");
+
+  // VNAV DATA: DATA? on VNAV, then a cruise altitude and a path angle typed.
+  p.press("VNAV");
+  ASSERT_EQ(vyr::gnsxls_page, 15);
+  p.press("5L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 16);
+  p.press("2R");
+  p.type("24000");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::cruise_altitude, 24000);
+  p.press("3R");
+  p.type("30");
+  EXPECT_TRUE(p.shows("3.0")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_DOUBLE_EQ(vyr::fpa, 3.0);
+  EXPECT_EQ(vyr::climb_rate % 100, 0);
+  EXPECT_GT(vyr::climb_rate, 1000);
+  EXPECT_TRUE(p.shows(" 24000")) << p.all_texts();
+  p.snapshot("gnsxls_desk_vnav_data.png");
+
+  // In flight: NAVIGATION and PLAN show the leg being flown and the fuel.
+  p.runner.frames(18 * 20);
+  p.press("NAV");
+  ASSERT_EQ(vyr::gnsxls_page, 9);
+  EXPECT_TRUE(p.shows("NAVIGATION   1/4")) << p.all_texts();
+  EXPECT_TRUE(p.shows("TO")) << p.all_texts();
+  EXPECT_TRUE(p.shows(vyr::active_route[vyr::active_wpt_index].ident)) << p.all_texts();
+  p.snapshot("gnsxls_desk_nav1.png");
+  p.press("NAV");
+  p.snapshot("gnsxls_desk_nav2.png");
+  p.press("NAV");
+  p.press("NAV");
+  EXPECT_TRUE(p.shows("NAVIGATION   4/4")) << p.all_texts();
+  p.snapshot("gnsxls_desk_nav4.png");
+  p.press("VNAV");
+  EXPECT_TRUE(p.shows("VNAV   1/3") || p.shows("VNAV   1/2")) << p.all_texts();
+  p.snapshot("gnsxls_desk_vnav.png");
+  p.press("VNAV");
+  p.snapshot("gnsxls_desk_vnav2.png");
+  p.press("PLAN");
+  EXPECT_TRUE(p.shows("FUEL STATUS")) << p.all_texts();
+  p.press("PLAN");
+  EXPECT_TRUE(p.shows("TRIP PLAN")) << p.all_texts();
+  p.snapshot("gnsxls_desk_plan2.png");
+}
+
+TEST(GnsxlsDesk, DepartureAndArrivalChosenOnTheActivePlan) {
+  GnsxlsPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.start_at(47.45, -122.31);
+  activate_stored_plan(p);
+  // DEPART? opens DEPARTURE on the SID list of the origin.
+  p.press("4L");
+  p.press("4L");
+  EXPECT_TRUE(p.shows("DEPART?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 10);
+  EXPECT_TRUE(p.shows("SEA3  ?")) << p.all_texts();
+  EXPECT_TRUE(p.shows("OLM2")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_sid_name, "SEA3");
+  EXPECT_TRUE(p.shows("HQM  ?")) << "the SID's transitions follow\n" << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_transition, "HQM");
+  EXPECT_TRUE(p.shows("RW16C")) << p.all_texts();
+  EXPECT_FALSE(p.shows("RW16C?")) << "no runway under the cursor yet";
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_runway, "------") << "ENTER without a runway under the cursor takes none";
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_legs_runway, "16C");
+  EXPECT_TRUE(p.shows("WAYPOINTS OF SID:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.snapshot("gnsxls_desk_departure.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::sid_name, "SEA3");
+  EXPECT_EQ(vyr::sid_transition, "HQM");
+  EXPECT_EQ(vyr::dep_runway, "16C");
+  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+  EXPECT_EQ(vyr::active_route[1].ident, "TR162");
+  EXPECT_EQ(vyr::active_route[1].segment, "SID");
+
+  // ARRIVE? opens ARRIVAL on the STAR transitions; the transition picks the STAR, then a runway.
+  p.press("5L");
+  EXPECT_TRUE(p.shows("ARRIVE?")) << p.all_texts();
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 11);
+  EXPECT_TRUE(p.shows("BTG  ?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_transition, "BTG");
+  EXPECT_EQ(vyr::gnsxls_star_name, "BTG3") << "the transition's only STAR";
+  p.press("3L");
+  EXPECT_TRUE(p.shows("RW10R?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_legs_runway, "10R");
+  EXPECT_TRUE(p.shows("WAYPOINTS OF STAR:")) << p.all_texts();
+  EXPECT_TRUE(p.shows("<")) << "the right-hand markers of ARRIVAL point left\n" << p.all_texts();
+  EXPECT_FALSE(p.shows(">")) << p.all_texts();
+  p.snapshot("gnsxls_desk_arrival.png");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(vyr::star_name, "BTG3");
+  EXPECT_EQ(vyr::arr_runway, "10R");
+  const auto legs = idents(vyr::active_route, vyr::active_route_last);
+  EXPECT_NE(std::find(legs.begin(), legs.end(), "SCOOT"), legs.end());
+  EXPECT_EQ(legs.back(), "KPDX");
 }
 
 }  // namespace

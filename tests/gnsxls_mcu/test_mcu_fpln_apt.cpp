@@ -203,9 +203,8 @@ TEST_F(McuApt, AnAirportTypedOnTheKeyboardShowsItsRunwaysAndEnterSelectsOne) {
   EXPECT_EQ(selected_runway, 2);
   EXPECT_EQ(mcu_apt_cursor, 2);
   EXPECT_EQ(radio_tune_request, 1);
-  mcu_redraw = 1;
-  draw();  // the page acts on ENTER after its rows: the mark shows from the next frame
-  EXPECT_EQ(text_at(0, 24)->color, 0xFFE9B73Eu);
+  ASSERT_NE(text_at(0, 24), nullptr);
+  EXPECT_EQ(text_at(0, 24)->color, 0xFFE9B73Eu) << "the chosen runway shows in the frame of its ENTER";
   press("ENTER");  // the same row again: the selection goes
   draw();
   EXPECT_EQ(selected_runway, -999);

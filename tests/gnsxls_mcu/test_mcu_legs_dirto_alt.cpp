@@ -54,8 +54,11 @@ TEST_F(McuLegs, RowsFromTheSelectedLeg) {
   EXPECT_EQ(mcu_selected_leg, 1);
   for (int i = 0; i < 6; ++i) press("NEXT");
   EXPECT_EQ(mcu_selected_leg, 4);  // stops at the last leg
+  active_wpt_lat = active_wpt_lon = 0.0;
   press("ENTER");                  // the selected leg becomes the active waypoint at once
   EXPECT_EQ(active_wpt_index, 4);
+  EXPECT_DOUBLE_EQ(active_wpt_lat, active_route[4].lat) << "LNAV steers to the new waypoint's position";
+  EXPECT_DOUBLE_EQ(active_wpt_lon, active_route[4].lon);
 }
 
 TEST_F(McuLegs, SelectionBeyondAShortenedRouteShowsNoRows) {

@@ -26,7 +26,7 @@ TEST_F(Flight, HeadingBugKeyTurnsAtStandardRateOntoTheNewHeading) {
   send_key_event(key::kHeadingBug, 180.0);
   seconds(1);
   EXPECT_NEAR(get_heading_true(), 93.0, 1e-9);
-  EXPECT_GT(get_bank_angle(), 15.0);  // right turn
+  EXPECT_LT(get_bank_angle(), -15.0);  // right turn: in the host's sense a right bank is negative
   seconds(10);
   EXPECT_NEAR(get_heading_true(), 123.0, 1e-9);
   seconds(19);  // 90 degrees take 30 seconds
@@ -42,7 +42,7 @@ TEST_F(Flight, TurnsTheShortWayAcrossNorth) {
   send_key_event(key::kHeadingBug, 340.0);
   seconds(5);
   EXPECT_NEAR(get_heading_true(), 355.0, 1e-9);
-  EXPECT_LT(get_bank_angle(), 0.0);
+  EXPECT_GT(get_bank_angle(), 0.0);  // a left bank
   seconds(10);
   EXPECT_NEAR(get_heading_true(), 340.0, 1e-9);
 }

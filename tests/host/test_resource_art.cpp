@@ -100,6 +100,30 @@ TEST(ResourceArt, EveryBitmapOfTheGaugesHasItsElementSizeAndKind) {
   EXPECT_EQ(cdu_art.at(206, 146), 0xFF000000u);  // the middle of the screen area stays black
 }
 
+// The SMITHS_FMS bezels: a click area lies over the screen, which is transparent, so the recess
+// must be plain and black or a key box shows through the page text.
+TEST(ResourceArt, ScreenRecessesArePlainWhereAClickAreaLiesOverThem) {
+  GaugeModule m = linked_gauge_module();
+  int bezels = 0;
+  for (const ResourceArt& a : collect_resource_art(m.gauges)) {
+    if (a.kind != ArtKind::kBezel || a.gauges.find("SMITHS_FMS") == std::string::npos) continue;
+    ++bezels;
+    SCOPED_TRACE(a.file);
+    ASSERT_EQ(a.windows.size(), 1u);
+    const ArtRect& w = a.windows[0];
+    const bool key_over_screen = std::any_of(a.keys.begin(), a.keys.end(), [&](const ArtRect& k) {
+      return k.x < w.x + w.w && w.x < k.x + k.w && k.y < w.y + w.h && w.y < k.y + k.h;
+    });
+    EXPECT_TRUE(key_over_screen) << "the case this test is about";
+    const Picture p = paint_resource_art(a);
+    int lit = 0;
+    for (int32_t y = w.y; y < w.y + w.h; ++y)
+      for (int32_t x = w.x; x < w.x + w.w; ++x) lit += p.at(x, y) != 0xFF000000u;
+    EXPECT_EQ(lit, 0);
+  }
+  EXPECT_EQ(bezels, 2);
+}
+
 TEST(ResourceArt, KeysAreOutlinedWhereTheMouseRectanglesLie) {
   vyr::MouseRect rects[] = {
       {vyr::kMouseParent, 10, 20, 30, 10, 0, 0, nullptr},

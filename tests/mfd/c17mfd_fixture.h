@@ -1,21 +1,17 @@
-// A C-17 MFD drawn through the recorder: the drawing library started, the avionics powered, a
-// desk simulation behind the host services, and a surface of the design grid's size (246 x 241)
-// unless a test asks for another, so device coordinates are design coordinates.
+// A C-17 MFD drawn through the recorder on the display bench, on a surface of the design grid's
+// size (246 x 241) unless a test asks for another, so device coordinates are design coordinates.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "display/display_state.h"
 #include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
@@ -32,14 +28,10 @@ inline constexpr uint32_t kNav1CodeVar = 46;
 inline constexpr uint32_t kNav1IdentVar = 47;
 inline constexpr uint32_t kNav2SignalVar = 58;
 
-class C17mfd : public ::testing::Test {
+class C17mfd : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
-    heading_magnetic = 0.0;
-    heading_true = 0.0;
+    DisplayBench::SetUp();
     heading_bug = 0.0;
     ground_track = 0.0;
     ground_speed = 0.0;
@@ -54,10 +46,6 @@ class C17mfd : public ::testing::Test {
     aircraft_lon = 0.0;
     c17mfd_range = 80.0;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
   // NAV1 received (signal 1), with the station code bits (0x40 glideslope, 0x80 localizer).
   void nav1(bool received, uint32_t code = 0) {
@@ -66,67 +54,18 @@ class C17mfd : public ::testing::Test {
   }
 
   // Draws MFD `mfd` on a fresh surface.
-  void draw(uint32_t mfd = 1, int32_t w = 246, int32_t h = 241) {
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_c17mfd_display(&state_, surface_->hdc(), w, h, mfd);
-  }
+  void draw(uint32_t mfd = 1, int32_t w = 246, int32_t h = 241) { draw_with(draw_c17mfd_display, mfd, w, h); }
   // Draws MFD 1 showing a format.
   void draw_format(uint32_t format, int32_t w = 246, int32_t h = 241) {
     c17mfd1_format = format;
     draw(1, w, h);
   }
 
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind == kind && r.has_pen && r.pen.color == colour) out.push_back(&r);
-    }
-    return out;
-  }
-  const gp::DrawRecord* text(const std::string& s) const { return rec_.find_text(s); }
-  int count(gp::RecordKind kind) const { return rec_.count(kind); }
-  // A line or polyline of that colour through (x1, y1) and (x2, y2), either way round, in device
-  // coordinates.
+  // The MFD draws its lines as single lines and as polylines: either counts.
   const gp::DrawRecord* line_near(gp::ARGB colour, double x1, double y1, double x2, double y2,
                                   double tol = 0.6) const {
-    const auto near = [&](const gp::PointF& p, double x, double y) {
-      return std::fabs(p.X - x) <= tol && std::fabs(p.Y - y) <= tol;
-    };
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (!r.has_pen || r.pen.color != colour) continue;
-      if (r.kind != gp::RecordKind::DrawLine && r.kind != gp::RecordKind::DrawLines) continue;
-      for (size_t i = 0; i + 1 < r.device.size(); ++i) {
-        if ((near(r.device[i], x1, y1) && near(r.device[i + 1], x2, y2)) ||
-            (near(r.device[i], x2, y2) && near(r.device[i + 1], x1, y1))) {
-          return &r;
-        }
-      }
-    }
-    return nullptr;
+    return segment_near(colour, x1, y1, x2, y2, tol);
   }
-  std::string dump() const { return rec_.dump(); }
-
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
 };
-
-inline void expect_text_at(const gp::DrawRecord* r, double x, double y, double tol = 0.05) {
-  ASSERT_NE(r, nullptr);
-  ASSERT_FALSE(r->device.empty());
-  EXPECT_NEAR(r->device[0].X, x, tol) << r->text;
-  EXPECT_NEAR(r->device[0].Y, y, tol) << r->text;
-}
-
-// Where the point (x, y) of a frame at (cx, cy) rotated by a degrees clockwise lands.
-inline gp::PointF rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * 3.14159265358979323846 / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
-}
 
 }  // namespace vyr::test

@@ -1,12 +1,11 @@
 // The C-17 MFD's PFD, engine and configuration renderers drawn through the recorder as the draw
-// entry calls them: the surface of the gauge (246 x 241, its design grid, unless a test asks for
-// another size), the world transform scaled to the grid and translated to the format's centre,
-// and a desk simulation behind the readers. Helpers give back design-grid positions.
+// entry calls them, on the display bench: the surface of the gauge (246 x 241, its design grid,
+// unless a test asks for another size), the world transform scaled to the grid and translated to
+// the format's centre. Helpers give back design-grid positions.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,11 @@
 #include "frame/config.h"
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
-#include "host/desk_sim.h"
 #include "mfd/c17mfd.h"
 #include "mfd/mfd_state.h"
 #include "pfd/pfd_state.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
@@ -37,31 +36,25 @@ inline constexpr gp::ARGB kC17pBlack = 0xFF000000u;
 
 using Renderer = void (*)(DisplayState*, gp::Graphics*);
 
-class C17Test : public ::testing::Test {
+class C17Test : public DisplayBench {
  protected:
   void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
+    DisplayBench::SetUp();
     fd_bank_bar = fd_pitch_bar = 0.0;
     disp_fpv = 0;
     disp_c17_spd_trend = 0;
   }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
 
   // One renderer call as the draw entry makes it for a format (1 the PFD, 9..12 the engine and
-  // configuration pages), on a surface of w x h pixels. Checks that the renderer hands the
-  // caller's world transform back.
+  // configuration pages), on a surface of w x h pixels; the queries see what the renderer drew
+  // (the fixture's background fill left out). Checks that the renderer hands the caller's world
+  // transform back.
   void render(Renderer fn, uint32_t format, int32_t w = 246, int32_t h = 241) {
     c17mfd_center_x = 122;
     c17mfd_center_y = format == 1 ? 110 : 121;
     sx_ = w / 246.0;
     sy_ = h / 241.0;
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
+    new_surface(w, h);
     state_.pixel_width = w;
     state_.pixel_height = h;
     gp::Graphics g(surface_->hdc());
@@ -73,7 +66,7 @@ class C17Test : public ::testing::Test {
     g.TranslateTransform(static_cast<float>(c17mfd_center_x), static_cast<float>(c17mfd_center_y));
     gp::Matrix before, after;
     g.GetTransform(&before);
-    first_ = rec_.records.size();
+    mark();
     fn(&state_, &g);
     g.GetTransform(&after);
     float a[6], b[6];
@@ -86,19 +79,6 @@ class C17Test : public ::testing::Test {
   double gx(const gp::DrawRecord* r, size_t i = 0) const { return r->device.at(i).X / sx_; }
   double gy(const gp::DrawRecord* r, size_t i = 0) const { return r->device.at(i).Y / sy_; }
 
-  // What the renderer drew (the fixture's background fill left out).
-  std::vector<const gp::DrawRecord*> drawn(gp::RecordKind kind) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (size_t i = first_; i < rec_.records.size(); ++i)
-      if (rec_.records[i].kind == kind) out.push_back(&rec_.records[i]);
-    return out;
-  }
-  std::vector<const gp::DrawRecord*> texts(const std::string& s) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString))
-      if (r->text == s) out.push_back(r);
-    return out;
-  }
   // The one text s whose corner is at grid (x, y); null when there is none.
   const gp::DrawRecord* text_at(const std::string& s, double x, double y, double tol = 0.05) const {
     for (const gp::DrawRecord* r : texts(s))
@@ -108,46 +88,27 @@ class C17Test : public ::testing::Test {
   // Every text drawn, in order.
   std::vector<std::string> all_texts() const {
     std::vector<std::string> out;
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString)) out.push_back(r->text);
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString)) out.push_back(r->text);
     return out;
   }
   // Texts whose corner lies in a grid box, in drawing order.
   std::vector<std::string> texts_in(double x0, double x1, double y0, double y1) const {
     std::vector<std::string> out;
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString))
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString))
       if (gx(r) >= x0 && gx(r) <= x1 && gy(r) >= y0 && gy(r) <= y1) out.push_back(r->text);
     return out;
   }
   // Lines of a pen colour from grid (x1, y1) to (x2, y2) (either way round).
   const gp::DrawRecord* line_at(gp::ARGB colour, double x1, double y1, double x2, double y2, double tol = 0.05) const {
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawLine)) {
-      if (!r->has_pen || r->pen.color != colour) continue;
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, colour)) {
       auto near = [&](size_t i, double x, double y) { return std::fabs(gx(r, i) - x) < tol && std::fabs(gy(r, i) - y) < tol; };
       if ((near(0, x1, y1) && near(1, x2, y2)) || (near(0, x2, y2) && near(1, x1, y1))) return r;
     }
     return nullptr;
   }
-  std::vector<const gp::DrawRecord*> strokes(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord* r : drawn(kind))
-      if (r->has_pen && r->pen.color == colour) out.push_back(r);
-    return out;
-  }
-  std::vector<const gp::DrawRecord*> fills(gp::RecordKind kind, gp::ARGB colour) const {
-    std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord* r : drawn(kind))
-      if (r->has_brush && r->color == colour) out.push_back(r);
-    return out;
-  }
-  size_t count() const { return rec_.records.size() - first_; }
-  std::string dump() const { return rec_.dump(); }
+  using DisplayBench::count;
+  size_t count() const { return recorded().size(); }
 
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
-  size_t first_ = 0;
   double sx_ = 1, sy_ = 1;
 };
 

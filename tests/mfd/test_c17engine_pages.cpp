@@ -409,7 +409,7 @@ TEST_F(C17Engine, AbsurdValuesDrawWithinTheirBounds) {
   for (auto [fn, format] : {std::pair{Renderer(draw_engine_egt_c17mfd), 9u}, {Renderer(draw_engine_epr_c17mfd), 10u}, {Renderer(draw_engine_oil_fuel_c17mfd), 11u}}) {
     render(fn, format);
     EXPECT_TRUE(rec_.failures().empty()) << format << "\n" << dump();
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString)) EXPECT_LE(r->text.size(), 24u) << r->text;
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString)) EXPECT_LE(r->text.size(), 24u) << r->text;
   }
 }
 

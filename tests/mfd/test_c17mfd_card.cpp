@@ -2,7 +2,6 @@
 // files in the build folder (mfd_cards/), so a person can look at them: the HSI with NAV1, NAV2
 // and ADF received, the three map views with a route (a DISCO row in it) and the overlays, and
 // the plan. Each card is drawn at twice the design size; the test checks what the card must show.
-#include <cstring>
 #include <filesystem>
 
 #include "cdu/cdu_state.h"
@@ -10,41 +9,18 @@
 #include "frame/module_state.h"
 #include "navdb/nav_tables.h"
 #include "tests/mfd/c17mfd_fixture.h"
+#include "tests/support/display_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr::test {
 namespace {
 
-const NavRecord* find_record(const NavRecord* table, int32_t count, const char* ident) {
-  for (int32_t i = 1; i <= count; ++i) {
-    if (std::strcmp(table[i].ident, ident) == 0) return &table[i];
-  }
-  return nullptr;
-}
-
 class C17mfdCard : public C17mfd {
  protected:
   void SetUp() override {
     C17mfd::SetUp();
-    sim_folder = example_sim_folder();
-    load_nav_database();
-    ASSERT_GT(airport_count, 0);
-    const char* idents[] = {"KSEA", "SEA", "TCM", "DISCO", "OLM", "BTG", "PDX", "KPDX"};
-    active_route_last = -1;
-    for (const char* id : idents) {
-      RouteLeg& leg = active_route[++active_route_last];
-      leg = RouteLeg{};
-      leg.ident = id;
-      if (std::strcmp(id, "DISCO") == 0) continue;
-      const bool airport = id[0] == 'K' && std::strlen(id) == 4;
-      const NavRecord* r =
-          airport ? find_record(airport_table, airport_count, id) : find_record(navaid_table, navaid_count, id);
-      ASSERT_NE(r, nullptr) << id;
-      leg.lat = r->latitude;
-      leg.lon = r->longitude;
-      leg.type = airport ? "APT" : "VOR";
-    }
-    active_wpt_index = 4;  // OLM
+    ASSERT_TRUE(load_example_world());
+    ASSERT_TRUE(fly_seattle_portland());
     plan_center_leg = 4;
     // Between TCM and OLM, heading for Olympia.
     aircraft_lat = 47.06;

@@ -180,3 +180,43 @@ TEST_F(C17Transforms, EveryRendererLeavesItsFormatsFrame) {
 
 }  // namespace
 }  // namespace vyr::test
+
+namespace vyr::test {
+namespace {
+
+// Readings that are not numbers, or absurdly large, never crash a format or stop the next draw.
+TEST_F(C17Entry, ExtremeReadingsInEveryFormatLeaveTheNextFrameDrawing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  active_route_last = 1;
+  active_route[0] = RouteLeg{};
+  active_route[0].ident = "ORIG";
+  active_route[1] = RouteLeg{};
+  active_route[1].ident = "NEXT";
+  active_route[1].lat = 1e300;
+  active_wpt_index = 1;
+  nav1(true, 0xC0);
+  sim_.set_token_raw(kNav2SignalVar, 1.0);
+  adf_signal = 1.0;
+  for (const double v : {nan, inf, -inf, 1e300, -1e300}) {
+    heading_magnetic = heading_true = heading_bug = ground_track = v;
+    nav1_obs = nav1_course_deviation = nav1_glideslope_deviation = v;
+    nav1_relative_bearing = nav2_relative_bearing = adf_relative_bearing = v;
+    ground_speed = nav1_dme_distance = v;
+    aircraft_lat = aircraft_lon = v;
+    for (const uint32_t format : {0u, 3u, 4u, 5u, 6u}) draw_format(format);
+  }
+  heading_magnetic = heading_true = heading_bug = ground_track = 0.0;
+  nav1_obs = nav1_course_deviation = nav1_glideslope_deviation = 0.0;
+  nav1_relative_bearing = nav2_relative_bearing = adf_relative_bearing = 0.0;
+  ground_speed = nav1_dme_distance = 0.0;
+  aircraft_lat = aircraft_lon = 0.0;
+  active_route[1].lat = 0.2;
+  c17mfd_range = 40.0;
+  draw_format(3);
+  EXPECT_TRUE(rec_.failures().empty()) << dump();
+  EXPECT_NE(text("NEXT"), nullptr);
+}
+
+}  // namespace
+}  // namespace vyr::test

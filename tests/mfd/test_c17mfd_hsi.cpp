@@ -21,7 +21,7 @@ TEST_F(C17Hsi, CompassLabelsStandUprightAroundTheCard) {
     const char* labels[12] = {"N", "03", "06", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
     for (int i = 0; i < 12; ++i) {
       SCOPED_TRACE(testing::Message() << "heading " << heading << " label " << labels[i]);
-      const gp::PointF at = rotated(kCx, kCy, 30.0 * i - heading, 0, -70);
+      const gp::PointF at = rotated_point(kCx, kCy, 30.0 * i - heading, 0, -70);
       const double dx = i == 6 ? -7 : -10;  // "S" sits 3 units further right
       expect_text_at(text(labels[i]), at.X + dx, at.Y - 7, 0.05);
     }
@@ -68,7 +68,7 @@ TEST_F(C17Hsi, Nav1SourceIdentAndPointerFollowTheStationKind) {
     // The glideslope mark outline (111, 23) .. (119, 27).
     EXPECT_EQ(line_near(kC17White, kCx + 111, kCy + 23, kCx + 111, kCy + 27) != nullptr, c.glideslope_scale);
     // The pointer's head runs from (0, -55) to (0, -90), turned to the station at 40 degrees.
-    const gp::PointF a = rotated(kCx, kCy, 40, 0, -55), b = rotated(kCx, kCy, 40, 0, -90);
+    const gp::PointF a = rotated_point(kCx, kCy, 40, 0, -55), b = rotated_point(kCx, kCy, 40, 0, -90);
     EXPECT_EQ(line_near(kC17Cyan, a.X, a.Y, b.X, b.Y) != nullptr, c.bearing_pointer);
   }
 }
@@ -81,7 +81,7 @@ TEST_F(C17Hsi, WithoutNav1OnlyTheCourseIndicatorAndFixedFieldsRemain) {
   for (const char* absent : {"DIST", "TO", "FROM", "VOR-1", "LOC-1", "ILS-1"}) EXPECT_EQ(text(absent), nullptr) << absent;
   expect_text_at(text("045"), kCx + 93, kCy - 118);
   expect_text_at(text("GS 251"), kCx - 120, kCy + 110);
-  const gp::PointF a = rotated(kCx, kCy, 45, 0, -30), b = rotated(kCx, kCy, 45, 0, -90);
+  const gp::PointF a = rotated_point(kCx, kCy, 45, 0, -30), b = rotated_point(kCx, kCy, 45, 0, -90);
   EXPECT_NE(line_near(kC17Magenta, a.X, a.Y, b.X, b.Y), nullptr);
 }
 
@@ -131,12 +131,12 @@ TEST_F(C17Hsi, BugTrackAndPointersTurnToTheirValues) {
   adf_signal = 0.0;
   draw();
   // Bug: 30 degrees right of the lubber line; track marker 10 left.
-  const gp::PointF b0 = rotated(kCx, kCy, 30, 0, -90), b1 = rotated(kCx, kCy, 30, -5, -90);
+  const gp::PointF b0 = rotated_point(kCx, kCy, 30, 0, -90), b1 = rotated_point(kCx, kCy, 30, -5, -90);
   EXPECT_NE(line_near(kC17Cyan, b0.X, b0.Y, b1.X, b1.Y), nullptr);
-  const gp::PointF t0 = rotated(kCx, kCy, -10, 0, -90), t1 = rotated(kCx, kCy, -10, -4, -94);
+  const gp::PointF t0 = rotated_point(kCx, kCy, -10, 0, -90), t1 = rotated_point(kCx, kCy, -10, -4, -94);
   EXPECT_NE(line_near(kC17Green, t0.X, t0.Y, t1.X, t1.Y), nullptr);
   // No ADF signal and no NAV2: neither pointer.
-  const gp::PointF adf = rotated(kCx, kCy, 0, 0, 60);
+  const gp::PointF adf = rotated_point(kCx, kCy, 0, 0, 60);
   EXPECT_EQ(line_near(kC17Cyan, adf.X, adf.Y, kCx, kCy + 90), nullptr);
   EXPECT_TRUE(strokes(gp::RecordKind::DrawLines, kC17Green).size() == 1);  // the track marker only
   adf_signal = 1.0;
@@ -144,9 +144,9 @@ TEST_F(C17Hsi, BugTrackAndPointersTurnToTheirValues) {
   sim_.set_token_raw(kNav2SignalVar, 1.0);
   nav2_relative_bearing = 300.0;  // station at 30, 60 degrees left
   draw();
-  const gp::PointF a0 = rotated(kCx, kCy, 340, 0, -60), a1 = rotated(kCx, kCy, 340, 0, -90);
+  const gp::PointF a0 = rotated_point(kCx, kCy, 340, 0, -60), a1 = rotated_point(kCx, kCy, 340, 0, -90);
   EXPECT_NE(line_near(kC17Cyan, a0.X, a0.Y, a1.X, a1.Y), nullptr);
-  const gp::PointF n0 = rotated(kCx, kCy, -60, 0, -60), n1 = rotated(kCx, kCy, -60, 0, -90);
+  const gp::PointF n0 = rotated_point(kCx, kCy, -60, 0, -60), n1 = rotated_point(kCx, kCy, -60, 0, -90);
   EXPECT_NE(line_near(kC17Green, n0.X, n0.Y, n1.X, n1.Y), nullptr);
 }
 

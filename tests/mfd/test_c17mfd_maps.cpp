@@ -143,7 +143,7 @@ TEST_F(C17Views, HeadingBugAndReadoutOfEachView) {
     render(view);
     const double cy = c17mfd_center_y;
     const int32_t r = view == 4 ? 124 : 172;
-    const gp::PointF top = rotated(122, cy, 30, 0, -r), centre(122, static_cast<float>(cy));
+    const gp::PointF top = rotated_point(122, cy, 30, 0, -r), centre(122, static_cast<float>(cy));
     EXPECT_EQ(line_near(kC17Magenta, centre.X, centre.Y, top.X, top.Y) != nullptr, view != 5);
     const int32_t gs_y[6] = {0, 0, 0, 30, 95, 190};
     expect_text_at(text("GS 312"), 0, cy + gs_y[view]);

@@ -56,7 +56,8 @@ TEST_F(C17PfdAttitude, HorizonAndLadderFollowPitchAndBank) {
   struct Case {
     double pitch, bank;
   };
-  for (auto [w, h] : kSizes) {
+  // The real size, twice it, and a wider surface, where the fine frame's two axes differ more.
+  for (auto [w, h] : {std::pair{246, 241}, {492, 482}, {330, 241}}) {
     for (Case c : {Case{0, 0}, Case{-10, 0}, Case{5, 30}, Case{-3, -45}, Case{12.5, 179}}) {
       pitch_angle = c.pitch;
       bank_angle = c.bank;
@@ -119,7 +120,7 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   radio_altitude = 1500;
   vertical_speed = -5000;
   draw();
-  const auto clips = drawn(gp::RecordKind::SetClipPath);
+  const auto clips = of(gp::RecordKind::SetClipPath);
   ASSERT_FALSE(clips.empty());
   const gp::DrawRecord* clip = clips[0];
   EXPECT_NEAR(gx(clip, 0), kCx - 80 * std::cos(M_PI / 6), 0.05);  // the arc starts at 210 degrees
@@ -134,7 +135,7 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   EXPECT_NEAR(min_y, kCy - 80, 0.1);
   EXPECT_NEAR(max_y, kCy + 80, 0.1);
   const size_t set = index_of(clip);
-  const size_t reset = index_of(drawn(gp::RecordKind::ResetClip)[0]);
+  const size_t reset = index_of(of(gp::RecordKind::ResetClip)[0]);
   const gp::DrawRecord* warning = rec_.find_text("TERRAIN");
   ASSERT_NE(warning, nullptr);
   EXPECT_LT(set, index_of(fills(gp::RecordKind::FillPolygon, 0xFF028AAFu)[0]));
@@ -284,7 +285,7 @@ TEST_F(C17PfdAttitude, AbsurdValuesDrawWithinBounds) {
     for (uint32_t t : {64u, 69u, 351u, 31u, 354u}) sim_.set_token_raw(t, v);
     draw();
     EXPECT_TRUE(rec_.failures().empty()) << v << "\n" << dump();
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString)) EXPECT_LE(r->text.size(), 16u) << r->text;
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString)) EXPECT_LE(r->text.size(), 16u) << r->text;
     EXPECT_TRUE(std::isfinite(fd_bank_bar) && std::isfinite(fd_pitch_bar));
   }
 }

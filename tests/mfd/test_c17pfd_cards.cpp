@@ -35,7 +35,7 @@ TEST_F(C17Cards, PfdInAClimbingRightTurn) {
   radio_altitude = 9000.0;
   ground_speed = 290.0;
   drift_angle = -3.0;
-  pitch_angle = 6.0;
+  pitch_angle = -6.0;  // nose up: the horizon goes down
   bank_angle = -22.0;  // right wing down: the sky turns anticlockwise
   heading_magnetic = 88.4;
   heading_bug = 105.0;

@@ -41,7 +41,7 @@ class C17Pfd : public C17Test {
   }
   std::vector<std::string> texts_of(gp::ARGB colour, double x0, double x1, double y0, double y1) const {
     std::vector<std::string> out;
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString))
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString))
       if (r->color == colour && gx(r) >= x0 && gx(r) <= x1 && gy(r) >= y0 && gy(r) <= y1) out.push_back(r->text);
     return out;
   }
@@ -224,7 +224,7 @@ TEST_F(C17Pfd, HeadingScaleBugAndCourse) {
     EXPECT_NE(line_at(kC17pCyan, kCx + c.x, 219, kCx + c.x, 224), nullptr);
     EXPECT_NE(line_at(kC17pCyan, kCx + c.x - 5, 219, kCx + c.x + 5, 219), nullptr);
     if (c.readout == nullptr) {
-      for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString)) EXPECT_NE(r->font.size, 7.0f) << r->text;
+      for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString)) EXPECT_NE(r->font.size, 7.0f) << r->text;
     } else {
       EXPECT_EQ(colour_at(c.readout, kCx + c.x - 7, 209), kC17pWhite);
     }
@@ -351,7 +351,7 @@ TEST_F(C17Pfd, WarningsFirstRowThatHolds) {
     draw();
     SCOPED_TRACE(::testing::Message() << c.ra << " " << c.vs << " " << c.gear);
     std::vector<const gp::DrawRecord*> red;
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString))
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString))
       if (r->color == kC17pRed) red.push_back(r);
     if (c.text == nullptr) {
       EXPECT_TRUE(red.empty());
@@ -405,7 +405,7 @@ TEST_F(C17Pfd, ModeAnnunciations) {
     // Annunciation texts are the only design-font texts in the corner areas (the tapes and the
     // ladder, clipped there, have fonts of the fine frame).
     std::vector<std::string> got;
-    for (const gp::DrawRecord* r : drawn(gp::RecordKind::DrawString)) {
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString)) {
       if (r->font.size > 9.0f) continue;
       const bool top = gy(r) < 20, bottom = gy(r) > 218 && gx(r) < 60;
       if (top || bottom) got.push_back(r->text);

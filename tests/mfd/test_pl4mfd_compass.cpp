@@ -130,7 +130,7 @@ TEST_F(Pl4mfdCompass, TimeToGoIsRoundedToWholeMinutesBeforeItIsSplit) {
   ground_speed = 30.0;  // too slow: no time
   draw();
   EXPECT_EQ(text_at(0, 40)->text, "TTG");
-  expect_at(text("--:--"), 30, 40);
+  expect_text_at(text("--:--"), 30, 40, 0.05);
   EXPECT_EQ(text("--:--")->font.family, "Courier New");
 }
 
@@ -173,8 +173,8 @@ TEST_F(Pl4mfdCompass, BearingPointersShowTheirLabelAlwaysAndTheNeedleOnlyForAVal
   pl4mfd_bearing_ptr2 = 1;  // VOR2
   adf_signal = 1.0;         // not above 1: no needle
   draw();
-  expect_at(text("ADF"), 0, 250);
-  expect_at(text("VOR2"), 0, 265);
+  expect_text_at(text("ADF"), 0, 250, 0.05);
+  expect_text_at(text("VOR2"), 0, 265, 0.05);
   EXPECT_EQ(text("VOR2")->color, kPlCyan);
   EXPECT_EQ(of(gp::RecordKind::DrawLine, kPlMagenta).size(), 3u) << dump();  // the legend only
   EXPECT_EQ(of(gp::RecordKind::DrawLine, kPlCyan).size(), 5u);
@@ -209,11 +209,11 @@ TEST_F(Pl4mfdCompass, HeadingReadoutAndDashedLineOnlyWhileTheBugChangedLately) {
   EXPECT_EQ(dashed(), 0);
   heading_bug_changed_ticks = 54;
   draw();
-  expect_at(text("HDG 270"), 50, 50);
+  expect_text_at(text("HDG 270"), 50, 50, 0.05);
   EXPECT_EQ(dashed(), 1);
   pl4mfd_mode = 1;
   draw();
-  expect_at(text("HDG 270"), 60, 40);
+  expect_text_at(text("HDG 270"), 60, 40, 0.05);
   EXPECT_EQ(text("HDG 270")->font.family, "QV Arial");
 }
 

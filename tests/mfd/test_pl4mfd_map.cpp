@@ -51,7 +51,7 @@ TEST_F(Pl4mfdMap, CompassArcOfSixtyDegreesEachSideOfTheHeading) {
   EXPECT_EQ(tick_count(), 23);  // 310..355 and 0..060
   for (const char* label : {"33", "0", "3", "6"}) EXPECT_NE(text(label), nullptr) << label;
   for (const char* label : {"30", "9"}) EXPECT_EQ(text(label), nullptr) << label;
-  expect_at(text("005"), 109, 61);
+  expect_text_at(text("005"), 109, 61, 0.05);
 }
 
 TEST_F(Pl4mfdMap, RangeLabelsAndTheShortRangeDashes) {
@@ -207,11 +207,11 @@ TEST_F(Pl4mfdMap, PlanRangeLabelAndNorthMark) {
   pl4mfd_mode = 2;
   pl4mfd_range = 160.0;
   draw();
-  expect_at(text("160"), 123 - 10, 155 - 70);
-  expect_at(text("N"), 118, 70);
+  expect_text_at(text("160"), 123 - 10, 155 - 70, 0.05);
+  expect_text_at(text("N"), 118, 70, 0.05);
   pl4mfd_range = 40.0;
   draw();
-  expect_at(text("40 "), 123 - 7, 155 - 70);
+  expect_text_at(text("40 "), 123 - 7, 155 - 70, 0.05);
 }
 
 TEST_F(Pl4mfdMap, LevelOffArcWhileDescendingToTheSelectedAltitude) {
@@ -233,9 +233,7 @@ class Pl4mfdLayers : public Pl4mfdMap {
  protected:
   void SetUp() override {
     Pl4mfdMap::SetUp();
-    sim_folder = example_sim_folder();
-    load_nav_database();
-    ASSERT_GT(airport_count, 0);
+    ASSERT_TRUE(load_example_world());
     aircraft_lat = 47.45;  // over Seattle
     aircraft_lon = -122.31;
     pl4mfd_navaids_on = 1;

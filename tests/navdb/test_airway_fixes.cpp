@@ -156,13 +156,20 @@ TEST(AirwayFixes, MissingFileKeepsTitleAndPage) {
   EXPECT_EQ(gnsxls_airway_page_no, 3);
 }
 
-TEST(AirwayFixes, ShortLinesKeepThePreviousTokens) {
+// Inside the block: a blank line, the airway alone, a line without a fix, a fix without its
+// position. A token a line lacks is empty: nothing repeats the fix before it, the lines without
+// a fix are passed over and the block goes on after them.
+TEST(AirwayFixes, ShortLinesTakeNothingFromTheLineBefore) {
   test::TempSim sim;
-  sim.write("\\vyr\\navdata\\awys.txt", "J1 1 AAAA 1 1\nJ1 2 BBBB 2 2\n\nJ1\nV5 1 X 0 0\n");
+  sim.write("\\vyr\\navdata\\awys.txt",
+            "J1 1 AAAA 1 1\n\nJ1\nJ1 2\nJ1 3 CCCC\nJ1 4 BBBB 2 2\nV5 1 X 0 0\n");
   reference("BBBB");
   list_airway_fixes("J1");
-  // The blank line repeats BBBB, the line with the airway alone too.
-  EXPECT_EQ(listed(), (std::vector<std::string>{"AAAA", "BBBB", "BBBB", "BBBB"}));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"AAAA", "CCCC", "BBBB"}));
+  EXPECT_DOUBLE_EQ(candidate_waypoints[2].latitude, 0.0);
+  EXPECT_DOUBLE_EQ(candidate_waypoints[2].longitude, 0.0);
+  EXPECT_EQ(airway_entry_candidate, 3u);
+  EXPECT_EQ(gnsxls_airway_title, "J1");
 }
 
 namespace {

@@ -67,7 +67,7 @@ TEST(SidLoad, SectionHeadersTransitionsAndMarkers) {
 
   const ProcedureRecord& s1 = dep().sids[1];
   EXPECT_STREQ(s1.name, "SEA1");
-  EXPECT_STREQ(s1.runways, "16L");
+  EXPECT_EQ(s1.runways, "16L");
   ASSERT_EQ(s1.leg_count, 4);
   // Climb from the threshold of 16L to 1,400 ft at an airport of 400 ft.
   EXPECT_STREQ(s1.legs[1].fix, "TR163");
@@ -75,7 +75,7 @@ TEST(SidLoad, SectionHeadersTransitionsAndMarkers) {
   EXPECT_NEAR(s1.legs[1].latitude, want.lat, kTol);
   EXPECT_NEAR(s1.legs[1].longitude, want.lon, kTol);
   EXPECT_STREQ(s1.legs[1].altitude_text, "1400");
-  EXPECT_STREQ(s1.legs[1].runway, "16L");
+  EXPECT_EQ(s1.legs[1].runway, "16L");
   // The common-route leg before the first transition leg is the marker leg.
   EXPECT_STREQ(s1.legs[2].fix, "FIXB");
   EXPECT_STREQ(s1.legs[2].transition, "FIXB");
@@ -101,11 +101,11 @@ TEST(SidLoad, SectionHeadersTransitionsAndMarkers) {
   // the leg text moves into place.
   const ProcedureRecord& s3 = dep().sids[3];
   EXPECT_STREQ(s3.name, "SEA3");
-  EXPECT_STREQ(s3.runways, "");
+  EXPECT_EQ(s3.runways, "");
   ASSERT_EQ(s3.leg_count, 1);  // the "/X/UD3" leg finds no end point; the "---" line is ignored
   EXPECT_STREQ(s3.legs[1].fix, "TR163");
   EXPECT_STREQ(s3.legs[1].altitude_text, "1900");
-  EXPECT_STREQ(s3.legs[1].runway, "16R");
+  EXPECT_EQ(s3.legs[1].runway, "16R");
   want = dest({47.47, -122.32}, 163.0 + v, 3.1666666666666665);
   EXPECT_NEAR(s3.legs[1].latitude, want.lat, kTol);
   EXPECT_NEAR(s3.legs[1].longitude, want.lon, kTol);
@@ -188,7 +188,7 @@ TEST(StarLoad, TransitionsMarkersAndIntercepts) {
   ASSERT_EQ(arr().star_count, 2);
   const ProcedureRecord& g = arr().stars[1];
   EXPECT_STREQ(g.name, "GLASR1");
-  EXPECT_STREQ(g.runways, "16L");
+  EXPECT_EQ(g.runways, "16L");
   ASSERT_EQ(g.leg_count, 5);
   EXPECT_STREQ(g.legs[1].transition, "ABC");
   EXPECT_STREQ(g.legs[2].transition, "ABC");
@@ -200,7 +200,7 @@ TEST(StarLoad, TransitionsMarkersAndIntercepts) {
   const ProcedureLeg& ic = g.legs[4];
   EXPECT_STREQ(ic.fix, "HD250");
   EXPECT_STREQ(ic.altitude_text, "3000");
-  EXPECT_STREQ(ic.runway, "16L");
+  EXPECT_EQ(ic.runway, "16L");
   EXPECT_EQ(ic.flyover, 1u);
   EXPECT_STREQ(ic.marker, "");
   double dist = 0, brg = 0;
@@ -307,10 +307,10 @@ TEST(ApproachLoad, RecordsNamesRolesAndTransitions) {
   ASSERT_EQ(arr().approach_count, 4);
   const ProcedureRecord& a = arr().approaches[1];
   EXPECT_STREQ(a.proc_name, "ILS16L");
-  EXPECT_STREQ(a.runways, "16L");
-  EXPECT_STREQ(arr().approaches[2].runways, "16R");
+  EXPECT_EQ(a.runways, "16L");
+  EXPECT_EQ(arr().approaches[2].runways, "16R");
   EXPECT_STREQ(arr().approaches[3].proc_name, "ils16L");
-  EXPECT_STREQ(arr().approaches[4].runways, "");
+  EXPECT_EQ(arr().approaches[4].runways, "");
   // Names compare without regard to case in the name list.
   ASSERT_EQ(arr().approach_name_count, 2);
   EXPECT_STREQ(arr().approach_names[1].list_name, "ILS16L");
@@ -339,7 +339,7 @@ TEST(ApproachLoad, RecordsNamesRolesAndTransitions) {
     EXPECT_STREQ(a.legs[w.leg].role, w.role);
     EXPECT_STREQ(a.legs[w.leg].transition, w.transition);
     EXPECT_STREQ(a.legs[w.leg].proc_name, "ILS16L");
-    EXPECT_STREQ(a.legs[w.leg].runway, "16L");
+    EXPECT_EQ(a.legs[w.leg].runway, "16L");
   }
   // The computed leg after the token-3 name: 5 nm from the line's position on 163 + V.
   double lat = 47.46, lon = -122.31;
@@ -352,8 +352,8 @@ TEST(ApproachLoad, RecordsNamesRolesAndTransitions) {
   // approach_name_list: one row per run of the same name and runway.
   ASSERT_EQ(approach_name_list_count, 4);
   EXPECT_STREQ(approach_name_list[1].name, "ILS16L");
-  EXPECT_STREQ(approach_name_list[1].runway, "16L");
-  EXPECT_STREQ(approach_name_list[2].runway, "16R");
+  EXPECT_EQ(approach_name_list[1].runway, "16L");
+  EXPECT_EQ(approach_name_list[2].runway, "16R");
   EXPECT_STREQ(approach_name_list[4].name, "VOR-A");
   build_approach_name_list("16R");
   ASSERT_EQ(approach_name_list_count, 2);

@@ -74,8 +74,4 @@ class Efs50 : public DisplayBench {
   }
 };
 
-inline void expect_at(const gp::DrawRecord* r, double x, double y, double tol = 0.01) {
-  expect_text_at(r, x, y, tol);
-}
-
 }  // namespace vyr::test

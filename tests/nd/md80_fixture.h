@@ -50,11 +50,4 @@ class Md80 : public DisplayBench {
   }
 };
 
-// Where the point (x, y) of a frame at (cx, cy) rotated by a degrees clockwise lands.
-inline gp::PointF rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * 3.14159265358979323846 / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
-}
-
 }  // namespace vyr::test

@@ -319,3 +319,55 @@ TEST_F(B737ndRoute, RunwaysByIndexDistanceAndRange) {
 
 }  // namespace
 }  // namespace vyr::test
+
+#include "display/display_state.h"
+#include "flightplan/route_airports.h"
+#include "navdb/atc_boundaries.h"
+#include "navdb/nav_tables.h"
+
+namespace vyr::test {
+
+// On approach at short range with the boundaries overlay on: the runways are drawn after the
+// boundary layer and must stay where they are without it, at the real size and at twice it.
+TEST_F(B737nd, RunwaysStayPutWhileTheBoundariesShow) {
+  aircraft_lat = 47.0;
+  aircraft_lon = -122.0;
+  b737nd_mode = 5;
+  b737nd_range = 2.0;
+  airport_runway_count = 1;
+  RunwayRecord& r = airport_runways[1];
+  r = RunwayRecord{};
+  set_text(r.designator, "01");
+  r.latitude = 47.0 + 0.5 / 60.0;
+  r.longitude = -122.0;
+  r.heading = r.display_heading = 10.0;
+  r.length_ft = 6076;
+  atc_boundaries_loaded = 1;
+  AtcBoundary& b = atc_boundaries[++atc_boundary_count];
+  b.name = "ZSE";
+  b.type = "ARTCC";
+  b.point_count = 2;
+  b.points[1].latitude = 46.9;
+  b.points[1].longitude = -121.99;
+  b.points[2].latitude = 47.1;
+  b.points[2].longitude = -121.99;
+  for (const int factor : {1, 2}) {
+    SCOPED_TRACE(factor);
+    std::vector<std::vector<float>> without;
+    for (const uint32_t on : {0u, 1u}) {
+      nd_boundaries_on = on;
+      draw(1, 244 * factor, 302 * factor);
+      std::vector<std::vector<float>> runway;
+      for (const gp::DrawRecord* s : strokes(gp::RecordKind::DrawLine, 0xFFC90101u))
+        runway.push_back({s->device[0].X, s->device[0].Y, s->device[1].X, s->device[1].Y});
+      ASSERT_EQ(runway.size(), 1u) << "boundaries " << on;
+      if (on == 0) {
+        without = runway;
+        continue;
+      }
+      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(runway[0][i], without[0][i], 0.01) << i;
+    }
+  }
+}
+
+}  // namespace vyr::test

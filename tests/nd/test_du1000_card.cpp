@@ -15,34 +15,12 @@
 namespace vyr::test {
 namespace {
 
-const NavRecord* find_record(const NavRecord* table, int32_t count, const char* ident) {
-  for (int32_t i = 1; i <= count; ++i) {
-    if (std::strcmp(table[i].ident, ident) == 0) return &table[i];
-  }
-  return nullptr;
-}
-
 class Du1000Card : public Du1000 {
  protected:
   void SetUp() override {
     Du1000::SetUp();
-    sim_folder = example_sim_folder();
-    load_nav_database();
-    ASSERT_GT(airport_count, 0);
-    const char* idents[] = {"KSEA", "SEA", "TCM", "DISCO", "OLM", "BTG", "PDX", "KPDX"};
-    int32_t i = 0;
-    for (const char* id : idents) {
-      if (std::strcmp(id, "DISCO") == 0) {
-        leg(i++, "DISCO", 0.0, 0.0, "");
-        continue;
-      }
-      const bool airport = id[0] == 'K' && std::strlen(id) == 4;
-      const NavRecord* r =
-          airport ? find_record(airport_table, airport_count, id) : find_record(navaid_table, navaid_count, id);
-      ASSERT_NE(r, nullptr) << id;
-      leg(i++, id, r->latitude, r->longitude, airport ? "APT" : "VOR");
-    }
-    active_wpt_index = 4;  // OLM
+    ASSERT_TRUE(load_example_world());
+    ASSERT_TRUE(fly_seattle_portland());
     aircraft_lat = 47.06;
     aircraft_lon = -122.70;
     heading_true = 215.0;

@@ -16,10 +16,10 @@ TEST_F(Du1000, RoseLabelsStandUprightAtTheirMarksAtTwoSizes) {
     heading_magnetic = 0.0;
     draw(1, 318 * scale, 310 * scale);
     // "0" stands at the top, 123 above the centre and upright; "3" 30 degrees to the right.
-    du_text_at(text("0"), (159 - 6) * scale, (155 - 123 - 8) * scale, 0.05 * scale);
-    const gp::PointF three = du_rotated(159, 155, 30, 0, -123);
-    du_text_at(text("3"), (three.X - 6) * scale, (three.Y - 8) * scale, 0.05 * scale);
-    du_text_at(text("9"), (159 + 123 - 6) * scale, (155 - 8) * scale, 0.05 * scale);
+    expect_text_at(text("0"), (159 - 6) * scale, (155 - 123 - 8) * scale, 0.05 * scale);
+    const gp::PointF three = rotated_point(159, 155, 30, 0, -123);
+    expect_text_at(text("3"), (three.X - 6) * scale, (three.Y - 8) * scale, 0.05 * scale);
+    expect_text_at(text("9"), (159 + 123 - 6) * scale, (155 - 8) * scale, 0.05 * scale);
     // 36 marks on the card; every third is long.
     int long_marks = 0, short_marks = 0;
     for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuWhite)) {
@@ -45,8 +45,8 @@ TEST_F(Du1000, ArcMarksOnlyWithin55DegreesOfTheNose) {
   for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuWhite)) marks += r->world[0].Y == -234;
   EXPECT_EQ(marks, 21);
   // The label leans with its mark: "1" 10 degrees right of the nose.
-  const gp::PointF one = du_rotated(159, 272, 10, -6, -258);
-  du_text_at(text("1"), one.X, one.Y, 0.05);
+  const gp::PointF one = rotated_point(159, 272, 10, -6, -258);
+  expect_text_at(text("1"), one.X, one.Y, 0.05);
 }
 
 TEST_F(Du1000, RoseToFromHeadTakesTheShortWayRound) {
@@ -107,11 +107,11 @@ TEST_F(Du1000, ArcHeadingBugOnOrOffTheArc) {
     draw();
     const gp::DrawRecord* value = text(format_label(8, "%03.0f", c.bug));
     if (c.text) {
-      const gp::PointF p = du_rotated(159, 272, c.angle, -10, -230);
-      du_text_at(value, p.X, p.Y, 0.05);
+      const gp::PointF p = rotated_point(159, 272, c.angle, -10, -230);
+      expect_text_at(value, p.X, p.Y, 0.05);
     } else {
       EXPECT_EQ(value, nullptr);
-      const gp::PointF a = du_rotated(159, 272, c.angle, 0, -234), b = du_rotated(159, 272, c.angle, 0, -260);
+      const gp::PointF a = rotated_point(159, 272, c.angle, 0, -234), b = rotated_point(159, 272, c.angle, 0, -260);
       const gp::DrawRecord* bug = line_near(kDuBlue, a.X, a.Y, b.X, b.Y, 0.05);
       ASSERT_NE(bug, nullptr) << dump();
       EXPECT_FLOAT_EQ(bug->pen.width, 3.0f);
@@ -151,12 +151,12 @@ TEST_F(Du1000, ArcRadioLabelsByStation) {
   sim_.set_token_integer(24, 0x0950);
   sim_.set_token_integer(46, 0x00);  // a VOR
   draw();
-  du_text_at(text("VOR"), 159 - 10, 272 - 195);
+  expect_text_at(text("VOR"), 159 - 10, 272 - 195, 0.05);
   EXPECT_EQ(text("109.50"), nullptr);
   sim_.set_token_integer(46, 0x80);  // a localizer
   draw();
-  du_text_at(text("LOC"), 159 - 10, 272 - 195);
-  du_text_at(text("109.50"), 159 - 20, 272 - 180);
+  expect_text_at(text("LOC"), 159 - 10, 272 - 195, 0.05);
+  expect_text_at(text("109.50"), 159 - 20, 272 - 180, 0.05);
   EXPECT_EQ(text("G/S"), nullptr);
 }
 
@@ -167,8 +167,8 @@ TEST_F(Du1000, PlanFrameCirclesAndCompassPoints) {
   ASSERT_EQ(circles.size(), 2u);
   EXPECT_NEAR(circles[0]->device[0].X, 159 - 140, 0.01);
   EXPECT_NEAR(circles[1]->device[0].X, 159 - 70, 0.01);
-  du_text_at(text("N"), 164, 20);
-  du_text_at(text("E"), 282, 135);
+  expect_text_at(text("N"), 164, 20, 0.05);
+  expect_text_at(text("E"), 282, 135, 0.05);
   // Outward arrowheads at N and E.
   EXPECT_NE(line_near(kDuGreen, 159, 155 - 120, 159, 155 - 137, 0.05), nullptr);
   EXPECT_NE(line_near(kDuGreen, 159 + 120, 155, 159 + 137, 155, 0.05), nullptr);

@@ -26,7 +26,7 @@ class Du1000Map : public Du1000 {
   }
   // A leg d nm due north of the aircraft.
   static void leg_north(int32_t i, const char* ident, double nm, const char* type = "WPT") {
-    leg(i, ident, nm / 60.0, 0.0, type);
+    add_leg(i, ident, nm / 60.0, 0.0, type);
   }
   // The device point of a route ident drawn at (x + 7 fx, y - 15 fy) of the map frame.
   gp::PointF ident_point(const char* ident) const {
@@ -106,9 +106,9 @@ TEST_F(Du1000Map, RouteColoursByLegAndActiveWaypointType) {
 TEST_F(Du1000Map, DiscoAndThenRowsDrawNothingAndBreakTheLine) {
   leg_north(0, "ORIG", -5.0);
   leg_north(1, "AAA", 5.0);
-  leg(2, "DISCO", 0.0, 0.0, "");
+  add_leg(2, "DISCO", 0.0, 0.0, "");
   leg_north(3, "BBB", 10.0);
-  leg(4, "THEN", 0.0, 0.0, "OAWY");
+  add_leg(4, "THEN", 0.0, 0.0, "OAWY");
   leg_north(5, "CCC", 15.0);
   leg_north(6, "DDD", 20.0);
   active_wpt_index = 1;
@@ -129,8 +129,8 @@ TEST_F(Du1000Map, DiscoAndThenRowsDrawNothingAndBreakTheLine) {
 
 TEST_F(Du1000Map, PlanIsCentredOnTheChosenLeg) {
   du1000_mode = 2;
-  leg(0, "ORIG", 0.0, -1.0);
-  for (int i = 1; i <= 5; ++i) leg(i, format_label(8, "L%d", i).c_str(), 0.0, i * 0.2);
+  add_leg(0, "ORIG", 0.0, -1.0);
+  for (int i = 1; i <= 5; ++i) add_leg(i, format_label(8, "L%d", i).c_str(), 0.0, i * 0.2);
   active_wpt_index = 3;
   const double fx = fx_of(318, 310), fy = fy_of(318, 310);
   const double k = 318.0 / (318.0 + 310.0);
@@ -141,7 +141,7 @@ TEST_F(Du1000Map, PlanIsCentredOnTheChosenLeg) {
   for (const auto& c : cases) {
     plan_center_leg = c.centre_leg;
     draw();
-    du_text_at(text(c.centred), 159 + 7 * fx * k, 155 - 15 * fy * (310.0 / (318.0 + 310.0)), 0.05);
+    expect_text_at(text(c.centred), 159 + 7 * fx * k, 155 - 15 * fy * (310.0 / (318.0 + 310.0)), 0.05);
   }
   // With no active waypoint the plan centres on the aircraft and draws no route.
   active_wpt_index = 999;
@@ -222,8 +222,8 @@ TEST_F(Du1000Runways, PlanPlacesTheRunwayNorthUpAndTurnsItByItsTrueHeading) {
   heading_magnetic = 80.0;
   magnetic_variation = 10.0;
   runway_north(10);
-  leg(0, "ORIG", 0.0, 0.0);
-  leg(1, "CTR", 0.0, 0.0);
+  add_leg(0, "ORIG", 0.0, 0.0);
+  add_leg(1, "CTR", 0.0, 0.0);
   active_wpt_index = 1;
   du1000_mode = 2;
   draw();
@@ -298,12 +298,12 @@ TEST_F(Du1000Map, DistanceFieldMovesLeftByItsLength) {
   for (const auto& c : cases) {
     dist_to_active_wpt = c.nm;
     draw();
-    du_text_at(text(c.shown), c.x, 24, 0.01);
+    expect_text_at(text(c.shown), c.x, 24, 0.01);
   }
   EXPECT_NE(text_near("AAA", 255, 0), nullptr);
   EXPECT_NE(text_near("005\xC2\xB0", 270, 12), nullptr);
-  du_text_at(text(" 40"), 12, 162);
-  du_text_at(text(" 20"), 68, 217);
+  expect_text_at(text(" 40"), 12, 162, 0.05);
+  expect_text_at(text(" 20"), 68, 217, 0.05);
 }
 
 TEST_F(Du1000Map, SpeedsAndWindFields) {
@@ -329,7 +329,7 @@ TEST_F(Du1000Map, SpeedsAndWindFields) {
     wind_speed = c.speed;
     heading_magnetic = c.heading;
     draw();
-    du_text_at(text(c.shown), 0, 295);
+    expect_text_at(text(c.shown), 0, 295, 0.05);
     const auto heads = rec_.of_kind(gp::RecordKind::FillPolygon);
     const gp::DrawRecord* head = nullptr;
     for (const gp::DrawRecord* r : heads) {
@@ -340,7 +340,7 @@ TEST_F(Du1000Map, SpeedsAndWindFields) {
       continue;
     }
     ASSERT_NE(head, nullptr);
-    const gp::PointF tip = du_rotated(20, 285, c.turn, 0, -8);
+    const gp::PointF tip = rotated_point(20, 285, c.turn, 0, -8);
     EXPECT_NEAR(head->device[0].X, tip.X, 0.01);
     EXPECT_NEAR(head->device[0].Y, tip.Y, 0.01);
   }
@@ -360,10 +360,10 @@ TEST_F(Du1000Map, Nav1FieldsOfTheRose) {
     SCOPED_TRACE(c.kind);
     sim_.set_token_integer(46, c.flags);
     draw();
-    du_text_at(text(c.kind), 150, 0);
+    expect_text_at(text(c.kind), 150, 0, 0.05);
     EXPECT_EQ(text("110.95") != nullptr, c.frequency);
     EXPECT_EQ(text("G/S") != nullptr, c.gs);
-    du_text_at(text("005\xC2\xB0"), 280, 0);
+    expect_text_at(text("005\xC2\xB0"), 280, 0, 0.05);
     EXPECT_NE(text("CRS"), nullptr);
     EXPECT_EQ(text(" 40"), nullptr);  // no range labels on the rose
   }
@@ -388,6 +388,14 @@ TEST_F(Du1000Map, EntryFormatsByMode) {
   active_wpt_index = 1;
   draw(kDrawModeReduced);
   EXPECT_NE(text("AAA"), nullptr);
+}
+
+TEST_F(Du1000, WindowHandlerTogglesThePopup) {
+  EXPECT_FALSE(sim_.window_visible(kDu1000Window));
+  toggle_du1000_ehsi_window(0, 0, 0);
+  EXPECT_TRUE(sim_.window_visible(kDu1000Window));
+  toggle_du1000_ehsi_window(0, 0, 0);
+  EXPECT_FALSE(sim_.window_visible(kDu1000Window));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using gp::RecordKind;
 TEST_F(Efs50, CardLabelsAndFixedMarksAtHeadingZero) {
   draw();
   // "N" at the top: its left edge 8 left of the centre line, 80 above the centre.
-  expect_at(text("N"), 129 - 8, 114 - 80);
+  expect_text_at(text("N"), 129 - 8, 114 - 80);
   const gp::DrawRecord* e = text("E");
   ASSERT_NE(e, nullptr);
   EXPECT_NEAR(e->device[0].X, 129 + 80, 0.01);
@@ -116,7 +116,7 @@ TEST_F(Efs50, MapModeRangeRingAndSixtyDegreeLines) {
   efs50_mode = 3;
   draw();
   const gp::DrawRecord* label = text("12.5");
-  expect_at(label, 129 + 50, 114 - 4);
+  expect_text_at(label, 129 + 50, 114 - 4);
   int dashed = 0;
   for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsCyan)) dashed += r->pen.dash == gp::DashStyleDash;
   EXPECT_EQ(dashed, 2);
@@ -134,7 +134,7 @@ TEST_F(Efs50, TcasModeShowsOnlyTheRing) {
   draw();
   EXPECT_EQ(text("N"), nullptr);
   EXPECT_EQ(text("CRS 000"), nullptr);
-  expect_at(text(" 5"), 129 + 80, 114 + 94);
+  expect_text_at(text(" 5"), 129 + 80, 114 + 94);
   EXPECT_EQ(fills(RecordKind::FillEllipse, kEfsCyan).size(), 36u);
 }
 

@@ -79,7 +79,7 @@ TEST_F(Efs50Eadi, RadioAltitudeSpeedAndMarkers) {
   }
   ap_speed_bug = 270.0;
   draw_eadi();
-  expect_at(text("A"), 129 - 124, 114 + 28);
+  expect_text_at(text("A"), 129 - 124, 114 + 28);
   sim_.set_token(354, 2.0);
   draw_eadi();
   EXPECT_NE(text("MM"), nullptr);

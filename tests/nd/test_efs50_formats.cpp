@@ -141,11 +141,11 @@ TEST_F(Efs50, DataFieldsFmsWithoutWaypoint) {
     efs50_mode = mode;
     draw();
     ASSERT_NE(text("DTK ---"), nullptr);
-    expect_at(text("---"), 218, 0);
+    expect_text_at(text("---"), 218, 0);
     const bool map = mode == 2 || mode == 3 || mode == 5 || mode == 6;
     EXPECT_EQ(text("NO MAP") != nullptr, map) << mode;
     EXPECT_EQ(text("WX OFF") != nullptr, mode == 2 || mode == 6 || mode == 7) << mode;
-    if (map) expect_at(text("NO MAP"), 110, mode <= 3 ? 155 : 45);
+    if (map) expect_text_at(text("NO MAP"), 110, mode <= 3 ? 155 : 45);
   }
 }
 
@@ -164,9 +164,9 @@ TEST_F(Efs50, DataFieldsDistanceTimeAndSpeed) {
   for (const auto& c : cases) {
     dist_to_active_wpt = c.dist;
     draw();
-    expect_at(text(c.text), c.x, 0);
-    expect_at(text(c.ttg), c.ttg_x, 30);
-    expect_at(text("240"), 214, 15);
+    expect_text_at(text(c.text), c.x, 0);
+    expect_text_at(text(c.ttg), c.ttg_x, 30);
+    expect_text_at(text("240"), 214, 15);
   }
   ground_speed = 50.0;
   draw();
@@ -178,7 +178,7 @@ TEST_F(Efs50, DataFieldsDistanceTimeAndSpeed) {
 TEST_F(Efs50, HeadingBugDigits) {
   heading_bug = 0.0;
   draw();
-  expect_at(text("360"), 208, 180);
+  expect_text_at(text("360"), 208, 180);
   efs50_mode = 5;
   heading_magnetic = 10.0;
   heading_bug = 350.0;
@@ -208,7 +208,7 @@ TEST_F(Efs50, PointerLegends) {
   nav1_received(false);
   draw();
   EXPECT_NE(text("VOR 2"), nullptr);
-  expect_at(text("NM"), 240, 0);
+  expect_text_at(text("NM"), 240, 0);
   EXPECT_EQ(strokes(RecordKind::DrawLine, kEfsRed).size(), 2u);
   efs50_bearing_pointer_2 = 7;  // out of range: no legend, no pointer
   draw();
@@ -237,7 +237,7 @@ TEST_F(Efs50, TcasGaugeRing) {
   }
   EXPECT_EQ(inner, 12);
   EXPECT_EQ(outer, 24);
-  expect_at(text(" 5"), 129 + 40, 114 + 94);
+  expect_text_at(text(" 5"), 129 + 40, 114 + 94);
   efs50_tcas_range = 40.0;
   draw_tcas();
   EXPECT_EQ(fills(RecordKind::FillEllipse, kEfsCyan).size(), 24u);

@@ -71,3 +71,45 @@ TEST(Efs50Gauges, ScreenClickTogglesThePopup) {
 
 }  // namespace
 }  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// The EADI's inclinometer ball: a slider element on the bezel, moved across by host variable 69
+// and up by efs50_inclinometer_offset; the bare-screen gauge has none.
+TEST(Efs50Gauges, TheEadiBezelCarriesTheInclinometerBall) {
+  host::DeskSim sim;
+  sim.install();
+  test::GaugeInstance eadi("EFS50_EADI");
+  ASSERT_TRUE(eadi.valid());
+  const ElementHeader* ball = eadi.element(2);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->element_type, kElementSlider);
+  EXPECT_EQ(ball->resource_id, 406u);
+  EXPECT_EQ(ball->x, 185);
+  EXPECT_EQ(ball->y, 335);
+  EXPECT_EQ(ball->width, 14);
+  EXPECT_EQ(ball->height, 18);
+  EXPECT_EQ(ball->image_flags, 3u);
+  EXPECT_EQ(ball->slider_x_variable, 69u);
+  EXPECT_DOUBLE_EQ(ball->slider_x_scale, 0.28);
+  EXPECT_DOUBLE_EQ(ball->slider_y_scale, -1.0);
+  ASSERT_EQ(ball->slider_y_callback, &efs50_inclinometer_offset);
+  const struct {
+    double ball, offset;
+  } cases[] = {{0.0, 0.0}, {40.0, 1.0}, {-40.0, 1.0}, {-127.0, 3.175}};
+  for (const auto& c : cases) {
+    sim.set_token_raw(69, c.ball);
+    EXPECT_NEAR(efs50_inclinometer_offset(nullptr), c.offset, 1e-12) << c.ball;
+  }
+  test::GaugeInstance bare("EFS50_EADI_NB");
+  ASSERT_TRUE(bare.valid());
+  for (int n = 0; n < 4; ++n) {
+    const ElementHeader* e = bare.element(n);
+    if (e != nullptr) EXPECT_NE(e->element_type, kElementSlider) << n;
+  }
+  sim.uninstall();
+}
+
+}  // namespace
+}  // namespace vyr

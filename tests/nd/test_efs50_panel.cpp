@@ -105,6 +105,27 @@ TEST(Efs50Panel, TcasKeySavesAndRestoresTheMode) {
   sim.uninstall();
 }
 
+// The "_LM" panel is the luminous one: its background carries the host's luminous image flag,
+// the plain panel's does not; the elements are otherwise the same.
+TEST(Efs50Panel, TheLmPanelsBackgroundIsLuminous) {
+  host::DeskSim sim;
+  sim.install();
+  const struct {
+    const char* name;
+    bool luminous;
+  } cases[] = {{"EFS50_EHSI_CNTR", false}, {"EFS50_EHSI_CNTR_LM", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::GaugeInstance gauge(c.name);
+    ASSERT_TRUE(gauge.valid());
+    const ElementHeader* background = gauge.element(0);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->resource_id, 284u);
+    EXPECT_EQ((background->image_flags & kImageUseLuminous) != 0, c.luminous);
+  }
+  sim.uninstall();
+}
+
 // Clicks through the gauge's own click areas.
 TEST(Efs50Panel, ClickAreasOfBothPanels) {
   for (const char* name : {"EFS50_EHSI_CNTR", "EFS50_EHSI_CNTR_LM"}) {

@@ -8,13 +8,6 @@
 namespace vyr::test {
 namespace {
 
-// Where the design point (x, y) of an element centred at (cx, cy) and rotated by a degrees lands.
-gp::PointF rotated(double cx, double cy, double a, double x, double y) {
-  const double r = a * 3.14159265358979323846 / 180.0;
-  return gp::PointF(static_cast<float>(cx + x * std::cos(r) - y * std::sin(r)),
-                    static_cast<float>(cy + x * std::sin(r) + y * std::cos(r)));
-}
-
 TEST_F(Md11nd, MapArcLabelsWithinSeventyDegreesOfTheHeading) {
   md11nd_mode = 3;
   heading_magnetic = 0.0;
@@ -25,7 +18,7 @@ TEST_F(Md11nd, MapArcLabelsWithinSeventyDegreesOfTheHeading) {
   EXPECT_EQ(text("07"), nullptr);
   EXPECT_EQ(text("29"), nullptr);
   expect_text_at(text("00"), 113, 34, 0.05);
-  const gp::PointF p = rotated(120, 178, 30, -7, -144);
+  const gp::PointF p = rotated_point(120, 178, 30, -7, -144);
   expect_text_at(text("03"), p.X, p.Y, 0.05);
   EXPECT_EQ(text("03")->font.family, "QV Arial");
   EXPECT_FLOAT_EQ(text("03")->font.size, 10.0f);
@@ -91,8 +84,8 @@ TEST_F(Md11nd, MapFirstPointerLongAndShortForms) {
   for (const Case c : {Case{-30.0, true}, Case{330.0, true}, Case{80.0, false}, Case{200.0, false}}) {
     nav1_relative_bearing = c.rel;
     draw();
-    const gp::PointF a = rotated(120, 178, c.rel, 0, c.long_form ? -70 : -72);
-    const gp::PointF b = rotated(120, 178, c.rel, 0, c.long_form ? -145 : -40);
+    const gp::PointF a = rotated_point(120, 178, c.rel, 0, c.long_form ? -70 : -72);
+    const gp::PointF b = rotated_point(120, 178, c.rel, 0, c.long_form ? -145 : -40);
     EXPECT_NE(line_near(kMdBlue, a.X, a.Y, b.X, b.Y, 0.05), nullptr) << c.rel;
   }
   // Not received: no pointer.
@@ -133,7 +126,7 @@ TEST_F(Md11nd, BothFirstPointerFlagsArcShowsAdfRoseShowsNav1) {
   sim_.set_token_raw(kNav1SignalToken, 1.0);
   md11nd_mode = 3;
   draw();
-  gp::PointF a = rotated(120, 178, 90, 0, -72);
+  gp::PointF a = rotated_point(120, 178, 90, 0, -72);
   EXPECT_NE(line_near(kMdBlue, a.X, a.Y, 120 + 40, 178, 0.05), nullptr);
   md11nd_mode = 1;
   draw();

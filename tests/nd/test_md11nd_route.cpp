@@ -226,3 +226,74 @@ TEST_F(Md11ndRunways, NoDepictionFarAwayOrAtLongRange) {
 
 }  // namespace
 }  // namespace vyr::test
+
+#include "flightplan/route_airports.h"
+#include "guidance/tick_actions.h"
+#include "navdb/nav_tables.h"
+
+namespace vyr::test {
+
+// Descending on approach at short range: the level-off arc shows, and the runways drawn after it
+// stay where they are without it, at the real size and at twice it.
+TEST_F(Md11nd, RunwaysStayPutWhileTheLevelOffArcShows) {
+  md11nd_range = 2.0;
+  airport_runway_count = 1;
+  RunwayRecord& r = airport_runways[1];
+  r = RunwayRecord{};
+  set_text(r.designator, "01");
+  r.latitude = 0.5 / 60.0;
+  r.longitude = 0.0;
+  r.heading = r.display_heading = 10.0;
+  r.length_ft = 6076;
+  ap_master = 1.0;
+  ap_altitude_hold = 1.0;
+  indicated_altitude = 3000.0;
+  ap_altitude_bug = 2500.0;
+  ground_speed = 150.0;
+  for (const int factor : {1, 2}) {
+    SCOPED_TRACE(factor);
+    std::vector<float> without;
+    for (const double vs : {0.0, -1000.0}) {
+      vertical_speed = vs;
+      draw(1, 240 * factor, 258 * factor);
+      std::vector<const gp::DrawRecord*> lines;
+      for (const gp::DrawRecord& rr : rec_.records)
+        if (rr.kind == gp::RecordKind::DrawLine && rr.has_pen && rr.pen.color == 0xFFC90101u) lines.push_back(&rr);
+      ASSERT_EQ(lines.size(), 1u) << "vertical speed " << vs;
+      const std::vector<float> now = {lines[0]->device[0].X, lines[0]->device[0].Y, lines[0]->device[1].X,
+                                      lines[0]->device[1].Y};
+      if (vs == 0.0) {
+        without = now;
+        continue;
+      }
+      EXPECT_GT(rec_.count(gp::RecordKind::DrawArc), 0) << "no level-off arc";
+      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(now[i], without[i], 0.01) << i;
+    }
+  }
+}
+
+}  // namespace vyr::test
+
+#include "tests/support/marker_rows_check.h"
+
+namespace vyr::test {
+
+// DISCO and THEN rows draw nothing and no line runs to them, in MAP and PLAN, at two sizes.
+TEST_F(Md11nd, MarkerRowsDrawNothingAndBreakTheLine) {
+  aircraft_lat = 10.0;
+  aircraft_lon = 10.0;
+  md11nd_range = 10.0;
+  set_route_with_marker_rows(10.0, 10.0);
+  for (const uint32_t mode : {3u, 2u}) {
+    for (const int factor : {1, 2}) {
+      SCOPED_TRACE(std::to_string(mode) + " x" + std::to_string(factor));
+      md11nd_mode = mode;
+      draw(1, 240 * factor, 258 * factor);
+      EXPECT_FALSE(marker_row_text_drawn(rec_));
+      EXPECT_EQ(far_lines(rec_, 240 * factor, 258 * factor), 0);
+      EXPECT_NE(rec_.find_text("B"), nullptr);
+    }
+  }
+}
+
+}  // namespace vyr::test

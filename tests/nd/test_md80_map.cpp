@@ -101,3 +101,27 @@ TEST_F(Md80Map, CorruptRouteIndexStaysInsideTheRoute) {
 
 }  // namespace
 }  // namespace vyr::test
+
+#include "tests/support/marker_rows_check.h"
+
+namespace vyr::test {
+
+// DISCO and THEN rows draw nothing and no line runs to them, in MAP and PLAN, at two sizes.
+TEST_F(Md80, MarkerRowsDrawNothingAndBreakTheLine) {
+  aircraft_lat = 10.0;
+  aircraft_lon = 10.0;
+  md80_range = 10.0;
+  set_route_with_marker_rows(10.0, 10.0);
+  for (const uint32_t mode : {3u, 2u}) {
+    for (const int factor : {1, 2}) {
+      SCOPED_TRACE(std::to_string(mode) + " x" + std::to_string(factor));
+      md80_mode = mode;
+      draw(1, 266 * factor, 232 * factor);
+      EXPECT_FALSE(marker_row_text_drawn(rec_));
+      EXPECT_EQ(far_lines(rec_, 266 * factor, 232 * factor), 0);
+      EXPECT_NE(rec_.find_text("B"), nullptr);
+    }
+  }
+}
+
+}  // namespace vyr::test

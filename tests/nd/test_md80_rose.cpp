@@ -15,11 +15,11 @@ TEST_F(Md80, RoseLabelsAtHeadingZero) {
   EXPECT_EQ(md80_center_y, 116);
   // "N" straight up from the card centre (133, 114), "3" 30 degrees right, "33" 30 degrees left.
   expect_text_at(text("N"), 125, 49);
-  const gp::PointF three = rotated(133, 114, 30, -8, -65);
+  const gp::PointF three = rotated_point(133, 114, 30, -8, -65);
   expect_text_at(text("3"), three.X, three.Y);
-  const gp::PointF thirty_three = rotated(133, 114, 330, -8, -65);
+  const gp::PointF thirty_three = rotated_point(133, 114, 330, -8, -65);
   expect_text_at(text("33"), thirty_three.X, thirty_three.Y);
-  const gp::PointF west = rotated(133, 114, 270, -7, -65);
+  const gp::PointF west = rotated_point(133, 114, 270, -7, -65);
   expect_text_at(text("W"), west.X, west.Y);
   EXPECT_EQ(text("N")->font.family, "Arial");
   EXPECT_FLOAT_EQ(text("N")->font.size, 12.0f);
@@ -32,13 +32,13 @@ TEST_F(Md80, RoseCardTurnsWithTheHeadingButIndexMarksStay) {
   draw();
   // East is at the top now; north 90 degrees to the left.
   expect_text_at(text("E"), 125, 49);
-  const gp::PointF north = rotated(133, 114, -90, -8, -65);
+  const gp::PointF north = rotated_point(133, 114, -90, -8, -65);
   expect_text_at(text("N"), north.X, north.Y);
   expect_text_at(text("090"), 118, 5);
   // The eight index marks (0, -82)-(0, -91) about the card centre stay at fixed angles.
   for (int a = 0; a < 360; a += 45) {
-    const gp::PointF p1 = rotated(133, 114, a, 0, -82);
-    const gp::PointF p2 = rotated(133, 114, a, 0, -91);
+    const gp::PointF p1 = rotated_point(133, 114, a, 0, -82);
+    const gp::PointF p2 = rotated_point(133, 114, a, 0, -91);
     EXPECT_NE(line_near(kM80White, p1.X, p1.Y, p2.X, p2.Y), nullptr) << a;
   }
 }
@@ -76,8 +76,8 @@ TEST_F(Md80, RoseWindSpeedAndArrow) {
   wind_direction_magnetic = 190.0;  // arrow rotated by 10 with the heading at 0
   draw();
   expect_text_at(text("12"), 10, 150);
-  const gp::PointF tip = rotated(10, 140, 10, 0, -10);
-  const gp::PointF tail = rotated(10, 140, 10, 0, 10);
+  const gp::PointF tip = rotated_point(10, 140, 10, 0, -10);
+  const gp::PointF tail = rotated_point(10, 140, 10, 0, 10);
   EXPECT_NE(line_near(kM80White, 10, 140, tail.X, tail.Y), nullptr);
   EXPECT_NE(line_near(kM80White, 10, 140, tip.X, tip.Y), nullptr);
 }

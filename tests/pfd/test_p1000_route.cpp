@@ -201,3 +201,28 @@ TEST_F(P1000Route, RendersAPicture) {
 
 }  // namespace
 }  // namespace vyr::test
+
+#include "tests/support/marker_rows_check.h"
+
+namespace vyr::test {
+
+// DISCO and THEN rows draw nothing and no line runs to them, in the map and the plan view, at
+// two sizes.
+TEST_F(P1000, MarkerRowsDrawNothingAndBreakTheLine) {
+  aircraft_lat = 10.0;
+  aircraft_lon = 10.0;
+  p1000mfd_range = 12.5;
+  set_route_with_marker_rows(10.0, 10.0);
+  for (const uint32_t plan : {0u, 1u}) {
+    for (const int factor : {1, 2}) {
+      SCOPED_TRACE(std::to_string(plan) + " x" + std::to_string(factor));
+      p1000mfd_plan_view = plan;
+      draw(1, 272 * factor, 314 * factor);
+      EXPECT_FALSE(marker_row_text_drawn(rec_));
+      EXPECT_EQ(far_lines(rec_, 272 * factor, 314 * factor), 0);
+      EXPECT_NE(rec_.find_text("B"), nullptr);
+    }
+  }
+}
+
+}  // namespace vyr::test

@@ -2,6 +2,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include <cairo-ft.h>
+
+#include <string>
+
+#include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/files.h"
 #include "tests/platform/test_gdiplus_support.h"
 
@@ -294,6 +299,42 @@ TEST_F(GdiplusPixels, PngOfASurfaceIsWrittenWhole) {
   DeviceContext empty;
   EXPECT_FALSE(write_png(empty, path + ".none"));
   EXPECT_FALSE(vyr::file_exists(path + ".none"));
+}
+
+// Antialiased Tahoma at the small sizes the annunciations use comes from the outlines: its
+// edges have partial coverage (the font file's bitmap strikes would give only full pixels).
+TEST_F(GdiplusPixels, SmallTahomaIsAntialiasedInBothWeights) {
+  for (const int style : {FontStyleRegular, FontStyleBold}) {
+    for (const float size : {11.0f, 12.0f, 13.0f}) {
+      SCOPED_TRACE(std::to_string(style) + " " + std::to_string(size));
+      PixelSurface s(120, 30);
+      {
+        Graphics g(s.hdc());
+        g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        FontFamily f(u"Tahoma");
+        Font font(&f, size, style, UnitPixel);
+        SolidBrush b(Color{kWhite});
+        ASSERT_EQ(g.DrawString(u"VERT SPD", -1, &font, PointF(4, 4), &b), Ok);
+      }
+      int ink = 0, partial = 0;
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 120; ++x) {
+          const uint32_t a = alpha(s, x, y);
+          ink += a != 0;
+          partial += a != 0 && a != 255;
+        }
+      ASSERT_GT(ink, 40) << "no text drawn";
+      EXPECT_GT(partial * 4, ink) << "aliased: " << partial << " partial of " << ink;
+    }
+  }
+}
+
+// Bold Tahoma has a bold face of its own: drawn as it is, not thickened again.
+TEST_F(GdiplusPixels, ABoldFaceIsNotThickenedAgain) {
+  const FaceInfo* bold = font_face(font_group_for_name("Tahoma"), 1);
+  ASSERT_NE(bold, nullptr);
+  ASSERT_NE(bold->file.find("tahomabd"), std::string::npos) << bold->file;
+  EXPECT_EQ(cairo_ft_font_face_get_synthesize(bold->cairo_face) & CAIRO_FT_SYNTHESIZE_BOLD, 0u);
 }
 
 }  // namespace

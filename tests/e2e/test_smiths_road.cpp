@@ -1,0 +1,243 @@
+// The SMITHS_FMS road a pilot takes on the desk host, on the gauge at its real size: IDENT,
+// POS INIT, RTE with an airway, DEPARTURES, PERF INIT (cruise altitude, reserves, cost index),
+// TAKEOFF REF, EXEC; then in flight CLB, CRZ, DES and PROG, the FMS tick moving the pages at the
+// top of climb, and INIT REF leading to the INIT/REF INDEX again. Every key is a click on its
+// area of the bezel; every check reads what the screen drew or what the FMS stored.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cdu/cdu_state.h"
+#include "cdu/smiths_keys.h"
+#include "flightplan/route.h"
+#include "flightplan/route_selections.h"
+#include "frame/aircraft_settings.h"
+#include "frame/aircraft_file.h"
+#include "guidance/fms_state.h"
+#include "guidance/vnav_plan.h"
+#include "host/desk_sim.h"
+#include "host/panel_runner.h"
+#include "tests/support/temp_sim.h"
+
+namespace {
+
+namespace gp = vyr::gdiplus;
+using namespace vyr::host;
+using Strings = std::vector<std::string>;
+
+class SmithsRoad : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
+    FileError error;
+    const std::string text = std::string("[Window00]\nsize_mm=600,700\nvisible=1\ngauge00=vyr1!SMITHS_FMS, 0, 0") +
+                             GetParam() + "\n";
+    ASSERT_TRUE(parse_panel_text(text, "panel.cfg", panel, error)) << error.message();
+    ASSERT_TRUE(runner.load(linked_gauge_module(), panel, error)) << error.message();
+    runner.set_resources_folder(std::string(VYR_SOURCE_DIR) + "/resources");
+    runner.start();
+    gauge = runner.instances()[0].get();
+    for (GaugeSurface& s : gauge->surfaces)
+      if (screen == nullptr || s.pixels->width() < screen->pixels->width()) screen = &s;
+    ASSERT_NE(screen, nullptr);
+    screen->pixels->set_recorder(&rec);
+    // On the ground at Seattle.
+    sim.fm.latitude = 47.4502;
+    sim.fm.longitude = -122.3123;
+    sim.fm.on_ground = true;
+    sim.fm.ground_elevation = 430;
+    sim.fm.altitude = 430;
+    sim.fm.ias = 0;
+  }
+  void TearDown() override { runner.stop(); }
+
+  // A click on the centre of a key's area, scaled as the panel shows the gauge.
+  void key(const char* name) {
+    const vyr::SmithsKeyArea* a = vyr::find_smiths_key_area(name);
+    ASSERT_NE(a, nullptr) << name;
+    std::string why;
+    const int32_t x = static_cast<int32_t>((a->x + a->w / 2) * gauge->sx);
+    const int32_t y = static_cast<int32_t>((a->y + a->h / 2) * gauge->sy);
+    ASSERT_TRUE(runner.click({"SMITHS_FMS", 1, false, 0}, x, y, vyr::kMouseLeftSingle, why)) << name << ": " << why;
+  }
+  void type(const std::string& text) {
+    for (char c : text) key(std::string(1, c).c_str());
+  }
+  // An entry as a pilot makes it: typed, its line key, and the frames in which the page acts.
+  void enter(const std::string& text, const char* line_key) {
+    type(text);
+    key(line_key);
+    frames();
+  }
+  // Two frames: the page acts on the keys in the first, the page it opened draws in the second.
+  void frames(int n = 2) {
+    rec.clear();
+    runner.frames(n);
+  }
+  // The text drawn at a grid point of the 282 x 245 design grid in the last frames.
+  std::string at(float x, float y) const {
+    std::string found;
+    const float sx = static_cast<float>(screen->pixels->width()) / 282.0f;
+    const float sy = static_cast<float>(screen->pixels->height()) / 245.0f;
+    for (const gp::DrawRecord* r : rec.of_kind(gp::RecordKind::DrawString))
+      if (!r->device.empty() && std::abs(r->device[0].X - x * sx) < 0.05f && std::abs(r->device[0].Y - y * sy) < 0.05f)
+        found = r->text;
+    return found;
+  }
+  bool drew(const std::string& text) const { return rec.find_text(text) != nullptr; }
+  void card(const std::string& name) {
+    std::string why;
+    const std::string file = std::string(VYR_BINARY_DIR) + "/smiths_road_" + name + "_" +
+                             std::to_string(screen->pixels->width()) + ".png";
+    EXPECT_TRUE(runner.snapshot({"SMITHS_FMS", 1, false, 0}, file, why)) << why;
+  }
+  static Strings legs(const vyr::RouteLeg* route, int32_t last) {
+    Strings out;
+    for (int32_t i = 0; i <= last; ++i) out.push_back(route[i].ident);
+    return out;
+  }
+
+  vyr::test::TempSim tmp;
+  DeskSim sim;
+  PanelRunner runner{sim};
+  PanelFile panel;
+  GaugeInstance* gauge = nullptr;
+  GaugeSurface* screen = nullptr;
+  gp::Recorder rec;
+};
+
+TEST_P(SmithsRoad, ARouteTypedOnTheCduIsFlownThroughTheClimbCruiseAndDescentPages) {
+  frames();
+  EXPECT_EQ(at(63, 0), "IDENT") << rec.dump();
+  card("1_ident");
+
+  // IDENT 6R: POS INIT, then its ROUTE> prompt.
+  key("6R");
+  frames();
+  EXPECT_EQ(at(63, 0), "POS   INIT");
+  EXPECT_EQ(at(70, 33), "N47\xC2\xB0" "27.0");
+  EXPECT_EQ(at(160, 33), "W122\xC2\xB0" "18.7");
+  card("2_pos_init");
+  key("6R");
+  frames();
+  EXPECT_EQ(at(63, 0), "RTE");
+
+  // RTE: origin, destination, then SEA direct and the airway V23 to BTG.
+  enter("KSEA", "1L");
+  enter("KPDX", "1R");
+  EXPECT_EQ(vyr::origin_ident, "KSEA");
+  EXPECT_EQ(vyr::dest_ident, "KPDX");
+  key("NEXT PAGE");
+  frames();
+  enter("SEA", "1R");
+  enter("V23", "2L");
+  EXPECT_EQ(vyr::smiths_message, "") << rec.dump();
+  enter("BTG", "2R");
+  EXPECT_EQ(vyr::smiths_message, "");
+  EXPECT_EQ(legs(vyr::mod_route, vyr::mod_route_last),
+            (Strings{"KSEA", "SEA", "OSWEG", "OLM", "PAKKN", "QUINT", "BTG", "KPDX"}));
+  EXPECT_EQ(at(0, 69), "V23");
+  card("3_rte_airway");
+  // The entered route is activated for EXEC.
+  EXPECT_EQ(at(160, 202), "ACTIVATE >");
+  key("6R");
+  frames();
+  EXPECT_EQ(vyr::route_state, 2u);
+
+  // DEPARTURES through DEP ARR: runway 16L, then SEA3.
+  key("DEP ARR");
+  frames();
+  key("1L");
+  frames();
+  EXPECT_EQ(at(25, 0), "KSEA DEPARTURES") << rec.dump();
+  key("1R");  // the first runway of the list
+  frames();
+  key("1L");  // the first SID for it
+  frames();
+  EXPECT_NE(vyr::dep_runway, "------");
+  EXPECT_EQ(vyr::sid_name, "SEA3");
+  card("4_departures");
+
+  // PERF INIT through INIT REF (a waypoint is active): cruise altitude, reserves, cost index.
+  key("INIT REF");
+  frames();
+  EXPECT_EQ(at(63, 0), "PERF  INIT");
+  enter("FL350", "1R");
+  enter("8.5", "4L");
+  enter("80", "5L");
+  EXPECT_EQ(vyr::cruise_altitude, 35000);
+  EXPECT_DOUBLE_EQ(vyr::fuel_reserve, 8500.0);
+  EXPECT_EQ(vyr::cost_index, 80);
+  EXPECT_EQ(at(222, 33), "FL350");
+  EXPECT_EQ(at(0, 133), "8.5");
+  EXPECT_EQ(at(0, 165), " 80");
+  card("5_perf_init");
+
+  // TAKEOFF REF: V speeds; the pre-flight status is complete.
+  key("6R");
+  frames();
+  EXPECT_EQ(at(63, 0), "TAKEOFF  REF");
+  enter("140", "1R");
+  enter("145", "2R");
+  enter("150", "3R");
+  EXPECT_EQ(vyr::v1_speed, 140);
+  EXPECT_EQ(vyr::v2_speed, 150);
+  EXPECT_TRUE(drew("P R E     F L T   C O M P L E T E")) << rec.dump();
+  card("6_takeoff_ref");
+
+  // EXEC makes the plan active.
+  key("EXEC");
+  frames();
+  EXPECT_EQ(vyr::route_state, 3u);
+  EXPECT_EQ(vyr::active_route_last, vyr::mod_route_last);
+  EXPECT_EQ(vyr::active_route[vyr::active_route_last].ident, "KPDX");
+
+  // In flight: CLB shows the cruise level; at the cruise level the FMS tick moves to ECON CRZ.
+  sim.fm.on_ground = false;
+  sim.fm.altitude = sim.fm.altitude_lock = 20000;
+  sim.fm.ias = sim.fm.ias_select = 300;
+  sim.fm.heading_true = 200;
+  frames(36);
+  key("CLB");
+  frames();
+  EXPECT_EQ(at(63, 0), "ECON  CLB");
+  EXPECT_EQ(at(5, 33), "FL350");
+  card("7_econ_clb");
+  sim.fm.altitude = sim.fm.altitude_lock = 35000;
+  frames(90);
+  EXPECT_EQ(vyr::toc_passed, 1);
+  EXPECT_EQ(vyr::smiths_page, 35);
+  EXPECT_EQ(at(63, 0), "ECON  CRZ") << rec.dump();
+  EXPECT_EQ(at(5, 33), "FL350");
+  EXPECT_TRUE(drew("T O   T / D"));
+  card("8_econ_crz");
+  key("DES");
+  frames();
+  EXPECT_EQ(at(63, 0), "ECON  PATH  DES");
+  card("9_econ_path_des");
+  key("PROG");
+  frames();
+  EXPECT_EQ(at(63, 0), "PROGRESS");
+  EXPECT_EQ(at(0, 131), "KPDX ");
+  EXPECT_NE(at(160, 131), "");  // the destination ETA
+  card("10_progress");
+
+  // INIT REF in flight: PERF INIT, whose 6L leads to the INIT/REF INDEX and on to NAV DATA.
+  key("INIT REF");
+  frames();
+  EXPECT_EQ(at(63, 0), "PERF  INIT");
+  key("6L");
+  frames();
+  EXPECT_EQ(at(63, 0), "INIT/REF   INDEX");
+  key("1R");
+  frames();
+  EXPECT_EQ(at(63, 0), "REF  NAV  DATA");
+  card("11_ref_nav_data");
+}
+
+INSTANTIATE_TEST_SUITE_P(RealAndScaled, SmithsRoad, ::testing::Values("", ", 311, 480"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return i.index == 0 ? "RealSize" : "Scaled"; });
+
+}  // namespace
