@@ -162,8 +162,7 @@ void visit(ElementHeader* e, int depth, std::set<ElementHeader*>& seen,
   for (int k = 0; k < 256 && e->next_element[k] != nullptr; ++k) visit(e->next_element[k], depth + 1, seen, f);
 }
 
-// A click area lying within a screen (the CDUs' screen keys, the displays' popup areas) is no
-// key on the bezel: the screen recess stays plain and the display shows through.
+// The GNSXLS popup opener is its screen: the screen recess stays plain, the area shows through.
 void drop_keys_on_windows(std::map<std::tuple<uint32_t, int32_t, int32_t>, ResourceArt>& arts,
                           const ElementHeader* first) {
   auto it = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
@@ -222,7 +221,7 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
         if (it != arts.end()) it->second.windows.push_back({e->x - first->x, e->y - first->y, e->width, e->height});
       }
     });
-    drop_keys_on_windows(arts, first);
+    if (name == "GNSXLS") drop_keys_on_windows(arts, first);
   }
   std::vector<ResourceArt> out;
   for (auto& [key, a] : arts) out.push_back(std::move(a));

@@ -84,20 +84,6 @@ TEST(ResourceArt, EveryBitmapOfTheGaugesHasItsElementSizeAndKind) {
   const auto& screen = *std::find_if(arts.begin(), arts.end(), [](const ResourceArt& a) { return a.id == 318; });
   EXPECT_EQ(screen.kind, ArtKind::kScreen);
   EXPECT_EQ(paint_resource_art(screen).at(100, 100), 0xFF000000u);
-  // A click area inside a screen (the CDU's screen key, a display's popup area) is not drawn as a
-  // key over the screen; the keys around it are.
-  for (const auto& a : arts) {
-    for (const auto& k : a.keys) {
-      for (const auto& w : a.windows) {
-        EXPECT_FALSE(k.x >= w.x && k.y >= w.y && k.x + k.w <= w.x + w.w && k.y + k.h <= w.y + w.h)
-            << a.gauges << ": key at " << k.x << "," << k.y << " inside its screen";
-      }
-    }
-  }
-  const auto& cdu = *std::find_if(arts.begin(), arts.end(), [](const ResourceArt& a) { return a.id == 314; });
-  EXPECT_EQ(cdu.keys.size(), 68u);  // 69 key areas, the screen area not among the drawn keys
-  const Picture cdu_art = paint_resource_art(cdu);
-  EXPECT_EQ(cdu_art.at(206, 146), 0xFF000000u);  // the middle of the screen area stays black
 }
 
 // The SMITHS_FMS bezels: a click area lies over the screen, which is transparent, so the recess
