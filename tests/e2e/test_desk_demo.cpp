@@ -109,6 +109,12 @@ TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   Picture main_panel, cdu;
   ASSERT_TRUE(read_png(out.path() + "/final_0.png", main_panel));
   EXPECT_GT(count_pixels(main_panel, 28, 35, 265, 319, magenta), 200);
+  // At cruise the ND's map shows the waypoints ahead and behind by their idents (cyan): it is in
+  // its map mode with the waypoint overlay, not the rose.
+  Picture cruise;
+  ASSERT_TRUE(read_png(out.path() + "/cruise_0.png", cruise));
+  auto cyan = [](uint32_t r, uint32_t g, uint32_t b) { return r < 120 && g > 150 && b > 200; };
+  EXPECT_GT(count_pixels(cruise, 28, 35, 265, 319, cyan), 30);
   ASSERT_TRUE(read_png(out.path() + "/final_4012.png", cdu));
   EXPECT_GT(count_pixels(cdu, 66, 40, 350, 273, green), 500);
   // The typed pages were snapshotted on the way.
