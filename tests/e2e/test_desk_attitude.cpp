@@ -13,7 +13,7 @@
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
 #include "host/resource_art.h"
-#include "tests/support/desk_panel.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
       "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
       "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
       "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n");
-  ASSERT_TRUE(desk.ok) << desk.why;
-  DeskSim& sim = desk.sim;
-  PanelRunner& runner = desk.runner;
+  ASSERT_TRUE(desk.ok_) << desk.why_;
+  DeskSim& sim = desk.sim_;
+  PanelRunner& runner = desk.runner_;
   runner.start();
   // A climb at 1500 ft/min with the heading bug 90 degrees to the right.
   sim.fm.on_ground = false;
@@ -103,9 +103,9 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
 // coordinator's ball and a little up as it leaves the centre, and shows it there.
 TEST(DeskAttitude, TheInclinometerBallFollowsTheTurnCoordinator) {
   DeskPanel desk("[Window00]\ngauge00=vyr1!EFS50_EADI, 0, 0\n");
-  ASSERT_TRUE(desk.ok) << desk.why;
-  DeskSim& sim = desk.sim;
-  PanelRunner& runner = desk.runner;
+  ASSERT_TRUE(desk.ok_) << desk.why_;
+  DeskSim& sim = desk.sim_;
+  PanelRunner& runner = desk.runner_;
   runner.start();
   const auto ball_centre_x = [&](double ball) {
     sim.set_token_raw(69, ball);
