@@ -32,7 +32,9 @@ long resident_bytes() {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-// Resident growth of the first load of the airport at capacity into the departure slot.
+// Resident size before any load (the slot tables and the rest of the module) and the growth of
+// the first load of the airport at capacity into the departure slot.
+double start_resident = 0.0;
 double capacity_rss_growth = 0.0;
 
 std::string ident_of(int i) {
@@ -129,12 +131,14 @@ void BM_DepartureSlotAtCapacity(benchmark::State& state) {
   state.counters["total_bytes"] =
       static_cast<double>(sizeof(vyr::AirportSlot) + leg_bytes + vyr::leg_text_table_bytes());
   state.counters["rss_growth_bytes"] = capacity_rss_growth;
+  state.counters["start_rss_bytes"] = start_resident;
 }
 BENCHMARK(BM_DepartureSlotAtCapacity)->Unit(benchmark::kMillisecond);
 
 // The first load at capacity, before the benchmarks run: the file reading settles with one
 // small load, then the growth of the big one is what its records take.
 void measure_capacity_load() {
+  start_resident = static_cast<double>(resident_bytes());
   make_data();
   vyr::sim_folder = folder;
   vyr::load_airport_slot(ident_of(1), 1);

@@ -49,7 +49,9 @@ size_t leg_text_count() { return table().texts.size(); }
 size_t leg_text_table_bytes() {
   const LegTextTable& t = table();
   size_t bytes = t.by_id.capacity() * sizeof(const char*);
-  for (const std::string& s : t.texts) bytes += sizeof(std::string) + (s.capacity() > 15 ? s.capacity() + 1 : 0);
+  // A short text sits inside its string; a longer one takes its own buffer.
+  for (const std::string& s : t.texts)
+    bytes += sizeof(std::string) + (s.capacity() >= sizeof(std::string) / 2 ? s.capacity() + 1 : 0);
   // A node per text and the bucket array of the index.
   bytes += t.ids.size() * (sizeof(std::string_view) + sizeof(uint32_t) + 2 * sizeof(void*));
   bytes += t.ids.bucket_count() * sizeof(void*);

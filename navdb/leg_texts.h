@@ -11,7 +11,7 @@ namespace vyr {
 
 // The number of a text in the leg text table (0 is the empty text). The table only grows: it holds
 // each distinct text of the procedure files read so far, so its size follows the data set, not the
-// number of loads.
+// number of loads. Used from the gauge thread only, like the slots it serves.
 uint32_t intern_leg_text(std::string_view text);
 // The text of a number; the empty text for 0 or a number the table does not hold.
 std::string_view leg_text_view(uint32_t id);

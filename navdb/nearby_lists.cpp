@@ -67,73 +67,66 @@ bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, d
   return distance > limit;
 }
 
-ListRef airports_600() {
-  return {nearby_airports_600, nearby_600_capacity, nearby_airports_600_count, nearby_airports_600_build_lat,
-          nearby_airports_600_build_lon};
+// What differs between the three kinds: the source table, the wide and near lists, the near
+// radius and whether kind and frequency are copied.
+struct NearbyKind {
+  const NavRecord* source;
+  const int32_t& source_count;
+  ListRef wide;
+  ListRef near;
+  double near_radius;
+  bool kind_and_frequency;
+};
+
+constexpr NearbyKind kAirports{airport_table,
+                           airport_count,
+                           {nearby_airports_600, nearby_600_capacity, nearby_airports_600_count,
+                            nearby_airports_600_build_lat, nearby_airports_600_build_lon},
+                           {nearby_airports, nearby_airports_capacity, nearby_airports_count,
+                            nearby_airports_build_lat, nearby_airports_build_lon},
+                           nearby_airports_radius_nm,
+                           false};
+constexpr NearbyKind kIntersections{airway_fix_table,
+                                airway_fix_count,
+                                {nearby_intersections_600, nearby_600_capacity, nearby_intersections_600_count,
+                                 nearby_intersections_600_build_lat, nearby_intersections_600_build_lon},
+                                {nearby_intersections, nearby_intersection_limit, nearby_intersections_count,
+                                 nearby_intersections_build_lat, nearby_intersections_build_lon},
+                                nearby_intersections_radius_nm,
+                                true};
+constexpr NearbyKind kNavaids{navaid_table,
+                          navaid_count,
+                          {nearby_navaids_600, nearby_600_capacity, nearby_navaids_600_count,
+                           nearby_navaids_600_build_lat, nearby_navaids_600_build_lon},
+                          {nearby_navaids, nearby_navaids_capacity, nearby_navaids_count, nearby_navaids_build_lat,
+                           nearby_navaids_build_lon},
+                          nearby_navaids_radius_nm,
+                          true};
+
+void build_wide(const NearbyKind& k, double lat, double lon) {
+  build(k.source, k.source_count, k.wide, nearby_600_radius_nm, k.kind_and_frequency, lat, lon);
 }
-ListRef airports_near() {
-  return {nearby_airports, nearby_airports_capacity, nearby_airports_count, nearby_airports_build_lat,
-          nearby_airports_build_lon};
+
+void build_near(const NearbyKind& k, double lat, double lon) {
+  build(k.wide.list, k.wide.count, k.near, k.near_radius, k.kind_and_frequency, lat, lon);
 }
-ListRef intersections_600() {
-  return {nearby_intersections_600, nearby_600_capacity, nearby_intersections_600_count,
-          nearby_intersections_600_build_lat, nearby_intersections_600_build_lon};
-}
-ListRef intersections_near() {
-  return {nearby_intersections, nearby_intersection_limit, nearby_intersections_count,
-          nearby_intersections_build_lat, nearby_intersections_build_lon};
-}
-ListRef navaids_600() {
-  return {nearby_navaids_600, nearby_600_capacity, nearby_navaids_600_count, nearby_navaids_600_build_lat,
-          nearby_navaids_600_build_lon};
-}
-ListRef navaids_near() {
-  return {nearby_navaids, nearby_navaids_capacity, nearby_navaids_count, nearby_navaids_build_lat,
-          nearby_navaids_build_lon};
+
+void refresh(const NearbyKind& k, double lat, double lon) {
+  if (needs_rebuild(k.wide.build_lat, k.wide.build_lon, lat, lon, nearby_600_rebuild_nm)) build_wide(k, lat, lon);
+  if (needs_rebuild(k.near.build_lat, k.near.build_lon, lat, lon, nearby_near_rebuild_nm)) build_near(k, lat, lon);
 }
 
 }  // namespace
 
-void build_nearby_airports_600(double lat, double lon) {
-  build(airport_table, airport_count, airports_600(), nearby_600_radius_nm, false, lat, lon);
-}
-void build_nearby_airports(double lat, double lon) {
-  build(nearby_airports_600, nearby_airports_600_count, airports_near(), nearby_airports_radius_nm, false, lat, lon);
-}
-void build_nearby_intersections_600(double lat, double lon) {
-  build(airway_fix_table, airway_fix_count, intersections_600(), nearby_600_radius_nm, true, lat, lon);
-}
-void build_nearby_intersections(double lat, double lon) {
-  build(nearby_intersections_600, nearby_intersections_600_count, intersections_near(),
-        nearby_intersections_radius_nm, true, lat, lon);
-}
-void build_nearby_navaids_600(double lat, double lon) {
-  build(navaid_table, navaid_count, navaids_600(), nearby_600_radius_nm, true, lat, lon);
-}
-void build_nearby_navaids(double lat, double lon) {
-  build(nearby_navaids_600, nearby_navaids_600_count, navaids_near(), nearby_navaids_radius_nm, true, lat, lon);
-}
+void build_nearby_airports_600(double lat, double lon) { build_wide(kAirports, lat, lon); }
+void build_nearby_airports(double lat, double lon) { build_near(kAirports, lat, lon); }
+void build_nearby_intersections_600(double lat, double lon) { build_wide(kIntersections, lat, lon); }
+void build_nearby_intersections(double lat, double lon) { build_near(kIntersections, lat, lon); }
+void build_nearby_navaids_600(double lat, double lon) { build_wide(kNavaids, lat, lon); }
+void build_nearby_navaids(double lat, double lon) { build_near(kNavaids, lat, lon); }
 
-void refresh_nearby_airports(double lat, double lon) {
-  if (needs_rebuild(nearby_airports_600_build_lat, nearby_airports_600_build_lon, lat, lon, nearby_600_rebuild_nm))
-    build_nearby_airports_600(lat, lon);
-  if (needs_rebuild(nearby_airports_build_lat, nearby_airports_build_lon, lat, lon, nearby_near_rebuild_nm))
-    build_nearby_airports(lat, lon);
-}
-
-void refresh_nearby_intersections(double lat, double lon) {
-  if (needs_rebuild(nearby_intersections_600_build_lat, nearby_intersections_600_build_lon, lat, lon,
-                    nearby_600_rebuild_nm))
-    build_nearby_intersections_600(lat, lon);
-  if (needs_rebuild(nearby_intersections_build_lat, nearby_intersections_build_lon, lat, lon, nearby_near_rebuild_nm))
-    build_nearby_intersections(lat, lon);
-}
-
-void refresh_nearby_navaids(double lat, double lon) {
-  if (needs_rebuild(nearby_navaids_600_build_lat, nearby_navaids_600_build_lon, lat, lon, nearby_600_rebuild_nm))
-    build_nearby_navaids_600(lat, lon);
-  if (needs_rebuild(nearby_navaids_build_lat, nearby_navaids_build_lon, lat, lon, nearby_near_rebuild_nm))
-    build_nearby_navaids(lat, lon);
-}
+void refresh_nearby_airports(double lat, double lon) { refresh(kAirports, lat, lon); }
+void refresh_nearby_intersections(double lat, double lon) { refresh(kIntersections, lat, lon); }
+void refresh_nearby_navaids(double lat, double lon) { refresh(kNavaids, lat, lon); }
 
 }  // namespace vyr

@@ -142,6 +142,65 @@ bool section_names(std::string_view first_token, std::string_view ident) {
   return iequals(words[0], ident);
 }
 
+// Where a loader stands in a file: inside the airport's section, and whether any file so far had
+// that section (the "_user" file is then not read).
+struct SectionState {
+  bool in_section = false;
+  bool met_section = false;
+};
+
+// What a line is to the section rule: a comment, a section line (the airport's opens the section;
+// one after it ends the reading), or a line of the file's body.
+enum class LineRole { comment, section, stop, body };
+
+LineRole line_role(SectionState& st, std::string_view first, std::string_view ident) {
+  if (begins_with(first, '*') || begins_with(first, ';')) return LineRole::comment;
+  if (!begins_with(first, '[')) return LineRole::body;
+  if (st.in_section) return LineRole::stop;
+  if (section_names(first, ident)) {
+    st.in_section = true;
+    st.met_section = true;
+  }
+  return LineRole::section;
+}
+
+// Appends a cleared record to a procedure table; 0 when the table is full (the line is dropped).
+int32_t append_procedure(ProcedureRecord* recs, int32_t& count, int32_t capacity) {
+  if (count >= capacity) return 0;
+  const int32_t idx = ++count;
+  clear_procedure_record(recs[idx]);
+  return idx;
+}
+
+// A header line ("T name --- runways") opens a SID or STAR with its runway token.
+int32_t append_header(ProcedureRecord* recs, int32_t& count, int32_t capacity, std::string_view name,
+                      std::string_view runways) {
+  const int32_t idx = append_procedure(recs, count, capacity);
+  if (idx == 0) return 0;
+  set_proc_text(recs[idx].name, name);
+  set_proc_text(recs[idx].runways, runways);
+  return idx;
+}
+
+// One more leg on a record; false when it holds its 400 already (the line is dropped).
+bool add_leg(ProcedureRecord& rec) {
+  if (rec.leg_count >= procedure_leg_capacity) return false;
+  ++rec.leg_count;
+  return true;
+}
+
+// The start of a computed leg: its own position when the line gives one, else the reference;
+// the anchor of a "UD" distance is that point. True when the line gave its own position.
+bool anchor_computed_leg(double& lat, double& lon, double ref_lat, double ref_lon) {
+  const bool own = lat != 0.0;
+  if (!own) {
+    lat = ref_lat;
+    lon = ref_lon;
+  }
+  procedure_leg_anchor = {lat, lon};
+  return own;
+}
+
 void set_leg_position(ProcedureLeg& leg, double lat, double lon) {
   leg.latitude = lat;
   leg.longitude = lon;
@@ -159,8 +218,7 @@ int32_t whole_degrees(double v) { return saturate_i32(v); }
 // SIDs
 
 struct SidLoad {
-  bool in_section = false;
-  bool met_section = false;
+  SectionState section;
   int32_t current = 0;
   std::string runway;       // current runway text
   std::string prev_runway;  // the previous line's
@@ -250,17 +308,15 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
   }
 
   if (idx == 0) {
-    if (slot.sid_count >= slot_sid_capacity) return;  // the table is full: the line is dropped
-    idx = ++slot.sid_count;
-    clear_procedure_record(slot.sids[idx]);
+    idx = append_procedure(slot.sids, slot.sid_count, slot_sid_capacity);
+    if (idx == 0) return;
     set_proc_text(slot.sids[idx].name, name);
     slot.sids[idx].leg_count = 1;
     st.current = idx;
   } else {
     ProcedureRecord& found = slot.sids[idx];
     st.current = idx;
-    if (found.leg_count >= procedure_leg_capacity) return;  // no room for another leg
-    ++found.leg_count;
+    if (!add_leg(found)) return;
     st.runway = t[4];
     if (found.leg_count == 1) {
       if (st.runway.size() > 4) st.runway.resize(3);
@@ -300,14 +356,7 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
     }
     double lat = parse_double(t[5]);
     double lon = parse_double(t[6]);
-    const bool own = lat != 0.0;
-    if (own) {
-      procedure_leg_anchor = {lat, lon};
-    } else {
-      procedure_leg_anchor = {st.ref_lat, st.ref_lon};
-      lat = st.ref_lat;
-      lon = st.ref_lon;
-    }
+    const bool own = anchor_computed_leg(lat, lon, st.ref_lat, st.ref_lon);
     if (parse_sid_leg(t[2], st.ref_lat, st.ref_lon, lat, lon, altitude, st.ref_heading, own) == -99) {
       sid.leg_count = n - 1 < 0 ? 0 : n - 1;
       return;
@@ -335,7 +384,7 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
 
 // One piece of sids.txt; false ends the reading of the file.
 bool sid_line(SidLoad& st, std::string_view piece, std::string_view ident) {
-  if (outside_section(st.in_section, piece)) {
+  if (outside_section(st.section.in_section, piece)) {
     close_current_sid(st);
     return true;
   }
@@ -344,27 +393,14 @@ bool sid_line(SidLoad& st, std::string_view piece, std::string_view ident) {
   t[7] = to_upper_ascii(t[7]);
   t[8] = to_upper_ascii(t[8]);
   const std::string& first = t[1];
-  const bool comment = begins_with(first, '*') || begins_with(first, ';');
-  const bool section = begins_with(first, '[');
-  if (comment || section || !st.in_section) close_current_sid(st);
-  if (comment) return true;
-  if (section) {
-    if (st.in_section) return false;
-    if (section_names(first, ident)) {
-      st.in_section = true;
-      st.met_section = true;
-    }
-    return true;
-  }
-  if (!st.in_section || first.empty()) return true;
+  const LineRole role = line_role(st.section, first, ident);
+  if (role != LineRole::body || !st.section.in_section) close_current_sid(st);
+  if (role == LineRole::stop) return false;
+  if (role != LineRole::body || !st.section.in_section || first.empty()) return true;
 
   AirportSlot& slot = airport_slots[1];
   if (iequals(first, "T")) {
-    if (slot.sid_count >= slot_sid_capacity) return true;
-    int32_t idx = ++slot.sid_count;
-    clear_procedure_record(slot.sids[idx]);
-    set_proc_text(slot.sids[idx].name, t[2]);
-    set_proc_text(slot.sids[idx].runways, t[4]);
+    if (append_header(slot.sids, slot.sid_count, slot_sid_capacity, t[2], t[4]) == 0) return true;
     st.runway = t[4];
     use_runway(st, find_runway_exact(slot, t[4]));
     return true;
@@ -388,8 +424,7 @@ struct PendingLeg {
 };
 
 struct StarLoad {
-  bool in_section = false;
-  bool met_section = false;
+  SectionState section;
   double inbound = 0.0;
   PendingLeg pending;
 };
@@ -482,9 +517,8 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
 
   bool marker = false;
   if (idx == 0) {
-    if (slot.star_count >= slot_star_capacity) return;  // the table is full: the line is dropped
-    idx = ++slot.star_count;
-    clear_procedure_record(slot.stars[idx]);
+    idx = append_procedure(slot.stars, slot.star_count, slot_star_capacity);
+    if (idx == 0) return;
     set_proc_text(slot.stars[idx].name, name);
     slot.stars[idx].leg_count = 1;
     st.inbound = 0.0;  // a new STAR owes nothing to the one before
@@ -492,9 +526,8 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
       transition = t[2];
       marker = true;
     }
-  } else {
-    if (slot.stars[idx].leg_count >= procedure_leg_capacity) return;
-    ++slot.stars[idx].leg_count;
+  } else if (!add_leg(slot.stars[idx])) {
+    return;
   }
   ProcedureRecord& star = slot.stars[idx];
   const int32_t n = star.leg_count;
@@ -511,14 +544,7 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
   std::string leg_name = default_name;
   if (n >= 2 && begins_with(t[2], '/')) {
     const double rlat = star.legs[n - 1].latitude, rlon = star.legs[n - 1].longitude;
-    const bool own = lat != 0.0;
-    if (own) {
-      procedure_leg_anchor = {lat, lon};
-    } else {
-      procedure_leg_anchor = {rlat, rlon};
-      lat = rlat;
-      lon = rlon;
-    }
+    const bool own = anchor_computed_leg(lat, lon, rlat, rlon);
     if (contains_after_first(t[2], "/IC")) {
       st.pending.active = true;
       st.pending.star = idx;
@@ -545,28 +571,17 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
 }
 
 bool star_line(StarLoad& st, std::string_view piece, std::string_view ident) {
-  if (outside_section(st.in_section, piece)) return true;
+  if (outside_section(st.section.in_section, piece)) return true;
   LineTokens<7> t;
   t.read(piece);
   t[7] = to_upper_ascii(t[7]);
   const std::string& first = t[1];
-  if (begins_with(first, '*') || begins_with(first, ';')) return true;
-  if (begins_with(first, '[')) {
-    if (st.in_section) return false;
-    if (section_names(first, ident)) {
-      st.in_section = true;
-      st.met_section = true;
-    }
-    return true;
-  }
-  if (!st.in_section || first.empty()) return true;
+  const LineRole role = line_role(st.section, first, ident);
+  if (role == LineRole::stop) return false;
+  if (role != LineRole::body || !st.section.in_section || first.empty()) return true;
   AirportSlot& slot = airport_slots[2];
   if (iequals(first, "T")) {
-    if (slot.star_count >= slot_star_capacity) return true;
-    int32_t idx = ++slot.star_count;
-    clear_procedure_record(slot.stars[idx]);
-    set_proc_text(slot.stars[idx].name, t[2]);
-    set_proc_text(slot.stars[idx].runways, t[4]);
+    if (append_header(slot.stars, slot.star_count, slot_star_capacity, t[2], t[4]) == 0) return true;
     st.inbound = 0.0;
     return true;
   }
@@ -578,7 +593,7 @@ bool star_line(StarLoad& st, std::string_view piece, std::string_view ident) {
 // Approaches
 
 struct ApproachLoad {
-  bool in_section = false;
+  SectionState section;
   int32_t current = 0;
   std::string last_name;
 };
@@ -615,10 +630,9 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
   bool listed = false;
   for (int32_t i = 1; i <= slot.approach_name_count; ++i)
     if (iequals(slot.approach_names[i].list_name, t[2])) listed = true;
-  if (!listed && slot.approach_name_count < slot_approach_name_capacity) {
-    int32_t i = ++slot.approach_name_count;
-    clear_procedure_record(slot.approach_names[i]);
-    set_proc_text(slot.approach_names[i].list_name, t[2]);
+  if (!listed) {
+    const int32_t i = append_procedure(slot.approach_names, slot.approach_name_count, slot_approach_name_capacity);
+    if (i != 0) set_proc_text(slot.approach_names[i].list_name, t[2]);
   }
 
   std::string runway = t[1];
@@ -632,15 +646,13 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
     }
   }
   if (idx == 0) {
-    if (slot.approach_count >= slot_approach_capacity) return;  // the table is full
-    idx = ++slot.approach_count;
-    clear_procedure_record(slot.approaches[idx]);
+    idx = append_procedure(slot.approaches, slot.approach_count, slot_approach_capacity);
+    if (idx == 0) return;
     set_proc_text(slot.approaches[idx].runways, runway);
     set_proc_text(slot.approaches[idx].proc_name, t[2]);
     slot.approaches[idx].leg_count = 1;
-  } else {
-    if (slot.approaches[idx].leg_count >= procedure_leg_capacity) return;
-    ++slot.approaches[idx].leg_count;
+  } else if (!add_leg(slot.approaches[idx])) {
+    return;
   }
   st.current = idx;
   approach_shift(t);
@@ -685,19 +697,31 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
 }
 
 bool approach_line(ApproachLoad& st, std::string_view piece, std::string_view ident) {
-  if (outside_section(st.in_section, piece)) return true;
+  if (outside_section(st.section.in_section, piece)) return true;
   LineTokens<11> t;
   t.read(piece);
-  const std::string& first = t[1];
-  if (begins_with(first, '*') || begins_with(first, ';')) return true;
-  if (begins_with(first, '[')) {
-    if (st.in_section) return false;
-    if (section_names(first, ident)) st.in_section = true;
-    return true;
-  }
-  if (!st.in_section) return true;
+  const LineRole role = line_role(st.section, t[1], ident);
+  if (role == LineRole::stop) return false;
+  if (role != LineRole::body || !st.section.in_section) return true;
   approach_leg_line(st, t);
   return true;
+}
+
+// Reads the airport's section of the files in turn until one of them had it (the second is the
+// "_user" file); the magnetic variation is taken at the slot's position when a file opens, and
+// `done` runs after each file read.
+template <size_t N, class Line, class Done>
+void read_procedure_files(const char* const (&files)[N], const AirportSlot& slot, double& magvar,
+                          SectionState& section, Line&& line, Done&& done) {
+  for (const char* file : files) {
+    if (section.met_section) break;
+    LineReader reader(sim_path(file));
+    if (!reader.is_open()) continue;
+    magvar = static_cast<double>(magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
+    section.in_section = false;
+    for_each_piece(reader, kProcedureLinePiece, line);
+    done();
+  }
 }
 
 }  // namespace
@@ -707,18 +731,10 @@ void load_sids(std::string_view ident) {
   slot.sid_count = 0;
   slot.transition_count = 0;
   SidLoad st;
-  const char* files[2] = {"\\Vyr\\Navdata\\sids.txt", "\\Vyr\\Navdata\\sids_user.txt"};
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1 && st.met_section) break;
-    LineReader reader(sim_path(files[pass]));
-    if (!reader.is_open()) continue;
-    departure_magvar = static_cast<double>(
-        magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
-    st.in_section = false;
-    for_each_piece(reader, kProcedureLinePiece,
-                   [&](std::string_view piece) { return sid_line(st, piece, ident); });
-    mark_procedure_ends(slot.sids, slot.sid_count);
-  }
+  const char* const files[] = {"\\Vyr\\Navdata\\sids.txt", "\\Vyr\\Navdata\\sids_user.txt"};
+  read_procedure_files(
+      files, slot, departure_magvar, st.section, [&](std::string_view piece) { return sid_line(st, piece, ident); },
+      [&] { mark_procedure_ends(slot.sids, slot.sid_count); });
 }
 
 void load_stars(std::string_view ident) {
@@ -726,19 +742,11 @@ void load_stars(std::string_view ident) {
   slot.star_count = 0;
   slot.transition_count = 0;
   StarLoad st;
-  const char* files[2] = {"\\Vyr\\Navdata\\stars.txt", "\\Vyr\\Navdata\\stars_user.txt"};
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1 && st.met_section) break;
-    LineReader reader(sim_path(files[pass]));
-    if (!reader.is_open()) continue;
-    arrival_magvar = static_cast<double>(
-        magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
-    st.in_section = false;
-    for_each_piece(reader, kProcedureLinePiece,
-                   [&](std::string_view piece) { return star_line(st, piece, ident); });
-    // An intercept that no later leg line completed has no end point: it is dropped.
-    drop_pending(st);
-  }
+  const char* const files[] = {"\\Vyr\\Navdata\\stars.txt", "\\Vyr\\Navdata\\stars_user.txt"};
+  // An intercept that no later leg line completed has no end point: it is dropped.
+  read_procedure_files(
+      files, slot, arrival_magvar, st.section, [&](std::string_view piece) { return star_line(st, piece, ident); },
+      [&] { drop_pending(st); });
 }
 
 void load_approaches(std::string_view ident) {
@@ -746,14 +754,11 @@ void load_approaches(std::string_view ident) {
   slot.approach_count = 0;
   slot.approach_name_count = 0;
   slot.approach_transition_count = 0;
-  LineReader reader(sim_path("\\Vyr\\Navdata\\apps.txt"));
-  if (reader.is_open()) {
-    arrival_magvar = static_cast<double>(
-        magvar_at_position(whole_degrees(slot.latitude), whole_degrees(slot.longitude)));
-    ApproachLoad st;
-    for_each_piece(reader, kProcedureLinePiece,
-                   [&](std::string_view piece) { return approach_line(st, piece, ident); });
-  }
+  ApproachLoad st;
+  const char* const files[] = {"\\Vyr\\Navdata\\apps.txt"};
+  read_procedure_files(
+      files, slot, arrival_magvar, st.section,
+      [&](std::string_view piece) { return approach_line(st, piece, ident); }, [] {});
   build_approach_name_list("------");
 }
 

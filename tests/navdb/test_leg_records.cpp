@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "navdb/airport_slots.h"
 #include "navdb/procedures.h"

@@ -140,3 +140,51 @@ TEST(NearbyLists, EmptyTablesGiveEmptyLists) {
 }
 
 }  // namespace
+
+// Each kind reads its own source table into its own lists, with its near radius and its fields.
+TEST(NearbyLists, EachKindUsesItsSourceRadiusAndFields) {
+  struct Kind {
+    const char* name;
+    vyr::NavRecord* source;
+    int32_t* source_count;
+    void (*refresh)(double, double);
+    const vyr::NavRecord* wide;
+    const int32_t* wide_count;
+    const vyr::NavRecord* near;
+    const int32_t* near_count;
+    double near_radius;
+    bool kind_and_frequency;
+  };
+  const Kind kinds[] = {
+      {"airports", vyr::airport_table, &vyr::airport_count, vyr::refresh_nearby_airports, vyr::nearby_airports_600,
+       &vyr::nearby_airports_600_count, vyr::nearby_airports, &vyr::nearby_airports_count, 180.0, false},
+      {"intersections", vyr::airway_fix_table, &vyr::airway_fix_count, vyr::refresh_nearby_intersections,
+       vyr::nearby_intersections_600, &vyr::nearby_intersections_600_count, vyr::nearby_intersections,
+       &vyr::nearby_intersections_count, 200.0, true},
+      {"navaids", vyr::navaid_table, &vyr::navaid_count, vyr::refresh_nearby_navaids, vyr::nearby_navaids_600,
+       &vyr::nearby_navaids_600_count, vyr::nearby_navaids, &vyr::nearby_navaids_count, 320.0, true},
+  };
+  vyr::airport_count = vyr::airway_fix_count = vyr::navaid_count = 0;
+  // Far away, so that every list is rebuilt at the centre below.
+  for (const Kind& k : kinds) k.refresh(-60.0, 60.0);
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    double la = 0, lo = 0;
+    vyr::destination_point(10.0, 20.0, 90.0, k.near_radius - 0.5, la, lo);
+    put(k.source, *k.source_count, "NEAR", la, lo, "V", "113.40");
+    vyr::destination_point(10.0, 20.0, 90.0, k.near_radius + 0.5, la, lo);
+    put(k.source, *k.source_count, "WIDE", la, lo, "V", "113.40");
+    vyr::destination_point(10.0, 20.0, 90.0, 600.5, la, lo);
+    put(k.source, *k.source_count, "OUT", la, lo, "V", "113.40");
+  }
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    k.refresh(10.0, 20.0);
+    ASSERT_EQ(*k.wide_count, 2);
+    EXPECT_EQ(sv(k.wide[2].ident), "WIDE");
+    ASSERT_EQ(*k.near_count, 1);
+    EXPECT_EQ(sv(k.near[1].ident), "NEAR");
+    EXPECT_EQ(sv(k.near[1].kind), k.kind_and_frequency ? "V" : "");
+    EXPECT_EQ(sv(k.wide[1].frequency), k.kind_and_frequency ? "113.40" : "");
+  }
+}
