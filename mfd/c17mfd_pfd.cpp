@@ -14,6 +14,7 @@
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "mfd/c17mfd.h"
+#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
 #include "pfd/pfd_frames.h"
 #include "pfd/pfd_renderers.h"
@@ -27,7 +28,7 @@ using namespace pfd;
 namespace {
 
 // The C-17's own cyan and pen green beside the shared palette.
-constexpr gp::ARGB kCyan = 0xFF18C2E7u;
+using c17mfd_tools::kCyan;
 constexpr gp::ARGB kGreenPen = 0xFF25C817u;
 
 constexpr size_t kLabelChars = 16;
@@ -518,14 +519,10 @@ class C17Pfd : PfdPicture {
 }  // namespace
 
 void draw_pfd_c17mfd(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
+  if (!drawable(state, graphics)) return;
   gp::Matrix caller;
   graphics->GetTransform(&caller);
-  {
-    C17Pfd picture(graphics, state->pixel_width, state->pixel_height);
-    picture.draw();
-  }
+  draw_picture<C17Pfd>(state, graphics);
   graphics->SetTransform(&caller);
 }
 

@@ -517,11 +517,6 @@ std::string nav1_station_ident(size_t max_bytes) { return host_var_text(47, max_
 
 double nav1_active_frequency_mhz() { return host_var_bcd_frequency_mhz(24); }
 
-void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
-  A320Picture picture(graphics, state->pixel_width, state->pixel_height);
-  picture.draw();
-}
+void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) { draw_picture<A320Picture>(state, graphics); }
 
 }  // namespace vyr

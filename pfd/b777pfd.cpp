@@ -503,11 +503,6 @@ class B777Picture : PfdPicture {
 
 }  // namespace
 
-void draw_pfd_b777pfd(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
-  B777Picture picture(graphics, state->pixel_width, state->pixel_height);
-  picture.draw();
-}
+void draw_pfd_b777pfd(DisplayState* state, gp::Graphics* graphics) { draw_picture<B777Picture>(state, graphics); }
 
 }  // namespace vyr

@@ -150,6 +150,10 @@ Drum make_drum(int d, int step, int top) {
   return r;
 }
 
+bool drawable(const DisplayState* state, const gp::Graphics* graphics) {
+  return state != nullptr && graphics != nullptr && state->pixel_width > 0 && state->pixel_height > 0;
+}
+
 void update_fd_bars(double bank, double pitch, double pitch_step, double pitch_limit) {
   move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, bank), 0.33);
   double target = fd_pitch_target(fd_pitch_command, pitch);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/display_state.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr::pfd {
@@ -20,6 +21,7 @@ inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kRed = 0xFFFF0000u;
 inline constexpr gp::ARGB kBlack = 0xFF000000u;
+inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
 
 // Room for any label of a primary flight display; longer texts (absurd values) are cut.
 inline constexpr size_t kLabelChars = 12;
@@ -203,6 +205,18 @@ class ReadoutWindow {
   const gp::Point* pts_;
   int32_t n_;
 };
+
+// A state with a pixel size and a graphics to draw it with.
+bool drawable(const DisplayState* state, const gp::Graphics* graphics);
+
+// Draws a one-pass picture (constructed from the graphics and the pixel size, then draw()) when
+// drawable.
+template <class Picture>
+void draw_picture(DisplayState* state, gp::Graphics* graphics) {
+  if (!drawable(state, graphics)) return;
+  Picture picture(graphics, state->pixel_width, state->pixel_height);
+  picture.draw();
+}
 
 // Base of the pictures drawn in one pass on a PfdFrames grid: the frames, the tools and the
 // drawing shorthands from design-unit values.
