@@ -80,24 +80,21 @@ class A320Picture : PfdPicture {
         fline(ladder, -149, H, 149, H);
         continue;
       }
-      const bool tens = n % 10 == 0;
       const std::string label = format_label(kLabelChars, "%d", n);
-      if (tens) {
-        fline(ladder, -25, yu, 25, yu);
-        ftext(15, kWhite, 30, yu - 8, label);
-        ftext(15, kWhite, -50, yu - 8, label);
-      } else {
-        fline(ladder, -15, yu, 15, yu);
-      }
+      // A labelled rung every 10 degrees, a short one (half long) between.
+      auto rung = [&](double y, double half) {
+        if (n % 10 != 0) {
+          fline(ladder, -half, y, half, y);
+          return;
+        }
+        fline(ladder, -25, y, 25, y);
+        ftext(15, kWhite, 30, y - 8, label);
+        ftext(15, kWhite, -50, y - 8, label);
+      };
+      rung(yu, 15);
       if (on_ground) continue;
       fline(ladder, -10, yu + 8, 10, yu + 8);
-      if (tens) {
-        fline(ladder, -25, yd, 25, yd);
-        ftext(15, kWhite, 30, yd - 8, label);
-        ftext(15, kWhite, -50, yd - 8, label);
-      } else {
-        fline(ladder, -10, yd, 10, yd);
-      }
+      rung(yd, 10);
       fline(ladder, -5, yd - 8, 5, yd - 8);
     }
     // Masks: the ladder shows only within 80 units of the centre.
@@ -147,10 +144,7 @@ class A320Picture : PfdPicture {
   }
 
   void flight_path_vector() {
-    if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
-    const int32_t y = saturate_i32(-2.4 * get_vertical_speed() / ground_speed);
-    const int32_t x = saturate_i32(drift_angle * 4.0);
-    draw_flight_path_vector(g_, pen(kWhite, 2), x, y, FpvRange{83, 60, true});
+    draw_flight_path_vector(g_, pen(kWhite, 2), -2.4, 4.0, FpvRange{83, 60, true});
   }
 
   // --- bank scale, glideslope, localizer, heading index ---

@@ -155,10 +155,7 @@ class B777Picture : PfdPicture {
   }
 
   void flight_path_vector() {
-    if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
-    const int32_t y = saturate_i32(-1.8 * get_vertical_speed() / ground_speed);
-    const int32_t x = saturate_i32(drift_angle * 3.0);
-    draw_flight_path_vector(g_, pen(kWhite, 1), x, y, FpvRange{65, 70, true});
+    draw_flight_path_vector(g_, pen(kWhite, 1), -1.8, 3.0, FpvRange{65, 70, true});
   }
 
   void bank_scale() {

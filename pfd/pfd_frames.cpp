@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/sim_readers.h"
 #include "display/label_text.h"
+#include "frame/aircraft_file.h"
+#include "frame/sim_readers.h"
 #include "guidance/fms_state.h"
 #include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
@@ -182,6 +183,14 @@ void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, int32_t x, int
   g->DrawLine(pen, x, y - 6, x, y - 12);
   g->DrawLine(pen, x - 6, y, x - 12, y);
   g->DrawLine(pen, x + 6, y, x + 12, y);
+}
+
+void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, double vs_scale, double drift_scale,
+                             const FpvRange& range) {
+  if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
+  const int32_t y = saturate_i32(vs_scale * get_vertical_speed() / ground_speed);
+  const int32_t x = saturate_i32(drift_scale * drift_angle);
+  draw_flight_path_vector(g, pen, x, y, range);
 }
 
 void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n) {

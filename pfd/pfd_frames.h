@@ -173,6 +173,10 @@ struct FpvRange {
   bool clamp;
 };
 void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, int32_t x, int32_t y, const FpvRange& range);
+// The same from the host's vertical speed over the ground speed (vs_scale units per ft/min per
+// knot) and the drift angle (drift_scale units per degree), shown when enabled and above 60 knots.
+void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, double vs_scale, double drift_scale,
+                             const FpvRange& range);
 
 // A polygon filled (when fill is set) and outlined (when outline is set).
 void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n);
