@@ -207,23 +207,9 @@ class A320Picture : PfdPicture {
     }
 
     if (in_.radio_alt > 200.0) {
-      if (std::fabs(in_.vmax - in_.ias) < 140.0) {
-        const int32_t y0 = saturate_i32(-(in_.vmax - in_.ias) * 2.53);
-        int32_t k = saturate_i32((in_.ias + 70.0 - in_.vmax) / 3.0);
-        if (k < 40) k = 40;
-        const gp::Pen* dash = fine_pen_y(kRed, 3);
-        for (int32_t j = 0; j < k; ++j) fline(dash, -108, y0 - 8.0 * j, -113, y0 - 8.0 * j);
-        fline(fine_pen_y(kRed, 1), -108, y0 + 1.0, -108, y0 - 8.0 * k);
-      }
-      if (std::fabs(in_.vstall + 5.0 - in_.ias) < 140.0) {
-        const double y1 = -(in_.vstall + 5.0 - in_.ias) * 2.53;
-        const gp::Pen* amber2 = fine_pen(kAmber, 2);
-        fline(amber2, -110, y1, -110, y1 - 20);
-        fline(amber2, -110, y1 - 19, -113, y1 - 19);
-        const gp::Pen* dash = fine_pen(kAmber, 3);
-        for (int j = 0; j < 40; ++j) fline(dash, -108, y1 + 8.0 * j, -113, y1 + 8.0 * j);
-        fline(fine_pen(kAmber, 1), -108, std::trunc(y1) + 1.0, -108, y1 + 320.0);
-      }
+      speed_bands(SpeedBands{2.53, 3.0, -108, -113, -110, fine_pen_y(kRed, 3), fine_pen_y(kRed, 1), fine_pen(kAmber, 2),
+                             fine_pen(kAmber, 3), fine_pen(kAmber, 1)},
+                  in_.ias, in_.vmax, in_.vstall);
     }
 
     // Speed index.

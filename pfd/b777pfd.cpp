@@ -214,19 +214,8 @@ class B777Picture : PfdPicture {
     }
     if (in_.radio_alt > 200.0) {
       const gp::Pen* red = fine_pen(kRedPen, 3);
-      if (std::fabs(in_.vmax - in_.ias) < 140.0) {
-        const int32_t y0 = saturate_i32(-(in_.vmax - in_.ias) * 1.5);
-        int32_t k = saturate_i32((in_.ias + 70.0 - in_.vmax) / 4.5);
-        if (k < 40) k = 40;
-        for (int32_t j = 0; j < k; ++j) fline(red, -75, y0 - 8.0 * j, -80, y0 - 8.0 * j);
-      }
-      if (std::fabs(in_.vstall + 5.0 - in_.ias) < 140.0) {
-        const double y1 = -(in_.vstall + 5.0 - in_.ias) * 1.5;
-        const gp::Pen* amber = fine_pen(kAmber, 2);
-        fline(amber, -77, y1, -77, y1 - 20);
-        fline(amber, -77, y1 - 19, -80, y1 - 19);
-        for (int j = 0; j < 40; ++j) fline(red, -75, y1 + 8.0 * j, -80, y1 + 8.0 * j);
-      }
+      speed_bands(SpeedBands{1.5, 4.5, -75, -80, -77, red, nullptr, fine_pen(kAmber, 2), red, nullptr}, in_.ias, in_.vmax,
+                  in_.vstall);
     }
     const double b = -(in_.speed_bug - in_.ias) * 1.5;
     const double bug[][2] = {{-86, b}, {-81, b - 5}, {-71, b - 5}, {-71, b + 5}, {-81, b + 5}, {-86, b}};

@@ -245,6 +245,23 @@ void ReadoutWindow::close(const gp::Pen* pen, const gp::Point* outline, int32_t 
   g_->DrawLines(pen, outline, n);
 }
 
+void PfdPicture::speed_bands(const SpeedBands& b, double ias, double vmax, double vstall) {
+  if (std::fabs(vmax - ias) < 140.0) {
+    const int32_t y0 = saturate_i32(-(vmax - ias) * b.scale);
+    int32_t k = saturate_i32((ias + 70.0 - vmax) / b.dash_knots);
+    if (k < 40) k = 40;
+    for (int32_t j = 0; j < k; ++j) fline(b.max_dash, b.x_in, y0 - 8.0 * j, b.x_out, y0 - 8.0 * j);
+    if (b.max_edge != nullptr) fline(b.max_edge, b.x_in, y0 + 1.0, b.x_in, y0 - 8.0 * k);
+  }
+  if (std::fabs(vstall + 5.0 - ias) < 140.0) {
+    const double y1 = -(vstall + 5.0 - ias) * b.scale;
+    fline(b.stall_hook, b.hook_x, y1, b.hook_x, y1 - 20);
+    fline(b.stall_hook, b.hook_x, y1 - 19, b.x_out, y1 - 19);
+    for (int j = 0; j < 40; ++j) fline(b.stall_dash, b.x_in, y1 + 8.0 * j, b.x_out, y1 + 8.0 * j);
+    if (b.stall_edge != nullptr) fline(b.stall_edge, b.x_in, std::trunc(y1) + 1.0, b.x_in, y1 + 320.0);
+  }
+}
+
 void PfdPicture::trend_arrow(const gp::Pen* p, double x, double e) {
   fline(p, x, 0, x, e);
   if (e < -1.0) {

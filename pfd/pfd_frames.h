@@ -263,6 +263,20 @@ class PfdPicture {
   // The speed-trend arrow along x from the index to e (fine grid, design units).
   void trend_arrow(const gp::Pen* p, double x, double e);
 
+  // The maximum-speed and stall bands of a speed tape (fine grid): dashes 8 units apart from x_in
+  // to x_out, scale units per knot from the speed; the maximum band at least 40 dashes long, the
+  // stall band (from 5 kt above the stall speed) with its hook at hook_x. An edge pen that is null
+  // draws no edge line.
+  struct SpeedBands {
+    double scale, dash_knots, x_in, x_out, hook_x;
+    const gp::Pen* max_dash;
+    const gp::Pen* max_edge;
+    const gp::Pen* stall_hook;
+    const gp::Pen* stall_dash;
+    const gp::Pen* stall_edge;
+  };
+  void speed_bands(const SpeedBands& b, double ias, double vmax, double vstall);
+
   gp::Graphics* g_;
   PfdFrames f_;
   PfdTools t_;
