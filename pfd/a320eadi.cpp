@@ -124,13 +124,11 @@ class A320Picture : PfdPicture {
   void aircraft_symbol() {
     const gp::SolidBrush* black = brush(kBlack);
     if (eadi_dual_cue != 99) {
-      const gp::Pen* amber = pen(kAmber, 1);
-      const gp::Point lw[] = {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}};
-      const gp::Point sq[] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}};
-      const gp::Point rw[] = {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}};
-      fill_and_outline(g_, black, amber, lw, 8);
-      fill_and_outline(g_, black, amber, sq, 5);
-      fill_and_outline(g_, black, amber, rw, 8);
+      const WingBars bars = {
+          {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}},
+          {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}},
+          {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}}};
+      draw_wing_bars(g_, black, pen(kAmber, 1), bars);
     } else {
       const gp::Point ch[] = {{0, 0}, {40, 15}, {30, 15}, {0, 5}, {-30, 15}, {-40, 15}, {0, 0}};
       fill_and_outline(g_, black, pen(kWhite, 1), ch, 7);

@@ -129,13 +129,11 @@ class B777Picture : PfdPicture {
       fill_and_outline(g_, black, pen(kWhite, 2), ch, 7);
       return;
     }
-    const gp::Pen* white = pen(kWhite, 1);
-    const gp::Point lw[] = {{-26, 0}, {-26, -2}, {-60, -2}, {-60, 2}, {-30, 2}, {-30, 10}, {-26, 10}, {-26, 0}};
-    const gp::Point sq[] = {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}, {-2, -2}};
-    const gp::Point rw[] = {{26, 0}, {26, -2}, {60, -2}, {60, 2}, {30, 2}, {30, 10}, {26, 10}, {26, 0}};
-    fill_and_outline(g_, black, white, lw, 8);
-    fill_and_outline(g_, black, white, sq, 5);
-    fill_and_outline(g_, black, white, rw, 8);
+    const WingBars bars = {
+        {{-26, 0}, {-26, -2}, {-60, -2}, {-60, 2}, {-30, 2}, {-30, 10}, {-26, 10}, {-26, 0}},
+        {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}, {-2, -2}},
+        {{26, 0}, {26, -2}, {60, -2}, {60, 2}, {30, 2}, {30, 10}, {26, 10}, {26, 0}}};
+    draw_wing_bars(g_, black, pen(kWhite, 1), bars);
   }
 
   void flight_director() {

@@ -198,6 +198,12 @@ void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* out
   if (outline != nullptr) g->DrawPolygon(outline, pts, n);
 }
 
+void draw_wing_bars(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const WingBars& bars) {
+  fill_and_outline(g, fill, outline, bars.left, 8);
+  fill_and_outline(g, fill, outline, bars.square, 5);
+  fill_and_outline(g, fill, outline, bars.right, 8);
+}
+
 std::string altitude_field(double a, int decimals) {
   if (decimals == 1) {
     if (a < 100.0) return format_label(kLabelChars, "   %02.1f", a);

@@ -181,6 +181,14 @@ void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, double vs_scal
 // A polygon filled (when fill is set) and outlined (when outline is set).
 void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n);
 
+// The aircraft symbol of two wing bars and a centre square, each filled and outlined.
+struct WingBars {
+  gp::Point left[8];
+  gp::Point square[5];
+  gp::Point right[8];
+};
+void draw_wing_bars(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const WingBars& bars);
+
 // The altimeter set to standard pressure (1013 hPa as the setting shows it).
 inline bool standard_pressure(double mb) { return mb >= 1013.0 && mb < 1013.4; }
 
