@@ -45,12 +45,13 @@ class C17Pfd : PfdPicture {
     dashed_.SetDashStyle(gp::DashStyleDash);
     sky_ = colour_from_settings(c17mfd_sky_color_red, c17mfd_sky_color_green, c17mfd_sky_color_blue);
     ground_ = colour_from_settings(c17mfd_grnd_color_red, c17mfd_grnd_color_green, c17mfd_grnd_color_blue);
-    ias_ = bounded(indicated_airspeed, 0.0, 999.9);
-    alt_ = bounded(indicated_altitude, -9999.0, 99999.0);
-    pitch_ = bounded(pitch_angle, -90.0, 90.0);
-    bank_ = wrap180(bank_angle);
-    heading_ = wrap360(heading_magnetic);
-    vs_ = bounded(vertical_speed, -99999.0, 99999.0);
+    const FlightInputs in = read_flight_inputs(false);
+    ias_ = std::min(in.ias, 999.9);  // its tape and readout hold at 999.9
+    alt_ = in.alt;
+    pitch_ = in.pitch;
+    bank_ = in.bank;
+    heading_ = in.heading;
+    vs_ = in.vs;
     gs_ = bounded(ground_speed, -9999.0, 9999.0);
   }
 

@@ -279,7 +279,7 @@ void PfdPicture::trend_arrow(const gp::Pen* p, double x, double e) {
   }
 }
 
-FlightInputs read_flight_inputs() {
+FlightInputs read_flight_inputs(bool with_speed_limits) {
   FlightInputs in{};
   in.ias = bounded(indicated_airspeed, 0.0, 999.99);
   in.alt = bounded(indicated_altitude, -9999.0, 99999.0);
@@ -296,6 +296,7 @@ FlightInputs read_flight_inputs() {
   in.radio_alt = radio_altitude;  // NaN fails every test of it and shows nothing
   in.mb = bounded(altimeter_setting_mb, -9999.0, 9999.0);
   in.inhg = bounded(altimeter_setting_inhg, -999.0, 999.0);
+  if (!with_speed_limits) return in;
   in.vmax = bounded(get_max_speed_raw() * 0.0078125, -1e6, 1e6);
   if (in.ias > in.vmax + 120.0) in.vmax = in.ias - 70.0;
   in.vstall = bounded(get_flaps_deployed() == 0.0 ? get_design_speed_vs1() : get_design_speed_vs0(), -1e6, 1e6);

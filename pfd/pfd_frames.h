@@ -34,7 +34,9 @@ struct FlightInputs {
   // clean one with the flaps up.
   double vmax, vstall;
 };
-FlightInputs read_flight_inputs();
+// The speed limits ask the host for the design speeds: a display without speed bands leaves them
+// out (0).
+FlightInputs read_flight_inputs(bool with_speed_limits = true);
 
 // The two frames of a primary flight display about its centre C (design units from the grid's
 // top-left corner). The design frame draws in design units relative to C; the fine grid has the
