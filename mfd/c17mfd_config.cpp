@@ -259,11 +259,6 @@ class ConfigPage {
 
 }  // namespace
 
-void draw_config_c17mfd(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
-  ConfigPage page(graphics, state->pixel_width, state->pixel_height);
-  page.draw();
-}
+void draw_config_c17mfd(DisplayState* state, gp::Graphics* graphics) { pfd::draw_picture<ConfigPage>(state, graphics); }
 
 }  // namespace vyr

@@ -14,12 +14,9 @@ namespace vyr {
 
 using namespace c17eng;
 using pfd::bounded;
+using pfd::drawable;
 
 namespace {
-
-bool drawable(const DisplayState* state, const gp::Graphics* graphics) {
-  return state != nullptr && graphics != nullptr && state->pixel_width > 0 && state->pixel_height > 0;
-}
 
 // Colour of N1 and N2 values.
 gp::ARGB n_colour(double v) { return v < 15.0 ? kYellow : v > 100.5 ? kRed : kGreen; }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "mfd/c17mfd_nav.h"
 #include "pfd/pfd_frames.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -14,11 +15,11 @@ namespace vyr::c17eng {
 
 namespace gp = gdiplus;
 
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
-inline constexpr gp::ARGB kRed = 0xFFFF0000u;
-inline constexpr gp::ARGB kCyan = 0xFF18C2E7u;
+inline constexpr gp::ARGB kWhite = pfd::kWhite;
+inline constexpr gp::ARGB kGreen = pfd::kGreen;
+inline constexpr gp::ARGB kYellow = pfd::kYellow;
+inline constexpr gp::ARGB kRed = pfd::kRed;
+inline constexpr gp::ARGB kCyan = c17mfd_tools::kCyan;
 
 // Texts of these pages are never longer than this.
 inline constexpr size_t kTextChars = 24;

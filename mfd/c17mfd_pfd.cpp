@@ -14,6 +14,7 @@
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "mfd/c17mfd.h"
+#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
 #include "pfd/pfd_frames.h"
 #include "pfd/pfd_renderers.h"
@@ -27,7 +28,7 @@ using namespace pfd;
 namespace {
 
 // The C-17's own cyan and pen green beside the shared palette.
-constexpr gp::ARGB kCyan = 0xFF18C2E7u;
+using c17mfd_tools::kCyan;
 constexpr gp::ARGB kGreenPen = 0xFF25C817u;
 
 constexpr size_t kLabelChars = 16;
@@ -44,12 +45,13 @@ class C17Pfd : PfdPicture {
     dashed_.SetDashStyle(gp::DashStyleDash);
     sky_ = colour_from_settings(c17mfd_sky_color_red, c17mfd_sky_color_green, c17mfd_sky_color_blue);
     ground_ = colour_from_settings(c17mfd_grnd_color_red, c17mfd_grnd_color_green, c17mfd_grnd_color_blue);
-    ias_ = bounded(indicated_airspeed, 0.0, 999.9);
-    alt_ = bounded(indicated_altitude, -9999.0, 99999.0);
-    pitch_ = bounded(pitch_angle, -90.0, 90.0);
-    bank_ = wrap180(bank_angle);
-    heading_ = wrap360(heading_magnetic);
-    vs_ = bounded(vertical_speed, -99999.0, 99999.0);
+    const FlightInputs in = read_flight_inputs(false);
+    ias_ = std::min(in.ias, 999.9);  // its tape and readout hold at 999.9
+    alt_ = in.alt;
+    pitch_ = in.pitch;
+    bank_ = in.bank;
+    heading_ = in.heading;
+    vs_ = in.vs;
     gs_ = bounded(ground_speed, -9999.0, 9999.0);
   }
 
@@ -518,14 +520,10 @@ class C17Pfd : PfdPicture {
 }  // namespace
 
 void draw_pfd_c17mfd(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
+  if (!drawable(state, graphics)) return;
   gp::Matrix caller;
   graphics->GetTransform(&caller);
-  {
-    C17Pfd picture(graphics, state->pixel_width, state->pixel_height);
-    picture.draw();
-  }
+  draw_picture<C17Pfd>(state, graphics);
   graphics->SetTransform(&caller);
 }
 

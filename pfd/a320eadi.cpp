@@ -80,24 +80,21 @@ class A320Picture : PfdPicture {
         fline(ladder, -149, H, 149, H);
         continue;
       }
-      const bool tens = n % 10 == 0;
       const std::string label = format_label(kLabelChars, "%d", n);
-      if (tens) {
-        fline(ladder, -25, yu, 25, yu);
-        ftext(15, kWhite, 30, yu - 8, label);
-        ftext(15, kWhite, -50, yu - 8, label);
-      } else {
-        fline(ladder, -15, yu, 15, yu);
-      }
+      // A labelled rung every 10 degrees, a short one (half long) between.
+      auto rung = [&](double y, double half) {
+        if (n % 10 != 0) {
+          fline(ladder, -half, y, half, y);
+          return;
+        }
+        fline(ladder, -25, y, 25, y);
+        ftext(15, kWhite, 30, y - 8, label);
+        ftext(15, kWhite, -50, y - 8, label);
+      };
+      rung(yu, 15);
       if (on_ground) continue;
       fline(ladder, -10, yu + 8, 10, yu + 8);
-      if (tens) {
-        fline(ladder, -25, yd, 25, yd);
-        ftext(15, kWhite, 30, yd - 8, label);
-        ftext(15, kWhite, -50, yd - 8, label);
-      } else {
-        fline(ladder, -10, yd, 10, yd);
-      }
+      rung(yd, 10);
       fline(ladder, -5, yd - 8, 5, yd - 8);
     }
     // Masks: the ladder shows only within 80 units of the centre.
@@ -127,13 +124,11 @@ class A320Picture : PfdPicture {
   void aircraft_symbol() {
     const gp::SolidBrush* black = brush(kBlack);
     if (eadi_dual_cue != 99) {
-      const gp::Pen* amber = pen(kAmber, 1);
-      const gp::Point lw[] = {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}};
-      const gp::Point sq[] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}};
-      const gp::Point rw[] = {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}};
-      fill_and_outline(g_, black, amber, lw, 8);
-      fill_and_outline(g_, black, amber, sq, 5);
-      fill_and_outline(g_, black, amber, rw, 8);
+      const WingBars bars = {
+          {{-47, 0}, {-47, -3}, {-85, -3}, {-85, 3}, {-53, 3}, {-53, 12}, {-47, 12}, {-47, 0}},
+          {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}, {-3, -3}},
+          {{47, 0}, {47, -3}, {87, -3}, {87, 3}, {54, 3}, {54, 12}, {47, 12}, {47, 0}}};
+      draw_wing_bars(g_, black, pen(kAmber, 1), bars);
     } else {
       const gp::Point ch[] = {{0, 0}, {40, 15}, {30, 15}, {0, 5}, {-30, 15}, {-40, 15}, {0, 0}};
       fill_and_outline(g_, black, pen(kWhite, 1), ch, 7);
@@ -147,10 +142,7 @@ class A320Picture : PfdPicture {
   }
 
   void flight_path_vector() {
-    if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
-    const int32_t y = saturate_i32(-2.4 * get_vertical_speed() / ground_speed);
-    const int32_t x = saturate_i32(drift_angle * 4.0);
-    draw_flight_path_vector(g_, pen(kWhite, 2), x, y, FpvRange{83, 60, true});
+    draw_flight_path_vector(g_, pen(kWhite, 2), -2.4, 4.0, FpvRange{83, 60, true});
   }
 
   // --- bank scale, glideslope, localizer, heading index ---
@@ -213,23 +205,9 @@ class A320Picture : PfdPicture {
     }
 
     if (in_.radio_alt > 200.0) {
-      if (std::fabs(in_.vmax - in_.ias) < 140.0) {
-        const int32_t y0 = saturate_i32(-(in_.vmax - in_.ias) * 2.53);
-        int32_t k = saturate_i32((in_.ias + 70.0 - in_.vmax) / 3.0);
-        if (k < 40) k = 40;
-        const gp::Pen* dash = fine_pen_y(kRed, 3);
-        for (int32_t j = 0; j < k; ++j) fline(dash, -108, y0 - 8.0 * j, -113, y0 - 8.0 * j);
-        fline(fine_pen_y(kRed, 1), -108, y0 + 1.0, -108, y0 - 8.0 * k);
-      }
-      if (std::fabs(in_.vstall + 5.0 - in_.ias) < 140.0) {
-        const double y1 = -(in_.vstall + 5.0 - in_.ias) * 2.53;
-        const gp::Pen* amber2 = fine_pen(kAmber, 2);
-        fline(amber2, -110, y1, -110, y1 - 20);
-        fline(amber2, -110, y1 - 19, -113, y1 - 19);
-        const gp::Pen* dash = fine_pen(kAmber, 3);
-        for (int j = 0; j < 40; ++j) fline(dash, -108, y1 + 8.0 * j, -113, y1 + 8.0 * j);
-        fline(fine_pen(kAmber, 1), -108, std::trunc(y1) + 1.0, -108, y1 + 320.0);
-      }
+      speed_bands(SpeedBands{2.53, 3.0, -108, -113, -110, fine_pen_y(kRed, 3), fine_pen_y(kRed, 1), fine_pen(kAmber, 2),
+                             fine_pen(kAmber, 3), fine_pen(kAmber, 1)},
+                  in_.ias, in_.vmax, in_.vstall);
     }
 
     // Speed index.
@@ -517,11 +495,6 @@ std::string nav1_station_ident(size_t max_bytes) { return host_var_text(47, max_
 
 double nav1_active_frequency_mhz() { return host_var_bcd_frequency_mhz(24); }
 
-void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
-  A320Picture picture(graphics, state->pixel_width, state->pixel_height);
-  picture.draw();
-}
+void draw_pfd_a320eadi(DisplayState* state, gp::Graphics* graphics) { draw_picture<A320Picture>(state, graphics); }
 
 }  // namespace vyr

@@ -129,13 +129,11 @@ class B777Picture : PfdPicture {
       fill_and_outline(g_, black, pen(kWhite, 2), ch, 7);
       return;
     }
-    const gp::Pen* white = pen(kWhite, 1);
-    const gp::Point lw[] = {{-26, 0}, {-26, -2}, {-60, -2}, {-60, 2}, {-30, 2}, {-30, 10}, {-26, 10}, {-26, 0}};
-    const gp::Point sq[] = {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}, {-2, -2}};
-    const gp::Point rw[] = {{26, 0}, {26, -2}, {60, -2}, {60, 2}, {30, 2}, {30, 10}, {26, 10}, {26, 0}};
-    fill_and_outline(g_, black, white, lw, 8);
-    fill_and_outline(g_, black, white, sq, 5);
-    fill_and_outline(g_, black, white, rw, 8);
+    const WingBars bars = {
+        {{-26, 0}, {-26, -2}, {-60, -2}, {-60, 2}, {-30, 2}, {-30, 10}, {-26, 10}, {-26, 0}},
+        {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}, {-2, -2}},
+        {{26, 0}, {26, -2}, {60, -2}, {60, 2}, {30, 2}, {30, 10}, {26, 10}, {26, 0}}};
+    draw_wing_bars(g_, black, pen(kWhite, 1), bars);
   }
 
   void flight_director() {
@@ -155,10 +153,7 @@ class B777Picture : PfdPicture {
   }
 
   void flight_path_vector() {
-    if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
-    const int32_t y = saturate_i32(-1.8 * get_vertical_speed() / ground_speed);
-    const int32_t x = saturate_i32(drift_angle * 3.0);
-    draw_flight_path_vector(g_, pen(kWhite, 1), x, y, FpvRange{65, 70, true});
+    draw_flight_path_vector(g_, pen(kWhite, 1), -1.8, 3.0, FpvRange{65, 70, true});
   }
 
   void bank_scale() {
@@ -217,19 +212,8 @@ class B777Picture : PfdPicture {
     }
     if (in_.radio_alt > 200.0) {
       const gp::Pen* red = fine_pen(kRedPen, 3);
-      if (std::fabs(in_.vmax - in_.ias) < 140.0) {
-        const int32_t y0 = saturate_i32(-(in_.vmax - in_.ias) * 1.5);
-        int32_t k = saturate_i32((in_.ias + 70.0 - in_.vmax) / 4.5);
-        if (k < 40) k = 40;
-        for (int32_t j = 0; j < k; ++j) fline(red, -75, y0 - 8.0 * j, -80, y0 - 8.0 * j);
-      }
-      if (std::fabs(in_.vstall + 5.0 - in_.ias) < 140.0) {
-        const double y1 = -(in_.vstall + 5.0 - in_.ias) * 1.5;
-        const gp::Pen* amber = fine_pen(kAmber, 2);
-        fline(amber, -77, y1, -77, y1 - 20);
-        fline(amber, -77, y1 - 19, -80, y1 - 19);
-        for (int j = 0; j < 40; ++j) fline(red, -75, y1 + 8.0 * j, -80, y1 + 8.0 * j);
-      }
+      speed_bands(SpeedBands{1.5, 4.5, -75, -80, -77, red, nullptr, fine_pen(kAmber, 2), red, nullptr}, in_.ias, in_.vmax,
+                  in_.vstall);
     }
     const double b = -(in_.speed_bug - in_.ias) * 1.5;
     const double bug[][2] = {{-86, b}, {-81, b - 5}, {-71, b - 5}, {-71, b + 5}, {-81, b + 5}, {-86, b}};
@@ -503,11 +487,6 @@ class B777Picture : PfdPicture {
 
 }  // namespace
 
-void draw_pfd_b777pfd(DisplayState* state, gp::Graphics* graphics) {
-  if (state == nullptr || graphics == nullptr) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
-  B777Picture picture(graphics, state->pixel_width, state->pixel_height);
-  picture.draw();
-}
+void draw_pfd_b777pfd(DisplayState* state, gp::Graphics* graphics) { draw_picture<B777Picture>(state, graphics); }
 
 }  // namespace vyr

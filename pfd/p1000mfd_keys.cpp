@@ -1,6 +1,8 @@
 // Keys of the P1000 MFD: the bezel (SET knob, soft keys, range knob), its twin strip for the
 // bezel-less display, and the control panel with plan view, TCAS, range and overlay keys. While
 // the control panel is in use the soft keys and the SET knob work the VNAV page.
+#include <iterator>
+
 #include "display/display_state.h"
 #include "display/efis_controls.h"
 #include "frame/aircraft_settings.h"
@@ -120,29 +122,23 @@ void softkey(int n, bool strip) {
   request_repaint();
 }
 
-// The ladders of the control panel's range key (exact comparisons on the stored values).
+// The ladder of the control panel's range key (exact comparisons on the stored values): a step
+// past either end, or from a range off the ladder, wraps to the other end.
+constexpr double kRangeLadder[] = {0.5, 1.0, 2.5, 5.0, 12.5, 25.0, 40.0, 80.0, 160.0};
+constexpr size_t kRangeSteps = std::size(kRangeLadder);
+
 double ladder_down(double r) {
-  if (r == 160.0) return 80.0;
-  if (r == 80.0) return 40.0;
-  if (r == 40.0) return 25.0;
-  if (r == 25.0) return 12.5;
-  if (r == 12.5) return 5.0;
-  if (r == 5.0) return 2.5;
-  if (r == 2.5) return 1.0;
-  if (r == 1.0) return 0.5;
-  return 160.0;
+  for (size_t i = 1; i < kRangeSteps; ++i) {
+    if (r == kRangeLadder[i]) return kRangeLadder[i - 1];
+  }
+  return kRangeLadder[kRangeSteps - 1];
 }
 
 double ladder_up(double r) {
-  if (r == 0.5) return 1.0;
-  if (r == 1.0) return 2.5;
-  if (r == 2.5) return 5.0;
-  if (r == 5.0) return 12.5;
-  if (r == 12.5) return 25.0;
-  if (r == 25.0) return 40.0;
-  if (r == 40.0) return 80.0;
-  if (r == 80.0) return 160.0;
-  return 0.5;
+  for (size_t i = 0; i + 1 < kRangeSteps; ++i) {
+    if (r == kRangeLadder[i]) return kRangeLadder[i + 1];
+  }
+  return kRangeLadder[0];
 }
 
 }  // namespace

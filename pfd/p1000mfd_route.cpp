@@ -60,6 +60,26 @@ gp::Point screen_point(const EighthFrame& f, double ref_lat, double ref_lon, dou
   return {x, y};
 }
 
+// The route's lines through legs first .. last, each leg's map position stored; the first line
+// starts at previous when have_prev is set. A DISCO or THEN row has no position: nothing drawn,
+// and no line runs through it.
+void route_lines(gp::Graphics* g, const gp::Pen* pen, const EighthFrame& f, double ref_lat, double ref_lon,
+                 double scale, int32_t first, int32_t last, gp::Point previous, bool have_prev) {
+  for (int32_t i = first; i <= last; ++i) {
+    RouteLeg& leg = active_route[i];
+    if (is_marker_row(leg)) {
+      have_prev = false;
+      continue;
+    }
+    const gp::Point p = screen_point(f, ref_lat, ref_lon, leg.lat, leg.lon, scale);
+    if (have_prev) g->DrawLine(pen, previous, p);
+    have_prev = true;
+    leg.map_x = p.X;
+    leg.map_y = p.Y;
+    previous = p;
+  }
+}
+
 bool show_previous_leg() { return disp_prev_wpt == 1 && active_wpt_index >= 1 && p1000mfd_range >= 5.0; }
 
 }  // namespace
@@ -88,40 +108,12 @@ void draw_route_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_nm)
       prev.map_y = from.Y;
       g->DrawLine(&yellow, from, to_pt);
     }
-    gp::Point previous{f.cx, f.cy};
-    bool have_prev = true;  // the first line starts at the aircraft
-    for (int32_t i = active; i <= last; ++i) {
-      RouteLeg& leg = active_route[i];
-      // A DISCO or THEN row has no position: nothing drawn, and no line runs through it.
-      if (is_marker_row(leg)) {
-        have_prev = false;
-        continue;
-      }
-      const gp::Point p = screen_point(f, lat0, lon0, leg.lat, leg.lon, scale);
-      if (have_prev) g->DrawLine(&white, previous, p);
-      have_prev = true;
-      leg.map_x = p.X;
-      leg.map_y = p.Y;
-      previous = p;
-    }
+    // The first line starts at the aircraft.
+    route_lines(g, &white, f, lat0, lon0, scale, active, last, gp::Point{f.cx, f.cy}, true);
   } else {
     const double scale = px_per_nm * f.sx;
     const RouteLeg& centre = active_route[active];
-    gp::Point previous{};
-    bool have_prev = false;
-    for (int32_t i = 0; i <= last; ++i) {
-      RouteLeg& leg = active_route[i];
-      if (is_marker_row(leg)) {
-        have_prev = false;
-        continue;
-      }
-      const gp::Point p = screen_point(f, centre.lat, centre.lon, leg.lat, leg.lon, scale);
-      if (have_prev) g->DrawLine(&white, previous, p);
-      have_prev = true;
-      leg.map_x = p.X;
-      leg.map_y = p.Y;
-      previous = p;
-    }
+    route_lines(g, &white, f, centre.lat, centre.lon, scale, 0, last, gp::Point{}, false);
     const gp::Point a = screen_point(f, centre.lat, centre.lon, aircraft_lat, aircraft_lon, scale);
     p1000mfd_design_frame(g, state);
     g->TranslateTransform(static_cast<float>(a.X / f.sx), static_cast<float>(a.Y / f.sy));

@@ -26,7 +26,7 @@ inline constexpr gdiplus::ARGB kP1000pfdMagenta = pfd::kMagenta;
 inline constexpr gdiplus::ARGB kP1000pfdWhite = pfd::kWhite;
 inline constexpr gdiplus::ARGB kP1000pfdTapeGrey = 0xFF624E6Au;
 inline constexpr gdiplus::ARGB kP1000pfdGround = 0xFF946239u;
-inline constexpr gdiplus::ARGB kP1000pfdYellow = 0xFFFFFF00u;
+inline constexpr gdiplus::ARGB kP1000pfdYellow = pfd::kYellow;
 inline constexpr gdiplus::ARGB kP1000pfdAmber = pfd::kAmber;
 inline constexpr gdiplus::ARGB kP1000pfdPink = 0xFFE992E7u;
 

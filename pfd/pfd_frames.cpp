@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/sim_readers.h"
 #include "display/label_text.h"
+#include "frame/aircraft_file.h"
+#include "frame/sim_readers.h"
 #include "guidance/fms_state.h"
 #include "pfd/pfd_state.h"
 #include "platform/win32/text.h"
@@ -150,6 +151,10 @@ Drum make_drum(int d, int step, int top) {
   return r;
 }
 
+bool drawable(const DisplayState* state, const gp::Graphics* graphics) {
+  return state != nullptr && graphics != nullptr && state->pixel_width > 0 && state->pixel_height > 0;
+}
+
 void update_fd_bars(double bank, double pitch, double pitch_step, double pitch_limit) {
   move_fd_bar(&fd_bank_bar, fd_bank_target(fd_bank_command, bank), 0.33);
   double target = fd_pitch_target(fd_pitch_command, pitch);
@@ -180,9 +185,23 @@ void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, int32_t x, int
   g->DrawLine(pen, x + 6, y, x + 12, y);
 }
 
+void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, double vs_scale, double drift_scale,
+                             const FpvRange& range) {
+  if (disp_fpv != 1 || !(ground_speed > 60.0)) return;
+  const int32_t y = saturate_i32(vs_scale * get_vertical_speed() / ground_speed);
+  const int32_t x = saturate_i32(drift_scale * drift_angle);
+  draw_flight_path_vector(g, pen, x, y, range);
+}
+
 void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n) {
   if (fill != nullptr) g->FillPolygon(fill, pts, n);
   if (outline != nullptr) g->DrawPolygon(outline, pts, n);
+}
+
+void draw_wing_bars(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const WingBars& bars) {
+  fill_and_outline(g, fill, outline, bars.left, 8);
+  fill_and_outline(g, fill, outline, bars.square, 5);
+  fill_and_outline(g, fill, outline, bars.right, 8);
 }
 
 std::string altitude_field(double a, int decimals) {
@@ -232,6 +251,23 @@ void ReadoutWindow::close(const gp::Pen* pen, const gp::Point* outline, int32_t 
   g_->DrawLines(pen, outline, n);
 }
 
+void PfdPicture::speed_bands(const SpeedBands& b, double ias, double vmax, double vstall) {
+  if (std::fabs(vmax - ias) < 140.0) {
+    const int32_t y0 = saturate_i32(-(vmax - ias) * b.scale);
+    int32_t k = saturate_i32((ias + 70.0 - vmax) / b.dash_knots);
+    if (k < 40) k = 40;
+    for (int32_t j = 0; j < k; ++j) fline(b.max_dash, b.x_in, y0 - 8.0 * j, b.x_out, y0 - 8.0 * j);
+    if (b.max_edge != nullptr) fline(b.max_edge, b.x_in, y0 + 1.0, b.x_in, y0 - 8.0 * k);
+  }
+  if (std::fabs(vstall + 5.0 - ias) < 140.0) {
+    const double y1 = -(vstall + 5.0 - ias) * b.scale;
+    fline(b.stall_hook, b.hook_x, y1, b.hook_x, y1 - 20);
+    fline(b.stall_hook, b.hook_x, y1 - 19, b.x_out, y1 - 19);
+    for (int j = 0; j < 40; ++j) fline(b.stall_dash, b.x_in, y1 + 8.0 * j, b.x_out, y1 + 8.0 * j);
+    if (b.stall_edge != nullptr) fline(b.stall_edge, b.x_in, std::trunc(y1) + 1.0, b.x_in, y1 + 320.0);
+  }
+}
+
 void PfdPicture::trend_arrow(const gp::Pen* p, double x, double e) {
   fline(p, x, 0, x, e);
   if (e < -1.0) {
@@ -243,7 +279,7 @@ void PfdPicture::trend_arrow(const gp::Pen* p, double x, double e) {
   }
 }
 
-FlightInputs read_flight_inputs() {
+FlightInputs read_flight_inputs(bool with_speed_limits) {
   FlightInputs in{};
   in.ias = bounded(indicated_airspeed, 0.0, 999.99);
   in.alt = bounded(indicated_altitude, -9999.0, 99999.0);
@@ -260,6 +296,7 @@ FlightInputs read_flight_inputs() {
   in.radio_alt = radio_altitude;  // NaN fails every test of it and shows nothing
   in.mb = bounded(altimeter_setting_mb, -9999.0, 9999.0);
   in.inhg = bounded(altimeter_setting_inhg, -999.0, 999.0);
+  if (!with_speed_limits) return in;
   in.vmax = bounded(get_max_speed_raw() * 0.0078125, -1e6, 1e6);
   if (in.ias > in.vmax + 120.0) in.vmax = in.ias - 70.0;
   in.vstall = bounded(get_flaps_deployed() == 0.0 ? get_design_speed_vs1() : get_design_speed_vs0(), -1e6, 1e6);

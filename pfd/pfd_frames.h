@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/display_state.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr::pfd {
@@ -20,6 +21,7 @@ inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kRed = 0xFFFF0000u;
 inline constexpr gp::ARGB kBlack = 0xFF000000u;
+inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
 
 // Room for any label of a primary flight display; longer texts (absurd values) are cut.
 inline constexpr size_t kLabelChars = 12;
@@ -32,7 +34,9 @@ struct FlightInputs {
   // clean one with the flaps up.
   double vmax, vstall;
 };
-FlightInputs read_flight_inputs();
+// The speed limits ask the host for the design speeds: a display without speed bands leaves them
+// out (0).
+FlightInputs read_flight_inputs(bool with_speed_limits = true);
 
 // The two frames of a primary flight display about its centre C (design units from the grid's
 // top-left corner). The design frame draws in design units relative to C; the fine grid has the
@@ -171,9 +175,21 @@ struct FpvRange {
   bool clamp;
 };
 void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, int32_t x, int32_t y, const FpvRange& range);
+// The same from the host's vertical speed over the ground speed (vs_scale units per ft/min per
+// knot) and the drift angle (drift_scale units per degree), shown when enabled and above 60 knots.
+void draw_flight_path_vector(gp::Graphics* g, const gp::Pen* pen, double vs_scale, double drift_scale,
+                             const FpvRange& range);
 
 // A polygon filled (when fill is set) and outlined (when outline is set).
 void fill_and_outline(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const gp::Point* pts, int32_t n);
+
+// The aircraft symbol of two wing bars and a centre square, each filled and outlined.
+struct WingBars {
+  gp::Point left[8];
+  gp::Point square[5];
+  gp::Point right[8];
+};
+void draw_wing_bars(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outline, const WingBars& bars);
 
 // The altimeter set to standard pressure (1013 hPa as the setting shows it).
 inline bool standard_pressure(double mb) { return mb >= 1013.0 && mb < 1013.4; }
@@ -203,6 +219,18 @@ class ReadoutWindow {
   const gp::Point* pts_;
   int32_t n_;
 };
+
+// A state with a pixel size and a graphics to draw it with.
+bool drawable(const DisplayState* state, const gp::Graphics* graphics);
+
+// Draws a one-pass picture (constructed from the graphics and the pixel size, then draw()) when
+// drawable.
+template <class Picture>
+void draw_picture(DisplayState* state, gp::Graphics* graphics) {
+  if (!drawable(state, graphics)) return;
+  Picture picture(graphics, state->pixel_width, state->pixel_height);
+  picture.draw();
+}
 
 // Base of the pictures drawn in one pass on a PfdFrames grid: the frames, the tools and the
 // drawing shorthands from design-unit values.
@@ -244,6 +272,20 @@ class PfdPicture {
   }
   // The speed-trend arrow along x from the index to e (fine grid, design units).
   void trend_arrow(const gp::Pen* p, double x, double e);
+
+  // The maximum-speed and stall bands of a speed tape (fine grid): dashes 8 units apart from x_in
+  // to x_out, scale units per knot from the speed; the maximum band at least 40 dashes long, the
+  // stall band (from 5 kt above the stall speed) with its hook at hook_x. An edge pen that is null
+  // draws no edge line.
+  struct SpeedBands {
+    double scale, dash_knots, x_in, x_out, hook_x;
+    const gp::Pen* max_dash;
+    const gp::Pen* max_edge;
+    const gp::Pen* stall_hook;
+    const gp::Pen* stall_dash;
+    const gp::Pen* stall_edge;
+  };
+  void speed_bands(const SpeedBands& b, double ias, double vmax, double vstall);
 
   gp::Graphics* g_;
   PfdFrames f_;
