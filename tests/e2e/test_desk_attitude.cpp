@@ -4,14 +4,13 @@
 // EFS 50 EADI, each at its real size.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "frame/module_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
@@ -42,19 +41,14 @@ int horizon_row(const vyr::gdiplus::PixelSurface& s, int x, int y0, int y1, uint
 }
 
 TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
-  vyr::test::TempSim tmp;
-  std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
-  DeskSim sim;
-  PanelRunner runner{sim};
-  PanelFile panel;
-  FileError error;
-  ASSERT_TRUE(parse_panel_text("[Window00]\n"
-                               "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
-                               "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
-                               "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n",
-                               "panel.cfg", panel, error) &&
-              runner.load(linked_gauge_module(), panel, error))
-      << error.message();
+  vyr::test::DeskPanel desk;
+  ASSERT_TRUE(desk.load("[Window00]\n"
+                        "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
+                        "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
+                        "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n"))
+      << desk.why_;
+  PanelRunner& runner = desk.runner_;
+  DeskSim& sim = desk.sim_;
   runner.start();
   // A climb at 1500 ft/min with the heading bug 90 degrees to the right.
   sim.fm.on_ground = false;
@@ -73,16 +67,10 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
       {"B777_PFD_NB", 115.0 * 247.0 / 260.0, 130.0 * 294.0 / 260.0},
       {"EFS50_EADI_NB", 129.0 * 280.0 / 266.0, 114.0 * 262.0 / 230.0},
   };
-  const std::string cards = std::string(VYR_BINARY_DIR) + "/attitude_cards";
-  std::filesystem::create_directories(cards);
   for (const AttitudeCase& c : cases) {
     SCOPED_TRACE(c.gauge);
-    std::string why;
-    EXPECT_TRUE(runner.snapshot({c.gauge, 1, false, 0}, cards + "/" + c.gauge + "_climbing_right_turn.png", why))
-        << why;
-    const GaugeInstance* gauge = nullptr;
-    for (const auto& g : runner.instances())
-      if (g->name() == c.gauge) gauge = g.get();
+    desk.snapshot(c.gauge, "attitude_cards", std::string(c.gauge) + "_climbing_right_turn.png");
+    const GaugeInstance* gauge = desk.gauge(c.gauge);
     ASSERT_NE(gauge, nullptr);
     ASSERT_FALSE(gauge->surfaces.empty());
     const vyr::gdiplus::PixelSurface& s = *gauge->surfaces[0].pixels;

@@ -3,32 +3,17 @@
 // the host, and a gauge scaled on the panel gets a surface of its scaled size.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "frame/config.h"
 #include "frame/module_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
 using namespace vyr::host;
 
-struct Panel {
-  explicit Panel(const char* text) {
-    std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
-    FileError error;
-    ok = parse_panel_text(text, "panel.cfg", panel, error) && runner.load(linked_gauge_module(), panel, error);
-    why = error.message();
-  }
-  vyr::test::TempSim tmp;
-  DeskSim sim;
-  PanelRunner runner{sim};
-  PanelFile panel;
-  bool ok = false;
-  std::string why;
-};
+using Panel = vyr::test::DeskPanel;
 
 TEST(DeskPanels, TheFirstGaugeWithAnAircraftNameInPanelOrderSuppliesIt) {
   Panel p(
@@ -40,12 +25,12 @@ TEST(DeskPanels, TheFirstGaugeWithAnAircraftNameInPanelOrderSuppliesIt) {
       "[Window01]\n"
       "ident=4011\n"
       "gauge00=vyr1!QV_B737_ND_NB, 0, 0, 0, 0, WN\n");
-  ASSERT_TRUE(p.ok) << p.why;
-  p.runner.start();
+  ASSERT_TRUE(p.ok_) << p.why_;
+  p.runner_.start();
   EXPECT_EQ(vyr::aircraft_name, "B737-800");
   EXPECT_EQ(vyr::synch_fplan_with_fsgps, 1);
-  p.runner.frames(18);
-  p.runner.stop();
+  p.runner_.frames(18);
+  p.runner_.stop();
 }
 
 TEST(DeskPanels, OpenersToggleTheirWindowsThroughTheHost) {
@@ -57,20 +42,20 @@ TEST(DeskPanels, OpenersToggleTheirWindowsThroughTheHost) {
       "ident=4007\n"
       "[Window02]\n"
       "ident=4002\n");
-  ASSERT_TRUE(p.ok) << p.why;
-  p.runner.start();
+  ASSERT_TRUE(p.ok_) << p.why_;
+  p.runner_.start();
   std::string why;
-  ASSERT_TRUE(p.runner.click({"EHSI_CNTR_OPEN", 1, false, 0}, 20, 20, vyr::kMouseLeftSingle, why)) << why;
-  EXPECT_TRUE(p.sim.window_visible(4007));
+  ASSERT_TRUE(p.runner_.click({"EHSI_CNTR_OPEN", 1, false, 0}, 20, 20, vyr::kMouseLeftSingle, why)) << why;
+  EXPECT_TRUE(p.sim_.window_visible(4007));
   // Shown at twice its size: (40, 40) on the panel is (20, 20) on the icon.
-  ASSERT_TRUE(p.runner.click({"P1000_MFD_OPEN", 1, false, 0}, 40, 40, vyr::kMouseLeftSingle, why)) << why;
-  ASSERT_TRUE(p.runner.click({"EHSI_CNTR_OPEN", 1, false, 0}, 20, 20, vyr::kMouseLeftSingle, why)) << why;
-  EXPECT_FALSE(p.sim.window_visible(4007));
-  EXPECT_TRUE(p.sim.window_visible(4002));
-  EXPECT_EQ(p.sim.window_toggles, (std::vector<uint32_t>{4007, 4002, 4007}));
+  ASSERT_TRUE(p.runner_.click({"P1000_MFD_OPEN", 1, false, 0}, 40, 40, vyr::kMouseLeftSingle, why)) << why;
+  ASSERT_TRUE(p.runner_.click({"EHSI_CNTR_OPEN", 1, false, 0}, 20, 20, vyr::kMouseLeftSingle, why)) << why;
+  EXPECT_FALSE(p.sim_.window_visible(4007));
+  EXPECT_TRUE(p.sim_.window_visible(4002));
+  EXPECT_EQ(p.sim_.window_toggles, (std::vector<uint32_t>{4007, 4002, 4007}));
   // Outside the icon's click area (7, 7, 35, 35) nothing is there.
-  EXPECT_FALSE(p.runner.click({"EHSI_CNTR_OPEN", 1, false, 0}, 3, 3, vyr::kMouseLeftSingle, why));
-  p.runner.stop();
+  EXPECT_FALSE(p.runner_.click({"EHSI_CNTR_OPEN", 1, false, 0}, 3, 3, vyr::kMouseLeftSingle, why));
+  p.runner_.stop();
 }
 
 TEST(DeskPanels, AScaledDebugGaugeDrawsOnItsScaledSurface) {
@@ -78,11 +63,11 @@ TEST(DeskPanels, AScaledDebugGaugeDrawsOnItsScaledSurface) {
       "[Window00]\n"
       "gauge00=vyr1!DEBUG, 0, 0\n"
       "gauge01=vyr1!DEBUG, 400, 0, 185, 184\n");
-  ASSERT_TRUE(p.ok) << p.why;
-  p.runner.start();
-  p.runner.frames(2);
-  const auto& full = *p.runner.instances()[0];
-  const auto& half = *p.runner.instances()[1];
+  ASSERT_TRUE(p.ok_) << p.why_;
+  p.runner_.start();
+  p.runner_.frames(2);
+  const auto& full = *p.runner_.instances()[0];
+  const auto& half = *p.runner_.instances()[1];
   ASSERT_EQ(full.surfaces.size(), 1u);
   ASSERT_EQ(half.surfaces.size(), 1u);
   EXPECT_EQ(full.surfaces[0].element->pixel_width, 330);
@@ -91,7 +76,7 @@ TEST(DeskPanels, AScaledDebugGaugeDrawsOnItsScaledSurface) {
   // Each drew and cleared its on-screen flag every frame, so the host copied each picture.
   EXPECT_EQ(full.surfaces[0].copies, 2);
   EXPECT_EQ(half.surfaces[0].copies, 2);
-  p.runner.stop();
+  p.runner_.stop();
 }
 
 }  // namespace
