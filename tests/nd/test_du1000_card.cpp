@@ -2,7 +2,6 @@
 // folder (nd_cards/), so a person can look at the four formats: the rose and the arc with an ILS
 // tuned, the plan centred on a route waypoint and the arc with the map. The route from Seattle to
 // Portland carries a discontinuity, which draws no line.
-#include <cstring>
 #include <filesystem>
 
 #include "frame/config.h"
