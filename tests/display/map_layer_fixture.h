@@ -2,21 +2,12 @@
 // a display state of the design grid's size (so design units and device pixels agree), and
 // helpers that fill the navigation tables and find what was drawn.
 #pragma once
-#include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "display/display_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
 
 class MapLayerTest : public DisplayBench {
  protected:

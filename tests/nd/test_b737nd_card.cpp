@@ -54,12 +54,7 @@ class B737ndCard : public B737nd {
   void render(const char* name, int32_t mode) {
     b737nd_mode = mode;
     draw(kDrawModeNormal, 494, 588);
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/nd_cards";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name;
-    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+    EXPECT_TRUE(std::filesystem::exists(write_card("nd_cards", name)));
   }
 };
 

@@ -50,12 +50,7 @@ class Du1000Card : public Du1000 {
   void render(const char* name, uint32_t mode) {
     du1000_mode = mode;
     draw(kDrawModeNormal, 636, 620);
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/nd_cards";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name;
-    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+    EXPECT_TRUE(std::filesystem::exists(write_card("nd_cards", name)));
   }
 };
 

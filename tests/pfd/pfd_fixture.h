@@ -2,32 +2,15 @@
 // avionics powered, a desk simulation behind the readers, and helpers that find what was drawn
 // and give back its design-unit position.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cmath>
 #include <limits>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "display/display_state.h"
-#include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 inline constexpr gp::ARGB kA320Cyan = 0xFF26C2FFu;
-inline constexpr gp::ARGB kRed = 0xFFFF0000u;
 
 class PfdTest : public DisplayBench {
  protected:
