@@ -16,6 +16,16 @@ class MapLayerTest : public DisplayBench {
     surface(244, 302);
   }
 
+  // Where the layer tests put the aircraft.
+  static constexpr double kLat = 47.0, kLon = -122.0;
+  // The aircraft there, heading north (true and magnetic).
+  static void aircraft_north_up() {
+    aircraft_lat = kLat;
+    aircraft_lon = kLon;
+    heading_true = 0.0;
+    heading_magnetic = 0.0;
+  }
+
   // A new recording surface of w by h pixels; the state carries the same size.
   void surface(int32_t w, int32_t h) { layer_graphics(w, h); }
   gp::Graphics* g() { return layer_graphics(); }
