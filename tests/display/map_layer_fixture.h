@@ -2,27 +2,28 @@
 // a display state of the design grid's size (so design units and device pixels agree), and
 // helpers that fill the navigation tables and find what was drawn.
 #pragma once
-#include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "display/display_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
 
 class MapLayerTest : public DisplayBench {
  protected:
   void SetUp() override {
     DisplayBench::SetUp();
     surface(244, 302);
+  }
+
+  // Where the layer tests put the aircraft.
+  static constexpr double kLat = 47.0, kLon = -122.0;
+  // The aircraft there, heading north (true and magnetic).
+  static void aircraft_north_up() {
+    aircraft_lat = kLat;
+    aircraft_lon = kLon;
+    heading_true = 0.0;
+    heading_magnetic = 0.0;
   }
 
   // A new recording surface of w by h pixels; the state carries the same size.

@@ -26,10 +26,7 @@ class LineLayers : public MapLayerTest {
  protected:
   void SetUp() override {
     MapLayerTest::SetUp();
-    aircraft_lat = 47.0;
-    aircraft_lon = -122.0;
-    heading_true = 0.0;
-    heading_magnetic = 0.0;
+    aircraft_north_up();
     atc_boundaries_loaded = 1;  // the table is filled by the tests
   }
   static AtcBoundary& boundary(const char* name, const char* type) {

@@ -19,16 +19,11 @@ namespace {
 using test::MapLayerTest;
 namespace gp = gdiplus;
 
-constexpr double kLat = 47.0, kLon = -122.0;
-
 class PointLayers : public MapLayerTest {
  protected:
   void SetUp() override {
     MapLayerTest::SetUp();
-    aircraft_lat = kLat;
-    aircraft_lon = kLon;
-    heading_true = 0.0;
-    heading_magnetic = 0.0;
+    aircraft_north_up();
     b737nd_mode = 5;
   }
   // An airport d nm due north of the aircraft.

@@ -17,16 +17,11 @@ namespace {
 using test::MapLayerTest;
 namespace gp = gdiplus;
 
-constexpr double kLat = 47.0, kLon = -122.0;
-
 class RunwayLayers : public MapLayerTest {
  protected:
   void SetUp() override {
     MapLayerTest::SetUp();
-    aircraft_lat = kLat;
-    aircraft_lon = kLon;
-    heading_true = 0.0;
-    heading_magnetic = 0.0;
+    aircraft_north_up();
     magnetic_variation = 0.0;
     airport_runway_count = 0;
     runway_list_first = 1;

@@ -27,15 +27,11 @@ namespace {
 using test::MapLayerTest;
 namespace gp = gdiplus;
 
-constexpr double kLat = 47.0, kLon = -122.0;
-
 class LayerTransform : public MapLayerTest {
  protected:
   void SetUp() override {
     MapLayerTest::SetUp();
-    aircraft_lat = kLat;
-    aircraft_lon = kLon;
-    heading_true = heading_magnetic = 0.0;
+    aircraft_north_up();
     magnetic_variation = 0.0;
     // Something for every layer a few miles ahead.
     airport_table[++airport_count] = record("KAAA", kLat + 3.0 / 60.0, kLon, "APT");

@@ -22,10 +22,7 @@ class LayerVariants : public MapLayerTest {
   void SetUp() override {
     MapLayerTest::SetUp();
     sim.install();
-    aircraft_lat = 47.0;
-    aircraft_lon = -122.0;
-    heading_true = 0.0;
-    heading_magnetic = 0.0;
+    aircraft_north_up();
   }
   host::DeskSim sim;
 };

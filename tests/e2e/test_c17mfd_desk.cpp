@@ -17,20 +17,15 @@
 #include "mfd/mfd_state.h"
 #include "navdb/nav_tables.h"
 #include "tests/support/display_bench.h"
-#include "tests/support/temp_sim.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vyr::host;
 
-struct C17Panel {
-  explicit C17Panel(const char* text) {
-    fs::copy(vyr::test::example_sim_folder(), tmp.root(), fs::copy_options::recursive);
-    FileError error;
-    ok = parse_panel_text(text, "panel.cfg", panel, error) && runner.load(linked_gauge_module(), panel, error);
-    why = error.message();
-  }
+struct C17Panel : vyr::test::DeskPanel {
+  explicit C17Panel(const char* text) : DeskPanel(text) {}
   bool run(const std::string& text) {
     Script script;
     FileError error;
@@ -38,18 +33,18 @@ struct C17Panel {
     std::ostringstream log;
     const std::string out = std::string(VYR_BINARY_DIR) + "/mfd_cards/desk";
     fs::create_directories(out);
-    if (!parse_script_text(text, "c17.script", script, error) || !run_script(script, runner, out, written, log, error)) {
-      why = error.message() + "\n" + log.str();
+    if (!parse_script_text(text, "c17.script", script, error) || !run_script(script, runner_, out, written, log, error)) {
+      why_ = error.message() + "\n" + log.str();
       return false;
     }
     return true;
   }
   const GaugeInstance& mfd(int k) const {
     int seen = 0;
-    for (const auto& g : runner.instances()) {
+    for (const auto& g : runner_.instances()) {
       if (g->name() == "C17_MFD" && ++seen == k) return *g;
     }
-    return *runner.instances().front();
+    return *runner_.instances().front();
   }
   // The MFD's screen element (the bezel's child) and how many of its shown pixels are lit.
   const vyr::ElementHeader* screen(int k) const { return mfd(k).elements.at(1).get(); }
@@ -60,12 +55,6 @@ struct C17Panel {
     }
     return lit;
   }
-  vyr::test::TempSim tmp;
-  DeskSim sim;
-  PanelRunner runner{sim};
-  PanelFile panel;
-  bool ok = false;
-  std::string why;
 };
 
 constexpr const char* kFourMfds =
@@ -79,8 +68,8 @@ constexpr const char* kFourMfds =
 
 TEST(C17Desk, FourMfdsFollowTheirVariablesBezelKeysAndTheControlPanel) {
   C17Panel p(kFourMfds);
-  ASSERT_TRUE(p.ok) << p.why;
-  p.runner.start();
+  ASSERT_TRUE(p.ok_) << p.why_;
+  p.runner_.start();
   ASSERT_GT(vyr::airport_count, 0);  // the C17_MFD did the start-up loads
   ASSERT_TRUE(vyr::test::fly_seattle_portland());
   ASSERT_TRUE(p.run(
@@ -151,7 +140,7 @@ TEST(C17Desk, FourMfdsFollowTheirVariablesBezelKeysAndTheControlPanel) {
   EXPECT_EQ(big.surfaces[0].element->pixel_width, 492);
   EXPECT_EQ(big.surfaces[0].element->pixel_height, 482);
   EXPECT_GT(p.lit_pixels(5), 4 * 1000);
-  p.runner.stop();
+  p.runner_.stop();
   EXPECT_EQ(vyr::c17mfd_instances_connected, 0);
   EXPECT_FALSE(vyr::c17mfd_variables_created);
 }
@@ -164,8 +153,8 @@ TEST(C17Desk, KeywordInstancesHoldTheirFormatsAndTakeOnlyTheirOwnRequests) {
       "gauge02=vyr1!C17_MFD, 560, 0, 0, 0, ENG\n"
       "gauge03=vyr1!C17_MFD, 840, 0, 0, 0, CFG_WN\n"
       "gauge04=vyr1!C17_MFCP, 0, 320\n");
-  ASSERT_TRUE(p.ok) << p.why;
-  p.runner.start();
+  ASSERT_TRUE(p.ok_) << p.why_;
+  p.runner_.start();
   ASSERT_TRUE(p.run(
       "tick 20\n"
       // Map view 4 chosen on the panel stays on the "MFD" instance.
@@ -184,15 +173,15 @@ TEST(C17Desk, KeywordInstancesHoldTheirFormatsAndTakeOnlyTheirOwnRequests) {
   EXPECT_EQ(vyr::c17mfd4_format, 12u);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.screen(k)->image_flags & vyr::kImageHidden, 0u) << k;
   EXPECT_GT(p.lit_pixels(2), 2000) << "map view 4 is drawn";
-  p.runner.stop();
+  p.runner_.stop();
 }
 
 TEST(C17Desk, AnEngInstanceAloneLeavesMfdOnesRequestsAlone) {
   C17Panel p(
       "[Window00]\n"
       "gauge00=vyr1!C17_MFD, 0, 0, 0, 0, ENG\n");
-  ASSERT_TRUE(p.ok) << p.why;
-  p.runner.start();
+  ASSERT_TRUE(p.ok_) << p.why_;
+  p.runner_.start();
   ASSERT_TRUE(p.run(
       "set \"MFDX1 mode\" 2\n"
       "set \"MFDX3 mode\" 0\n"
@@ -200,7 +189,7 @@ TEST(C17Desk, AnEngInstanceAloneLeavesMfdOnesRequestsAlone) {
       "check named \"MFDX1 mode\" == 2\n"
       "check named \"MFDX3 mode\" == 10\n"));
   EXPECT_EQ(p.screen(1)->image_flags & vyr::kImageHidden, 0u);
-  p.runner.stop();
+  p.runner_.stop();
   // A quote left open is refused with its line.
   Script s;
   FileError e;

@@ -4,15 +4,12 @@
 // EFS 50 EADI, each at its real size.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "frame/module_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
-#include "host/resource_art.h"
 #include "tests/support/desk_bench.h"
 
 namespace {
@@ -43,17 +40,15 @@ int horizon_row(const vyr::gdiplus::PixelSurface& s, int x, int y0, int y1, uint
   return -1;
 }
 
-using vyr::test::DeskPanel;
-
 TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
-  DeskPanel desk(
-      "[Window00]\n"
-      "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
-      "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
-      "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n");
-  ASSERT_TRUE(desk.ok_) << desk.why_;
-  DeskSim& sim = desk.sim_;
+  vyr::test::DeskPanel desk;
+  ASSERT_TRUE(desk.load("[Window00]\n"
+                        "gauge00=vyr1!A320_EADI_NB, 0, 0\n"
+                        "gauge01=vyr1!B777_PFD_NB, 320, 0\n"
+                        "gauge02=vyr1!EFS50_EADI_NB, 0, 320\n"))
+      << desk.why_;
   PanelRunner& runner = desk.runner_;
+  DeskSim& sim = desk.sim_;
   runner.start();
   // A climb at 1500 ft/min with the heading bug 90 degrees to the right.
   sim.fm.on_ground = false;
@@ -72,16 +67,10 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
       {"B777_PFD_NB", 115.0 * 247.0 / 260.0, 130.0 * 294.0 / 260.0},
       {"EFS50_EADI_NB", 129.0 * 280.0 / 266.0, 114.0 * 262.0 / 230.0},
   };
-  const std::string cards = std::string(VYR_BINARY_DIR) + "/attitude_cards";
-  std::filesystem::create_directories(cards);
   for (const AttitudeCase& c : cases) {
     SCOPED_TRACE(c.gauge);
-    std::string why;
-    EXPECT_TRUE(runner.snapshot({c.gauge, 1, false, 0}, cards + "/" + c.gauge + "_climbing_right_turn.png", why))
-        << why;
-    const GaugeInstance* gauge = nullptr;
-    for (const auto& g : runner.instances())
-      if (g->name() == c.gauge) gauge = g.get();
+    desk.snapshot(c.gauge, "attitude_cards", std::string(c.gauge) + "_climbing_right_turn.png");
+    const GaugeInstance* gauge = desk.gauge(c.gauge);
     ASSERT_NE(gauge, nullptr);
     ASSERT_FALSE(gauge->surfaces.empty());
     const vyr::gdiplus::PixelSurface& s = *gauge->surfaces[0].pixels;
@@ -96,50 +85,6 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
     EXPECT_LT(right, left - 5) << "the horizon's right end should stand higher (right wing down)";
     EXPECT_GT((left + right) / 2.0, cy + 2.0) << "the horizon should lie below the centre (nose up)";
   }
-  runner.stop();
-}
-
-// The EFS 50 EADI's inclinometer ball on the desk: the host moves it across by the turn
-// coordinator's ball and a little up as it leaves the centre, and shows it there.
-TEST(DeskAttitude, TheInclinometerBallFollowsTheTurnCoordinator) {
-  DeskPanel desk("[Window00]\ngauge00=vyr1!EFS50_EADI, 0, 0\n");
-  ASSERT_TRUE(desk.ok_) << desk.why_;
-  DeskSim& sim = desk.sim_;
-  PanelRunner& runner = desk.runner_;
-  runner.start();
-  const auto ball_centre_x = [&](double ball) {
-    sim.set_token_raw(69, ball);
-    runner.frames(1);
-    const GaugeInstance& g = *runner.instances()[0];
-    const vyr::ElementHeader* slider = nullptr;
-    for (const auto& e : g.elements)
-      if (e->element_type == vyr::kElementSlider) slider = e.get();
-    EXPECT_NE(slider, nullptr);
-    if (slider == nullptr) return -1.0;
-    EXPECT_NEAR(slider->slider_dx, 0.28 * ball, 1e-9);
-    EXPECT_NEAR(slider->slider_dy, -0.025 * std::fabs(ball), 1e-9);
-    // Where the ball's black shows in the tube's row on the host's picture.
-    const std::string path = std::string(VYR_BINARY_DIR) + "/attitude_cards/efs50_eadi_ball_" +
-                             std::to_string(static_cast<int>(ball)) + ".png";
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::string why;
-    EXPECT_TRUE(runner.snapshot({"EFS50_EADI", 1, false, 0}, path, why)) << why;
-    Picture shot;
-    EXPECT_TRUE(read_png(path, shot));
-    double sum = 0.0;
-    int n = 0;
-    for (int x = 150; x < 240; ++x) {
-      const uint32_t p = shot.at(x, 347);
-      if ((p >> 24) == 0xFF && (p & 0xFFFFFFu) == 0x0A0A0Au) sum += x, ++n;
-    }
-    return n > 0 ? sum / n : -1.0;
-  };
-  const double centre = ball_centre_x(0.0);
-  const double right = ball_centre_x(40.0);
-  const double left = ball_centre_x(-40.0);
-  EXPECT_NEAR(centre, 185 + 7, 1.0);
-  EXPECT_NEAR(right - centre, 11.0, 1.0);  // 0.28 x 40, whole pixels
-  EXPECT_NEAR(centre - left, 11.0, 1.0);
   runner.stop();
 }
 

@@ -3,8 +3,6 @@
 // the host, and a gauge scaled on the panel gets a surface of its scaled size.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "frame/config.h"
 #include "frame/module_state.h"
 #include "host/desk_sim.h"

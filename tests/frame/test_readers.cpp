@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "frame/config.h"
 #include "frame/sim_readers.h"
@@ -13,7 +16,7 @@ using namespace vyr;
 namespace {
 
 struct TokenCase {
-  const char* name;
+  std::string name;
   double (*reader)();
   uint32_t token;
   double raw;
@@ -97,44 +100,6 @@ const TokenCase kTokenCases[] = {
     R(get_adf_bearing, 22, 200, 200),
     R(get_adf_relative_bearing, 39, 20, 20),
     R(get_marker_beacon, 354, 2, 2),
-    R(get_engine1_n1, 626, 91, 91),
-    R(get_engine2_n1, 645, 92, 92),
-    R(get_engine3_n1, 664, 93, 93),
-    R(get_engine4_n1, 683, 94, 94),
-    R(get_engine1_n2, 625, 95, 95),
-    R(get_engine2_n2, 644, 96, 96),
-    R(get_engine3_n2, 663, 97, 97),
-    R(get_engine4_n2, 682, 98, 98),
-    R(get_engine1_corrected_n2, 627, 88, 88),
-    R(get_engine2_corrected_n2, 646, 89, 89),
-    R(get_engine1_epr, 630, 1.1, 1.1),
-    R(get_engine2_epr, 649, 1.2, 1.2),
-    R(get_engine3_epr, 668, 1.3, 1.3),
-    R(get_engine4_epr, 687, 1.4, 1.4),
-    R(get_engine1_egt, 567, 491.69 + 900, 500),
-    R(get_engine2_egt, 577, 491.69 + 9, 5),
-    R(get_engine3_egt, 587, 491.69, 0),
-    R(get_engine4_egt, 597, 491.69 - 18, -10),
-    R(get_engine1_oil_temperature, 561, 491.69 + 180, 100),
-    R(get_engine2_oil_temperature, 571, 491.69 + 90, 50),
-    R(get_engine3_oil_temperature, 581, 491.69 + 45, 25),
-    R(get_engine4_oil_temperature, 591, 491.69 + 9, 5),
-    R(get_engine1_oil_pressure, 562, 144 * 40, 40),
-    R(get_engine2_oil_pressure, 572, 144 * 41, 41),
-    R(get_engine3_oil_pressure, 582, 144 * 42, 42),
-    R(get_engine4_oil_pressure, 592, 144 * 43, 43),
-    R(get_engine1_oil_quantity, 149, 16384, 30),
-    R(get_engine2_oil_quantity, 184, 8192, 15),
-    R(get_engine3_oil_quantity, 219, 4096, 7.5),
-    R(get_engine4_oil_quantity, 254, 0, 0),
-    R(get_engine1_throttle_position, 128, -0.25, -0.25),
-    R(get_engine2_throttle_position, 163, 0.5, 0.5),
-    R(get_engine3_throttle_position, 198, 0.75, 0.75),
-    R(get_engine4_throttle_position, 233, 1, 1),
-    R(get_engine1_jet_thrust, 633, 20000, 20000),
-    R(get_engine2_jet_thrust, 652, 20001, 20001),
-    R(get_engine3_jet_thrust, 671, 20002, 20002),
-    R(get_engine4_jet_thrust, 690, 20003, 20003),
     R(get_center_tank_capacity, 290, 2000, 2000),
     R(get_left_main_tank_capacity, 292, 1500, 1500),
     R(get_right_main_tank_capacity, 298, 1501, 1501),
@@ -163,22 +128,69 @@ const TokenCase kTokenCases[] = {
 
 #undef R
 
+// The four engines' readers of one quantity: each engine's token stands `stride` after the one
+// before; a quantity read for two engines only has no third and fourth reader.
+struct EngineCase {
+  const char* name;
+  std::array<double (*)(), 4> readers;
+  uint32_t token;
+  uint32_t stride;
+  std::array<double, 4> raw;
+  std::array<double, 4> want;
+};
+
+#define E4(q, tok, stride, raw, want) \
+  {#q, {get_engine1_##q, get_engine2_##q, get_engine3_##q, get_engine4_##q}, tok, stride, raw, want}
+#define V(...) std::array<double, 4>{__VA_ARGS__}
+
+const EngineCase kEngineCases[] = {
+    E4(n1, 626, 19, V(91, 92, 93, 94), V(91, 92, 93, 94)),
+    E4(n2, 625, 19, V(95, 96, 97, 98), V(95, 96, 97, 98)),
+    {"corrected_n2", {get_engine1_corrected_n2, get_engine2_corrected_n2, nullptr, nullptr}, 627, 19, {88, 89}, {88, 89}},
+    E4(epr, 630, 19, V(1.1, 1.2, 1.3, 1.4), V(1.1, 1.2, 1.3, 1.4)),
+    E4(egt, 567, 10, V(491.69 + 900, 491.69 + 9, 491.69, 491.69 - 18), V(500, 5, 0, -10)),
+    E4(oil_temperature, 561, 10, V(491.69 + 180, 491.69 + 90, 491.69 + 45, 491.69 + 9), V(100, 50, 25, 5)),
+    E4(oil_pressure, 562, 10, V(144 * 40, 144 * 41, 144 * 42, 144 * 43), V(40, 41, 42, 43)),
+    E4(oil_quantity, 149, 35, V(16384, 8192, 4096, 0), V(30, 15, 7.5, 0)),
+    E4(throttle_position, 128, 35, V(-0.25, 0.5, 0.75, 1), V(-0.25, 0.5, 0.75, 1)),
+    E4(jet_thrust, 633, 19, V(20000, 20001, 20002, 20003), V(20000, 20001, 20002, 20003)),
+};
+
+#undef V
+#undef E4
+
+// Both tables as one list of token readers.
+std::vector<TokenCase> all_token_cases() {
+  std::vector<TokenCase> out(std::begin(kTokenCases), std::end(kTokenCases));
+  for (const EngineCase& e : kEngineCases) {
+    for (uint32_t n = 0; n < 4 && e.readers[n] != nullptr; ++n) {
+      out.push_back({"get_engine" + std::to_string(n + 1) + "_" + e.name, e.readers[n], e.token + n * e.stride,
+                     e.raw[n], e.want[n]});
+    }
+  }
+  return out;
+}
+
+// Each test reads through a desk simulation installed as the host.
+class Readers : public ::testing::Test {
+ protected:
+  void SetUp() override { sim.install(); }
+  host::DeskSim sim;
+};
+
 }  // namespace
 
-TEST(Readers, EveryTokenReaderAgainstItsTokenAndUnit) {
-  host::DeskSim sim;
-  sim.install();
-  for (const auto& c : kTokenCases) {
+TEST_F(Readers, EveryTokenReaderAgainstItsTokenAndUnit) {
+  const std::vector<TokenCase> cases = all_token_cases();
+  for (const auto& c : cases) {
     // Every other token of the table holds a stray value, so a reader of the wrong token shows.
-    for (const auto& other : kTokenCases) sim.set_token_raw(other.token, -777.0);
+    for (const auto& other : cases) sim.set_token_raw(other.token, -777.0);
     sim.set_token_raw(c.token, c.raw);
     EXPECT_NEAR(c.reader(), c.want, 1e-9 * std::max(1.0, std::fabs(c.want))) << c.name << " token " << c.token;
   }
 }
 
-TEST(Readers, ValuesTheDeskTurnsIntoRawUnitsReadBackInTheReadersUnits) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, ValuesTheDeskTurnsIntoRawUnitsReadBackInTheReadersUnits) {
   struct Case { uint32_t token; double units; double (*reader)(); } cases[] = {
       {71, 47.5, get_aircraft_latitude},   {72, -122.25, get_aircraft_longitude}, {551, 432.0, get_ground_speed},
       {65, -1500.0, get_vertical_speed},   {614, 2500.0, get_radio_altitude},     {351, 1.25, get_g_force},
@@ -192,9 +204,7 @@ TEST(Readers, ValuesTheDeskTurnsIntoRawUnitsReadBackInTheReadersUnits) {
   }
 }
 
-TEST(Readers, TruncatingReaders) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, TruncatingReaders) {
   sim.set_token_raw(60, 1.9);
   EXPECT_EQ(get_on_ground(), 1);
   sim.set_token_raw(68, -0.9);
@@ -210,9 +220,7 @@ TEST(Readers, TruncatingReaders) {
   EXPECT_EQ(get_zero_stub(), 0.0);
 }
 
-TEST(Readers, CalculatorReadersUseTheirExpressionAndResultKind) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, CalculatorReadersUseTheirExpressionAndResultKind) {
   struct Case { const char* code; double answer; double (*reader)(); double want; } cases[] = {
       {"(A:INDICATED ALTITUDE, feet)", 12345.6, get_indicated_altitude, 12345.6},
       {"(A:AUTOPILOT ALTITUDE LOCK VAR, feet)", 31000.0, get_autopilot_altitude_lock_var, 31000.0},
@@ -233,9 +241,7 @@ TEST(Readers, CalculatorReadersUseTheirExpressionAndResultKind) {
   EXPECT_EQ(get_decision_height(), 0.0);
 }
 
-TEST(Readers, HostVersionBranches) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, HostVersionBranches) {
   sim.set_token_raw(79, 10.0);
   sim.set_token_raw(80, 20.0);
   sim.set_token_raw(615, 300.0);
@@ -247,9 +253,7 @@ TEST(Readers, HostVersionBranches) {
   EXPECT_EQ(get_decision_height(), 300.0);
 }
 
-TEST(Readers, Nav1CodeBits) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, Nav1CodeBits) {
   sim.set_token_integer(46, 0x80 | 0x40);
   EXPECT_TRUE(get_nav1_is_localizer());
   EXPECT_TRUE(get_nav1_has_glideslope());
@@ -270,9 +274,7 @@ TEST(Readers, Nav1CodeBits) {
   EXPECT_FALSE(flag_bits_set(v, 0x01));
 }
 
-TEST(Readers, SmoothedAirspeedBlendsOncePerCall) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, SmoothedAirspeedBlendsOncePerCall) {
   sim.set_token_raw(61, 250.0);
   double first = get_smoothed_airspeed();
   EXPECT_DOUBLE_EQ(first, (1.0 - 0.7) * 250.0);
@@ -285,9 +287,7 @@ TEST(Readers, SmoothedAirspeedBlendsOncePerCall) {
   EXPECT_NEAR(get_smoothed_airspeed(), 250.0, 1e-6);
 }
 
-TEST(Readers, FuelFlowPerEngineAndTotal) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, FuelFlowPerEngineAndTotal) {
   sim.fm.engine_count = 0;
   sim.set_token_raw(421, 0.0);
   sim.set_token_raw(638, 1500.0);
@@ -310,9 +310,7 @@ TEST(Readers, FuelFlowPerEngineAndTotal) {
   EXPECT_EQ(get_total_fuel_flow(), 1500.0 + 2000.0 + 3000.0 + 4000.0);
 }
 
-TEST(Readers, FuelOnBoardLowersTheReserve) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, FuelOnBoardLowersTheReserve) {
   sim.set_token_raw(386, 500.0);
   sim.set_token_raw(306, 6.0);
   fuel_reserve = 5000.0;
@@ -323,9 +321,7 @@ TEST(Readers, FuelOnBoardLowersTheReserve) {
   EXPECT_EQ(fuel_reserve, 1000.0);
 }
 
-TEST(Readers, DecisionHeightSendersStopAtTheirEnds) {
-  host::DeskSim sim;
-  sim.install();
+TEST_F(Readers, DecisionHeightSendersStopAtTheirEnds) {
   const char* dh = "(A:DECISION HEIGHT,FEET)";
   sim.set_calculator(dh, 990.0);
   send_decision_height_inc();
@@ -343,7 +339,7 @@ TEST(Readers, DecisionHeightSendersStopAtTheirEnds) {
   EXPECT_EQ(sim.key_log, want);
 }
 
-TEST(Readers, WithoutAHostEveryReaderReadsZero) {
+TEST(ReadersWithoutAHost, EveryReaderReadsZero) {
   EXPECT_EQ(get_aircraft_latitude(), 0.0);
   EXPECT_EQ(get_nav1_bearing_to_station(), 180.0);
   EXPECT_EQ(get_indicated_altitude(), 0.0);

@@ -1,25 +1,14 @@
 // A C-17 MFD drawn through the recorder on the display bench, on a surface of the design grid's
 // size (246 x 241) unless a test asks for another, so device coordinates are design coordinates.
 #pragma once
-#include <gtest/gtest.h>
 
-#include <string>
-
-#include "display/display_state.h"
-#include "guidance/fms_state.h"
 #include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kC17White = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kC17Green = 0xFF00FA00u;
-inline constexpr gp::ARGB kC17Magenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kC17Cyan = 0xFF18C2E7u;
 
 // Host variables of NAV1 and NAV2.

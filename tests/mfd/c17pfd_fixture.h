@@ -3,36 +3,18 @@
 // unless a test asks for another size), the world transform scaled to the grid and translated to
 // the format's centre. Helpers give back design-grid positions.
 #pragma once
-#include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "display/display_state.h"
 #include "frame/aircraft_file.h"
 #include "frame/config.h"
-#include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "mfd/c17mfd.h"
 #include "mfd/mfd_state.h"
 #include "pfd/pfd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kC17pWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kC17pGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kC17pGreenPen = 0xFF25C817u;
-inline constexpr gp::ARGB kC17pYellow = 0xFFFFFF00u;
-inline constexpr gp::ARGB kC17pRed = 0xFFFF0000u;
 inline constexpr gp::ARGB kC17pCyan = 0xFF18C2E7u;
-inline constexpr gp::ARGB kC17pMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kC17pAmber = 0xFFE9B73Eu;
-inline constexpr gp::ARGB kC17pBlack = 0xFF000000u;
 
 using Renderer = void (*)(DisplayState*, gp::Graphics*);
 

@@ -2,25 +2,12 @@
 // real size (247 x 285, which is also its design grid, so device coordinates are design
 // coordinates).
 #pragma once
-#include <gtest/gtest.h>
-
-#include "display/display_state.h"
-#include "flightplan/route.h"
-#include "guidance/fms_state.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/mfd_state.h"
 #include "mfd/pl4mfd.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kPlWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kPlCyan = 0xFF02A7EBu;
-inline constexpr gp::ARGB kPlMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kPlGreen = 0xFF00FA00u;
 
 class Pl4mfd : public DisplayBench {
  protected:

@@ -19,13 +19,13 @@ class C17Config : public C17Test {
   struct Box {
     double x, y, w, h;
   };
-  std::vector<Box> panels(gp::ARGB colour = kC17pGreen) const {
+  std::vector<Box> panels(gp::ARGB colour = kGreen) const {
     std::vector<Box> out;
     for (const gp::DrawRecord* r : fills(gp::RecordKind::FillRectangle, colour))
       out.push_back({gx(r) - kCx, gy(r) - kCy, gx(r, 2) - gx(r), gy(r, 2) - gy(r)});
     return out;
   }
-  bool has_panel(double x, double y, double w, double h, gp::ARGB colour = kC17pGreen) const {
+  bool has_panel(double x, double y, double w, double h, gp::ARGB colour = kGreen) const {
     for (const Box& b : panels(colour))
       if (std::fabs(b.x - x) < 0.01 && std::fabs(b.y - y) < 0.01 && std::fabs(b.w - w) < 0.01 && std::fabs(b.h - h) < 0.01)
         return true;
@@ -36,7 +36,7 @@ class C17Config : public C17Test {
   }
   size_t bracket_lines() const {
     size_t n = 0;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kC17pWhite))
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite))
       if (r->pen.width == 2.0f) ++n;
     return n;
   }
@@ -52,7 +52,7 @@ TEST_F(C17Config, FlapsTextByHandle) {
     EXPECT_NE(text_at(text, kCx - 30, kCy + 32), nullptr) << handle;
   }
   for (auto [s, x, y] : {std::tuple{"INDEX 100", -20, 42}, {"SLATS", -16, 52}, {"GEAR DOWN", -26, 62}})
-    EXPECT_EQ(text_at(s, kCx + x, kCy + y)->color, kC17pWhite) << s;
+    EXPECT_EQ(text_at(s, kCx + x, kCy + y)->color, kWhite) << s;
 }
 
 TEST_F(C17Config, ElevatorPanelsAndBrackets) {
@@ -76,8 +76,8 @@ TEST_F(C17Config, ElevatorPanelsAndBrackets) {
       }
       for (double x : {-32, -20, 10, 22}) EXPECT_TRUE(has_panel(x, c.y, 9, c.h)) << x;
       EXPECT_EQ(bracket_lines(), 12u);
-      EXPECT_NE(page_line(kC17pWhite, -10, -78, -10, c.bracket_top), nullptr);
-      EXPECT_NE(page_line(kC17pWhite, 28, c.bracket_top, 33, c.bracket_top), nullptr);
+      EXPECT_NE(page_line(kWhite, -10, -78, -10, c.bracket_top), nullptr);
+      EXPECT_NE(page_line(kWhite, 28, c.bracket_top, 33, c.bracket_top), nullptr);
     }
   }
 }
@@ -104,7 +104,7 @@ TEST_F(C17Config, TrimPointers) {
     sim_.set_token_raw(787, 0);
     sim_.set_token_raw(c.token, c.trim);
     draw();
-    const gp::DrawRecord* arm = page_line(kC17pGreen, c.x1, c.y1, c.x2, c.y2);
+    const gp::DrawRecord* arm = page_line(kGreen, c.x1, c.y1, c.x2, c.y2);
     ASSERT_NE(arm, nullptr) << c.token << " " << c.trim << "\n" << dump();
     EXPECT_EQ(arm->pen.width, 2.0f);
   }
@@ -139,8 +139,8 @@ TEST_F(C17Config, SpoilerGroupsAndTheirModeLabel) {
     const bool left = c.left > 800;
     for (double x : {-54, -44, -34, -24}) EXPECT_EQ(has_panel(x, -3 - c.h, 9, c.h), left) << x;
     for (double x : {15, 25, 35, 45}) EXPECT_TRUE(has_panel(x, -3 - c.h, 9, c.h)) << x;
-    EXPECT_EQ(page_line(kC17pWhite, -15, -3, -15, -14) != nullptr, left);
-    EXPECT_NE(page_line(kC17pWhite, 55, -14, 50, -14), nullptr);
+    EXPECT_EQ(page_line(kWhite, -15, -3, -15, -14) != nullptr, left);
+    EXPECT_NE(page_line(kWhite, 55, -14, 50, -14), nullptr);
     if (c.label == nullptr) {
       EXPECT_TRUE(fills(gp::RecordKind::DrawString, kC17pCyan).empty());
       continue;
@@ -168,10 +168,10 @@ TEST_F(C17Config, AileronsRaiseOneSideAndLowerTheOther) {
     EXPECT_TRUE(has_panel(60, c.right_y, 25, 7));
     // Each bracket stands on the side its panel went.
     const double ls = c.left_y < 0 ? -14 : 14, rs = c.right_y < 0 ? -14 : 14;
-    EXPECT_NE(page_line(kC17pWhite, -85, 0, -85, ls), nullptr);
-    EXPECT_NE(page_line(kC17pWhite, -59, ls, -63, ls), nullptr);
-    EXPECT_NE(page_line(kC17pWhite, 85, 0, 85, rs), nullptr);
-    EXPECT_NE(page_line(kC17pWhite, 86, rs, 81, rs), nullptr);
+    EXPECT_NE(page_line(kWhite, -85, 0, -85, ls), nullptr);
+    EXPECT_NE(page_line(kWhite, -59, ls, -63, ls), nullptr);
+    EXPECT_NE(page_line(kWhite, 85, 0, 85, rs), nullptr);
+    EXPECT_NE(page_line(kWhite, 86, rs, 81, rs), nullptr);
   }
 }
 
@@ -181,10 +181,10 @@ TEST_F(C17Config, TrailingEdgeFlapsRudderSlatsAndGear) {
   sim_.set_token_raw(908, 40);
   draw();
   EXPECT_FALSE(has_panel(-52, 0, 13, 1));
-  EXPECT_NE(page_line(kC17pWhite, -24, 0, -24, 14), nullptr);
+  EXPECT_NE(page_line(kWhite, -24, 0, -24, 14), nullptr);
   EXPECT_TRUE(has_panel(24, 0, 13, 6));
   EXPECT_TRUE(has_panel(39, 0, 13, 6));
-  EXPECT_NE(page_line(kC17pWhite, 53, 14, 49, 14), nullptr);
+  EXPECT_NE(page_line(kWhite, 53, 14, 49, 14), nullptr);
   sim_.set_token_raw(907, 0);
   sim_.set_token_raw(908, 0);
 
@@ -196,7 +196,7 @@ TEST_F(C17Config, TrailingEdgeFlapsRudderSlatsAndGear) {
   draw();
   EXPECT_TRUE(has_panel(-3, -60, 3, 18));
   EXPECT_TRUE(has_panel(-3, -39, 3, 18));
-  EXPECT_NE(page_line(kC17pWhite, -10, -62, -10, -58), nullptr);
+  EXPECT_NE(page_line(kWhite, -10, -62, -10, -58), nullptr);
   sim_.set_token_raw(786, 0.0);
 
   // Slats: 50 degrees on the left gives four outlined boxes 3 high, none on the right at 0.
@@ -204,7 +204,7 @@ TEST_F(C17Config, TrailingEdgeFlapsRudderSlatsAndGear) {
   sim_.set_calculator("(A:LEADING EDGE FLAPS RIGHT ANGLE,degrees)", 0.0);
   draw();
   for (double x : {-28, -41, -54, -67}) EXPECT_TRUE(has_panel(x, 54, 9, 3)) << x;
-  EXPECT_EQ(strokes(gp::RecordKind::DrawRectangle, kC17pGreen).size(), 4u);
+  EXPECT_EQ(strokes(gp::RecordKind::DrawRectangle, kGreen).size(), 4u);
   EXPECT_EQ(panels().size(), 4u);
   sim_.set_calculator("(A:LEADING EDGE FLAPS LEFT ANGLE,degrees)", 0.0);
 
@@ -213,19 +213,19 @@ TEST_F(C17Config, TrailingEdgeFlapsRudderSlatsAndGear) {
   sim_.set_token_raw(333, 16301);
   sim_.set_token_raw(334, 0);
   draw();
-  EXPECT_TRUE(has_panel(-4, 72, 8, 10, kC17pRed));
+  EXPECT_TRUE(has_panel(-4, 72, 8, 10, kRed));
   EXPECT_TRUE(has_panel(-12, 88, 8, 12));
   EXPECT_TRUE(has_panel(-12, 106, 8, 12));
   EXPECT_FALSE(has_panel(4, 88, 8, 12));
-  EXPECT_FALSE(has_panel(4, 88, 8, 12, kC17pRed));
+  EXPECT_FALSE(has_panel(4, 88, 8, 12, kRed));
   EXPECT_NE(text_at("GEAR DOWN", kCx - 26, kCy + 62), nullptr);
 }
 
 TEST_F(C17Config, SchematicAndAbsurdValues) {
   draw();
-  EXPECT_NE(page_line(kC17pWhite, 4, -3, 4, -75), nullptr);
-  EXPECT_NE(page_line(kC17pWhite, -17, 3, -90, 3), nullptr);
-  EXPECT_EQ(strokes(gp::RecordKind::DrawArc, kC17pWhite).size(), 3u);
+  EXPECT_NE(page_line(kWhite, 4, -3, 4, -75), nullptr);
+  EXPECT_NE(page_line(kWhite, -17, 3, -90, 3), nullptr);
+  EXPECT_EQ(strokes(gp::RecordKind::DrawArc, kWhite).size(), 3u);
   EXPECT_TRUE(panels().empty());
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (double v : {nan, 1e300, -1e300}) {

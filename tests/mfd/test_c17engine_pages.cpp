@@ -60,12 +60,12 @@ TEST_F(C17Engine, EprPageDialColoursAndNeedlesAtTheLimits) {
   };
   // One engine per case, so each column shows its own engine's values.
   const Case cases[] = {
-      {14.9, 625.0, "14.9", "625", kC17pYellow, kC17pGreen, 24 - 45, 148 - 45},
-      {15.0, 625.1, "15.0", "625", kC17pGreen, kC17pYellow, 24 - 45, 148 - 45},
-      {100.5, 655.0, "100.5", "655", kC17pGreen, kC17pYellow, 164 - 45, 155 - 45},
-      {100.6, 655.1, "100.6", "655", kC17pRed, kC17pRed, 164 - 45, 155 - 45},
-      {-5.0, 800.0, "-5.0", "800", kC17pYellow, kC17pRed, -45, 180 - 45},
-      {130.0, 0.0, "130.0", "  0", kC17pRed, kC17pGreen, 180 - 45, -45},
+      {14.9, 625.0, "14.9", "625", kYellow, kGreen, 24 - 45, 148 - 45},
+      {15.0, 625.1, "15.0", "625", kGreen, kYellow, 24 - 45, 148 - 45},
+      {100.5, 655.0, "100.5", "655", kGreen, kYellow, 164 - 45, 155 - 45},
+      {100.6, 655.1, "100.6", "655", kRed, kRed, 164 - 45, 155 - 45},
+      {-5.0, 800.0, "-5.0", "800", kYellow, kRed, -45, 180 - 45},
+      {130.0, 0.0, "130.0", "  0", kRed, kGreen, 180 - 45, -45},
   };
   for (auto [w, h] : kSizes) {
     for (size_t i = 0; i < std::size(cases); i += 4) {
@@ -94,14 +94,14 @@ TEST_F(C17Engine, EprPageMarksArcsAndLabels) {
   render(draw_engine_epr_c17mfd, 10);
   // Engine 2's N1 dial: the arc from the lower left over the top, and its two marks just outside.
   const gp::DrawRecord* arc = nullptr;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawArc, kC17pWhite))
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawArc, kWhite))
     if (std::fabs(gx(r) - 62) < 0.01 && std::fabs(gy(r) - 70) < 0.01) arc = r;
   ASSERT_NE(arc, nullptr);
   EXPECT_FLOAT_EQ(static_cast<float>(arc->args.at(4)), 135.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(arc->args.at(5)), 180.0f);
   // The red mark at +119 degrees on N1: from radius 25 to 30 about (87, 95).
   const double t = 119.0 * M_PI / 180.0;
-  EXPECT_NE(line_at(kC17pRed, 87 - 25 * std::cos(t), 95 - 25 * std::sin(t), 87 - 30 * std::cos(t), 95 - 30 * std::sin(t)),
+  EXPECT_NE(line_at(kRed, 87 - 25 * std::cos(t), 95 - 25 * std::sin(t), 87 - 30 * std::cos(t), 95 - 30 * std::sin(t)),
             nullptr);
   for (auto [s, x, y] : {std::tuple{"EPR", 113, 50}, {"N1", 117, 80}, {"%", 119, 90}, {"RPM", 113, 155},
                          {"\xC2\xB0" "C", 118, 190}, {"FF", 117, 223}, {"PPH", 113, 230}}) {
@@ -127,7 +127,7 @@ TEST_F(C17Engine, EprFromThrustOverAmbientPressureAndWithoutAPressure) {
   for (const Case& c : cases) {
     sim_.set_token_raw(342, c.ambient);
     render(draw_engine_epr_c17mfd, 10);
-    for (int n = 0; n < 4; ++n) EXPECT_EQ(colour_at(c.texts[n], kValueX[n], 55), kC17pGreen) << c.ambient << " engine " << n + 1;
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(colour_at(c.texts[n], kValueX[n], 55), kGreen) << c.ambient << " engine " << n + 1;
     EXPECT_TRUE(rec_.failures().empty()) << dump();
   }
 }
@@ -139,7 +139,7 @@ TEST_F(C17Engine, FuelFlowInWholeTensTowardsZero) {
   } cases[] = {{9.9, "   0"}, {12345.6, "12340"}, {1237.9, "1230"}, {0.0, "   0"}};
   for (int n = 0; n < 4; ++n) sim_.set_token_raw(kFlow[n], cases[n].flow);
   render(draw_engine_epr_c17mfd, 10);
-  for (int n = 0; n < 4; ++n) EXPECT_EQ(colour_at(cases[n].text, kValueX[n], 226), kC17pGreen) << cases[n].flow;
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(colour_at(cases[n].text, kValueX[n], 226), kGreen) << cases[n].flow;
 }
 
 TEST_F(C17Engine, MaxThrustTimeLineOnBothThrustPages) {
@@ -228,7 +228,7 @@ TEST_F(C17Engine, ThrustBarsScaleAndCarets) {
     SCOPED_TRACE(w);
     const double bar_x[] = {-83, -43, 37, 77};
     const double fill_top[] = {60, -60, 0, 60};  // from 0.85 (empty), 1.85 (full), 1.34
-    const auto fillsg = fills(gp::RecordKind::FillRectangle, kC17pGreen);
+    const auto fillsg = fills(gp::RecordKind::FillRectangle, kGreen);
     ASSERT_EQ(fillsg.size(), 4u);
     for (int n = 0; n < 4; ++n) {
       EXPECT_NEAR(gx(fillsg[n]), 122 + bar_x[n], 0.01);
@@ -236,18 +236,18 @@ TEST_F(C17Engine, ThrustBarsScaleAndCarets) {
       EXPECT_NEAR(gy(fillsg[n], 2), 181, 0.01);  // down to the bar's foot
     }
     for (auto [s, x] : {std::pair{"0.85", 20}, {"1.85", 65}, {"1.34", 155}, {"0.85", 195}})
-      EXPECT_EQ(colour_at(s, x, 191), kC17pGreen) << s;
+      EXPECT_EQ(colour_at(s, x, 191), kGreen) << s;
     for (auto [s, x] : {std::pair{"24.0", 20}, {"100.5", 70}, {"62.2", 155}, {"10.0", 195}})
-      EXPECT_EQ(colour_at(s, x, 211), kC17pGreen) << s;
+      EXPECT_EQ(colour_at(s, x, 211), kGreen) << s;
     EXPECT_NE(text_at("EPR", 112, 191), nullptr);
     EXPECT_NE(text_at("N1", 112, 206), nullptr);
     EXPECT_NE(text_at("%RPM", 102, 221), nullptr);
     // The scale: 1.8 at the top tick, " .9" at the last; ticks beside every bar.
-    EXPECT_EQ(colour_at("1.8", 113, 121 - 54 - 5), kC17pWhite);
-    EXPECT_EQ(colour_at("1.0", 113, 121 + 42 - 5), kC17pWhite);
-    EXPECT_EQ(colour_at(" .9", 116, 121 + 54 - 5), kC17pWhite);
-    EXPECT_NE(line_at(kC17pWhite, 122 - 77, 121 - 54, 122 - 67, 121 - 54), nullptr);
-    EXPECT_NE(line_at(kC17pWhite, 122 + 37, 121 + 54, 122 + 30, 121 + 54), nullptr);
+    EXPECT_EQ(colour_at("1.8", 113, 121 - 54 - 5), kWhite);
+    EXPECT_EQ(colour_at("1.0", 113, 121 + 42 - 5), kWhite);
+    EXPECT_EQ(colour_at(" .9", 116, 121 + 54 - 5), kWhite);
+    EXPECT_NE(line_at(kWhite, 122 - 77, 121 - 54, 122 - 67, 121 - 54), nullptr);
+    EXPECT_NE(line_at(kWhite, 122 + 37, 121 + 54, 122 + 30, 121 + 54), nullptr);
     // Carets: idle at 59, full forward at -59, reverse -4000 by its size at 30, half at 0.
     EXPECT_NE(line_at(kC17pCyan, 122 - 84, 121 + 59, 122 - 89, 121 + 54), nullptr);
     EXPECT_NE(line_at(kC17pCyan, 122 - 44, 121 - 59, 122 - 49, 121 - 64), nullptr);
@@ -262,7 +262,7 @@ TEST_F(C17Engine, ThrustPageWithoutAPressureShowsNoRatioAndEmptyBars) {
     sim_.set_token_raw(342, ambient);
     render(draw_engine_egt_c17mfd, 9);
     EXPECT_EQ(texts("-.--").size(), 4u) << ambient;
-    for (const gp::DrawRecord* r : fills(gp::RecordKind::FillRectangle, kC17pGreen)) EXPECT_NEAR(gy(r), 181, 0.01);
+    for (const gp::DrawRecord* r : fills(gp::RecordKind::FillRectangle, kGreen)) EXPECT_NEAR(gy(r), 181, 0.01);
     EXPECT_TRUE(rec_.failures().empty()) << dump();
   }
 }
@@ -274,8 +274,8 @@ TEST_F(C17Engine, EgtLimitLineAndTimeFromTheTimerAlone) {
     gp::ARGB limit_colour;
   };
   const Case limits[] = {
-      {{600, 640, 630, 610}, "MAX EGT 625\xC2\xB0" "C", kC17pYellow},
-      {{600, 656, 630, 610}, "MAX EGT 655\xC2\xB0" "C", kC17pRed},
+      {{600, 640, 630, 610}, "MAX EGT 625\xC2\xB0" "C", kYellow},
+      {{600, 656, 630, 610}, "MAX EGT 655\xC2\xB0" "C", kRed},
       {{600, 625, 620, 610}, nullptr, 0},
   };
   for (const Case& c : limits) {
@@ -296,13 +296,13 @@ TEST_F(C17Engine, EgtLimitLineAndTimeFromTheTimerAlone) {
   };
   const Timer timers[] = {
       {0, nullptr, 0, 0},
-      {1, "TIME REM 04:59", kC17pGreen, 43},
-      {299, "TIME REM 00:01", kC17pGreen, 43},
-      {300, "TIME REM 00:00", kC17pGreen, 43},
-      {301, "TIME REM 04:59", kC17pYellow, 40},
-      {599.6, "TIME REM 00:00", kC17pYellow, 40},
-      {601, "TIME REM 00:00", kC17pRed, 40},
-      {5000, "TIME REM 00:00", kC17pRed, 40},
+      {1, "TIME REM 04:59", kGreen, 43},
+      {299, "TIME REM 00:01", kGreen, 43},
+      {300, "TIME REM 00:00", kGreen, 43},
+      {301, "TIME REM 04:59", kYellow, 40},
+      {599.6, "TIME REM 00:00", kYellow, 40},
+      {601, "TIME REM 00:00", kRed, 40},
+      {5000, "TIME REM 00:00", kRed, 40},
   };
   for (const Timer& t : timers) {
     egt_limit_seconds = t.seconds;
@@ -322,9 +322,9 @@ TEST_F(C17Engine, EgtLimitLineAndTimeFromTheTimerAlone) {
 TEST_F(C17Engine, TotalFuelFlowBox) {
   for (int n = 0; n < 4; ++n) sim_.set_token_raw(kFlow[n], 1000.25 * (n + 1));
   render(draw_engine_egt_c17mfd, 9);
-  EXPECT_EQ(colour_at("10002", 107, 26), kC17pGreen);
-  EXPECT_EQ(colour_at("FF PPH", 107, 10), kC17pWhite);
-  const auto boxes = strokes(gp::RecordKind::DrawRectangle, kC17pWhite);
+  EXPECT_EQ(colour_at("10002", 107, 26), kGreen);
+  EXPECT_EQ(colour_at("FF PPH", 107, 10), kWhite);
+  const auto boxes = strokes(gp::RecordKind::DrawRectangle, kWhite);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NEAR(gx(boxes[0]), 107, 0.01);
   EXPECT_NEAR(gy(boxes[0]), 25, 0.01);
@@ -339,12 +339,12 @@ TEST_F(C17Engine, OilPageColoursNeedlesAndFuelUsed) {
     gp::ARGB press_colour, temp_text_colour, temp_needle, qty_colour;
   };
   const Case cases[] = {
-      {69.9, 38, 3.9, " 70", "38", "  4", kC17pRed, kC17pYellow, kC17pYellow, kC17pYellow},
-      {70, 39.01, 4.0, " 70", "39", "  4", kC17pGreen, kC17pGreen, kC17pGreen, kC17pGreen},
-      {300, 163.5, 23, "300", "164", " 23", kC17pGreen, kC17pGreen, kC17pYellow, kC17pGreen},
-      {100, 177.2, 30, "100", "177", " 30", kC17pGreen, kC17pYellow, kC17pRed, kC17pGreen},
-      {100, 178, 10, "100", "178", " 10", kC17pGreen, kC17pRed, kC17pRed, kC17pGreen},
-      {100, 170, 10, "100", "170", " 10", kC17pGreen, kC17pYellow, kC17pYellow, kC17pGreen},
+      {69.9, 38, 3.9, " 70", "38", "  4", kRed, kYellow, kYellow, kYellow},
+      {70, 39.01, 4.0, " 70", "39", "  4", kGreen, kGreen, kGreen, kGreen},
+      {300, 163.5, 23, "300", "164", " 23", kGreen, kGreen, kYellow, kGreen},
+      {100, 177.2, 30, "100", "177", " 30", kGreen, kYellow, kRed, kGreen},
+      {100, 178, 10, "100", "178", " 10", kGreen, kRed, kRed, kGreen},
+      {100, 170, 10, "100", "170", " 10", kGreen, kYellow, kYellow, kGreen},
   };
   const double used[] = {1234.6, 0.0, 99999.4, 12.5};
   for (auto [w, h] : kSizes) {
@@ -375,8 +375,8 @@ TEST_F(C17Engine, OilPageColoursNeedlesAndFuelUsed) {
       for (int n = 0; n < 4; ++n) EXPECT_EQ(colour_at(fuel[n], fuel_x[n], 216), kC17pCyan) << fuel[n];
     }
   }
-  EXPECT_EQ(colour_at("ENGINE OIL", 97, 20), kC17pWhite);
-  EXPECT_EQ(colour_at("\xC2\xB0" "C", 118, 115), kC17pWhite);
+  EXPECT_EQ(colour_at("ENGINE OIL", 97, 20), kWhite);
+  EXPECT_EQ(colour_at("\xC2\xB0" "C", 118, 115), kWhite);
   EXPECT_TRUE(rec_.find_texts_containing("MAX THR").empty());
   EXPECT_TRUE(texts("REV").empty());
 }

@@ -38,11 +38,7 @@ class C17mfdCard : public C17mfd {
 
   void render(const char* name, uint32_t format) {
     draw_format(format, 492, 482);
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/mfd_cards";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name;
-    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
-    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+    write_card("mfd_cards", name);
   }
 };
 
@@ -74,7 +70,7 @@ TEST_F(C17mfdCard, MapViewsWithRoute) {
     EXPECT_EQ(text("DISCO"), nullptr);
     // The active waypoint's ident in magenta (the navaid layer writes OLM in green as well).
     bool magenta_olm = false;
-    for (const gp::DrawRecord* r : rec_.find_texts_containing("OLM")) magenta_olm |= r->text == "OLM" && r->color == kC17Magenta;
+    for (const gp::DrawRecord* r : rec_.find_texts_containing("OLM")) magenta_olm |= r->text == "OLM" && r->color == kMagenta;
     EXPECT_TRUE(magenta_olm);
   }
 }

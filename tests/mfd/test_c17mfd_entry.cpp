@@ -43,9 +43,9 @@ TEST_F(C17Entry, AircraftSymbolSitsAtEachViewsCentreAtBothSizes) {
     for (const auto& [format, cy] : {std::pair{3u, 200}, std::pair{4u, 132}, std::pair{5u, 35}}) {
       SCOPED_TRACE(testing::Message() << "format " << format << " size x" << k);
       draw_format(format, 246 * k, 241 * k);
-      EXPECT_NE(line_near(kC17White, 122 * k, (cy - 5) * k, 122 * k, (cy + 15) * k, 0.6 * k), nullptr) << dump();
-      EXPECT_NE(line_near(kC17White, (122 - 7) * k, cy * k, (122 + 7) * k, cy * k, 0.6 * k), nullptr);
-      EXPECT_NE(line_near(kC17White, (122 - 4) * k, (cy + 10) * k, (122 + 4) * k, (cy + 10) * k, 0.6 * k), nullptr);
+      EXPECT_NE(line_near(kWhite, 122 * k, (cy - 5) * k, 122 * k, (cy + 15) * k, 0.6 * k), nullptr) << dump();
+      EXPECT_NE(line_near(kWhite, (122 - 7) * k, cy * k, (122 + 7) * k, cy * k, 0.6 * k), nullptr);
+      EXPECT_NE(line_near(kWhite, (122 - 4) * k, (cy + 10) * k, (122 + 4) * k, (cy + 10) * k, 0.6 * k), nullptr);
     }
   }
 }
@@ -69,7 +69,7 @@ TEST_F(C17Entry, MapViewsClipTheirLayersToTheirMapArea) {
       EXPECT_NEAR(b.X + b.Width, c.x1 * k, 1.0 * k);
       EXPECT_NEAR(b.Y + b.Height, c.y1 * k, 1.0 * k);
       // The aircraft symbol comes after the clip is reset.
-      const gp::DrawRecord* symbol = line_near(kC17White, 122 * k, (c.cy - 5) * k, 122 * k, (c.cy + 15) * k, 0.6 * k);
+      const gp::DrawRecord* symbol = line_near(kWhite, 122 * k, (c.cy - 5) * k, 122 * k, (c.cy + 15) * k, 0.6 * k);
       ASSERT_NE(symbol, nullptr);
       EXPECT_FALSE(symbol->clipped);
     }
@@ -80,7 +80,7 @@ TEST_F(C17Entry, MapViewsClipTheirLayersToTheirMapArea) {
 
 TEST_F(C17Entry, TheViewFourArcsComeAfterTheSymbolAndTheHeadingBoxCoversThem) {
   draw_format(4);
-  const auto arcs = strokes(gp::RecordKind::DrawArc, kC17White);
+  const auto arcs = strokes(gp::RecordKind::DrawArc, kWhite);
   ASSERT_GE(arcs.size(), 3u);
   const gp::DrawRecord& last_arc = *arcs.back();
   ASSERT_EQ(last_arc.args.size(), 6u);

@@ -66,7 +66,7 @@ TEST_F(C17Hsi, Nav1SourceIdentAndPointerFollowTheStationKind) {
     expect_text_at(text(c.source), kCx + 80, kCy + 80);
     expect_text_at(text("IPDX"), kCx + 90, kCy + 110);
     // The glideslope mark outline (111, 23) .. (119, 27).
-    EXPECT_EQ(line_near(kC17White, kCx + 111, kCy + 23, kCx + 111, kCy + 27) != nullptr, c.glideslope_scale);
+    EXPECT_EQ(line_near(kWhite, kCx + 111, kCy + 23, kCx + 111, kCy + 27) != nullptr, c.glideslope_scale);
     // The pointer's head runs from (0, -55) to (0, -90), turned to the station at 40 degrees.
     const gp::PointF a = rotated_point(kCx, kCy, 40, 0, -55), b = rotated_point(kCx, kCy, 40, 0, -90);
     EXPECT_EQ(line_near(kC17Cyan, a.X, a.Y, b.X, b.Y) != nullptr, c.bearing_pointer);
@@ -82,7 +82,7 @@ TEST_F(C17Hsi, WithoutNav1OnlyTheCourseIndicatorAndFixedFieldsRemain) {
   expect_text_at(text("045"), kCx + 93, kCy - 118);
   expect_text_at(text("GS 251"), kCx - 120, kCy + 110);
   const gp::PointF a = rotated_point(kCx, kCy, 45, 0, -30), b = rotated_point(kCx, kCy, 45, 0, -90);
-  EXPECT_NE(line_near(kC17Magenta, a.X, a.Y, b.X, b.Y), nullptr);
+  EXPECT_NE(line_near(kMagenta, a.X, a.Y, b.X, b.Y), nullptr);
 }
 
 TEST_F(C17Hsi, TheIdentifierIsReadForAtMostEightBytes) {
@@ -114,10 +114,10 @@ TEST_F(C17Hsi, DeviationBarAndGlideslopeDiamondMoveByTheirScales) {
     nav1_course_deviation = c.course_dev;
     nav1_glideslope_deviation = c.gs_dev;
     draw();
-    EXPECT_NE(line_near(kC17Magenta, kCx + c.bar_x, kCy - 30, kCx + c.bar_x, kCy + 30), nullptr) << dump();
+    EXPECT_NE(line_near(kMagenta, kCx + c.bar_x, kCy - 30, kCx + c.bar_x, kCy + 30), nullptr) << dump();
     bool diamond = false;
     for (const gp::DrawRecord* f : rec_.of_kind(gp::RecordKind::FillPolygon)) {
-      diamond |= f->color == kC17Magenta && f->device.size() == 4 && std::fabs(f->device[1].Y - (kCy + c.diamond_y)) < 0.01 &&
+      diamond |= f->color == kMagenta && f->device.size() == 4 && std::fabs(f->device[1].Y - (kCy + c.diamond_y)) < 0.01 &&
                  std::fabs(f->device[1].X - (kCx + 110)) < 0.01;
     }
     EXPECT_TRUE(diamond);
@@ -134,11 +134,11 @@ TEST_F(C17Hsi, BugTrackAndPointersTurnToTheirValues) {
   const gp::PointF b0 = rotated_point(kCx, kCy, 30, 0, -90), b1 = rotated_point(kCx, kCy, 30, -5, -90);
   EXPECT_NE(line_near(kC17Cyan, b0.X, b0.Y, b1.X, b1.Y), nullptr);
   const gp::PointF t0 = rotated_point(kCx, kCy, -10, 0, -90), t1 = rotated_point(kCx, kCy, -10, -4, -94);
-  EXPECT_NE(line_near(kC17Green, t0.X, t0.Y, t1.X, t1.Y), nullptr);
+  EXPECT_NE(line_near(kGreen, t0.X, t0.Y, t1.X, t1.Y), nullptr);
   // No ADF signal and no NAV2: neither pointer.
   const gp::PointF adf = rotated_point(kCx, kCy, 0, 0, 60);
   EXPECT_EQ(line_near(kC17Cyan, adf.X, adf.Y, kCx, kCy + 90), nullptr);
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLines, kC17Green).size() == 1);  // the track marker only
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLines, kGreen).size() == 1);  // the track marker only
   adf_signal = 1.0;
   adf_relative_bearing = -20.0;
   sim_.set_token_raw(kNav2SignalVar, 1.0);
@@ -147,7 +147,7 @@ TEST_F(C17Hsi, BugTrackAndPointersTurnToTheirValues) {
   const gp::PointF a0 = rotated_point(kCx, kCy, 340, 0, -60), a1 = rotated_point(kCx, kCy, 340, 0, -90);
   EXPECT_NE(line_near(kC17Cyan, a0.X, a0.Y, a1.X, a1.Y), nullptr);
   const gp::PointF n0 = rotated_point(kCx, kCy, -60, 0, -60), n1 = rotated_point(kCx, kCy, -60, 0, -90);
-  EXPECT_NE(line_near(kC17Green, n0.X, n0.Y, n1.X, n1.Y), nullptr);
+  EXPECT_NE(line_near(kGreen, n0.X, n0.Y, n1.X, n1.Y), nullptr);
 }
 
 TEST_F(C17Hsi, DrawsAtTwiceTheSizeInTheSamePlaces) {
@@ -155,7 +155,7 @@ TEST_F(C17Hsi, DrawsAtTwiceTheSizeInTheSamePlaces) {
   draw(1, 492, 482);
   expect_text_at(text("N"), 2 * (kCx - 10), 2 * (kCy - 77), 0.1);
   expect_text_at(text("000"), 2 * (kCx - 14), 2 * (kCy - 118), 0.1);
-  EXPECT_NE(line_near(kC17White, 2 * kCx, 2 * (kCy - 92), 2 * kCx, 2 * (kCy - 102), 1.2), nullptr);
+  EXPECT_NE(line_near(kWhite, 2 * kCx, 2 * (kCy - 92), 2 * kCx, 2 * (kCy - 102), 1.2), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class C17Layers : public C17mfd {
   // Map view 3 at heading 0 true: a leg lat degrees north lies 172 / range * 60 * lat above the
   // aircraft at (122, 200).
   double leg_y(double lat) const { return 200 - 172.0 / c17mfd_range * 60.0 * lat; }
-  bool leg_line(double lat1, double lat2) const { return line_near(kC17Magenta, 122, leg_y(lat1), 122, leg_y(lat2), 0.8) != nullptr; }
+  bool leg_line(double lat1, double lat2) const { return line_near(kMagenta, 122, leg_y(lat1), 122, leg_y(lat2), 0.8) != nullptr; }
 };
 
 TEST_F(C17Layers, RouteSkipsDiscoAndThenRowsAndDrawsNoLineThroughThem) {
@@ -47,8 +47,8 @@ TEST_F(C17Layers, RouteSkipsDiscoAndThenRowsAndDrawsNoLineThroughThem) {
   EXPECT_EQ(text("DISCO"), nullptr);
   EXPECT_EQ(text("THEN"), nullptr);
   for (const char* id : {"AAA", "BBB", "CCC", "DDD", "EEE"}) EXPECT_NE(text(id), nullptr) << id;
-  EXPECT_EQ(text("CCC")->color, kC17Magenta);
-  EXPECT_EQ(text("BBB")->color, kC17White);
+  EXPECT_EQ(text("CCC")->color, kMagenta);
+  EXPECT_EQ(text("BBB")->color, kWhite);
   EXPECT_TRUE(leg_line(0.1, 0.2));    // AAA - BBB
   EXPECT_FALSE(leg_line(0.2, 0.4));   // BBB - CCC runs through the DISCO row
   EXPECT_FALSE(leg_line(0.4, 0.6));   // CCC - DDD runs through the THEN row
@@ -56,7 +56,7 @@ TEST_F(C17Layers, RouteSkipsDiscoAndThenRowsAndDrawsNoLineThroughThem) {
   EXPECT_FALSE(leg_line(0.0, 0.2));   // nothing from a marker row's 0, 0
   EXPECT_FALSE(leg_line(0.0, 0.4));
   EXPECT_FALSE(leg_line(0.0, 0.6));
-  EXPECT_EQ(strokes(gp::RecordKind::DrawLine, kC17Magenta).size(), 2u + 2u) << dump();  // + the heading bug's lines
+  EXPECT_EQ(strokes(gp::RecordKind::DrawLine, kMagenta).size(), 2u + 2u) << dump();  // + the heading bug's lines
 }
 
 TEST_F(C17Layers, NoRouteWithoutAnActiveWaypointOrWithTheRouteSwitchOff) {
@@ -123,7 +123,7 @@ TEST_F(C17Layers, PlanIsNorthUpAroundItsCentreLeg) {
   // EEE lies 6 nm north of DDD: 30 design units above the plan centre (122, 120).
   expect_text_at(text("EEE"), 122 + 7, 120 - 30 - 7, 0.6);
   // The aircraft symbol: 150 units up, its stroke (0, -5) .. (0, 15) turned by the heading (0).
-  EXPECT_NE(line_near(kC17White, 122, 120 - 150 - 5, 122, 120 - 150 + 15, 0.8), nullptr) << dump();
+  EXPECT_NE(line_near(kWhite, 122, 120 - 150 - 5, 122, 120 - 150 + 15, 0.8), nullptr) << dump();
 }
 
 TEST_F(C17Layers, PlanGridLabelsItsParallelsAndMeridians) {
@@ -171,7 +171,7 @@ TEST_F(C17Layers, LevelOffArcOnlyWhileDescendingFasterThan200FeetAMinute) {
   for (const auto& c : cases) {
     vertical_speed = c.vs;
     draw_format(3);
-    EXPECT_EQ(!strokes(gp::RecordKind::DrawArc, kC17Green).empty(), c.arc) << c.vs;
+    EXPECT_EQ(!strokes(gp::RecordKind::DrawArc, kGreen).empty(), c.arc) << c.vs;
   }
 }
 

@@ -25,12 +25,12 @@ class C17Views : public C17mfd {
   // White width-2 lines: the card's ticks (the views draw no other).
   int ticks() const {
     int n = 0;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kC17White)) n += r->pen.width == 2.0f;
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) n += r->pen.width == 2.0f;
     return n;
   }
   // The magenta diamond of the glideslope scale: its left point (110, g).
   const gp::DrawRecord* glideslope_diamond() const {
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLines, kC17Magenta)) {
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLines, kMagenta)) {
       if (r->device.size() == 5 && std::fabs(r->device[1].X - (122 + 110)) < 0.01) return r;
     }
     return nullptr;
@@ -106,8 +106,8 @@ TEST_F(C17Views, CourseDeviationScaleOfViewThreeFollowsItsSwitchAndTheSignal) {
     nav1(c.signal);
     render(c.view);
     const double cy = c17mfd_center_y, m = mark_top[c.view];
-    EXPECT_EQ(line_near(kC17White, 122 - 2, cy + m, 122 - 2, cy + m + 8) != nullptr, c.scale);
-    EXPECT_EQ(line_near(kC17Magenta, 122 + 25, cy + m - 1, 122 + 20, cy + m + 4) != nullptr, c.diamond);
+    EXPECT_EQ(line_near(kWhite, 122 - 2, cy + m, 122 - 2, cy + m + 8) != nullptr, c.scale);
+    EXPECT_EQ(line_near(kMagenta, 122 + 25, cy + m - 1, 122 + 20, cy + m + 4) != nullptr, c.diamond);
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(C17Views, GlideslopeDiamondMovesAboutItsOwnScale) {
   nav1(true, 0);  // no glideslope: the scale without its diamond
   render(4);
   EXPECT_EQ(glideslope_diamond(), nullptr);
-  EXPECT_NE(line_near(kC17White, 122 + 111, 132 + 13, 122 + 111, 132 + 17), nullptr);
+  EXPECT_NE(line_near(kWhite, 122 + 111, 132 + 13, 122 + 111, 132 + 17), nullptr);
 }
 
 TEST_F(C17Views, HeadingBugAndReadoutOfEachView) {
@@ -144,7 +144,7 @@ TEST_F(C17Views, HeadingBugAndReadoutOfEachView) {
     const double cy = c17mfd_center_y;
     const int32_t r = view == 4 ? 124 : 172;
     const gp::PointF top = rotated_point(122, cy, 30, 0, -r), centre(122, static_cast<float>(cy));
-    EXPECT_EQ(line_near(kC17Magenta, centre.X, centre.Y, top.X, top.Y) != nullptr, view != 5);
+    EXPECT_EQ(line_near(kMagenta, centre.X, centre.Y, top.X, top.Y) != nullptr, view != 5);
     const int32_t gs_y[6] = {0, 0, 0, 30, 95, 190};
     expect_text_at(text("GS 312"), 0, cy + gs_y[view]);
     const gp::DrawRecord* readout = text("100");

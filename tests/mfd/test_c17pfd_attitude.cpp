@@ -64,18 +64,18 @@ TEST_F(C17PfdAttitude, HorizonAndLadderFollowPitchAndBank) {
       draw(w, h);
       SCOPED_TRACE(::testing::Message() << w << " pitch " << c.pitch << " bank " << c.bank);
       const double H = -4.5 * c.pitch;
-      const gp::DrawRecord* horizon = fine_line(kC17pWhite, -kCx, H, kCx, H, c.bank);
+      const gp::DrawRecord* horizon = fine_line(kWhite, -kCx, H, kCx, H, c.bank);
       ASSERT_NE(horizon, nullptr);
       EXPECT_NEAR(horizon->pen.width, 1.5 * fy_, 1e-3);
       // The 10-degree lines: ticks towards the horizon, bars inwards, labels outside.
-      EXPECT_NE(fine_line(kC17pWhite, -48, H - 45, -48, H - 37, c.bank), nullptr);
-      EXPECT_NE(fine_line(kC17pWhite, 20, H - 45, 48, H - 45, c.bank), nullptr);
-      EXPECT_NE(fine_line(kC17pWhite, 48, H + 45, 48, H + 37, c.bank), nullptr);
+      EXPECT_NE(fine_line(kWhite, -48, H - 45, -48, H - 37, c.bank), nullptr);
+      EXPECT_NE(fine_line(kWhite, 20, H - 45, 48, H - 45, c.bank), nullptr);
+      EXPECT_NE(fine_line(kWhite, 48, H + 45, 48, H + 37, c.bank), nullptr);
       // Lines of 30 degrees and more bend 15 units towards the horizon.
-      EXPECT_NE(fine_line(kC17pWhite, -30, H - 135, -20, H - 120, c.bank), nullptr);
-      EXPECT_NE(fine_line(kC17pWhite, 30, H + 135, 20, H + 120, c.bank), nullptr);
+      EXPECT_NE(fine_line(kWhite, -30, H - 135, -20, H - 120, c.bank), nullptr);
+      EXPECT_NE(fine_line(kWhite, 30, H + 135, 20, H + 120, c.bank), nullptr);
       // 15 degrees: short, not bent.
-      EXPECT_NE(fine_line(kC17pWhite, -40, H - 67.5, -20, H - 67.5, c.bank), nullptr);
+      EXPECT_NE(fine_line(kWhite, -40, H - 67.5, -20, H - 67.5, c.bank), nullptr);
       const auto tens = texts("10");
       ASSERT_EQ(tens.size(), 4u);
       const double cb = std::cos(c.bank * M_PI / 180), sb = std::sin(c.bank * M_PI / 180);
@@ -90,18 +90,18 @@ TEST_F(C17PfdAttitude, HorizonAndLadderFollowPitchAndBank) {
 
 TEST_F(C17PfdAttitude, LinesBelowTheHorizonAreDashedWithAThinLeftTickWhenLabelled) {
   draw();
-  const gp::DrawRecord* bar = fine_line(kC17pWhite, -48, 45, -20, 45);
+  const gp::DrawRecord* bar = fine_line(kWhite, -48, 45, -20, 45);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->pen.dash, gp::DashStyleDash);
   EXPECT_NEAR(bar->pen.width, 1.5 * fx_, 1e-3);
-  const gp::DrawRecord* thin = fine_line(kC17pWhite, -48, 45, -48, 37);
+  const gp::DrawRecord* thin = fine_line(kWhite, -48, 45, -48, 37);
   ASSERT_NE(thin, nullptr);
   EXPECT_NEAR(thin->pen.width, 1.0 * fx_, 1e-3);
   EXPECT_EQ(thin->pen.dash, gp::DashStyleSolid);
-  const gp::DrawRecord* right = fine_line(kC17pWhite, 48, 45, 48, 37);
+  const gp::DrawRecord* right = fine_line(kWhite, 48, 45, 48, 37);
   ASSERT_NE(right, nullptr);
   EXPECT_NEAR(right->pen.width, 1.5 * fy_, 1e-3);
-  const gp::DrawRecord* above = fine_line(kC17pWhite, -48, -45, -20, -45);
+  const gp::DrawRecord* above = fine_line(kWhite, -48, -45, -20, -45);
   ASSERT_NE(above, nullptr);
   EXPECT_EQ(above->pen.dash, gp::DashStyleSolid);
 }
@@ -140,7 +140,7 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   ASSERT_NE(warning, nullptr);
   EXPECT_LT(set, index_of(fills(gp::RecordKind::FillPolygon, 0xFF028AAFu)[0]));
   EXPECT_LT(index_of(warning), reset);
-  EXPECT_GT(index_of(line_at(kC17pWhite, kCx, kCy + 1, kCx - 5, kCy + 7)), reset);
+  EXPECT_GT(index_of(line_at(kWhite, kCx, kCy + 1, kCx - 5, kCy + 7)), reset);
   // It ends without a clip.
   const gp::DrawRecord* last_clip = nullptr;
   for (const gp::DrawRecord& r : rec_.records)
@@ -152,7 +152,7 @@ TEST_F(C17PfdAttitude, BankPointerAndSlipBarTurnTheScaleAndSymbolStay) {
   bank_angle = 30.0;
   sim_.set_token_raw(69, 15.875 * 8);  // the ball 8 units right
   draw();
-  const auto pointers = strokes(gp::RecordKind::DrawLines, kC17pWhite);
+  const auto pointers = strokes(gp::RecordKind::DrawLines, kWhite);
   const gp::DrawRecord* pointer = nullptr;
   for (const gp::DrawRecord* r : pointers)
     if (r->world.size() == 4 && r->world[1].Y == -72.0f) pointer = r;
@@ -160,7 +160,7 @@ TEST_F(C17PfdAttitude, BankPointerAndSlipBarTurnTheScaleAndSymbolStay) {
   auto [px, py] = turned(0, -80, 30);
   EXPECT_NEAR(gx(pointer), px, 0.02);
   EXPECT_NEAR(gy(pointer), py, 0.02);
-  const auto slip = fills(gp::RecordKind::FillRectangle, kC17pWhite);
+  const auto slip = fills(gp::RecordKind::FillRectangle, kWhite);
   ASSERT_EQ(slip.size(), 1u);
   auto [sx, sy] = turned(3, -72, 30);
   EXPECT_NEAR(gx(slip[0]), sx, 0.02);
@@ -169,16 +169,16 @@ TEST_F(C17PfdAttitude, BankPointerAndSlipBarTurnTheScaleAndSymbolStay) {
   for (int a : {-60, -30, 30, 60}) {
     auto [x1, y1] = turned(0, -80, a);
     auto [x2, y2] = turned(0, -90, a);
-    EXPECT_NE(line_at(kC17pWhite, x1, y1, x2, y2, 0.02), nullptr) << a;
+    EXPECT_NE(line_at(kWhite, x1, y1, x2, y2, 0.02), nullptr) << a;
   }
   for (int a : {-45, -20, -10, 10, 20, 45}) {
     auto [x1, y1] = turned(0, -80, a);
     auto [x2, y2] = turned(0, -85, a);
-    EXPECT_NE(line_at(kC17pWhite, x1, y1, x2, y2, 0.02), nullptr) << a;
+    EXPECT_NE(line_at(kWhite, x1, y1, x2, y2, 0.02), nullptr) << a;
   }
   // The aircraft symbol does not turn.
-  EXPECT_NE(line_at(kC17pWhite, kCx + 10, kCy, kCx + 15, kCy), nullptr);
-  EXPECT_NE(line_at(kC17pWhite, kCx - 5, kCy + 7, kCx - 10, kCy), nullptr);
+  EXPECT_NE(line_at(kWhite, kCx + 10, kCy, kCx + 15, kCy), nullptr);
+  EXPECT_NE(line_at(kWhite, kCx - 5, kCy + 7, kCx - 10, kCy), nullptr);
 }
 
 TEST_F(C17PfdAttitude, FlightDirectorBarsStepTowardsTheirTargets) {
@@ -210,11 +210,11 @@ TEST_F(C17PfdAttitude, FlightDirectorBarsStepTowardsTheirTargets) {
     SCOPED_TRACE(::testing::Message() << c.bank_cmd << " " << c.pitch_cmd << " " << c.pitch);
     EXPECT_NEAR(fd_bank_bar, c.bank_bar, 1e-9);
     EXPECT_NEAR(fd_pitch_bar, c.pitch_bar, 1e-9);
-    const auto bars = strokes(gp::RecordKind::DrawLine, kC17pMagenta);
+    const auto bars = strokes(gp::RecordKind::DrawLine, kMagenta);
     ASSERT_EQ(bars.size(), 2u);
     const double x = std::trunc(2.28 * c.bank_bar), y = std::trunc(2.28 * c.pitch_bar);
-    EXPECT_NE(line_at(kC17pMagenta, kCx + x, kCy - 50, kCx + x, kCy + 50), nullptr);
-    EXPECT_NE(line_at(kC17pMagenta, kCx - 50, kCy + y, kCx + 50, kCy + y), nullptr);
+    EXPECT_NE(line_at(kMagenta, kCx + x, kCy - 50, kCx + x, kCy + 50), nullptr);
+    EXPECT_NE(line_at(kMagenta, kCx - 50, kCy + y, kCx + 50, kCy + y), nullptr);
     EXPECT_EQ(bars[0]->pen.width, 3.0f);
   }
   // Switched off, the bars stay where they were and are not drawn.
@@ -223,7 +223,7 @@ TEST_F(C17PfdAttitude, FlightDirectorBarsStepTowardsTheirTargets) {
   fd_bank_bar = 7.0;
   draw();
   EXPECT_EQ(fd_bank_bar, 7.0);
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kC17pMagenta).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMagenta).empty());
 }
 
 TEST_F(C17PfdAttitude, FlightPathVectorAndItsFlashing) {
@@ -251,7 +251,7 @@ TEST_F(C17PfdAttitude, FlightPathVectorAndItsFlashing) {
     draw();
     SCOPED_TRACE(::testing::Message() << c.vs << " " << c.gs << " " << c.drift << " frame " << c.frame);
     const gp::DrawRecord* circle = nullptr;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kC17pWhite))
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kWhite))
       if (r->pen.width == 2.0f && std::fabs(gx(r, 2) - gx(r) - 12) < 0.01) circle = r;
     if (!c.drawn) {
       EXPECT_EQ(circle, nullptr);
@@ -260,13 +260,13 @@ TEST_F(C17PfdAttitude, FlightPathVectorAndItsFlashing) {
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(gx(circle), kCx + c.x - 6, 0.01);
     EXPECT_NEAR(gy(circle), kCy + c.y - 6, 0.01);
-    EXPECT_NE(line_at(kC17pWhite, kCx + c.x + 6, kCy + c.y, kCx + c.x + 12, kCy + c.y), nullptr);
+    EXPECT_NE(line_at(kWhite, kCx + c.x + 6, kCy + c.y, kCx + c.x + 12, kCy + c.y), nullptr);
   }
   disp_fpv = 0;
   vertical_speed = 1000;
   ground_speed = 300;
   draw();
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kC17pWhite))
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kWhite))
     EXPECT_NE(std::lround(gx(r, 2) - gx(r)), 12);
 }
 

@@ -12,19 +12,10 @@ namespace {
 
 class C17Cards : public C17Test {
  protected:
-  void SetUp() override {
-    C17Test::SetUp();
-    dir_ = std::string(VYR_BINARY_DIR) + "/c17_cards";
-    std::filesystem::create_directories(dir_);
-  }
   void card(Renderer fn, uint32_t format, const std::string& name, int32_t w = 246, int32_t h = 241) {
     render(fn, format, w, h);
-    EXPECT_TRUE(rec_.failures().empty()) << name << "\n" << dump();
-    const std::string path = dir_ + "/" + name + ".png";
-    ASSERT_TRUE(gp::write_png(surface_->context(), path));
-    EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
+    EXPECT_GT(std::filesystem::file_size(write_card("c17_cards", name + ".png")), 1000u) << name;
   }
-  std::string dir_;
 };
 
 TEST_F(C17Cards, PfdInAClimbingRightTurn) {

@@ -53,20 +53,20 @@ TEST_F(C17Pfd, SpeedTapeRunsDownwardsInWholeKnots) {
     draw(w, h);
     SCOPED_TRACE(w);
     // 250 at the centre line: short; 260 below with its label, 240 above; 270 and 230 short.
-    EXPECT_NE(cline(kC17pWhite, -85, 0, -90, 0, 0.07), nullptr);
-    EXPECT_NE(cline(kC17pWhite, -85, 17.5, -95, 17.5, 0.07), nullptr);
-    EXPECT_NE(cline(kC17pWhite, -85, -17.5, -95, -17.5, 0.07), nullptr);
-    EXPECT_NE(cline(kC17pWhite, -85, 35, -90, 35, 0.07), nullptr);
-    EXPECT_NE(cline(kC17pWhite, -85, -35, -90, -35, 0.07), nullptr);
-    EXPECT_EQ(colour_at("260", 7, kCy + 12.5), kC17pWhite);
-    EXPECT_EQ(colour_at("240", 7, kCy - 22.5), kC17pWhite);
-    EXPECT_EQ(colour_at("300", 7, kCy + 87.5 - 5), kC17pWhite);  // 50 knots on, past the clip
+    EXPECT_NE(cline(kWhite, -85, 0, -90, 0, 0.07), nullptr);
+    EXPECT_NE(cline(kWhite, -85, 17.5, -95, 17.5, 0.07), nullptr);
+    EXPECT_NE(cline(kWhite, -85, -17.5, -95, -17.5, 0.07), nullptr);
+    EXPECT_NE(cline(kWhite, -85, 35, -90, 35, 0.07), nullptr);
+    EXPECT_NE(cline(kWhite, -85, -35, -90, -35, 0.07), nullptr);
+    EXPECT_EQ(colour_at("260", 7, kCy + 12.5), kWhite);
+    EXPECT_EQ(colour_at("240", 7, kCy - 22.5), kWhite);
+    EXPECT_EQ(colour_at("300", 7, kCy + 87.5 - 5), kWhite);  // 50 knots on, past the clip
     EXPECT_TRUE(texts("320").empty());
     // Readout: hundreds and tens, then the units drum moving up 4 units for the tenths.
-    EXPECT_EQ(colour_at("2", 4, kCy - 6), kC17pGreen);
-    EXPECT_EQ(colour_at("5", 13, kCy - 6), kC17pGreen);
+    EXPECT_EQ(colour_at("2", 4, kCy - 6), kGreen);
+    EXPECT_EQ(colour_at("5", 13, kCy - 6), kGreen);
     for (auto [s, y] : {std::pair{"8", -30}, {"9", -20}, {"0", -10}, {"1", 0}, {"2", 10}})
-      EXPECT_EQ(colour_at(s, 22, kCy + y), kC17pGreen) << s;
+      EXPECT_EQ(colour_at(s, 22, kCy + y), kGreen) << s;
   }
   // Below a knot: labels only from 0 up, marks on both sides, a still drum and blanks in front.
   indicated_airspeed = 0.5;
@@ -75,12 +75,12 @@ TEST_F(C17Pfd, SpeedTapeRunsDownwardsInWholeKnots) {
   EXPECT_NE(text_at(" 20", 7, kCy + 30), nullptr);
   EXPECT_NE(text_at(" 40", 7, kCy + 65), nullptr);
   EXPECT_TRUE(texts("-20").empty());
-  EXPECT_NE(cline(kC17pWhite, -85, -35, -95, -35, 0.07), nullptr);  // -20 is a long mark all the same
-  EXPECT_NE(cline(kC17pWhite, -85, -17.5, -90, -17.5, 0.07), nullptr);
+  EXPECT_NE(cline(kWhite, -85, -35, -95, -35, 0.07), nullptr);  // -20 is a long mark all the same
+  EXPECT_NE(cline(kWhite, -85, -17.5, -90, -17.5, 0.07), nullptr);
   EXPECT_NE(text_at(" ", 4, kCy - 6), nullptr);
   EXPECT_NE(text_at(" ", 13, kCy - 6), nullptr);
-  EXPECT_EQ(colour_at("0", 22, kCy - 6), kC17pGreen);
-  EXPECT_EQ(colour_at("9", 22, kCy - 16), kC17pGreen);
+  EXPECT_EQ(colour_at("0", 22, kCy - 6), kGreen);
+  EXPECT_EQ(colour_at("9", 22, kCy - 16), kGreen);
 }
 
 TEST_F(C17Pfd, SpeedTrendCaretAndSpeedBug) {
@@ -92,14 +92,14 @@ TEST_F(C17Pfd, SpeedTrendCaretAndSpeedBug) {
   for (Trend c : {Trend{0.1, -17}, Trend{-0.1, 17}, Trend{0.005, -1}, Trend{0.0, 0}}) {
     airspeed_trend = c.trend;
     draw();
-    const auto caret = fills(gp::RecordKind::FillPolygon, kC17pWhite);
+    const auto caret = fills(gp::RecordKind::FillPolygon, kWhite);
     ASSERT_EQ(caret.size(), 1u) << c.trend;
     EXPECT_NEAR(gx(caret[0], 1), kCx - 19, 0.07) << c.trend;
     EXPECT_NEAR(gy(caret[0], 1), kCy + c.tip_y, 0.07) << c.trend;
   }
   disp_c17_spd_trend = 0;
   draw();
-  EXPECT_TRUE(fills(gp::RecordKind::FillPolygon, kC17pWhite).empty());
+  EXPECT_TRUE(fills(gp::RecordKind::FillPolygon, kWhite).empty());
 
   struct Bug {
     double hold, above;
@@ -131,35 +131,35 @@ TEST_F(C17Pfd, AltitudeTapeReadoutAndDrum) {
     indicated_altitude = 5234;
     draw(w, h);
     SCOPED_TRACE(w);
-    EXPECT_EQ(colour_at(" 5000", 2 * kCx - 27, kCy + 15.21 - 5), kC17pWhite);
-    EXPECT_EQ(colour_at(" 5500", 2 * kCx - 27, kCy - 17.29 - 5), kC17pWhite);
-    EXPECT_NE(cline(kC17pWhite, kCx - 38, 15.21, kCx - 28, 15.21, 0.07), nullptr);
+    EXPECT_EQ(colour_at(" 5000", 2 * kCx - 27, kCy + 15.21 - 5), kWhite);
+    EXPECT_EQ(colour_at(" 5500", 2 * kCx - 27, kCy - 17.29 - 5), kWhite);
+    EXPECT_NE(cline(kWhite, kCx - 38, 15.21, kCx - 28, 15.21, 0.07), nullptr);
     for (double v : {5100.0, 5200.0, 5300.0, 5400.0}) {
       const double y = 0.065 * (5234 - v);
-      EXPECT_NE(cline(kC17pWhite, kCx - 38, y, kCx - 33, y, 0.07), nullptr) << v;
+      EXPECT_NE(cline(kWhite, kCx - 38, y, kCx - 33, y, 0.07), nullptr) << v;
     }
     // Every hundred within 1199 ft either way, and no other mark.
     size_t marks = 0;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kC17pWhite))
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite))
       if (std::fabs(gx(r) - (2 * kCx - 38)) < 0.07 && std::fabs(gy(r) - gy(r, 1)) < 0.01) ++marks;
     EXPECT_EQ(marks, 24u);  // 4100 .. 6400
     EXPECT_NE(text_at(" ", kCx - 36 + kCx, kCy - 6), nullptr);
-    EXPECT_EQ(colour_at("5", 2 * kCx - 29, kCy - 6), kC17pGreen);
-    EXPECT_EQ(colour_at("2", 2 * kCx - 22, kCy - 6), kC17pGreen);
+    EXPECT_EQ(colour_at("5", 2 * kCx - 29, kCy - 6), kGreen);
+    EXPECT_EQ(colour_at("2", 2 * kCx - 22, kCy - 6), kGreen);
     for (auto [s, y] : {std::pair{"50", -26}, {"40", -14}, {"30", -2}, {"20", 10}, {"10", 22}})
-      EXPECT_EQ(colour_at(s, 2 * kCx - 14, kCy + y), kC17pGreen) << s;
+      EXPECT_EQ(colour_at(s, 2 * kCx - 14, kCy + y), kGreen) << s;
   }
   indicated_altitude = 50;
   draw();
-  EXPECT_EQ(colour_at("50", 2 * kCx - 14, kCy - 6), kC17pGreen);
-  EXPECT_EQ(colour_at("70", 2 * kCx - 14, kCy - 30), kC17pGreen);
-  EXPECT_EQ(colour_at("    0", 2 * kCx - 27, kCy + 0.065 * 50 - 5), kC17pWhite);
-  EXPECT_EQ(colour_at(" -500", 2 * kCx - 27, kCy + 0.065 * 550 - 5), kC17pWhite);
+  EXPECT_EQ(colour_at("50", 2 * kCx - 14, kCy - 6), kGreen);
+  EXPECT_EQ(colour_at("70", 2 * kCx - 14, kCy - 30), kGreen);
+  EXPECT_EQ(colour_at("    0", 2 * kCx - 27, kCy + 0.065 * 50 - 5), kWhite);
+  EXPECT_EQ(colour_at(" -500", 2 * kCx - 27, kCy + 0.065 * 550 - 5), kWhite);
   // A readout past its design keeps to its five characters.
   indicated_altitude = 1e12;
   draw();
   EXPECT_TRUE(rec_.failures().empty());
-  EXPECT_EQ(colour_at("9", 2 * kCx - 36, kCy - 6), kC17pGreen);
+  EXPECT_EQ(colour_at("9", 2 * kCx - 36, kCy - 6), kGreen);
 }
 
 TEST_F(C17Pfd, AltitudeBugByAutopilotAndHold) {
@@ -170,8 +170,8 @@ TEST_F(C17Pfd, AltitudeBugByAutopilotAndHold) {
     gp::ARGB inner;
   };
   const Case cases[] = {
-      {1, 0, 2000, true, true, 65, kC17pGreenPen}, {1, 1, 2000, true, true, 65, kC17pCyan},
-      {1, 1, 500, true, false, 32, kC17pCyan},     {1, 0, -1100, true, true, -65, kC17pGreenPen},
+      {1, 0, 2000, true, true, 65, kDarkGreen}, {1, 1, 2000, true, true, 65, kC17pCyan},
+      {1, 1, 500, true, false, 32, kC17pCyan},     {1, 0, -1100, true, true, -65, kDarkGreen},
       {0, 1, 500, false, false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -182,12 +182,12 @@ TEST_F(C17Pfd, AltitudeBugByAutopilotAndHold) {
     SCOPED_TRACE(::testing::Message() << c.master << " " << c.hold << " " << c.bug_below);
     const gp::DrawRecord* inner = cline(c.inner, 83, c.y, 78, c.y - 5);
     if (!c.drawn) {
-      for (gp::ARGB col : {kC17pGreenPen, kC17pCyan})
+      for (gp::ARGB col : {kDarkGreen, kC17pCyan})
         for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, col)) EXPECT_LT(gx(r), 200) << dump();
       continue;
     }
     ASSERT_NE(inner, nullptr);
-    const gp::ARGB outer_colour = c.inner == kC17pCyan ? kC17pGreenPen : kC17pCyan;
+    const gp::ARGB outer_colour = c.inner == kC17pCyan ? kDarkGreen : kC17pCyan;
     EXPECT_EQ(cline(outer_colour, 80, c.y, 75, c.y + 5) != nullptr, c.outer);
   }
 }
@@ -198,16 +198,16 @@ TEST_F(C17Pfd, HeadingScaleBugAndCourse) {
     draw(w, h);
     SCOPED_TRACE(w);
     for (auto [s, x] : {std::pair{"00", -11}, {"35", -31}, {"01", 9}, {"02", 29}})
-      EXPECT_EQ(colour_at(s, kCx + x, 231), kC17pWhite) << s;
-    EXPECT_NE(line_at(kC17pWhite, kCx - 4, 229, kCx - 4, 221), nullptr);
-    EXPECT_NE(line_at(kC17pWhite, kCx + 6, 229, kCx + 6, 225), nullptr);
-    EXPECT_NE(line_at(kC17pWhite, kCx - 14, 229, kCx - 14, 225), nullptr);
-    EXPECT_EQ(colour_at("M", kCx + 60, 231), kC17pWhite);
-    EXPECT_NE(line_at(kC17pGreenPen, kCx, 221, kCx - 3, 213), nullptr);  // the index
+      EXPECT_EQ(colour_at(s, kCx + x, 231), kWhite) << s;
+    EXPECT_NE(line_at(kWhite, kCx - 4, 229, kCx - 4, 221), nullptr);
+    EXPECT_NE(line_at(kWhite, kCx + 6, 229, kCx + 6, 225), nullptr);
+    EXPECT_NE(line_at(kWhite, kCx - 14, 229, kCx - 14, 225), nullptr);
+    EXPECT_EQ(colour_at("M", kCx + 60, 231), kWhite);
+    EXPECT_NE(line_at(kDarkGreen, kCx, 221, kCx - 3, 213), nullptr);  // the index
   }
   heading_magnetic = 358.7;
   draw();
-  EXPECT_NE(line_at(kC17pWhite, kCx + 4, 229, kCx + 4, 221), nullptr);
+  EXPECT_NE(line_at(kWhite, kCx + 4, 229, kCx + 4, 221), nullptr);
   EXPECT_NE(text_at("00", kCx - 3, 231), nullptr);
 
   struct Bug {
@@ -226,14 +226,14 @@ TEST_F(C17Pfd, HeadingScaleBugAndCourse) {
     if (c.readout == nullptr) {
       for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString)) EXPECT_NE(r->font.size, 7.0f) << r->text;
     } else {
-      EXPECT_EQ(colour_at(c.readout, kCx + c.x - 7, 209), kC17pWhite);
+      EXPECT_EQ(colour_at(c.readout, kCx + c.x - 7, 209), kWhite);
     }
   }
   heading_magnetic = 20;
   nav1_obs = 355;
   draw();
-  EXPECT_NE(line_at(kC17pWhite, kCx - 50, 215, kCx - 50, 223), nullptr);
-  EXPECT_NE(line_at(kC17pWhite, kCx - 54, 219, kCx - 46, 219), nullptr);
+  EXPECT_NE(line_at(kWhite, kCx - 50, 215, kCx - 50, 223), nullptr);
+  EXPECT_NE(line_at(kWhite, kCx - 54, 219, kCx - 46, 219), nullptr);
 }
 
 TEST_F(C17Pfd, IlsScalesAndMarkerBox) {
@@ -248,7 +248,7 @@ TEST_F(C17Pfd, IlsScalesAndMarkerBox) {
     nav1_glideslope_deviation = c.gs;
     draw();
     SCOPED_TRACE(c.loc);
-    const auto diamonds = strokes(gp::RecordKind::DrawLines, kC17pMagenta);
+    const auto diamonds = strokes(gp::RecordKind::DrawLines, kMagenta);
     ASSERT_EQ(diamonds.size(), 2u);
     EXPECT_NEAR(gx(diamonds[0]), kCx + c.x, 0.01);
     EXPECT_NEAR(gy(diamonds[0]), kCy + 85 - 5, 0.01);
@@ -256,22 +256,22 @@ TEST_F(C17Pfd, IlsScalesAndMarkerBox) {
     EXPECT_NEAR(gy(diamonds[1]), kCy + c.y - 5, 0.01);
   }
   // Dots of both scales, and the aircraft symbol's centre.
-  EXPECT_EQ(strokes(gp::RecordKind::DrawEllipse, kC17pWhite).size(), 9u);
+  EXPECT_EQ(strokes(gp::RecordKind::DrawEllipse, kWhite).size(), 9u);
   // No signal: no localizer scale and no NAV1 texts; the glideslope still shows.
   sim_.set_token_raw(49, 0);
   draw();
-  EXPECT_EQ(strokes(gp::RecordKind::DrawLines, kC17pMagenta).size(), 1u);
+  EXPECT_EQ(strokes(gp::RecordKind::DrawLines, kMagenta).size(), 1u);
   EXPECT_TRUE(texts("V1").empty());
   sim_.set_token_integer(46, 0);
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLines, kC17pMagenta).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLines, kMagenta).empty());
 
   struct Marker {
     double value;
     gp::ARGB box;
     const char* letter;
   };
-  for (Marker m : {Marker{1, kC17pAmber, "O"}, Marker{2, kC17pCyan, "M"}, Marker{3, kC17pWhite, "I"}, Marker{0, 0, nullptr}}) {
+  for (Marker m : {Marker{1, kAmber, "O"}, Marker{2, kC17pCyan, "M"}, Marker{3, kWhite, "I"}, Marker{0, 0, nullptr}}) {
     sim_.set_token_raw(354, m.value);
     draw();
     const auto boxes = fills(gp::RecordKind::FillPolygon, m.box);
@@ -283,7 +283,7 @@ TEST_F(C17Pfd, IlsScalesAndMarkerBox) {
     for (const gp::DrawRecord* r : boxes)
       if (std::fabs(gx(r) - (kCx - 5)) < 0.01 && std::fabs(gy(r) - 202) < 0.01) box = r;
     EXPECT_NE(box, nullptr) << m.value;
-    EXPECT_EQ(colour_at(m.letter, kCx - 5, 202), kC17pBlack) << m.value;
+    EXPECT_EQ(colour_at(m.letter, kCx - 5, 202), kBlack) << m.value;
   }
 }
 
@@ -321,7 +321,7 @@ TEST_F(C17Pfd, DataTexts) {
     sim_.set_calculator_integer("(A:DECISION HEIGHT,FEET)", static_cast<int64_t>(c.dh));
     sim_.set_token_raw(351, c.g * 624);
     draw();
-    for (const auto& [s, y] : c.shown) EXPECT_EQ(colour_at(s, s[0] == 'G' || s[0] == 'M' ? 0 : 200, y), kC17pGreen) << s;
+    for (const auto& [s, y] : c.shown) EXPECT_EQ(colour_at(s, s[0] == 'G' || s[0] == 'M' ? 0 : 200, y), kGreen) << s;
     for (const std::string& s : c.absent) EXPECT_TRUE(texts(s).empty()) << s;
   }
 }
@@ -352,7 +352,7 @@ TEST_F(C17Pfd, WarningsFirstRowThatHolds) {
     SCOPED_TRACE(::testing::Message() << c.ra << " " << c.vs << " " << c.gear);
     std::vector<const gp::DrawRecord*> red;
     for (const gp::DrawRecord* r : of(gp::RecordKind::DrawString))
-      if (r->color == kC17pRed) red.push_back(r);
+      if (r->color == kRed) red.push_back(r);
     if (c.text == nullptr) {
       EXPECT_TRUE(red.empty());
       continue;
@@ -372,17 +372,17 @@ TEST_F(C17Pfd, ModeAnnunciations) {
     std::vector<std::tuple<std::string, double, double, gp::ARGB>> shown;  // text, grid x, y, colour
   };
   const Case cases[] = {
-      {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, {{"VNAV", 200, 5, kC17pGreen}}},
-      {1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, {{"G/S1 CAP", 200, 5, kC17pGreen}}},
-      {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, {{"ALT 350", 200, 5, kC17pGreen}}},
-      {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, {{"ALT 350", 200, 16, kC17pWhite}}},
-      {1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, {{"HDG 095", 10, 220, kC17pGreen}, {"APPR", 10, 231, kC17pWhite}}},
-      {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, {{"APPR", 10, 220, kC17pGreen}}},
-      {1, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, {{"LOC1 CAP", 10, 220, kC17pGreen}}},
-      {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, {{"LNAV", 10, 220, kC17pGreen}}},
-      {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, {{"HDG 095", 10, 231, kC17pWhite}}},
-      {0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {{"IAS 250", 10, 5, kC17pGreen}, {"ATT", 180, 10, kC17pCyan}}},
-      {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, {{"MACH 0.78", 10, 5, kC17pGreen}}},
+      {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, {{"VNAV", 200, 5, kGreen}}},
+      {1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, {{"G/S1 CAP", 200, 5, kGreen}}},
+      {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, {{"ALT 350", 200, 5, kGreen}}},
+      {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, {{"ALT 350", 200, 16, kWhite}}},
+      {1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, {{"HDG 095", 10, 220, kGreen}, {"APPR", 10, 231, kWhite}}},
+      {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, {{"APPR", 10, 220, kGreen}}},
+      {1, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, {{"LOC1 CAP", 10, 220, kGreen}}},
+      {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, {{"LNAV", 10, 220, kGreen}}},
+      {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, {{"HDG 095", 10, 231, kWhite}}},
+      {0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {{"IAS 250", 10, 5, kGreen}, {"ATT", 180, 10, kC17pCyan}}},
+      {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, {{"MACH 0.78", 10, 5, kGreen}}},
   };
   for (const Case& c : cases) {
     ap_master = c.master;
@@ -414,7 +414,7 @@ TEST_F(C17Pfd, ModeAnnunciations) {
     for (const auto& [s, x, y, colour] : c.shown) EXPECT_EQ(colour_at(s, x, y), colour) << s;
     // One box per annunciation line, 43 by 11 above each text.
     size_t boxes = 0;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawRectangle, kC17pWhite))
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawRectangle, kWhite))
       if (std::fabs(gx(r, 2) - gx(r) - 43) < 0.01 && std::fabs(gy(r, 2) - gy(r) - 11) < 0.01) ++boxes;
     EXPECT_EQ(boxes, c.shown.size() - (std::get<0>(c.shown.back()) == "ATT" ? 1 : 0));
   }

@@ -23,7 +23,7 @@ class Pl4mfdCompass : public Pl4mfd {
   }
   // The white 2 TO/FROM triangle: -1 pointing to the head (TO), 1 to the tail (FROM), 0 none.
   int to_from() const {
-    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawPolygon, kPlWhite)) {
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawPolygon, kWhite)) {
       if (r->world.size() == 3 && r->world[0].X == 0.0f && std::fabs(std::fabs(r->world[0].Y) - 50.0f) < 9.0f)
         return r->world[0].Y < 0 ? -1 : 1;
     }
@@ -86,25 +86,25 @@ TEST_F(Pl4mfdCompass, FmsCrossTrackBarAtTenUnitsPerMileLimitedToFifty) {
   for (const auto& [lon, offset] : {std::pair{7.0 / 60.0, -50.0}, {-7.0 / 60.0, 50.0}, {2.55 / 60.0, -25.0}}) {
     aircraft_lon = lon;
     draw();
-    EXPECT_NE(world_line(kPlWhite, offset, 40, offset, -40), nullptr) << lon << dump();
+    EXPECT_NE(world_line(kWhite, offset, 40, offset, -40), nullptr) << lon << dump();
   }
   // Without an active waypoint the bar stays centred.
   active_wpt_index = 999;
   draw();
-  EXPECT_NE(world_line(kPlWhite, 0, 40, 0, -40), nullptr);
+  EXPECT_NE(world_line(kWhite, 0, 40, 0, -40), nullptr);
 }
 
 TEST_F(Pl4mfdCompass, NavDeviationFullScaleOnTheOuterDotOfEachFormat) {
   nav1_received(0.0, 0.0);
   nav1_course_deviation = 127.0;
   draw();
-  EXPECT_NE(world_line(kPlWhite, 60, 40, 60, -40), nullptr) << dump();
+  EXPECT_NE(world_line(kWhite, 60, 40, 60, -40), nullptr) << dump();
   pl4mfd_mode = 1;
   draw();
-  EXPECT_NE(world_line(kPlWhite, 50, 60, 50, -60), nullptr);
+  EXPECT_NE(world_line(kWhite, 50, 60, 50, -60), nullptr);
   sim_.set_token(49, 0.0);  // no reception: centred
   draw();
-  EXPECT_NE(world_line(kPlWhite, 0, 60, 0, -60), nullptr);
+  EXPECT_NE(world_line(kWhite, 0, 60, 0, -60), nullptr);
 }
 
 TEST_F(Pl4mfdCompass, TimeToGoIsRoundedToWholeMinutesBeforeItIsSplit) {
@@ -175,35 +175,35 @@ TEST_F(Pl4mfdCompass, BearingPointersShowTheirLabelAlwaysAndTheNeedleOnlyForAVal
   draw();
   expect_text_at(text("ADF"), 0, 250, 0.05);
   expect_text_at(text("VOR2"), 0, 265, 0.05);
-  EXPECT_EQ(text("VOR2")->color, kPlCyan);
-  EXPECT_EQ(of(gp::RecordKind::DrawLine, kPlMagenta).size(), 3u) << dump();  // the legend only
-  EXPECT_EQ(of(gp::RecordKind::DrawLine, kPlCyan).size(), 5u);
+  EXPECT_EQ(text("VOR2")->color, kCyan);
+  EXPECT_EQ(of(gp::RecordKind::DrawLine, kMagenta).size(), 3u) << dump();  // the legend only
+  EXPECT_EQ(of(gp::RecordKind::DrawLine, kCyan).size(), 5u);
   adf_signal = 1.5;
   adf_relative_bearing = 90.0;
   sim_.set_token(58, 1.0);
   nav2_relative_bearing = 270.0;
   draw();
-  EXPECT_NE(world_line(kPlMagenta, 0, -40, 0, -90), nullptr);
-  EXPECT_NE(world_line(kPlCyan, -4, -64, -4, -40), nullptr);
+  EXPECT_NE(world_line(kMagenta, 0, -40, 0, -90), nullptr);
+  EXPECT_NE(world_line(kCyan, -4, -64, -4, -40), nullptr);
   // The needles turn with their sources: the ADF at 90 degrees points right.
-  const gp::DrawRecord* adf = world_line(kPlMagenta, 0, -40, 0, -90);
+  const gp::DrawRecord* adf = world_line(kMagenta, 0, -40, 0, -90);
   EXPECT_NEAR(adf->device[1].X, 123 + 90, 0.01);
   EXPECT_NEAR(adf->device[1].Y, 170, 0.01);
   pl4mfd_bearing_ptr1 = 0;
   pl4mfd_bearing_ptr2 = 0;
   draw();
   EXPECT_EQ(text("ADF"), nullptr);
-  EXPECT_TRUE(of(gp::RecordKind::DrawLine, kPlCyan).empty());
+  EXPECT_TRUE(of(gp::RecordKind::DrawLine, kCyan).empty());
 }
 
 TEST_F(Pl4mfdCompass, HeadingReadoutAndDashedLineOnlyWhileTheBugChangedLately) {
   heading_bug = 270.0;
   draw();
   EXPECT_EQ(text("HDG 270"), nullptr);
-  EXPECT_EQ(of(gp::RecordKind::DrawLines, kPlMagenta).size(), 1u);  // the bug
+  EXPECT_EQ(of(gp::RecordKind::DrawLines, kMagenta).size(), 1u);  // the bug
   const auto dashed = [&] {
     int n = 0;
-    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kPlMagenta)) n += r->pen.dash == gp::DashStyleDash;
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kMagenta)) n += r->pen.dash == gp::DashStyleDash;
     return n;
   };
   EXPECT_EQ(dashed(), 0);
@@ -257,7 +257,7 @@ TEST_F(Pl4mfdCompass, ArcCardShowsOnlyTheDirectionsWithinSixtyDegrees) {
   heading_magnetic = 355.0;
   draw();
   int ticks = 0;
-  for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kPlWhite)) {
+  for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kWhite)) {
     if (r->world.size() == 2 && r->world[0].X == 0.0f && r->world[0].Y == -140.0f &&
         (r->world[1].Y == -148.0f || r->world[1].Y == -144.0f))
       ++ticks;

@@ -30,14 +30,14 @@ class Pl4mfdMap : public Pl4mfd {
   std::vector<const gp::DrawRecord*> route_lines() const {
     std::vector<const gp::DrawRecord*> out;
     const double sx = (247.0 + 285.0) / 247.0;
-    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kPlWhite)) {
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kWhite)) {
       if (std::fabs(r->pen.width - 2.0 * sx) < 1e-3) out.push_back(r);
     }
     return out;
   }
   int tick_count() const {
     int n = 0;
-    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kPlWhite)) {
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kWhite)) {
       n += r->world.size() == 2 && r->world[0].X == 0.0f && r->world[0].Y == -140.0f &&
            (r->world[1].Y == -148.0f || r->world[1].Y == -144.0f);
     }
@@ -68,7 +68,7 @@ TEST_F(Pl4mfdMap, RangeLabelsAndTheShortRangeDashes) {
     EXPECT_EQ(text_at(123 - 85, 220 - 25)->text, c.half) << c.range;
     const double ppn = 140.0 / c.range;
     int dashes = 0;
-    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kPlWhite)) {
+    for (const gp::DrawRecord* r : of(gp::RecordKind::DrawLine, kWhite)) {
       dashes += r->world.size() == 2 && r->world[0].X == 0.0f &&
                 r->world[0].Y == static_cast<float>(-std::trunc(1.5 * ppn)) &&
                 r->world[1].Y == static_cast<float>(-std::trunc(2.0 * ppn));
@@ -78,24 +78,24 @@ TEST_F(Pl4mfdMap, RangeLabelsAndTheShortRangeDashes) {
   // At 5 nm the dashes run from 42 to 56 units out.
   pl4mfd_range = 5.0;
   draw();
-  EXPECT_NE(world_line(kPlWhite, 0, -42, 0, -56), nullptr);
+  EXPECT_NE(world_line(kWhite, 0, -42, 0, -56), nullptr);
 }
 
 TEST_F(Pl4mfdMap, WindArrowFromOneKnotAndTheTrackMarkerUnderTheBox) {
   wind_speed = 0.9;
   wind_direction_magnetic = 90.0;
   draw();
-  EXPECT_EQ(world_line(kPlWhite, 0, 0, 0, 10), nullptr);
+  EXPECT_EQ(world_line(kWhite, 0, 0, 0, 10), nullptr);
   EXPECT_EQ(text_at(0, 60)->text, "090/1 ");
   wind_speed = 1.0;
   draw();
   // The wind from 090 blows to 270: the head points left on a north heading.
-  const gp::DrawRecord* shaft = world_line(kPlWhite, 0, 0, 0, -10);
+  const gp::DrawRecord* shaft = world_line(kWhite, 0, 0, 0, -10);
   ASSERT_NE(shaft, nullptr);
   EXPECT_NEAR(shaft->device[1].X, 20 - 10, 1e-3);
   EXPECT_NEAR(shaft->device[1].Y, 90, 1e-3);
   // The ground track on the heading: the green circle just below the heading box's pointer.
-  const auto circles = of(gp::RecordKind::DrawEllipse, kPlGreen);
+  const auto circles = of(gp::RecordKind::DrawEllipse, kGreen);
   ASSERT_EQ(circles.size(), 1u);
   EXPECT_NEAR(circles[0]->device[0].X, 120, 1e-3);
   EXPECT_NEAR(circles[0]->device[0].Y, 75, 1e-3);
@@ -117,7 +117,7 @@ TEST_F(Pl4mfdMap, RouteLabelsInTheirColoursAndNoLineThroughADiscontinuity) {
   const struct {
     const char* ident;
     gp::ARGB colour;
-  } labels[] = {{"ORIG", kPlWhite}, {"PAST", kPlCyan}, {"NEXT", kPlMagenta}, {"AFTER", kPlWhite}, {"DEST", kPlWhite}};
+  } labels[] = {{"ORIG", kWhite}, {"PAST", kCyan}, {"NEXT", kMagenta}, {"AFTER", kWhite}, {"DEST", kWhite}};
   for (const auto& l : labels) {
     ASSERT_NE(text(l.ident), nullptr) << l.ident << dump();
     EXPECT_EQ(text(l.ident)->color, l.colour) << l.ident;
@@ -190,14 +190,14 @@ TEST_F(Pl4mfdMap, PlanCentreIsTheChosenLegWithinTheRouteElseTheActiveWaypointEls
   // of L1 (3 nm x 1.75 units per nm).
   plan_center_leg = 0;
   draw();
-  const gp::DrawRecord* wings = world_line(kPlWhite, -10, 0, 10, 0);
+  const gp::DrawRecord* wings = world_line(kWhite, -10, 0, 10, 0);
   ASSERT_NE(wings, nullptr);
   EXPECT_NEAR((wings->device[0].X + wings->device[1].X) / 2, 123 - 3 * 1.75, 1.0);
   EXPECT_NEAR(wings->device[0].X, wings->device[1].X, 1e-3);  // turned to 090: the wings run up and down
   // No active waypoint: the aircraft in the middle of the ring.
   active_wpt_index = 999;
   draw();
-  wings = world_line(kPlWhite, -10, 0, 10, 0);
+  wings = world_line(kWhite, -10, 0, 10, 0);
   ASSERT_NE(wings, nullptr);
   EXPECT_NEAR((wings->device[0].X + wings->device[1].X) / 2, 123, 1e-3);
   EXPECT_NEAR((wings->device[0].Y + wings->device[1].Y) / 2, 155, 1e-3);
@@ -220,7 +220,7 @@ TEST_F(Pl4mfdMap, LevelOffArcWhileDescendingToTheSelectedAltitude) {
   indicated_altitude = 11500.0;
   ap_altitude_bug = 10000.0;
   ground_speed = 300.0;
-  const auto arcs = [&] { return of(gp::RecordKind::DrawArc, kPlGreen).size(); };
+  const auto arcs = [&] { return of(gp::RecordKind::DrawArc, kGreen).size(); };
   for (const auto& [vs, mode, drawn] : {std::tuple{-1000.0, 3u, true}, {-150.0, 3u, false}, {-1000.0, 2u, false}}) {
     vertical_speed = vs;
     pl4mfd_mode = mode;
@@ -275,7 +275,7 @@ TEST_F(Pl4mfdLayers, IntersectionsWithinTwiceTheRangePlusFiftyMiles) {
   draw();
   const gp::DrawRecord* label = text("BLAKO");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->color, kPlCyan);
+  EXPECT_EQ(label->color, kCyan);
   EXPECT_EQ(text("ELN"), nullptr);  // about 80 nm away: beyond the limit
   EXPECT_TRUE(rec_.failures().empty()) << dump();
 }
@@ -310,7 +310,7 @@ TEST_F(Pl4mfdLayers, TheLayerSetLeavesTheDesignGridAndNoClipAtTwoSizes) {
       EXPECT_EQ(e[2], 0.0f);
       EXPECT_EQ(e[4], 0.0f);
       EXPECT_EQ(e[5], 0.0f);
-      const gp::Pen pen(gp::Color(kPlWhite), 1.0f);
+      const gp::Pen pen(gp::Color(kWhite), 1.0f);
       g.DrawLine(&pen, 0, 0, 1, 1);
       EXPECT_FALSE(rec.records.back().clipped);
       EXPECT_EQ(rec.count(gp::RecordKind::SetClipPath), 1);

@@ -48,10 +48,10 @@ TEST_F(Pl4mfdTable, WithoutAnActiveWaypointEveryRowShowsItsDashedForm) {
       double y;
       const char* text;
       gp::ARGB colour;
-    } rows[] = {{20, "-----   ---    -:--", kPlCyan},
-                {30, "-----   ---    -:-- --:--", kPlMagenta},
-                {40, "-----   ---    -:-- --:--", kPlWhite},
-                {50, "-----   ---    -:-- --:-- ----", kPlWhite}};
+    } rows[] = {{20, "-----   ---    -:--", kCyan},
+                {30, "-----   ---    -:-- --:--", kMagenta},
+                {40, "-----   ---    -:-- --:--", kWhite},
+                {50, "-----   ---    -:-- --:-- ----", kWhite}};
     for (const auto& r : rows) {
       EXPECT_EQ(at(0, r.y), r.text) << r.y;
       EXPECT_EQ(text_at(0, r.y)->font.family, "Courier New");
@@ -72,11 +72,11 @@ TEST_F(Pl4mfdTable, HeaderLineAndWindLine) {
   wind_speed = 7.0;
   draw();
   EXPECT_EQ(at(0, 0), "WX");
-  EXPECT_EQ(colour_at(0, 0), kPlCyan);
+  EXPECT_EQ(colour_at(0, 0), kCyan);
   EXPECT_EQ(at(0, 10), "UTC");
   EXPECT_EQ(at(21, 10), "14:45");
   EXPECT_EQ(at(55, 10), "TAS");
-  EXPECT_EQ(colour_at(55, 10), kPlGreen);
+  EXPECT_EQ(colour_at(55, 10), kGreen);
   EXPECT_EQ(at(82, 10), "301");
   EXPECT_EQ(at(139, 10), "288");
   EXPECT_EQ(at(186, 10), "-12");
@@ -145,7 +145,7 @@ TEST_F(Pl4mfdTable, RowDistancesFollowTheRouteFromTheActiveWaypoint) {
     active_wpt_index = c.active;
     draw();
     EXPECT_EQ(at(0, 30), std::string(active_route[c.active].ident) + std::string(6 - active_route[c.active].ident.size(), ' '));
-    EXPECT_EQ(colour_at(0, 30), kPlMagenta);
+    EXPECT_EQ(colour_at(0, 30), kMagenta);
     EXPECT_EQ(right(73, 30, "10"), "10");
     if (*c.next != '\0') {
       EXPECT_EQ(at(0, 40), c.next) << c.active;
@@ -168,7 +168,7 @@ TEST_F(Pl4mfdTable, FromRowShowsThePassedWaypointOnlyOnceItHasATime) {
   active_route[1].ata = "14:02";
   draw();
   EXPECT_EQ(at(0, 20), "ALPHA ");
-  EXPECT_EQ(colour_at(0, 20), kPlCyan);
+  EXPECT_EQ(colour_at(0, 20), kCyan);
   EXPECT_EQ(right(73, 20, "12"), "12");  // from the aircraft at 1.2 degrees east back to leg 1
   EXPECT_EQ(at(97, 20), "  -:--");
   EXPECT_EQ(at(150, 20), "14:02");

@@ -1,28 +1,17 @@
 // A DU-1000 EHSI drawn through the recorder on the display bench, on a surface of the design
 // grid's size (318 x 310), so device coordinates are design coordinates.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
 
 #include "cdu/cdu_state.h"
-#include "display/display_state.h"
 #include "display/draw_frame.h"
 #include "flightplan/holds.h"
-#include "flightplan/route.h"
 #include "flightplan/route_airports.h"
-#include "guidance/fms_state.h"
 #include "nd/du1000.h"
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
 
 class Du1000 : public DisplayBench {
  protected:
@@ -51,10 +40,6 @@ class Du1000 : public DisplayBench {
   }
 };
 
-inline constexpr gp::ARGB kDuWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kDuGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kDuBlue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kDuMagenta = 0xFFFF13D5u;
 inline constexpr gp::ARGB kDuAmber = 0xFFE3CF8Au;
 
 }  // namespace vyr::test

@@ -1,38 +1,17 @@
 // The EFS 50 EHSI drawn through the recorder on a surface of its design grid's size (device
 // coordinates are design coordinates), with a desk simulation behind the host readers.
 #pragma once
-#include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "display/display_state.h"
 #include "flightplan/holds.h"
-#include "flightplan/route.h"
 #include "flightplan/route_airports.h"
 #include "frame/config.h"
-#include "guidance/fms_state.h"
 #include "guidance/vnav_plan.h"
-#include "host/desk_sim.h"
 #include "nd/efs50.h"
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kEfsWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kEfsAmber = 0xFFE9B73Eu;
-inline constexpr gp::ARGB kEfsGreen = 0xFF25C817u;
-inline constexpr gp::ARGB kEfsCyan = 0xFF02A7EBu;
-inline constexpr gp::ARGB kEfsMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kEfsRed = 0xFFFF0000u;
-inline constexpr gp::ARGB kEfsYellow = 0xFFFFFF00u;
 
 class Efs50 : public DisplayBench {
  protected:

@@ -2,33 +2,15 @@
 // desk simulation behind the host services, and a surface of the design grid's size (240 x 258),
 // so device coordinates are design coordinates.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "cdu/cdu_state.h"
-#include "display/display_state.h"
 #include "display/draw_frame.h"
-#include "flightplan/route.h"
-#include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "nd/md11nd.h"
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kMdWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kMdBlue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMdMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kMdGreen = 0xFF00FA00u;
 
 // Tokens of the desk simulation the display reads.
 inline constexpr uint32_t kNav1SignalToken = 49;

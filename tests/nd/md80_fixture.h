@@ -2,31 +2,14 @@
 // desk simulation behind the host services, and a surface of the design grid's size (266 x 232), so
 // device coordinates are design coordinates.
 #pragma once
-#include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "display/display_state.h"
 #include "display/draw_frame.h"
-#include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "nd/md80.h"
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kM80White = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kM80Blue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kM80Magenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kM80Green = 0xFF00FA00u;
 
 class Md80 : public DisplayBench {
  protected:

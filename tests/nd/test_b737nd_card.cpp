@@ -4,7 +4,6 @@
 // checks that each picture was written and that the route's idents were drawn.
 #include "tests/nd/b737nd_fixture.h"
 
-#include <cstring>
 #include <filesystem>
 
 #include "display/display_state.h"
@@ -19,35 +18,12 @@
 namespace vyr::test {
 namespace {
 
-const NavRecord* find_record(const NavRecord* table, int32_t count, const char* ident) {
-  for (int32_t i = 1; i <= count; ++i) {
-    if (std::strcmp(table[i].ident, ident) == 0) return &table[i];
-  }
-  return nullptr;
-}
-
 class B737ndCard : public B737nd {
  protected:
   void SetUp() override {
     B737nd::SetUp();
-    sim_folder = example_sim_folder();
-    load_nav_database();
-    ASSERT_GT(airport_count, 0);
-    const char* idents[] = {"KSEA", "SEA", "TCM", "OLM", "BTG", "PDX", "KPDX"};
-    active_route_last = -1;
-    for (const char* id : idents) {
-      const NavRecord* r = find_record(navaid_table, navaid_count, id);
-      const bool airport = id[0] == 'K' && std::strlen(id) == 4;
-      if (airport) r = find_record(airport_table, airport_count, id);
-      ASSERT_NE(r, nullptr) << id;
-      RouteLeg& leg = active_route[++active_route_last];
-      leg = RouteLeg{};
-      leg.ident = id;
-      leg.lat = r->latitude;
-      leg.lon = r->longitude;
-      leg.type = airport ? "APT" : "VOR";
-    }
-    active_wpt_index = 3;  // OLM
+    ASSERT_TRUE(load_example_world());
+    ASSERT_TRUE(fly_idents({"KSEA", "SEA", "TCM", "OLM", "BTG", "PDX", "KPDX"}, 3));  // OLM active
     for (int i = 0; i <= active_route_last; ++i) mod_route[i] = active_route[i];
     mod_route_last = active_route_last;
     mod_wpt_index = 3;
@@ -78,12 +54,7 @@ class B737ndCard : public B737nd {
   void render(const char* name, int32_t mode) {
     b737nd_mode = mode;
     draw(kDrawModeNormal, 494, 588);
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/nd_cards";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name;
-    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+    EXPECT_TRUE(std::filesystem::exists(write_card("nd_cards", name)));
   }
 };
 

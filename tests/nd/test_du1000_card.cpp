@@ -2,7 +2,6 @@
 // folder (nd_cards/), so a person can look at the four formats: the rose and the arc with an ILS
 // tuned, the plan centred on a route waypoint and the arc with the map. The route from Seattle to
 // Portland carries a discontinuity, which draws no line.
-#include <cstring>
 #include <filesystem>
 
 #include "frame/config.h"
@@ -51,12 +50,7 @@ class Du1000Card : public Du1000 {
   void render(const char* name, uint32_t mode) {
     du1000_mode = mode;
     draw(kDrawModeNormal, 636, 620);
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/nd_cards";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name;
-    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+    EXPECT_TRUE(std::filesystem::exists(write_card("nd_cards", name)));
   }
 };
 

@@ -22,7 +22,7 @@ TEST_F(Du1000, RoseLabelsStandUprightAtTheirMarksAtTwoSizes) {
     expect_text_at(text("9"), (159 + 123 - 6) * scale, (155 - 8) * scale, 0.05 * scale);
     // 36 marks on the card; every third is long.
     int long_marks = 0, short_marks = 0;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuWhite)) {
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) {
       const double len = std::hypot(r->world[1].X - r->world[0].X, r->world[1].Y - r->world[0].Y);
       if (r->world[0].Y == -100 && len == 10) ++long_marks;
       if (r->world[0].Y == -100 && len == 5) ++short_marks;
@@ -42,7 +42,7 @@ TEST_F(Du1000, ArcMarksOnlyWithin55DegreesOfTheNose) {
   for (const char* hidden : {"30", "6"}) EXPECT_EQ(text(hidden), nullptr) << hidden;
   // Marks at 310 .. 355 and 0 .. 50: 21 of them; 305 and 55 are left out.
   int marks = 0;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuWhite)) marks += r->world[0].Y == -234;
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) marks += r->world[0].Y == -234;
   EXPECT_EQ(marks, 21);
   // The label leans with its mark: "1" 10 degrees right of the nose.
   const gp::PointF one = rotated_point(159, 272, 10, -6, -258);
@@ -69,7 +69,7 @@ TEST_F(Du1000, RoseToFromHeadTakesTheShortWayRound) {
     nav1_course_deviation = 0.0;
     draw();
     bool head_up = false, head_down = false;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuBlue)) {
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kCyan)) {
       if (r->world[0].X == -5 && r->world[0].Y == -25 && r->world[1].Y == -30) head_up = true;
       if (r->world[0].X == -5 && r->world[0].Y == 25 && r->world[1].Y == 30) head_down = true;
     }
@@ -83,14 +83,14 @@ TEST_F(Du1000, RoseDeviationBarAndPointers) {
   adf_signal = 1.0;
   draw();
   bool bar = false;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuBlue)) {
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kCyan)) {
     bar = bar || (r->world[0].X == 80 && r->world[0].Y == -30 && r->world[1].X == 80 && r->world[1].Y == 30);
   }
   EXPECT_TRUE(bar);
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kDuGreen).empty());  // ADF signal 1.0: no pointer
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kGreen).empty());  // ADF signal 1.0: no pointer
   adf_signal = 2.0;
   draw();
-  EXPECT_FALSE(strokes(gp::RecordKind::DrawLine, kDuGreen).empty());
+  EXPECT_FALSE(strokes(gp::RecordKind::DrawLine, kGreen).empty());
 }
 
 TEST_F(Du1000, ArcHeadingBugOnOrOffTheArc) {
@@ -112,7 +112,7 @@ TEST_F(Du1000, ArcHeadingBugOnOrOffTheArc) {
     } else {
       EXPECT_EQ(value, nullptr);
       const gp::PointF a = rotated_point(159, 272, c.angle, 0, -234), b = rotated_point(159, 272, c.angle, 0, -260);
-      const gp::DrawRecord* bug = line_near(kDuBlue, a.X, a.Y, b.X, b.Y, 0.05);
+      const gp::DrawRecord* bug = line_near(kCyan, a.X, a.Y, b.X, b.Y, 0.05);
       ASSERT_NE(bug, nullptr) << dump();
       EXPECT_FLOAT_EQ(bug->pen.width, 3.0f);
     }
@@ -128,7 +128,7 @@ TEST_F(Du1000, LevelOffArcOnlyDescendingInTheMapFormat) {
   vertical_speed = -1500.0;
   ground_speed = 300.0;
   draw();
-  const auto arcs = strokes(gp::RecordKind::DrawArc, kDuGreen);
+  const auto arcs = strokes(gp::RecordKind::DrawArc, kGreen);
   ASSERT_EQ(arcs.size(), 1u) << dump();
   // 16.67 nm ahead at 3.9 px per nm.
   EXPECT_EQ(arcs[0]->args[1], -65.0);
@@ -137,12 +137,12 @@ TEST_F(Du1000, LevelOffArcOnlyDescendingInTheMapFormat) {
   vertical_speed = 1500.0;
   ap_altitude_bug = 20000.0;
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawArc, kDuGreen).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawArc, kGreen).empty());
   du1000_mode = 1;
   vertical_speed = -1500.0;
   ap_altitude_bug = 10000.0;
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawArc, kDuGreen).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawArc, kGreen).empty());
 }
 
 TEST_F(Du1000, ArcRadioLabelsByStation) {
@@ -163,15 +163,15 @@ TEST_F(Du1000, ArcRadioLabelsByStation) {
 TEST_F(Du1000, PlanFrameCirclesAndCompassPoints) {
   du1000_mode = 2;
   draw();
-  const auto circles = strokes(gp::RecordKind::DrawEllipse, kDuWhite);
+  const auto circles = strokes(gp::RecordKind::DrawEllipse, kWhite);
   ASSERT_EQ(circles.size(), 2u);
   EXPECT_NEAR(circles[0]->device[0].X, 159 - 140, 0.01);
   EXPECT_NEAR(circles[1]->device[0].X, 159 - 70, 0.01);
   expect_text_at(text("N"), 164, 20, 0.05);
   expect_text_at(text("E"), 282, 135, 0.05);
   // Outward arrowheads at N and E.
-  EXPECT_NE(line_near(kDuGreen, 159, 155 - 120, 159, 155 - 137, 0.05), nullptr);
-  EXPECT_NE(line_near(kDuGreen, 159 + 120, 155, 159 + 137, 155, 0.05), nullptr);
+  EXPECT_NE(line_near(kGreen, 159, 155 - 120, 159, 155 - 137, 0.05), nullptr);
+  EXPECT_NE(line_near(kGreen, 159 + 120, 155, 159 + 137, 155, 0.05), nullptr);
   // No heading, no data fields.
   EXPECT_EQ(text("GS"), nullptr);
 }

@@ -86,8 +86,8 @@ TEST_F(Du1000Map, RouteColoursByLegAndActiveWaypointType) {
   const struct {
     const char* type;
     gp::ARGB ident;
-  } cases[] = {{"NDB", kDuBlue}, {"VOR", kDuBlue}, {"WPT", kDuGreen}, {"INT", kDuGreen}, {"APT", kDuWhite},
-               {"VORX", kDuGreen}};
+  } cases[] = {{"NDB", kCyan}, {"VOR", kCyan}, {"WPT", kGreen}, {"INT", kGreen}, {"APT", kWhite},
+               {"VORX", kGreen}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     active_route[2].type = c.type;
@@ -98,7 +98,7 @@ TEST_F(Du1000Map, RouteColoursByLegAndActiveWaypointType) {
     // Origin and the other legs, passed ones included, are white.
     for (const char* other : {"ORIG", "PAST", "NEXT"}) {
       ASSERT_NE(text(other), nullptr) << other;
-      EXPECT_EQ(text(other)->color, kDuWhite) << other;
+      EXPECT_EQ(text(other)->color, kWhite) << other;
     }
   }
 }
@@ -120,7 +120,7 @@ TEST_F(Du1000Map, DiscoAndThenRowsDrawNothingAndBreakTheLine) {
     EXPECT_EQ(text("THEN"), nullptr);
     // Lines ORIG-AAA and CCC-DDD only: nothing reaches the markers' (0, 0) or joins across them.
     int route_lines = 0;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuWhite)) {
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) {
       route_lines += r->pen.width == static_cast<float>(2.0 * fx_of(318, 310));
     }
     EXPECT_EQ(route_lines, 2) << dump();
@@ -171,10 +171,10 @@ class Du1000Runways : public Du1000Map {
     airport_slots[2].runways[2].latitude = nm / 60.0;
     airport_slots[2].runways[2].longitude = 0.0;
   }
-  std::vector<const gp::DrawRecord*> runway_polygons() const { return strokes(gp::RecordKind::DrawPolygon, kDuWhite); }
+  std::vector<const gp::DrawRecord*> runway_polygons() const { return strokes(gp::RecordKind::DrawPolygon, kWhite); }
   std::vector<const gp::DrawRecord*> runway_sides() const {
     std::vector<const gp::DrawRecord*> out;
-    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kDuWhite)) {
+    for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) {
       if (r->pen.width == static_cast<float>(2.0 * fy_of(318, 310))) out.push_back(r);
     }
     return out;
@@ -333,7 +333,7 @@ TEST_F(Du1000Map, SpeedsAndWindFields) {
     const auto heads = rec_.of_kind(gp::RecordKind::FillPolygon);
     const gp::DrawRecord* head = nullptr;
     for (const gp::DrawRecord* r : heads) {
-      if (r->color == kDuGreen) head = r;
+      if (r->color == kGreen) head = r;
     }
     if (std::isnan(c.turn)) {
       EXPECT_EQ(head, nullptr);

@@ -21,7 +21,7 @@ TEST_F(Efs50, CardLabelsAndFixedMarksAtHeadingZero) {
   heading_magnetic = 17.0;
   draw();
   int marks = 0;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsWhite)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kWhite)) {
     if (r->world[0].Y == -102 && r->world[1].Y == -111) {
       ++marks;
       const double angle = std::atan2(r->transform[1], r->transform[0]) * 180.0 / M_PI;
@@ -37,7 +37,7 @@ TEST_F(Efs50, NavCourseArrowWithoutSignal) {
   draw();
   // Arrow head polyline and tail in green; no deviation bar, no TO/FROM triangle.
   int arrow = 0, tail = 0, bar = 0;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kEfsGreen)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kDarkGreen)) {
     if (r->world.size() == 10 && r->world[0].Y == -85) ++arrow;
     if (r->world.size() == 7 && r->world[0].Y == 24) ++tail;
     if (r->world.size() == 6 && r->world[0].Y == -20) ++bar;
@@ -45,7 +45,7 @@ TEST_F(Efs50, NavCourseArrowWithoutSignal) {
   EXPECT_EQ(arrow, 1);
   EXPECT_EQ(tail, 1);
   EXPECT_EQ(bar, 0);
-  EXPECT_EQ(fills(RecordKind::FillPolygon, kEfsWhite).size(), 1u);  // only the lubber triangle
+  EXPECT_EQ(fills(RecordKind::FillPolygon, kWhite).size(), 1u);  // only the lubber triangle
 }
 
 TEST_F(Efs50, DeviationBarAndToFrom) {
@@ -55,13 +55,13 @@ TEST_F(Efs50, DeviationBarAndToFrom) {
   nav1_obs = 5.0;
   draw();
   const gp::DrawRecord* bar = nullptr;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kEfsGreen)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kDarkGreen)) {
     if (r->world.size() == 6 && r->world[1].Y == -20) bar = r;
   }
   ASSERT_NE(bar, nullptr) << dump();
   EXPECT_EQ(bar->world[0].X, 50);
   bool to = false;
-  for (const gp::DrawRecord* r : fills(RecordKind::FillPolygon, kEfsWhite)) {
+  for (const gp::DrawRecord* r : fills(RecordKind::FillPolygon, kWhite)) {
     to |= r->world.size() == 3 && r->world[0].Y == -25;
   }
   EXPECT_TRUE(to);
@@ -70,7 +70,7 @@ TEST_F(Efs50, DeviationBarAndToFrom) {
   efs50_nav_source = 2;
   draw();
   EXPECT_TRUE(text("DTK ---") != nullptr);
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kEfsCyan)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kCyan)) {
     EXPECT_FALSE(r->world.size() == 10) << "no course arrow without an active waypoint";
   }
 }
@@ -118,13 +118,13 @@ TEST_F(Efs50, MapModeRangeRingAndSixtyDegreeLines) {
   const gp::DrawRecord* label = text("12.5");
   expect_text_at(label, 129 + 50, 114 - 4);
   int dashed = 0;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsCyan)) dashed += r->pen.dash == gp::DashStyleDash;
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kCyan)) dashed += r->pen.dash == gp::DashStyleDash;
   EXPECT_EQ(dashed, 2);
   EXPECT_EQ(efs50_radius_px, 50.0);
   efs50_mode = 2;
   draw();
   dashed = 0;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsCyan)) dashed += r->pen.dash == gp::DashStyleDash;
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kCyan)) dashed += r->pen.dash == gp::DashStyleDash;
   EXPECT_EQ(dashed, 0);
   EXPECT_NE(text("WX OFF"), nullptr);
 }
@@ -135,7 +135,7 @@ TEST_F(Efs50, TcasModeShowsOnlyTheRing) {
   EXPECT_EQ(text("N"), nullptr);
   EXPECT_EQ(text("CRS 000"), nullptr);
   expect_text_at(text(" 5"), 129 + 80, 114 + 94);
-  EXPECT_EQ(fills(RecordKind::FillEllipse, kEfsCyan).size(), 36u);
+  EXPECT_EQ(fills(RecordKind::FillEllipse, kCyan).size(), 36u);
 }
 
 TEST_F(Efs50, BadRangeDrawsNoMapLayerAndNoFault) {

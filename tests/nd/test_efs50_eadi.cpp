@@ -39,7 +39,7 @@ class Efs50Eadi : public Efs50 {
 TEST_F(Efs50Eadi, HorizonAndLadderAtPitchTen) {
   pitch_angle = 10.0;
   draw_eadi();
-  const auto horizon = strokes(RecordKind::DrawLine, kEfsWhite);
+  const auto horizon = strokes(RecordKind::DrawLine, kWhite);
   const gp::DrawRecord* h = nullptr;
   for (const gp::DrawRecord* r : horizon) {
     if (std::fabs(r->world[0].X + 99.5) < 1e-3) h = r;
@@ -48,7 +48,7 @@ TEST_F(Efs50Eadi, HorizonAndLadderAtPitchTen) {
   EXPECT_NEAR(h->device[0].Y, 114 - 38, 1e-3);
   // Zero rung 30 above the centre, 8 below the horizon.
   bool zero = false;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsWhite)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kWhite)) {
     zero |= r->world[0].X == -30 && r->world[1].X == 30 && std::fabs(r->device[0].Y - (114 - 30)) < 1e-3;
   }
   EXPECT_TRUE(zero);
@@ -85,7 +85,7 @@ TEST_F(Efs50Eadi, RadioAltitudeSpeedAndMarkers) {
   EXPECT_NE(text("MM"), nullptr);
   EXPECT_EQ(text("OM"), nullptr);
   EXPECT_EQ(text("IM"), nullptr);
-  EXPECT_EQ(strokes(RecordKind::DrawLines, kEfsCyan).size(), 1u);
+  EXPECT_EQ(strokes(RecordKind::DrawLines, kCyan).size(), 1u);
 }
 
 TEST_F(Efs50Eadi, UnpoweredClearsOnly) {

@@ -15,7 +15,7 @@ TEST_F(Efs50, SectorArcAtHeading30) {
   draw();
   EXPECT_EQ(efs50_radius_px, 95.0);
   int ticks = 0;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsWhite)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kWhite)) {
     if (r->world[1].Y == -180 && (r->world[0].Y == -170 || r->world[0].Y == -175)) ++ticks;
   }
   EXPECT_EQ(ticks, 21);  // 340 .. 80 in steps of 5
@@ -34,13 +34,13 @@ TEST_F(Efs50, SectorMapCourseLineAndUprightBar) {
   nav1_obs = 20.0;
   draw();
   const gp::DrawRecord* course = nullptr;
-  for (const gp::DrawRecord* r : fills(RecordKind::FillPolygon, kEfsGreen)) {
+  for (const gp::DrawRecord* r : fills(RecordKind::FillPolygon, kDarkGreen)) {
     if (r->world.size() == 6 && r->world[0].Y == -170) course = r;
   }
   ASSERT_NE(course, nullptr);
   EXPECT_EQ(course->world[0].X, 111);
   const gp::DrawRecord* bar = nullptr;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kEfsGreen)) {
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLines, kDarkGreen)) {
     if (r->world.size() == 6 && r->world[0].Y == -30) bar = r;
   }
   ASSERT_NE(bar, nullptr);
@@ -52,7 +52,7 @@ TEST_F(Efs50, SectorFmsWithoutActiveWaypointDrawsNoCourse) {
   efs50_mode = 4;
   efs50_nav_source = 2;
   draw();
-  EXPECT_TRUE(strokes(RecordKind::DrawLines, kEfsCyan).empty());
+  EXPECT_TRUE(strokes(RecordKind::DrawLines, kCyan).empty());
   EXPECT_EQ(rec_.count(RecordKind::DrawEllipse), 0);  // no deviation dots
 }
 
@@ -94,8 +94,8 @@ TEST_F(Efs50Route, FullCompassScaleAndClip) {
   EXPECT_NEAR(ahead->device[0].Y, 114 - 100 - 7, 1.01);
   EXPECT_EQ(ahead->pen.color, 0u);
   // The active leg in cyan from the aircraft, the next in white; both under the circle clip.
-  const auto cyan = strokes(RecordKind::DrawLine, kEfsCyan);
-  const auto white = strokes(RecordKind::DrawLine, kEfsWhite);
+  const auto cyan = strokes(RecordKind::DrawLine, kCyan);
+  const auto white = strokes(RecordKind::DrawLine, kWhite);
   const gp::DrawRecord* leg1 = nullptr;
   for (const gp::DrawRecord* r : cyan) {
     if (r->world[0].X == 0 && r->world[0].Y == 0 && r->world[1].Y < -90) leg1 = r;
@@ -199,28 +199,28 @@ TEST_F(Efs50, PointerLegends) {
   adf_signal = 0.5;
   draw();
   EXPECT_NE(text("ADF"), nullptr);
-  EXPECT_EQ(strokes(RecordKind::DrawLine, kEfsRed).size(), 2u);
+  EXPECT_EQ(strokes(RecordKind::DrawLine, kRed).size(), 2u);
   adf_signal = 2.0;
   draw();
-  EXPECT_TRUE(strokes(RecordKind::DrawLine, kEfsRed).empty());
+  EXPECT_TRUE(strokes(RecordKind::DrawLine, kRed).empty());
   efs50_bearing_pointer_1 = 0;
   efs50_bearing_pointer_2 = 1;
   nav1_received(false);
   draw();
   EXPECT_NE(text("VOR 2"), nullptr);
   expect_text_at(text("NM"), 240, 0);
-  EXPECT_EQ(strokes(RecordKind::DrawLine, kEfsRed).size(), 2u);
+  EXPECT_EQ(strokes(RecordKind::DrawLine, kRed).size(), 2u);
   efs50_bearing_pointer_2 = 7;  // out of range: no legend, no pointer
   draw();
   EXPECT_EQ(text("VOR 2"), nullptr);
-  EXPECT_TRUE(fills(RecordKind::FillPolygon, kEfsMagenta).empty());
+  EXPECT_TRUE(fills(RecordKind::FillPolygon, kMagenta).empty());
 }
 
 TEST_F(Efs50, LateralDeviationPointer) {
   nav1_received(true);
   nav1_course_deviation = 127.0;
   draw();
-  const auto amber = strokes(RecordKind::DrawLine, kEfsAmber);
+  const auto amber = strokes(RecordKind::DrawLine, kAmber);
   ASSERT_EQ(amber.size(), 1u);
   EXPECT_EQ(amber[0]->world[0].X, 53);
 }
@@ -228,10 +228,10 @@ TEST_F(Efs50, LateralDeviationPointer) {
 TEST_F(Efs50, TcasGaugeRing) {
   draw_tcas();
   int ticks = 0;
-  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kEfsCyan)) ticks += r->world[0].Y == -90;
+  for (const gp::DrawRecord* r : strokes(RecordKind::DrawLine, kCyan)) ticks += r->world[0].Y == -90;
   EXPECT_EQ(ticks, 12);
   int inner = 0, outer = 0;
-  for (const gp::DrawRecord* r : fills(RecordKind::FillEllipse, kEfsCyan)) {
+  for (const gp::DrawRecord* r : fills(RecordKind::FillEllipse, kCyan)) {
     inner += r->args[1] == -40;
     outer += r->args[1] == -100;
   }
@@ -240,7 +240,7 @@ TEST_F(Efs50, TcasGaugeRing) {
   expect_text_at(text(" 5"), 129 + 40, 114 + 94);
   efs50_tcas_range = 40.0;
   draw_tcas();
-  EXPECT_EQ(fills(RecordKind::FillEllipse, kEfsCyan).size(), 24u);
+  EXPECT_EQ(fills(RecordKind::FillEllipse, kCyan).size(), 24u);
   EXPECT_NE(text("40"), nullptr);
   display_power = 0;
   draw_tcas();

@@ -33,7 +33,7 @@ TEST_F(Efs50, RendersCompassSectorAndTcasToPng) {
   draw(1, 532, 460);
   bool green = false;
   for (int y = 2 * 0; y < 2 * 15 && !green; ++y) {
-    for (int x = 2 * 114; x < 2 * 144 && !green; ++x) green = surface_->argb(x, y) == kEfsGreen;
+    for (int x = 2 * 114; x < 2 * 144 && !green; ++x) green = surface_->argb(x, y) == kDarkGreen;
   }
   EXPECT_TRUE(green);
 }

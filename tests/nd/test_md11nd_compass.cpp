@@ -24,7 +24,7 @@ TEST_F(Md11nd, MapArcLabelsWithinSeventyDegreesOfTheHeading) {
   EXPECT_FLOAT_EQ(text("03")->font.size, 10.0f);
   // Ticks from 295 to 65 in fives: 27 of them, 290 and 70 left out.
   int ticks = 0;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kMdWhite)) {
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) {
     if (r->world.size() == 2 && r->world[0].X == 0 && r->world[0].Y == -143 && r->world[1].Y == -150) ++ticks;
   }
   EXPECT_EQ(ticks, 27);
@@ -45,7 +45,7 @@ TEST_F(Md11nd, TrackDiamondSitsUnderTheArcTop) {
   heading_magnetic = 40.0;
   ground_track = 40.0;
   draw();
-  const auto green = strokes(gp::RecordKind::DrawLines, kMdGreen);
+  const auto green = strokes(gp::RecordKind::DrawLines, kGreen);
   ASSERT_EQ(green.size(), 1u);
   float top = 1e9f, bottom = -1e9f;
   for (const gp::PointF& p : green[0]->device) {
@@ -86,12 +86,12 @@ TEST_F(Md11nd, MapFirstPointerLongAndShortForms) {
     draw();
     const gp::PointF a = rotated_point(120, 178, c.rel, 0, c.long_form ? -70 : -72);
     const gp::PointF b = rotated_point(120, 178, c.rel, 0, c.long_form ? -145 : -40);
-    EXPECT_NE(line_near(kMdBlue, a.X, a.Y, b.X, b.Y, 0.05), nullptr) << c.rel;
+    EXPECT_NE(line_near(kCyan, a.X, a.Y, b.X, b.Y, 0.05), nullptr) << c.rel;
   }
   // Not received: no pointer.
   sim_.set_token_raw(kNav1SignalToken, 0.0);
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kCyan).empty());
 }
 
 // Blue lines but the source legend's arrow, which has the same colour.
@@ -107,14 +107,14 @@ TEST_F(Md11nd, AdfPointerNeedsAStrongerSignalOnTheArc) {
   adf_relative_bearing = 10.0;
   md11nd_mode = 3;
   draw();
-  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kMdBlue)), 0);
+  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kCyan)), 0);
   md11nd_mode = 1;
   draw();
-  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kMdBlue)), 6);  // head and tail
+  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kCyan)), 6);  // head and tail
   md11nd_mode = 3;
   adf_signal = 1.5;
   draw();
-  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kMdBlue)), 3);
+  EXPECT_EQ(compass_blue_lines(strokes(gp::RecordKind::DrawLine, kCyan)), 3);
 }
 
 TEST_F(Md11nd, BothFirstPointerFlagsArcShowsAdfRoseShowsNav1) {
@@ -127,10 +127,10 @@ TEST_F(Md11nd, BothFirstPointerFlagsArcShowsAdfRoseShowsNav1) {
   md11nd_mode = 3;
   draw();
   gp::PointF a = rotated_point(120, 178, 90, 0, -72);
-  EXPECT_NE(line_near(kMdBlue, a.X, a.Y, 120 + 40, 178, 0.05), nullptr);
+  EXPECT_NE(line_near(kCyan, a.X, a.Y, 120 + 40, 178, 0.05), nullptr);
   md11nd_mode = 1;
   draw();
-  EXPECT_NE(line_near(kMdBlue, 120, 178 - 72, 120, 178 - 40, 0.05), nullptr);
+  EXPECT_NE(line_near(kCyan, 120, 178 - 72, 120, 178 - 40, 0.05), nullptr);
 }
 
 TEST_F(Md11nd, SecondPointerIsGreenAndDouble) {
@@ -139,10 +139,10 @@ TEST_F(Md11nd, SecondPointerIsGreenAndDouble) {
   nav2_relative_bearing = 0.0;
   md11nd_mode = 3;
   draw();
-  EXPECT_NE(line_near(kMdGreen, 118, 178 - 130, 118, 178 - 70, 0.05), nullptr);
+  EXPECT_NE(line_near(kGreen, 118, 178 - 130, 118, 178 - 70, 0.05), nullptr);
   md11nd_mode = 4;
   draw();
-  EXPECT_NE(line_near(kMdGreen, 120, 178 + 57, 120, 178 + 72, 0.05), nullptr);  // rose tail
+  EXPECT_NE(line_near(kGreen, 120, 178 + 57, 120, 178 + 72, 0.05), nullptr);  // rose tail
 }
 
 TEST_F(Md11nd, RoseLabelsEveryThirtyDegrees) {
@@ -156,7 +156,7 @@ TEST_F(Md11nd, RoseLabelsEveryThirtyDegrees) {
   expect_text_at(text("00"), 113, 178 - 74, 0.05);
   EXPECT_FLOAT_EQ(text("00")->font.size, 9.0f);
   // Plain rose: no course pointer.
-  EXPECT_TRUE(fills(gp::RecordKind::FillPolygon, kMdMagenta).empty());
+  EXPECT_TRUE(fills(gp::RecordKind::FillPolygon, kMagenta).empty());
 }
 
 TEST_F(Md11nd, VorModeToAndFromTriangle) {
@@ -173,11 +173,11 @@ TEST_F(Md11nd, VorModeToAndFromTriangle) {
     nav1_obs = c.course;
     draw();
     bool found = false;
-    for (const gp::DrawRecord* r : fills(gp::RecordKind::FillPolygon, kMdWhite)) {
+    for (const gp::DrawRecord* r : fills(gp::RecordKind::FillPolygon, kWhite)) {
       if (r->world.size() == 3 && r->world[0].X == 0 && r->world[0].Y == (c.to ? -32 : 32)) found = true;
     }
     EXPECT_TRUE(found) << c.course;
-    EXPECT_EQ(fills(gp::RecordKind::FillPolygon, kMdMagenta).size(), 1u);
+    EXPECT_EQ(fills(gp::RecordKind::FillPolygon, kMagenta).size(), 1u);
   }
 }
 
@@ -187,10 +187,10 @@ TEST_F(Md11nd, VorModeDeviationBarTruncated) {
   nav1_obs = 0.0;
   nav1_course_deviation = 63.5;  // 25 units
   draw();
-  EXPECT_NE(line_near(kMdMagenta, 145, 178 - 30, 145, 178 + 30, 0.05), nullptr);
+  EXPECT_NE(line_near(kMagenta, 145, 178 - 30, 145, 178 + 30, 0.05), nullptr);
   nav1_course_deviation = -12.0;  // -4.72 -> -4
   draw();
-  EXPECT_NE(line_near(kMdMagenta, 116, 178 - 30, 116, 178 + 30, 0.05), nullptr);
+  EXPECT_NE(line_near(kMagenta, 116, 178 - 30, 116, 178 + 30, 0.05), nullptr);
 }
 
 TEST_F(Md11nd, ApproachModeBarOnlyOnALocalizer) {
@@ -199,11 +199,11 @@ TEST_F(Md11nd, ApproachModeBarOnlyOnALocalizer) {
   nav1_obs = 0.0;
   nav1_course_deviation = 25.4;
   draw();
-  EXPECT_EQ(line_near(kMdMagenta, 130, 148, 130, 208, 0.05), nullptr);
-  EXPECT_EQ(fills(gp::RecordKind::FillPolygon, kMdMagenta).size(), 1u);  // pointer head still drawn
+  EXPECT_EQ(line_near(kMagenta, 130, 148, 130, 208, 0.05), nullptr);
+  EXPECT_EQ(fills(gp::RecordKind::FillPolygon, kMagenta).size(), 1u);  // pointer head still drawn
   sim_.set_token_integer(kNav1FlagsToken, 0x80);
   draw();
-  EXPECT_NE(line_near(kMdMagenta, 130, 148, 130, 208, 0.05), nullptr);
+  EXPECT_NE(line_near(kMagenta, 130, 148, 130, 208, 0.05), nullptr);
 }
 
 }  // namespace

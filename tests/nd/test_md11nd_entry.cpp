@@ -56,7 +56,7 @@ TEST_F(Md11nd, UnusableRangeDrawsNoMapLayer) {
       md11nd_mode = mode;
       md11nd_range = range;
       draw();
-      EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdMagenta).empty()) << mode << " " << range;
+      EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMagenta).empty()) << mode << " " << range;
       EXPECT_EQ(text("ORIG"), nullptr);
       // The frame and fields are still drawn, and nothing failed.
       EXPECT_NE(text("NAV"), nullptr);
@@ -161,16 +161,12 @@ TEST_F(Md11nd, PictureCards) {
   nav2_relative_bearing = 25.0;
   nav2_dme_distance = 20.5;
   md11nd_range = 80.0;
-  const std::string dir = std::string(VYR_BINARY_DIR) + "/nd_cards";
-  std::filesystem::create_directories(dir);
   for (const auto& [name, mode] : {std::pair{"md11nd_map.png", 3u}, {"md11nd_plan.png", 2u}, {"md11nd_vor.png", 4u}}) {
     md11nd_mode = mode;
     sim_.set_token_raw(kNav1SignalToken, 1.0);
     nav1_relative_bearing = 350.0;
     draw(kDrawModeNormal, 480, 516);
-    const std::string path = dir + "/" + name;
-    ASSERT_TRUE(gp::write_png(surface_->context(), path)) << path;
-    EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+    write_card("nd_cards", name);
   }
 }
 

@@ -19,7 +19,7 @@ TEST_F(Md11nd, WaypointDistanceAloneAtLowGroundSpeed) {
   ground_speed = 25.0;
   draw();
   expect_text_at(text("12.3NM"), 194, 9);
-  EXPECT_EQ(text("12.3NM")->color, kMdMagenta);
+  EXPECT_EQ(text("12.3NM")->color, kMagenta);
   const gp::DrawRecord* ident = nullptr;
   for (const gp::DrawRecord* r : rec_.find_texts_containing("ALPHA")) {
     if (r->device[0].X == 159) ident = r;
@@ -44,7 +44,7 @@ TEST_F(Md11nd, NoActiveWaypointNoDistanceAndNoElapsedTime) {
   active_wpt_index = 0;
   draw();
   expect_text_at(text("01:02"), 210, 38);
-  EXPECT_EQ(text("01:02")->color, kMdBlue);
+  EXPECT_EQ(text("01:02")->color, kCyan);
   flight_time_seconds = -99.0;
   draw();
   EXPECT_NE(text("00:00"), nullptr);
@@ -149,8 +149,8 @@ TEST_F(Md11nd, FirstPointerSourceNav1) {
   draw();
   const gp::DrawRecord* r = text(deg("010", " / 12.3NM  SEA"));
   expect_text_at(r, 0, 248);
-  EXPECT_EQ(r->color, kMdBlue);
-  EXPECT_NE(line_near(kMdBlue, 80, 252, 100, 252, 0.01), nullptr);
+  EXPECT_EQ(r->color, kCyan);
+  EXPECT_NE(line_near(kCyan, 80, 252, 100, 252, 0.01), nullptr);
   nav1_dme_distance = 0.0;
   draw();
   EXPECT_NE(text(deg("010", " / ---  SEA")), nullptr);
@@ -181,7 +181,7 @@ TEST_F(Md11nd, SecondPointerSourceWithoutDme) {
   draw();
   const gp::DrawRecord* r = text(deg("030", " / ---  OLM"));
   expect_text_at(r, 165, 248);
-  EXPECT_EQ(r->color, kMdGreen);
+  EXPECT_EQ(r->color, kGreen);
   nav2_dme_distance = 8.0;
   draw();
   EXPECT_NE(text("OLM " + deg("030", " / 8.0NM")), nullptr);
@@ -230,7 +230,7 @@ TEST_F(Md11nd, WindTextAndArrow) {
   draw();
   expect_text_at(text(deg("270", "/20")), 0, 40);
   // From the west: the arrow's shaft runs from its centre toward the east.
-  EXPECT_NE(line_near(kMdWhite, 15, 30, 25, 30, 0.01), nullptr);
+  EXPECT_NE(line_near(kWhite, 15, 30, 25, 30, 0.01), nullptr);
   wind_speed = 0.0;
 }
 
@@ -240,7 +240,7 @@ TEST_F(Md11nd, ClockFace) {
   draw();
   expect_text_at(text("09:05"), 210, 30);
   bool circle = false;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kMdWhite)) {
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kWhite)) {
     circle = circle || (r->args.size() == 4 && r->args[0] == 205 && r->args[1] == 23 && r->args[2] == 30);
   }
   EXPECT_TRUE(circle);

@@ -24,7 +24,7 @@ TEST_F(Md11nd, PlanAircraftFortyMilesSouthOfTheActiveWaypoint) {
   aircraft_lat = -40.0 / 60.0;
   heading_magnetic = 90.0;
   draw();
-  const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kMdWhite));
+  const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kWhite));
   ASSERT_NE(ac, nullptr);
   // 47 units below the plan centre, on the half-range ring, the nose pointing east.
   EXPECT_NEAR(ac->device[0].X, 120 + 15, 1.01);
@@ -41,7 +41,7 @@ TEST_F(Md11nd, PlanCentredOnALaterLeg) {
   active_wpt_index = 1;
   plan_center_leg = 4;  // 40 nm north of the aircraft
   draw();
-  const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kMdWhite));
+  const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kWhite));
   ASSERT_NE(ac, nullptr);
   EXPECT_NEAR(ac->device[0].X, 120, 0.01);
   EXPECT_NEAR(ac->device[0].Y, 129 + 47 - 15, 1.01);
@@ -51,13 +51,13 @@ TEST_F(Md11nd, PlanCentredOnALaterLeg) {
 TEST_F(Md11nd, PlanWithoutRouteRingsAndSymbolAtTheCentre) {
   md11nd_mode = 2;
   draw();
-  const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kMdWhite));
+  const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kWhite));
   ASSERT_NE(ac, nullptr);
   EXPECT_NEAR(ac->device[0].X, 120, 0.01);
   EXPECT_NEAR(ac->device[0].Y, 114, 0.01);
   // Four ring arcs round (120, 129): 94 and 47 in radius, gaps at the sides.
   std::vector<std::vector<double>> arcs;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawArc, kMdWhite)) {
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawArc, kWhite)) {
     if (r->args.size() == 6) arcs.push_back(r->args);
     EXPECT_NEAR(r->transform[4], 120, 1e-4);
     EXPECT_NEAR(r->transform[5], 129, 1e-4);

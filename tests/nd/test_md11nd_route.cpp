@@ -41,15 +41,15 @@ TEST_F(Md11ndRoute, MapLegsAndIdentsAtTheirPositions) {
   // ALPHA is 18.75 units above the aircraft; its ident 7 right and 7 up of it.
   const gp::DrawRecord* alpha = text("ALPHA");
   expect_text_at(alpha, 127, 178 - 18.75 - 7, 0.05);
-  EXPECT_EQ(alpha->color, kMdWhite);
+  EXPECT_EQ(alpha->color, kWhite);
   EXPECT_NEAR(alpha->font.size, 10.0 * kSy, 1e-4);
   const gp::DrawRecord* bravo = text("BRAVO");
   expect_text_at(bravo, 120 + 20 * kScaleMap80 + 7, 178 - 18.75 - 7, 0.2);
-  EXPECT_EQ(bravo->color, kMdMagenta);  // the active waypoint
+  EXPECT_EQ(bravo->color, kMagenta);  // the active waypoint
   EXPECT_NE(text("ORIG"), nullptr);
   // Leg 1 from the origin, then the active leg from ALPHA to BRAVO (points truncated in the frame).
-  EXPECT_NE(line_near(kMdMagenta, 120, 178, 120, 178 - 18.75, 0.3), nullptr) << dump();
-  EXPECT_NE(line_near(kMdMagenta, 120, 178 - 18.75, 120 + 37.5, 178 - 18.75, 0.6), nullptr);
+  EXPECT_NE(line_near(kMagenta, 120, 178, 120, 178 - 18.75, 0.3), nullptr) << dump();
+  EXPECT_NE(line_near(kMagenta, 120, 178 - 18.75, 120 + 37.5, 178 - 18.75, 0.6), nullptr);
 }
 
 TEST_F(Md11ndRoute, MapIsHeadingUp) {
@@ -65,8 +65,8 @@ TEST_F(Md11ndRoute, ActiveLegWithCourseRunsOutAlongIt) {
   active_route[1].course = 90.0;
   draw();
   // From ALPHA toward the east, ending 200 nm east of the map reference.
-  EXPECT_NE(line_near(kMdMagenta, 120, 178 - 18.75, 120 + 200 * kScaleMap80, 178, 0.7), nullptr) << dump();
-  EXPECT_EQ(text("ALPHA")->color, kMdMagenta);
+  EXPECT_NE(line_near(kMagenta, 120, 178 - 18.75, 120 + 200 * kScaleMap80, 178, 0.7), nullptr) << dump();
+  EXPECT_EQ(text("ALPHA")->color, kMagenta);
 }
 
 TEST_F(Md11ndRoute, TunedStationThatIsTheWaypointIsMarkedOnce) {
@@ -79,11 +79,11 @@ TEST_F(Md11ndRoute, TunedStationThatIsTheWaypointIsMarkedOnce) {
   ASSERT_EQ(map_text_count("ABC"), 1) << dump();
   // The station: 12 nm ahead, its ident blue 8 right and 7 up of it.
   const gp::DrawRecord* station = text("ABC");
-  EXPECT_EQ(station->color, kMdBlue);
+  EXPECT_EQ(station->color, kCyan);
   expect_text_at(station, 128, 178 - 22.5 - 7, 0.05);
   // The magenta ring round it.
   bool ring = false;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kMdMagenta)) {
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawEllipse, kMagenta)) {
     ring = ring || (std::fabs(r->device[0].X - 112) < 0.05 && std::fabs(r->device[0].Y - (178 - 30.5)) < 0.05);
   }
   EXPECT_TRUE(ring);
@@ -112,11 +112,11 @@ TEST_F(Md11ndRoute, PendingModificationDashed) {
   mod_route[2].lat = 20.0 / 60.0;
   mod_route_last = 2;
   draw();
-  EXPECT_EQ(strokes(gp::RecordKind::DrawLine, kMdMagenta, gp::DashStyleDash).size(), 2u);
+  EXPECT_EQ(strokes(gp::RecordKind::DrawLine, kMagenta, gp::DashStyleDash).size(), 2u);
   expect_text_at(text("CHARL"), 127, 178 - 37.5 - 7, 0.05);
   route_state = 3;
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdMagenta, gp::DashStyleDash).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMagenta, gp::DashStyleDash).empty());
   EXPECT_EQ(text("CHARL"), nullptr);
 }
 
@@ -194,12 +194,12 @@ TEST_F(Md11ndRunways, DepartureExtensionAtShortRange) {
   threshold_north(50.0);
   draw();
   // The take-off extension starts 1.4 nm down the runway and runs 18 nm further.
-  EXPECT_NE(line_near(kMdBlue, 120, runway_y(48.6), 120, runway_y(30.6), 0.8), nullptr) << dump();
+  EXPECT_NE(line_near(kCyan, 120, runway_y(48.6), 120, runway_y(30.6), 0.8), nullptr) << dump();
   // The designator under the origin.
   expect_text_at(text("18"), 127, 178 + 17, 0.05);
   // The white side lines, 2 nm long, half a mile either side.
   int sides = 0;
-  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kMdWhite)) {
+  for (const gp::DrawRecord* r : strokes(gp::RecordKind::DrawLine, kWhite)) {
     if (r->device.size() == 2 && std::fabs(r->device[0].Y - runway_y(50.0)) < 0.8 &&
         std::fabs(r->device[1].Y - runway_y(48.0)) < 0.8) {
       ++sides;
@@ -211,16 +211,16 @@ TEST_F(Md11ndRunways, DepartureExtensionAtShortRange) {
 TEST_F(Md11ndRunways, NoDepictionFarAwayOrAtLongRange) {
   threshold_north(120.0);
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kCyan).empty());
   threshold_north(50.0);
   md11nd_range = 80.0;
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kCyan).empty());
   // A runway index past the airport's list draws nothing and names nothing.
   md11nd_range = 40.0;
   dep_runway_index = 5;
   draw();
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kMdBlue).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kCyan).empty());
   EXPECT_EQ(text("18"), nullptr);
 }
 

@@ -28,9 +28,9 @@ TEST_F(Md80Arc, HeadingNinetyShowsLabelsThreeToFifteen) {
   EXPECT_FLOAT_EQ(text("09")->font.size, 18.0f);
   // The long mark at r = 60 (k 150) is drawn, the short one at r = 65 (k 155) not.
   const gp::PointF a1 = rotated_point(133, 204, 60, 0, -180), a2 = rotated_point(133, 204, 60, 0, -196);
-  EXPECT_NE(line_near(kM80White, a1.X, a1.Y, a2.X, a2.Y), nullptr);
+  EXPECT_NE(line_near(kWhite, a1.X, a1.Y, a2.X, a2.Y), nullptr);
   const gp::PointF b1 = rotated_point(133, 204, 65, 0, -180), b2 = rotated_point(133, 204, 65, 0, -188);
-  EXPECT_EQ(line_near(kM80White, b1.X, b1.Y, b2.X, b2.Y), nullptr);
+  EXPECT_EQ(line_near(kWhite, b1.X, b1.Y, b2.X, b2.Y), nullptr);
 }
 
 TEST_F(Md80Arc, RangeLabelFormat) {
@@ -80,9 +80,9 @@ TEST_F(Md80Arc, ToOrFromTheShortWayRound) {
 
 TEST_F(Md80Arc, AircraftSymbolAtTheCompassCentre) {
   draw();
-  EXPECT_NE(line_near(kM80White, 133, 194, 133, 214), nullptr) << dump();
-  EXPECT_NE(line_near(kM80White, 123, 204, 143, 204), nullptr);
-  EXPECT_NE(line_near(kM80White, 128, 214, 138, 214), nullptr);
+  EXPECT_NE(line_near(kWhite, 133, 194, 133, 214), nullptr) << dump();
+  EXPECT_NE(line_near(kWhite, 123, 204, 143, 204), nullptr);
+  EXPECT_NE(line_near(kWhite, 128, 214, 138, 214), nullptr);
 }
 
 }  // namespace

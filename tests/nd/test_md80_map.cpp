@@ -22,8 +22,8 @@ class Md80Map : public Md80 {
 
 TEST_F(Md80Map, AircraftTriangleAndRingLabel) {
   draw();
-  EXPECT_NE(line_near(kM80White, 133, 204, 143, 224), nullptr) << dump();
-  EXPECT_NE(line_near(kM80White, 143, 224, 123, 224), nullptr);
+  EXPECT_NE(line_near(kWhite, 133, 204, 143, 224), nullptr) << dump();
+  EXPECT_NE(line_near(kWhite, 143, 224, 123, 224), nullptr);
   expect_text_at(text(" 10"), 133 - 75, 204 - 48);
 }
 
@@ -33,7 +33,7 @@ TEST_F(Md80Map, UnusableRangeDrawsNoMap) {
     md80_range = range;
     draw();
     EXPECT_EQ(string_count(), 0) << range;
-    EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kM80White).empty()) << range;
+    EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kWhite).empty()) << range;
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(Md80Map, PlanViewMovesTheCentreAndShowsNorth) {
   draw();
   EXPECT_EQ(md80_center_y, 134);
   expect_text_at(text("N"), 133 + 113, 134 - 5);
-  EXPECT_EQ(line_near(kM80White, 133, 134, 143, 154), nullptr);  // no aircraft symbol
+  EXPECT_EQ(line_near(kWhite, 133, 134, 143, 154), nullptr);  // no aircraft symbol
 }
 
 TEST_F(Md80Map, RouteIdentsActiveInMagentaAndOthersWhite) {
@@ -87,9 +87,9 @@ TEST_F(Md80Map, RouteIdentsActiveInMagentaAndOthersWhite) {
   draw();
   expect_text_at(text("ORIG"), 140, 197, 0.5);
   expect_text_at(text("NEXT"), 140, 204 - 54 - 7, 0.5);
-  EXPECT_EQ(text("ORIG")->color, kM80White);
-  EXPECT_EQ(text("NEXT")->color, kM80Magenta);
-  EXPECT_NE(line_near(kM80Magenta, 133, 204, 133, 150, 1.0), nullptr) << dump();
+  EXPECT_EQ(text("ORIG")->color, kWhite);
+  EXPECT_EQ(text("NEXT")->color, kMagenta);
+  EXPECT_NE(line_near(kMagenta, 133, 204, 133, 150, 1.0), nullptr) << dump();
 }
 
 TEST_F(Md80Map, CorruptRouteIndexStaysInsideTheRoute) {

@@ -39,15 +39,15 @@ TEST_F(Md80, RoseCardTurnsWithTheHeadingButIndexMarksStay) {
   for (int a = 0; a < 360; a += 45) {
     const gp::PointF p1 = rotated_point(133, 114, a, 0, -82);
     const gp::PointF p2 = rotated_point(133, 114, a, 0, -91);
-    EXPECT_NE(line_near(kM80White, p1.X, p1.Y, p2.X, p2.Y), nullptr) << a;
+    EXPECT_NE(line_near(kWhite, p1.X, p1.Y, p2.X, p2.Y), nullptr) << a;
   }
 }
 
 TEST_F(Md80, RoseAircraftSymbolAtTheCompassCentre) {
   draw();
-  EXPECT_NE(line_near(kM80White, 133, 106, 133, 126), nullptr) << dump();
-  EXPECT_NE(line_near(kM80White, 123, 116, 143, 116), nullptr);
-  EXPECT_NE(line_near(kM80White, 128, 126, 138, 126), nullptr);
+  EXPECT_NE(line_near(kWhite, 133, 106, 133, 126), nullptr) << dump();
+  EXPECT_NE(line_near(kWhite, 123, 116, 143, 116), nullptr);
+  EXPECT_NE(line_near(kWhite, 128, 126, 138, 126), nullptr);
 }
 
 TEST_F(Md80, RoseDmeTextsOnlyForAReceivedDistance) {
@@ -64,11 +64,11 @@ TEST_F(Md80, RoseAdfNeedsBothTheSwitchAndASignal) {
   adf_signal = 0.0;
   draw();
   EXPECT_EQ(text("ADF1"), nullptr);
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kM80Blue).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kCyan).empty());
   adf_signal = 1.0;
   draw();
   expect_text_at(text("ADF1"), 5, 180);
-  EXPECT_FALSE(strokes(gp::RecordKind::DrawLine, kM80Blue).empty());
+  EXPECT_FALSE(strokes(gp::RecordKind::DrawLine, kCyan).empty());
 }
 
 TEST_F(Md80, RoseWindSpeedAndArrow) {
@@ -78,8 +78,8 @@ TEST_F(Md80, RoseWindSpeedAndArrow) {
   expect_text_at(text("12"), 10, 150);
   const gp::PointF tip = rotated_point(10, 140, 10, 0, -10);
   const gp::PointF tail = rotated_point(10, 140, 10, 0, 10);
-  EXPECT_NE(line_near(kM80White, 10, 140, tail.X, tail.Y), nullptr);
-  EXPECT_NE(line_near(kM80White, 10, 140, tip.X, tip.Y), nullptr);
+  EXPECT_NE(line_near(kWhite, 10, 140, tail.X, tail.Y), nullptr);
+  EXPECT_NE(line_near(kWhite, 10, 140, tip.X, tip.Y), nullptr);
 }
 
 TEST_F(Md80, WildNeedleValuesDrawWithoutOverflow) {
@@ -95,7 +95,7 @@ TEST_F(Md80, UnknownModeDrawsOnlyTheBackground) {
   md80_mode = 5;
   draw();
   EXPECT_EQ(string_count(), 0);
-  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kM80White).empty());
+  EXPECT_TRUE(strokes(gp::RecordKind::DrawLine, kWhite).empty());
   EXPECT_GT(rec_.count(gp::RecordKind::FillRectangle), 0);
 }
 

@@ -2,24 +2,14 @@
 // desk simulation behind the host services, and a surface of the design grid's size, so device
 // coordinates are design coordinates.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
-#include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "pfd/p1000mfd.h"
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
 
 class P1000 : public DisplayBench {
  protected:

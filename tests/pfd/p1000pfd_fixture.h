@@ -2,21 +2,13 @@
 // picture between frames as the image surface of a gauge would, of the design grid's size
 // (272 x 314) unless a test asks for another.
 #pragma once
-#include <gtest/gtest.h>
-
-#include "display/display_state.h"
-#include "flightplan/route.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
-#include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "pfd/p1000pfd.h"
 #include "pfd/pfd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
-
-namespace gp = gdiplus;
 
 class P1000Pfd : public DisplayBench {
  protected:

@@ -2,31 +2,15 @@
 // avionics powered, a desk simulation behind the readers, and helpers that find what was drawn
 // and give back its design-unit position.
 #pragma once
-#include <gtest/gtest.h>
+#include <limits>
 
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "display/display_state.h"
-#include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "pfd/pfd_draw.h"
 #include "pfd/pfd_state.h"
-#include "platform/gdiplus/gdiplus.h"
 #include "tests/support/display_bench.h"
 
 namespace vyr::test {
 
-namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 inline constexpr gp::ARGB kA320Cyan = 0xFF26C2FFu;
-inline constexpr gp::ARGB kRed = 0xFFFF0000u;
 
 class PfdTest : public DisplayBench {
  protected:
@@ -71,6 +55,55 @@ class PfdTest : public DisplayBench {
       if (x >= x0 && x <= x1 && y >= y0 && y <= y1) out.push_back(r.text);
     }
     return out;
+  }
+
+  // Every flight input both displays read set to one value, the flight path vector on.
+  void set_flight_inputs(double v) {
+    indicated_airspeed = v;
+    indicated_altitude = v;
+    pitch_angle = v;
+    bank_angle = v;
+    heading_magnetic = v;
+    ground_track = v;
+    heading_bug = v;
+    vertical_speed = v;
+    ap_speed_bug = v;
+    ap_altitude_bug = v;
+    airspeed_trend = v;
+    mach_number = v;
+    radio_altitude = v;
+    altimeter_setting_mb = v;
+    altimeter_setting_inhg = v;
+    fd_pitch_command = v;
+    fd_bank_command = v;
+    drift_angle = v;
+    ground_speed = v;
+    disp_fpv = 1;
+    sim_.set_token_raw(792, 1);
+  }
+  // After a draw with absurd inputs (v): the bars stay finite, every text is short and holds no
+  // "nan" or "inf", there are fewer than 200 texts, and the texts of the speed tape's label column
+  // (x0..x1, within `reach` above and below the centre, or anywhere when the reach is infinite)
+  // stay within `shown` of it.
+  void expect_bounded_draw(double v, double x0, double x1, double reach, double shown) const {
+    EXPECT_TRUE(std::isfinite(fd_bank_bar) && std::isfinite(fd_pitch_bar)) << v;
+    int strings = 0;
+    for (const gp::DrawRecord& r : rec_.records) {
+      if (r.kind != gp::RecordKind::DrawString) continue;
+      ++strings;
+      EXPECT_LE(r.text.size(), 12u) << v;
+      EXPECT_EQ(r.text.find("nan"), std::string::npos) << v;
+      EXPECT_EQ(r.text.find("inf"), std::string::npos) << v;
+    }
+    EXPECT_LT(strings, 200) << v;
+    for (const gp::DrawRecord& r : rec_.records) {
+      if (r.kind != gp::RecordKind::DrawString || r.device.empty()) continue;
+      const double x = rel_x(&r), y = rel_y(&r);
+      if (x > x0 && x < x1 && (std::isinf(reach) || (y > -reach && y < reach))) {
+        EXPECT_GT(y, -shown) << v << " " << r.text;
+        EXPECT_LT(y, shown) << v << " " << r.text;
+      }
+    }
   }
 
   double cx_ = 0, cy_ = 0, sx_ = 1, sy_ = 1;

@@ -516,49 +516,12 @@ TEST_F(A320Eadi, AbsurdValuesStayOnTheirScales) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   for (double v : {nan, inf, -inf, 1e300, -1e300, -5000.0, 2e9}) {
-    indicated_airspeed = v;
-    indicated_altitude = v;
-    pitch_angle = v;
-    bank_angle = v;
-    heading_magnetic = v;
-    ground_track = v;
-    heading_bug = v;
-    vertical_speed = v;
-    ap_speed_bug = v;
-    ap_altitude_bug = v;
-    airspeed_trend = v;
-    mach_number = v;
-    radio_altitude = v;
-    altimeter_setting_mb = v;
-    altimeter_setting_inhg = v;
-    fd_pitch_command = v;
-    fd_bank_command = v;
+    set_flight_inputs(v);
     nav1_glideslope_deviation = v;
     nav1_course_deviation = v;
-    drift_angle = v;
-    ground_speed = v;
-    disp_fpv = 1;
-    sim_.set_token_raw(792, 1);
     draw_a320();
-    EXPECT_TRUE(std::isfinite(fd_bank_bar) && std::isfinite(fd_pitch_bar)) << v;
-    int strings = 0;
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind != gp::RecordKind::DrawString) continue;
-      ++strings;
-      EXPECT_LE(r.text.size(), 12u) << v;
-      EXPECT_EQ(r.text.find("nan"), std::string::npos) << v;
-      EXPECT_EQ(r.text.find("inf"), std::string::npos) << v;
-    }
-    EXPECT_LT(strings, 200) << v;
     // The speed labels stay on the tape (the scale follows an airspeed held within 0..999).
-    for (const gp::DrawRecord& r : rec_.records) {
-      if (r.kind != gp::RecordKind::DrawString || r.device.empty()) continue;
-      const double x = rel_x(&r), y = rel_y(&r);
-      if (x > -150 && x < -148 && y > -160 && y < 160) {
-        EXPECT_GT(y, -140) << v << " " << r.text;
-        EXPECT_LT(y, 140) << v << " " << r.text;
-      }
-    }
+    expect_bounded_draw(v, -150, -148, 160, 140);
     // The altitude readout always has its five-character field.
     EXPECT_FALSE(texts_in(136, 138, -40, 40).empty()) << v;
   }

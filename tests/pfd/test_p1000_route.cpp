@@ -193,10 +193,7 @@ TEST_F(P1000Route, RendersAPicture) {
   disp_prev_wpt = 1;
   nd_tcas_on = 1;
   draw(1, 544, 628);
-  const std::string out = std::string(VYR_BINARY_DIR) + "/p1000mfd.png";
-  EXPECT_TRUE(gp::write_png(surface_->context(), out));
-  // The compass circle is white on the picture.
-  EXPECT_TRUE(rec_.failures().empty()) << rec_.dump();
+  write_card("pfd_cards", "p1000mfd.png");
 }
 
 }  // namespace

@@ -22,10 +22,7 @@ class P1000PfdCards : public P1000Pfd {
   void write(const char* name, int scale) {
     display_refresh_tick = 0;
     draw(272 * scale, 314 * scale);
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/pfd_cards";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(gp::write_png(surface_->context(), dir + "/" + name));
-    EXPECT_TRUE(rec_.failures().empty()) << dump();
+    write_card("pfd_cards", name);
   }
 };
 

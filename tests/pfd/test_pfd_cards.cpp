@@ -50,16 +50,12 @@ class PfdCards : public PfdTest {
 };
 
 TEST_F(PfdCards, WritesOnePictureOfEachDisplay) {
-  const std::string dir = std::string(VYR_BINARY_DIR) + "/pfd_cards";
-  std::filesystem::create_directories(dir);
   draw_a320(1, 318, 311);
-  ASSERT_TRUE(gp::write_png(surface_->context(), dir + "/a320_eadi.png"));
-  EXPECT_TRUE(rec_.failures().empty()) << dump();
+  const std::string a320 = write_card("pfd_cards", "a320_eadi.png");
   draw_b777(1, 247, 294);
-  ASSERT_TRUE(gp::write_png(surface_->context(), dir + "/b777_pfd.png"));
-  EXPECT_TRUE(rec_.failures().empty()) << dump();
-  EXPECT_TRUE(std::filesystem::file_size(dir + "/a320_eadi.png") > 1000);
-  EXPECT_TRUE(std::filesystem::file_size(dir + "/b777_pfd.png") > 1000);
+  const std::string b777 = write_card("pfd_cards", "b777_pfd.png");
+  EXPECT_TRUE(std::filesystem::file_size(a320) > 1000);
+  EXPECT_TRUE(std::filesystem::file_size(b777) > 1000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -20,6 +21,17 @@
 namespace vyr::test {
 
 namespace gp = gdiplus;
+
+// The colours the displays share, as they are drawn.
+inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kCyan = 0xFF02A7EBu;
+inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kDarkGreen = 0xFF25C817u;
+inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
+inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
+inline constexpr gp::ARGB kRed = 0xFFFF0000u;
+inline constexpr gp::ARGB kBlack = 0xFF000000u;
 
 // A draw entry of a display: state, device context, pixel size, draw mode (or MFD number).
 using DrawEntry = void (*)(DisplayState*, gp::HDC, int32_t, int32_t, uint32_t);
@@ -198,6 +210,17 @@ class DisplayBench : public ::testing::Test {
     return nullptr;
   }
   std::string dump() const { return rec_.dump(); }
+
+  // Writes the surface as a PNG in a folder of the build folder, the drawing having recorded no
+  // failure; the file's path.
+  std::string write_card(const std::string& folder, const std::string& file) const {
+    const std::string dir = std::string(VYR_BINARY_DIR) + "/" + folder;
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/" + file;
+    EXPECT_TRUE(gp::write_png(surface_->context(), path)) << path;
+    EXPECT_TRUE(rec_.failures().empty()) << path << "\n" << dump();
+    return path;
+  }
 
   // A leg of the active route at a position (degrees).
   static void set_leg(int i, const char* ident, double lat, double lon, double course = -1.0) {
