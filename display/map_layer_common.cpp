@@ -65,31 +65,38 @@ bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, d
   return d > limit;
 }
 
-void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
+namespace {
+
+// The build positions and builders of one kind's wide and near lists.
+struct NearbyPair {
+  const double *wide_lat, *wide_lon;
+  void (*build_wide)(double, double);
+  const double *near_lat, *near_lon;
+  void (*build_near)(double, double);
+};
+
+NearbyPair nearby_pair(Nearby list) {
   switch (list) {
     case Nearby::kAirports:
-      if (needs_rebuild(nearby_airports_600_build_lat, nearby_airports_600_build_lon, p_lat, p_lon,
-                        nearby_600_rebuild_nm))
-        build_nearby_airports_600(q_lat, q_lon);
-      if (needs_rebuild(nearby_airports_build_lat, nearby_airports_build_lon, p_lat, p_lon, nearby_near_rebuild_nm))
-        build_nearby_airports(q_lat, q_lon);
-      break;
+      return {&nearby_airports_600_build_lat, &nearby_airports_600_build_lon, build_nearby_airports_600,
+              &nearby_airports_build_lat,     &nearby_airports_build_lon,     build_nearby_airports};
     case Nearby::kNavaids:
-      if (needs_rebuild(nearby_navaids_600_build_lat, nearby_navaids_600_build_lon, p_lat, p_lon,
-                        nearby_600_rebuild_nm))
-        build_nearby_navaids_600(q_lat, q_lon);
-      if (needs_rebuild(nearby_navaids_build_lat, nearby_navaids_build_lon, p_lat, p_lon, nearby_near_rebuild_nm))
-        build_nearby_navaids(q_lat, q_lon);
-      break;
+      return {&nearby_navaids_600_build_lat, &nearby_navaids_600_build_lon, build_nearby_navaids_600,
+              &nearby_navaids_build_lat,     &nearby_navaids_build_lon,     build_nearby_navaids};
     case Nearby::kIntersections:
-      if (needs_rebuild(nearby_intersections_600_build_lat, nearby_intersections_600_build_lon, p_lat, p_lon,
-                        nearby_600_rebuild_nm))
-        build_nearby_intersections_600(q_lat, q_lon);
-      if (needs_rebuild(nearby_intersections_build_lat, nearby_intersections_build_lon, p_lat, p_lon,
-                        nearby_near_rebuild_nm))
-        build_nearby_intersections(q_lat, q_lon);
       break;
   }
+  return {&nearby_intersections_600_build_lat, &nearby_intersections_600_build_lon, build_nearby_intersections_600,
+          &nearby_intersections_build_lat,     &nearby_intersections_build_lon,     build_nearby_intersections};
+}
+
+}  // namespace
+
+void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
+  const NearbyPair pair = nearby_pair(list);
+  // The near list is taken from the wide one, so the wide list is brought up to date first.
+  if (needs_rebuild(*pair.wide_lat, *pair.wide_lon, p_lat, p_lon, nearby_600_rebuild_nm)) pair.build_wide(q_lat, q_lon);
+  if (needs_rebuild(*pair.near_lat, *pair.near_lon, p_lat, p_lon, nearby_near_rebuild_nm)) pair.build_near(q_lat, q_lon);
 }
 
 std::string label_of(std::string_view text, size_t max_chars) {
