@@ -164,15 +164,11 @@ void draw_fix_info_common(DisplayState* state, gp::Graphics* g, double px_per_nm
     const double len = 360.0 * px_per_nm;
     const double o = radial_label_offset(d, m.range, px_per_nm);
     const std::string label = format_label(12, "%03.0f", radial);
-    if (turn_side(radial, ref.rad_up) == 1) {
-      g->RotateTransform(static_cast<float>(radial - ref.rad_up + 90.0));
-      g->DrawLine(&dashed, 0.0f, 0.0f, static_cast<float>(-len), 0.0f);
-      text_at(g, label, font, brush, -o - 10.0, 0.0);
-    } else {
-      g->RotateTransform(static_cast<float>(radial - ref.rad_up - 90.0));
-      g->DrawLine(&dashed, 0.0f, 0.0f, static_cast<float>(len), 0.0f);
-      text_at(g, label, font, brush, o, 0.0);
-    }
+    // The line runs to the side the radial lies on, its label at its far end.
+    const bool right = turn_side(radial, ref.rad_up) == 1;
+    g->RotateTransform(static_cast<float>(radial - ref.rad_up + (right ? 90.0 : -90.0)));
+    g->DrawLine(&dashed, 0.0f, 0.0f, static_cast<float>(right ? -len : len), 0.0f);
+    text_at(g, label, font, brush, right ? -o - 10.0 : o, 0.0);
   };
   for_each_fix_pair(g, *state, m, ref, px_per_nm, draw);
   if (m.p1000_restore) {
