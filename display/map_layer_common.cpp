@@ -1,9 +1,7 @@
 #include "display/map_layer_common.h"
 
 #include "cdu/cdu_state.h"
-#include "display/draw_frame.h"
 #include "display/label_text.h"
-#include "display/projection.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
 #include "nd/nd_state.h"
@@ -67,112 +65,43 @@ bool needs_rebuild(double build_lat, double build_lon, double lat, double lon, d
   return d > limit;
 }
 
-void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
+namespace {
+
+// The build positions and builders of one kind's wide and near lists.
+struct NearbyPair {
+  const double *wide_lat, *wide_lon;
+  void (*build_wide)(double, double);
+  const double *near_lat, *near_lon;
+  void (*build_near)(double, double);
+};
+
+NearbyPair nearby_pair(Nearby list) {
   switch (list) {
     case Nearby::kAirports:
-      if (needs_rebuild(nearby_airports_600_build_lat, nearby_airports_600_build_lon, p_lat, p_lon,
-                        nearby_600_rebuild_nm))
-        build_nearby_airports_600(q_lat, q_lon);
-      if (needs_rebuild(nearby_airports_build_lat, nearby_airports_build_lon, p_lat, p_lon, nearby_near_rebuild_nm))
-        build_nearby_airports(q_lat, q_lon);
-      break;
+      return {&nearby_airports_600_build_lat, &nearby_airports_600_build_lon, build_nearby_airports_600,
+              &nearby_airports_build_lat,     &nearby_airports_build_lon,     build_nearby_airports};
     case Nearby::kNavaids:
-      if (needs_rebuild(nearby_navaids_600_build_lat, nearby_navaids_600_build_lon, p_lat, p_lon,
-                        nearby_600_rebuild_nm))
-        build_nearby_navaids_600(q_lat, q_lon);
-      if (needs_rebuild(nearby_navaids_build_lat, nearby_navaids_build_lon, p_lat, p_lon, nearby_near_rebuild_nm))
-        build_nearby_navaids(q_lat, q_lon);
-      break;
+      return {&nearby_navaids_600_build_lat, &nearby_navaids_600_build_lon, build_nearby_navaids_600,
+              &nearby_navaids_build_lat,     &nearby_navaids_build_lon,     build_nearby_navaids};
     case Nearby::kIntersections:
-      if (needs_rebuild(nearby_intersections_600_build_lat, nearby_intersections_600_build_lon, p_lat, p_lon,
-                        nearby_600_rebuild_nm))
-        build_nearby_intersections_600(q_lat, q_lon);
-      if (needs_rebuild(nearby_intersections_build_lat, nearby_intersections_build_lon, p_lat, p_lon,
-                        nearby_near_rebuild_nm))
-        build_nearby_intersections(q_lat, q_lon);
       break;
   }
+  return {&nearby_intersections_600_build_lat, &nearby_intersections_600_build_lon, build_nearby_intersections_600,
+          &nearby_intersections_build_lat,     &nearby_intersections_build_lon,     build_nearby_intersections};
+}
+
+}  // namespace
+
+void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
+  const NearbyPair pair = nearby_pair(list);
+  // The near list is taken from the wide one, so the wide list is brought up to date first.
+  if (needs_rebuild(*pair.wide_lat, *pair.wide_lon, p_lat, p_lon, nearby_600_rebuild_nm)) pair.build_wide(q_lat, q_lon);
+  if (needs_rebuild(*pair.near_lat, *pair.near_lon, p_lat, p_lon, nearby_near_rebuild_nm)) pair.build_near(q_lat, q_lon);
 }
 
 std::string label_of(std::string_view text, size_t max_chars) {
   const std::string whole(text);
   return format_label(max_chars, "%s", whole.c_str());
-}
-
-bool setup_frame(gp::Graphics* g, const DisplayState* state, FrameKind kind, double grid_w, double grid_h,
-                 double centre_x, double centre_y, double sx, double sy, PointFrame* frame) {
-  *frame = PointFrame{};
-  if (g == nullptr) return false;
-  frame->kind = kind;
-  switch (kind) {
-    case FrameKind::kOwnSpace: {
-      if (state == nullptr) return false;
-      const MapLayerSpace space = map_layer_space(*state, grid_w, grid_h, centre_x, centre_y);
-      if (!apply_map_layer_space(g, space)) return false;
-      frame->sx = space.sx;
-      frame->sy = space.sy;
-      break;
-    }
-    case FrameKind::kCallerSpace:
-      frame->sx = sx;
-      frame->sy = sy;
-      break;
-    case FrameKind::kP1000: {
-      if (state == nullptr) return false;
-      const MapLayerSpace space =
-          p1000_map_layer_space(state->pixel_width, state->pixel_height, grid_w, grid_h, centre_x, centre_y);
-      if (!apply_map_layer_space(g, space)) return false;
-      frame->sx = space.sx;
-      frame->sy = space.sy;
-      frame->origin_x = space.origin_x;
-      frame->origin_y = space.origin_y;
-      frame->pixel_width = state->pixel_width;
-      frame->pixel_height = state->pixel_height;
-      frame->grid_w = grid_w;
-      frame->grid_h = grid_h;
-      break;
-    }
-  }
-  frame->ok = usable_factor(frame->sx) && usable_factor(frame->sy);
-  return frame->ok;
-}
-
-void finish_frame(gp::Graphics* g, const PointFrame& frame) {
-  if (g == nullptr || frame.kind != FrameKind::kP1000 || !frame.ok) return;
-  apply_grid_scale(g, frame.pixel_width, frame.pixel_height, static_cast<int32_t>(frame.grid_w),
-                   static_cast<int32_t>(frame.grid_h));
-}
-
-double p1000_layer_px_per_nm(const PointFrame& frame) {
-  return std::trunc(p1000mfd_radius_px * frame.sx) / p1000mfd_range;
-}
-
-void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,
-                   double* y) {
-  double px = 0.0, py = 0.0;
-  if (frame.kind == FrameKind::kP1000) {
-    polar_to_screen(map_up, bearing, frame.origin_x, frame.origin_y, distance_px, &px, &py);
-    *x = px;
-    *y = py;
-  } else {
-    polar_to_screen(map_up, bearing, 0.0, 0.0, distance_px, &px, &py);
-    *x = px * frame.sx;
-    *y = py * frame.sy;
-  }
-}
-
-bool b737nd_point_frame(gp::Graphics* g, DisplayState* state, PointFrame* frame, double* ref_lat,
-                        double* ref_lon, double* map_up) {
-  const bool plan = b737nd_mode == 7;
-  const double centre_y = (b737nd_mode == 6 || b737nd_mode == 7) ? 171.0 : 249.0;
-  if (!setup_frame(g, state, FrameKind::kOwnSpace, 244, 302, 122, centre_y, 0, 0, frame)) return false;
-  if (plan && has_active_wpt()) {
-    plan_centre(ref_lat, ref_lon);
-  } else {
-    aircraft_position(ref_lat, ref_lon);
-  }
-  *map_up = plan ? 0.0 : heading_true;
-  return true;
 }
 
 }  // namespace vyr::map_layer

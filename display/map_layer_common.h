@@ -55,36 +55,6 @@ std::string_view field_text(const char (&field)[N]) {
   return std::string_view(field, n);
 }
 
-// The coordinate frame of a point layer (airports, navaids, intersections): the map layer space
-// set by the layer itself, the space its caller set (factors passed), or the P1000 variant
-// (projected around an integer origin, the grid scale put back afterwards). A layer point at
-// design offset (dx, dy) from a projected point (x, y) lies at (x + dx sx, y + dy sy).
-enum class FrameKind { kOwnSpace, kCallerSpace, kP1000 };
-struct PointFrame {
-  FrameKind kind = FrameKind::kOwnSpace;
-  double sx = 0.0, sy = 0.0;
-  int32_t origin_x = 0, origin_y = 0;
-  int32_t pixel_width = 0, pixel_height = 0;
-  double grid_w = 0.0, grid_h = 0.0;
-  bool ok = false;
-};
-// Sets up the frame (the transform for the own and P1000 kinds); false when there is no usable
-// space (no graphics, an empty surface, factors not finite or not above 0).
-bool setup_frame(gp::Graphics* g, const DisplayState* state, FrameKind kind, double grid_w, double grid_h,
-                 double centre_x, double centre_y, double sx, double sy, PointFrame* frame);
-// The P1000 frame puts its display's grid scale back; the others leave the transform.
-void finish_frame(gp::Graphics* g, const PointFrame& frame);
-// Layer pixels per nautical mile of the P1000 MFD's point layers: its compass radius taken into the
-// frame's units (truncated, as the compass circle is drawn) over its range.
-double p1000_layer_px_per_nm(const PointFrame& frame);
-// The layer point of a bearing and a distance in design pixels (P1000: layer pixels).
-// The B737 ND's own point space with its reference (plan centre in PLAN with an active waypoint,
-// else the aircraft) and map-up angle; false when the frame cannot be set up.
-bool b737nd_point_frame(gp::Graphics* g, DisplayState* state, PointFrame* frame, double* ref_lat,
-                        double* ref_lon, double* map_up);
-void project_point(const PointFrame& frame, double map_up, double bearing, double distance_px, double* x,
-                   double* y);
-
 // Every layer member leaves the world transform as it found it, whatever frame it draws in, so
 // the layers drawn after it on the same display land where they would without it.
 class KeepTransform {

@@ -77,69 +77,100 @@ double radial_label_offset(double fix_distance, double range, double px_per_nm) 
   return o;
 }
 
-void draw_fix_info_common(DisplayState* state, gp::Graphics* g, double px_per_nm, const FixInfoMember& m) {
-  if (state == nullptr || g == nullptr || !map_range_usable(m.range) || !usable_factor(px_per_nm)) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
-  LayerFont font("Arial", 8.0, gp::FontStyleBold);
-  gp::Pen solid = make_pen(m.colour, 1.0);
-  gp::Pen dashed = make_pen(m.colour, 1.0);
-  dashed.SetDashStyle(gp::DashStyleDash);
-  gp::SolidBrush brush{gp::Color(m.colour)};
-  frame_at(g, *state, m, m.centre_x, m.centre_y);
+// The reference of a member: the plan leg in a plan format (north up), else the aircraft with
+// positions turned by the true heading and radials by the magnetic one.
+struct FixReference {
+  double lat = 0, lon = 0, pos_up = 0, rad_up = 0;
+};
+
+FixReference fix_reference(bool plan) {
+  FixReference ref;
+  if (plan) {
+    plan_centre(&ref.lat, &ref.lon);
+  } else {
+    aircraft_position(&ref.lat, &ref.lon);
+    ref.pos_up = heading_true;
+    ref.rad_up = heading_magnetic;
+  }
+  return ref;
+}
+
+// Calls draw(fix, pair, x, y, d) for each ring pair of the two reference fixes lying within the
+// limit, with the frame at the map centre, (x, y) the fix there and d its distance.
+template <class Draw>
+void for_each_fix_pair(gp::Graphics* g, const DisplayState& state, const FixInfoMember& m, const FixReference& ref,
+                       double px_per_nm, Draw draw) {
+  frame_at(g, state, m, m.centre_x, m.centre_y);
   for (int32_t e = 1; e <= 2; ++e) {
     const FixInfoEntry& fix = fix_info_table[e];
     if (fix.ident.empty()) continue;
     for (int32_t k = 1; k <= 3; ++k) {
       const FixInfoRing& pair = fix.rings[k];
       if (m.skip_zero_distance && pair.distance == 0.0) continue;
-      frame_at(g, *state, m, m.centre_x, m.centre_y);
-      double ref_lat = 0, ref_lon = 0, pos_up = 0, rad_up = 0;
-      if (m.plan && !m.always_aircraft) {
-        plan_centre(&ref_lat, &ref_lon);
-      } else {
-        aircraft_position(&ref_lat, &ref_lon);
-        pos_up = heading_true;
-        rad_up = heading_magnetic;
-      }
+      frame_at(g, state, m, m.centre_x, m.centre_y);
       double d = 0.0, b = 0.0;
-      dist_brg(ref_lat, ref_lon, fix.lat, fix.lon, &d, &b);
+      dist_brg(ref.lat, ref.lon, fix.lat, fix.lon, &d, &b);
       if (!(d <= kFixInfoLimitNm)) continue;
       int32_t x = 0, y = 0;
-      polar_to_screen_int(pos_up, b, 0, 0, d * px_per_nm, &x, &y);
-      if (fix.kind == "V" || fix.kind == "N") {
-        draw_map_symbol(g, x - 2.0, y - 4.0, lobed_hexagon_symbol, -99, 1.0, 1.0, m.vn_style, m.range);
-      } else {
-        draw_map_symbol(g, x, y - 3.0, triangle_symbol, -99, 1.0, 1.0, m.other_style, m.range);
-      }
-      ellipse_i(g, solid, x - 8.0, y - 8.0, 16.0, 16.0);
-      const int32_t r = trunc_i32(px_per_nm * pair.distance);
-      const int32_t w = trunc_i32(2.0 * px_per_nm * pair.distance);
-      // A ring of no size is only a point; it is left out rather than refused by the drawing layer.
-      if (w != 0) ellipse_i(g, dashed, static_cast<double>(x) - r, static_cast<double>(y) - r, w, w);
-      if (pair.distance > 0.0) {
-        const std::string text = format_label(12, "%03.1f", pair.distance);
-        double lx = 0, ly = 0;
-        ring_label_position(x, y, r, text.size(), &lx, &ly);
-        text_at(g, text, font, brush, lx, ly);
-      }
-      double radial = pair.radial;
-      if (radial == 0.0 || !std::isfinite(radial)) continue;
-      if (radial == 360.0) radial = 0.0;
-      frame_at(g, *state, m, m.centre_x + x, m.centre_y + y);
-      const double len = 360.0 * px_per_nm;
-      const double o = radial_label_offset(d, m.range, px_per_nm);
-      const std::string label = format_label(12, "%03.0f", radial);
-      if (turn_side(radial, rad_up) == 1) {
-        g->RotateTransform(static_cast<float>(radial - rad_up + 90.0));
-        g->DrawLine(&dashed, 0.0f, 0.0f, static_cast<float>(-len), 0.0f);
-        text_at(g, label, font, brush, -o - 10.0, 0.0);
-      } else {
-        g->RotateTransform(static_cast<float>(radial - rad_up - 90.0));
-        g->DrawLine(&dashed, 0.0f, 0.0f, static_cast<float>(len), 0.0f);
-        text_at(g, label, font, brush, o, 0.0);
-      }
+      polar_to_screen_int(ref.pos_up, b, 0, 0, d * px_per_nm, &x, &y);
+      draw(fix, pair, x, y, d);
     }
   }
+}
+
+// The radial of a pair with the frame moved to its fix (x, y), 360 read as 0; false when the pair
+// has none (0 or not finite).
+bool radial_at_fix(gp::Graphics* g, const DisplayState& state, const FixInfoMember& m, int32_t x, int32_t y,
+                   const FixInfoRing& pair, double* radial) {
+  *radial = pair.radial;
+  if (*radial == 0.0 || !std::isfinite(*radial)) return false;
+  if (*radial == 360.0) *radial = 0.0;
+  frame_at(g, state, m, m.centre_x + x, m.centre_y + y);
+  return true;
+}
+
+bool member_usable(const DisplayState* state, gp::Graphics* g, double range, double px_per_nm) {
+  return state != nullptr && g != nullptr && map_range_usable(range) && usable_factor(px_per_nm) &&
+         state->pixel_width > 0 && state->pixel_height > 0;
+}
+
+void draw_fix_info_common(DisplayState* state, gp::Graphics* g, double px_per_nm, const FixInfoMember& m) {
+  if (!member_usable(state, g, m.range, px_per_nm)) return;
+  LayerFont font("Arial", 8.0, gp::FontStyleBold);
+  gp::Pen solid = make_pen(m.colour, 1.0);
+  gp::Pen dashed = make_pen(m.colour, 1.0);
+  dashed.SetDashStyle(gp::DashStyleDash);
+  gp::SolidBrush brush{gp::Color(m.colour)};
+  const FixReference ref = fix_reference(m.plan && !m.always_aircraft);
+  const auto draw = [&](const FixInfoEntry& fix, const FixInfoRing& pair, int32_t x, int32_t y, double d) {
+    if (fix.kind == "V" || fix.kind == "N") {
+      draw_map_symbol(g, x - 2.0, y - 4.0, lobed_hexagon_symbol, -99, 1.0, 1.0, m.vn_style, m.range);
+    } else {
+      draw_map_symbol(g, x, y - 3.0, triangle_symbol, -99, 1.0, 1.0, m.other_style, m.range);
+    }
+    ellipse_i(g, solid, x - 8.0, y - 8.0, 16.0, 16.0);
+    const int32_t r = trunc_i32(px_per_nm * pair.distance);
+    const int32_t w = trunc_i32(2.0 * px_per_nm * pair.distance);
+    // A ring of no size is only a point; it is left out rather than refused by the drawing layer.
+    if (w != 0) ellipse_i(g, dashed, static_cast<double>(x) - r, static_cast<double>(y) - r, w, w);
+    if (pair.distance > 0.0) {
+      const std::string text = format_label(12, "%03.1f", pair.distance);
+      double lx = 0, ly = 0;
+      ring_label_position(x, y, r, text.size(), &lx, &ly);
+      text_at(g, text, font, brush, lx, ly);
+    }
+    double radial = 0.0;
+    if (!radial_at_fix(g, *state, m, x, y, pair, &radial)) return;
+    const double len = 360.0 * px_per_nm;
+    const double o = radial_label_offset(d, m.range, px_per_nm);
+    const std::string label = format_label(12, "%03.0f", radial);
+    // The line runs to the side the radial lies on, its label at its far end.
+    const bool right = turn_side(radial, ref.rad_up) == 1;
+    g->RotateTransform(static_cast<float>(radial - ref.rad_up + (right ? 90.0 : -90.0)));
+    g->DrawLine(&dashed, 0.0f, 0.0f, static_cast<float>(right ? -len : len), 0.0f);
+    text_at(g, label, font, brush, right ? -o - 10.0 : o, 0.0);
+  };
+  for_each_fix_pair(g, *state, m, ref, px_per_nm, draw);
   if (m.p1000_restore) {
     apply_grid_scale(g, state->pixel_width, state->pixel_height, m.grid_w, m.grid_h);
     g->RotateTransform(0.0f);
@@ -206,10 +237,12 @@ void draw_fix_info_p1000mfd(DisplayState* state, gp::Graphics* g, double px_per_
   draw_fix_info_common(state, g, px_per_nm, m);
 }
 
+// The MD-11 ND marks each fix by its kind with its ident, draws each radial through the fix with
+// its reciprocal, and shows the station NAV 1 receives (by ident and DME distance) in magenta
+// without its marks.
 void draw_fix_info_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
   const KeepTransform keep_transform(g);
-  if (state == nullptr || g == nullptr || !map_range_usable(md11nd_range) || !usable_factor(px_per_nm)) return;
-  if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
+  if (!member_usable(state, g, md11nd_range, px_per_nm)) return;
   constexpr gp::ARGB kGreen = 0xFF00FA00u, kWhite = 0xFFDEE6E9u, kMagenta = 0xFFFF13D5u;
   LayerFont small("Arial", 8.0, gp::FontStyleBold);
   LayerFont big("Arial", 10.0, gp::FontStyleBold);
@@ -228,77 +261,48 @@ void draw_fix_info_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm
   m.grid_w = 240, m.grid_h = 258;
   m.centre_x = md11nd_center_x, m.centre_y = md11nd_center_y;
   m.range = md11nd_range;
-
-  double ref_lat = 0, ref_lon = 0, pos_up = 0, rad_up = 0;
-  if (md11nd_mode == 2) {
-    plan_centre(&ref_lat, &ref_lon);
-  } else {
-    aircraft_position(&ref_lat, &ref_lon);
-    pos_up = heading_true;
-    rad_up = heading_magnetic;
-  }
+  const FixReference ref = fix_reference(md11nd_mode == 2);
   const std::string tuned_ident = tuned_nav1_ident();
-  frame_at(g, *state, m, m.centre_x, m.centre_y);
-  for (int32_t e = 1; e <= 2; ++e) {
-    const FixInfoEntry& fix = fix_info_table[e];
-    if (fix.ident.empty()) continue;
-    bool tuned = false;
-    for (int32_t k = 1; k <= 3; ++k) {
-      const FixInfoRing& pair = fix.rings[k];
-      frame_at(g, *state, m, m.centre_x, m.centre_y);
-      double d = 0.0, b = 0.0;
-      dist_brg(ref_lat, ref_lon, fix.lat, fix.lon, &d, &b);
-      if (!tuned_ident.empty() && fix.ident == tuned_ident && std::fabs(d - nav1_dme_distance) < 5.0) tuned = true;
-      if (!(d <= kFixInfoLimitNm)) continue;
-      int32_t x = 0, y = 0;
-      polar_to_screen_int(pos_up, b, 0, 0, d * px_per_nm, &x, &y);
-      if (!tuned) {
-        if (fix.kind == "A") {
-          ellipse_i(g, white_wide, x - 4.0, y - 4.0, 8.0, 8.0);
-        } else if (fix.kind == "V") {
-          draw_map_symbol(g, x - 2.0, y - 3.0, lobed_hexagon_symbol, -99, 1.0, 1.0, 0, md11nd_range);
-        } else if (fix.kind == "N") {
-          ellipse_i(g, white_thin, x - 5.0, y - 5.0, 10.0, 10.0);
-          ellipse_i(g, white_thin, x - 3.0, y - 3.0, 6.0, 6.0);
-        } else {
-          draw_map_symbol(g, x, y - 3.0, triangle_symbol, -99, 1.0, 1.0, 0, md11nd_range);
-        }
-        text_at(g, format_label(15, "%s", fix.ident.c_str()), big, white_brush, x + 8.0, y - 7.0);
-        ellipse_i(g, green_solid, x - 8.0, y - 8.0, 16.0, 16.0);
-      }
-      if (pair.distance > 0.0) {
-        const int32_t r = trunc_i32(px_per_nm * pair.distance);
-        const int32_t w = trunc_i32(2.0 * px_per_nm * pair.distance);
-        if (w != 0) ellipse_i(g, green_dash, static_cast<double>(x) - r, static_cast<double>(y) - r, w, w);
-      }
-      double radial = pair.radial;
-      if (radial == 0.0 || !std::isfinite(radial)) continue;
-      if (radial == 360.0) radial = 0.0;
-      double reciprocal = radial + 180.0;
-      if (reciprocal >= 360.0) reciprocal -= 360.0;
-      frame_at(g, *state, m, m.centre_x + x, m.centre_y + y);
-      const double len = 360.0 * px_per_nm;
-      const double o = radial_label_offset(d, md11nd_range, px_per_nm);
-      const gp::SolidBrush& brush = tuned ? magenta_brush : white_brush;
-      const std::string radial_text = format_label(12, "%03.0fR", radial);
-      const std::string reciprocal_text = format_label(12, "%03.0f", reciprocal);
-      if (turn_side(radial, rad_up) == 1) {
-        const gp::Pen& pen = tuned ? magenta_dash : white_dash;
-        g->RotateTransform(static_cast<float>(radial - rad_up + 90.0));
-        g->DrawLine(&pen, 0.0f, 0.0f, static_cast<float>(-len), 0.0f);
-        text_at(g, radial_text, small, brush, -o - 10.0, 0.0);
-        g->DrawLine(&pen, 0.0f, 0.0f, static_cast<float>(len), 0.0f);
-        text_at(g, reciprocal_text, small, brush, o - 10.0, 0.0);
+  const auto draw = [&](const FixInfoEntry& fix, const FixInfoRing& pair, int32_t x, int32_t y, double d) {
+    const bool tuned = !tuned_ident.empty() && fix.ident == tuned_ident && std::fabs(d - nav1_dme_distance) < 5.0;
+    if (!tuned) {
+      if (fix.kind == "A") {
+        ellipse_i(g, white_wide, x - 4.0, y - 4.0, 8.0, 8.0);
+      } else if (fix.kind == "V") {
+        draw_map_symbol(g, x - 2.0, y - 3.0, lobed_hexagon_symbol, -99, 1.0, 1.0, 0, md11nd_range);
+      } else if (fix.kind == "N") {
+        ellipse_i(g, white_thin, x - 5.0, y - 5.0, 10.0, 10.0);
+        ellipse_i(g, white_thin, x - 3.0, y - 3.0, 6.0, 6.0);
       } else {
-        const gp::Pen& pen = tuned ? magenta_dash : green_dash;
-        g->RotateTransform(static_cast<float>(radial - rad_up - 90.0));
-        g->DrawLine(&pen, 0.0f, 0.0f, static_cast<float>(-len), 0.0f);
-        text_at(g, reciprocal_text, small, brush, -o - 10.0, 0.0);
-        g->DrawLine(&pen, 0.0f, 0.0f, static_cast<float>(len), 0.0f);
-        text_at(g, radial_text, small, brush, o - 10.0, 0.0);
+        draw_map_symbol(g, x, y - 3.0, triangle_symbol, -99, 1.0, 1.0, 0, md11nd_range);
       }
+      text_at(g, format_label(15, "%s", fix.ident.c_str()), big, white_brush, x + 8.0, y - 7.0);
+      ellipse_i(g, green_solid, x - 8.0, y - 8.0, 16.0, 16.0);
     }
-  }
+    if (pair.distance > 0.0) {
+      const int32_t r = trunc_i32(px_per_nm * pair.distance);
+      const int32_t w = trunc_i32(2.0 * px_per_nm * pair.distance);
+      if (w != 0) ellipse_i(g, green_dash, static_cast<double>(x) - r, static_cast<double>(y) - r, w, w);
+    }
+    double radial = 0.0;
+    if (!radial_at_fix(g, *state, m, x, y, pair, &radial)) return;
+    double reciprocal = radial + 180.0;
+    if (reciprocal >= 360.0) reciprocal -= 360.0;
+    const double len = 360.0 * px_per_nm;
+    const double o = radial_label_offset(d, md11nd_range, px_per_nm);
+    const gp::SolidBrush& brush = tuned ? magenta_brush : white_brush;
+    const std::string radial_text = format_label(12, "%03.0fR", radial);
+    const std::string reciprocal_text = format_label(12, "%03.0f", reciprocal);
+    // Both halves are drawn; the side the radial lies on turns the line and swaps the two labels.
+    const bool right = turn_side(radial, ref.rad_up) == 1;
+    const gp::Pen& pen = tuned ? magenta_dash : (right ? white_dash : green_dash);
+    g->RotateTransform(static_cast<float>(radial - ref.rad_up + (right ? 90.0 : -90.0)));
+    g->DrawLine(&pen, 0.0f, 0.0f, static_cast<float>(-len), 0.0f);
+    text_at(g, right ? radial_text : reciprocal_text, small, brush, -o - 10.0, 0.0);
+    g->DrawLine(&pen, 0.0f, 0.0f, static_cast<float>(len), 0.0f);
+    text_at(g, right ? reciprocal_text : radial_text, small, brush, o - 10.0, 0.0);
+  };
+  for_each_fix_pair(g, *state, m, ref, px_per_nm, draw);
 }
 
 }  // namespace vyr

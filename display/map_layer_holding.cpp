@@ -64,6 +64,28 @@ bool usable(gp::Graphics* g, double fx, double fy, double px_per_nm) {
   return g != nullptr && usable_factor(fx) && usable_factor(fy) && usable_factor(px_per_nm);
 }
 
+// A plan format centres on the plan leg, the others on the aircraft.
+void map_reference(bool plan, double* lat, double* lon) {
+  if (plan) {
+    plan_centre(lat, lon);
+  } else {
+    aircraft_position(lat, lon);
+  }
+}
+
+// The MD-11 ND and MD-80 EHSI: the caller set the space; the racetrack turns by the map-up angle.
+void racetrack_in_caller_space(gp::Graphics* g, double range, bool plan, int32_t origin_x, int32_t origin_y,
+                               double fx, double fy, double px_per_nm) {
+  const KeepTransform keep_transform(g);
+  const HoldEntry* hold = shown_hold();
+  if (hold == nullptr || !map_range_usable(range) || !usable(g, fx, fy, px_per_nm)) return;
+  double ref_lat = 0, ref_lon = 0;
+  map_reference(plan, &ref_lat, &ref_lon);
+  const double map_up = plan ? 0.0 : heading_true;
+  racetrack_in_space(g, *hold, ref_lat, ref_lon, map_up, origin_x, origin_y, fx, fy, px_per_nm,
+                     hold->inbound_course - map_up, 0.5, false);
+}
+
 }  // namespace
 
 void draw_holding_b737nd(DisplayState* state, gp::Graphics* g, int32_t centre_x, int32_t centre_y,
@@ -89,47 +111,19 @@ void draw_holding_pl4mfd(DisplayState* state, gp::Graphics* g, int32_t origin_x,
   if (!space.valid || !usable(g, space.sx, space.sy, px_per_nm)) return;
   apply_map_layer_space(g, space);
   double ref_lat = 0, ref_lon = 0;
-  if (plan) {
-    plan_centre(&ref_lat, &ref_lon);
-  } else {
-    aircraft_position(&ref_lat, &ref_lon);
-  }
+  map_reference(plan, &ref_lat, &ref_lon);
   racetrack_in_space(g, *hold, ref_lat, ref_lon, plan ? 0.0 : heading_true, origin_x, origin_y, space.sx, space.sy,
                      px_per_nm, plan ? hold->inbound_course : hold->inbound_course - heading_magnetic, 0.5, true);
 }
 
 void draw_holding_md11nd(DisplayState*, gp::Graphics* g, int32_t origin_x, int32_t origin_y, double fx, double fy,
                          double px_per_nm) {
-  const KeepTransform keep_transform(g);
-  const HoldEntry* hold = shown_hold();
-  if (hold == nullptr || !map_range_usable(md11nd_range) || !usable(g, fx, fy, px_per_nm)) return;
-  const bool plan = md11nd_mode == 2;
-  double ref_lat = 0, ref_lon = 0;
-  if (plan) {
-    plan_centre(&ref_lat, &ref_lon);
-  } else {
-    aircraft_position(&ref_lat, &ref_lon);
-  }
-  const double map_up = plan ? 0.0 : heading_true;
-  racetrack_in_space(g, *hold, ref_lat, ref_lon, map_up, origin_x, origin_y, fx, fy, px_per_nm,
-                     hold->inbound_course - map_up, 0.5, false);
+  racetrack_in_caller_space(g, md11nd_range, md11nd_mode == 2, origin_x, origin_y, fx, fy, px_per_nm);
 }
 
 void draw_holding_md80(DisplayState*, gp::Graphics* g, int32_t origin_x, int32_t origin_y, double fx, double fy,
                        double px_per_nm) {
-  const KeepTransform keep_transform(g);
-  const HoldEntry* hold = shown_hold();
-  if (hold == nullptr || !map_range_usable(md80_range) || !usable(g, fx, fy, px_per_nm)) return;
-  const bool plan = md80_mode == 2;
-  double ref_lat = 0, ref_lon = 0;
-  if (plan) {
-    plan_centre(&ref_lat, &ref_lon);
-  } else {
-    aircraft_position(&ref_lat, &ref_lon);
-  }
-  const double map_up = plan ? 0.0 : heading_true;
-  racetrack_in_space(g, *hold, ref_lat, ref_lon, map_up, origin_x, origin_y, fx, fy, px_per_nm,
-                     hold->inbound_course - map_up, 0.5, false);
+  racetrack_in_caller_space(g, md80_range, md80_mode == 2, origin_x, origin_y, fx, fy, px_per_nm);
 }
 
 void draw_holding_c17mfd(DisplayState*, gp::Graphics* g, double fx, double fy, double ref_lat, double ref_lon,

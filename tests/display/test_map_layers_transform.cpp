@@ -147,6 +147,8 @@ TEST_F(LayerTransform, EveryMemberLeavesTheTransformAsItFoundIt) {
       {"intersections_md80", [](DisplayState* s, gp::Graphics* g) { draw_intersections_md80(s, g, 15.0); }},
       {"intersections_du1000",
        [](DisplayState*, gp::Graphics* g) { draw_intersections_du1000(g, kLat, kLon, 15.0, 1.0, 1.0, 10.0, 0.0); }},
+      {"intersections_c17mfd",
+       [](DisplayState* s, gp::Graphics* g) { draw_intersections_c17mfd(s, g, 1.0, 1.0, kLat, kLon, 0.0, 15.0); }},
       {"atc_boundaries", [](DisplayState*, gp::Graphics* g) { draw_atc_boundaries(g, 150, 122, 150, 10.0, 0.0); }},
       {"boundaries_md11nd", [](DisplayState* s, gp::Graphics* g) { draw_boundaries_md11nd(s, g); }},
       {"boundaries_md80", [](DisplayState* s, gp::Graphics* g) { draw_boundaries_md80(s, g); }},
