@@ -231,12 +231,7 @@ void smiths_arrivals_page(DisplayState* state, gp::Graphics* g) {
   smiths_arr_subpage_count = static_cast<int32_t>(std::ceil(most / 5.0));
   const int32_t pages = smiths_arr_subpage_count < 1 ? 1 : smiths_arr_subpage_count;
   if (smiths_arr_subpage > pages) smiths_arr_subpage = pages;
-  if (smiths_arr_subpage < 1) smiths_arr_subpage = 1;
-  if (smiths_prev_page_key == 1) {
-    smiths_arr_subpage = smiths_arr_subpage <= 1 ? pages : smiths_arr_subpage - 1;
-  } else if (smiths_next_page_key == 1) {
-    smiths_arr_subpage = smiths_arr_subpage >= pages ? 1 : smiths_arr_subpage + 1;
-  }
+  step_smiths_page(smiths_arr_subpage, pages);
   const int32_t P = smiths_arr_subpage;
 
   // 3. Title and counter.

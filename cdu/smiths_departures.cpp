@@ -136,12 +136,7 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
   dep_page_count = (most + 4) / 5;
   // The page number stays within 1..count (1 when there is nothing to page).
   const int32_t pages = dep_page_count < 1 ? 1 : dep_page_count;
-  if (dep_page_number < 1 || dep_page_number > pages) dep_page_number = 1;
-  if (smiths_prev_page_key == 1) {
-    dep_page_number = dep_page_number <= 1 ? pages : dep_page_number - 1;
-  } else if (smiths_next_page_key == 1) {
-    dep_page_number = dep_page_number >= pages ? 1 : dep_page_number + 1;
-  }
+  step_smiths_page(dep_page_number, pages);
   const int32_t p = dep_page_number;
 
   // 3. Heading.
