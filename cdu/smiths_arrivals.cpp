@@ -24,13 +24,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 constexpr const char* kNone = "------";
 
 const AirportSlot& dest() { return airport_slots[2]; }

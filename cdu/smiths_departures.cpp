@@ -22,13 +22,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 constexpr const char* kNone = "------";
 
 int32_t sid_count() { return bounded_count(airport_slots[1].sid_name_count, slot_sid_name_capacity); }

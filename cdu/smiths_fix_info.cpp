@@ -21,13 +21,6 @@ namespace vyr {
 
 namespace gp = gdiplus;
 
-namespace {
-
-// The unit whose page this is: the SMITHS_FMS FIX INFO or the C-17 POSITION FIX.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
 void fix_info_fix_entry(int32_t n) {
   if (n < 1 || n > 2) return;
   FixInfoEntry& e = fix_info_table[n];
