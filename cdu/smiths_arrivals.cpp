@@ -250,21 +250,8 @@ void smiths_arrivals_page(DisplayState* state, gp::Graphics* g) {
     runway_part(state, page, P, used, right_key && !approach_acted ? k - 5 : 0);
   }
 
-  // 9. Sixth row.
-  if (k == 11) {
-    if (route_state == 4)
-      erase_route_modifications();
-    else
-      cdu().page = 24;
-  } else if (k == 12) {
-    cdu().page = 22;
-  }
-
-  // 10. Bottom lines.
-  page.large(2, 184, "- - - - - - - - - - - - - - - - - - - - - - - - - -");
-  page.large(0, 198, route_state == 4 ? "<ERASE" : "<INDEX");
-  page.large(200, 198, "ROUTE>");
-  page.bottom_line();
+  // 9. Sixth row and bottom lines.
+  smiths_procedure_page_bottom(page, k, "- - - - - - - - - - - - - - - - - - - - - - - - - -", 200);
 }
 
 }  // namespace vyr

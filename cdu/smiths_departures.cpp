@@ -225,21 +225,24 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
   }
 
   // 8. Other keys.
-  if (k >= 6 && k <= 10) {
-    (cdu().c17 ? select_dep_runway_c17cdu : select_dep_runway_smiths)(state, f + k - 6);
-  } else if (k == 11) {
+  if (k >= 6 && k <= 10) (cdu().c17 ? select_dep_runway_c17cdu : select_dep_runway_smiths)(state, f + k - 6);
+
+  // 9. Sixth row and bottom lines.
+  smiths_procedure_page_bottom(page, k, "- - - - - - - - - - - - - - - - - - - - - - - -", 205);
+}
+
+void smiths_procedure_page_bottom(const SmithsPage& page, int32_t key, std::string_view rule, float route_x) {
+  if (key == 11) {
     if (route_state == 4)
       erase_route_modifications();
     else
       cdu().page = 24;
-  } else if (k == 12) {
+  } else if (key == 12) {
     cdu().page = 22;
   }
-
-  // 9. Bottom lines.
-  page.large(2, 184, "- - - - - - - - - - - - - - - - - - - - - - - -");
+  page.large(2, 184, rule);
   page.large(0, 198, route_state == 4 ? "<ERASE" : "<INDEX");
-  page.large(205, 198, "ROUTE>");
+  page.large(route_x, 198, "ROUTE>");
   page.bottom_line();
 }
 

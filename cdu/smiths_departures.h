@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cdu/smiths_page.h"
 #include "display/display_state.h"
 
 namespace vyr {
@@ -25,6 +26,9 @@ int32_t bounded_count(int32_t count, int32_t cap);
 const char* smiths_choice_tag();
 // A line of the lists: one text put into a format, at most a line long.
 std::string smiths_fmt(const char* format, std::string_view text);
+// The sixth row of DEPARTURES and ARRIVALS: ERASE of a modified route, else INDEX (key 11), and
+// ROUTE (key 12), under a rule of dashes; ROUTE ends near route_x.
+void smiths_procedure_page_bottom(const SmithsPage& page, int32_t key, std::string_view rule, float route_x);
 // Opens ARRIVALS (page 11) on its first sub-page with the unrestricted STAR and runway lists.
 void open_smiths_arrivals();
 
