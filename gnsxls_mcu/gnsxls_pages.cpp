@@ -788,14 +788,9 @@ void draw_procedure_page(PageText& t, const ProcedurePage& k) {
   // Pages past the start tables are not provided for: the arrival list shows its first page.
   if (page < 1 || page > (k.blank_page_unless_listing ? k.pages : 10)) page = 1;
 
-  t.text(32, 0, k.title, kGnsxlsWhite);
-  if (ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
-  else t.text(230, 0, k.airport, kGnsxlsYellow);
-  t.text(360, 0, format_label(16, "%d/%d", page, k.pages), kGnsxlsWhite);
+  gnsxls_selection_title(t, k.title, k.airport, page, k.pages);
   auto line = [&](float y, const char* label, const std::string& value, bool open) {
-    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
-    t.text(53, y, label, c);
-    t.text(292, y, value, c);
+    gnsxls_choice_line(t, y, label, value, open);
   };
   const char* name_label = k.names_upper ? "SID" : "STAR";
   line(40, "RUNWAY", k.runway == "------" ? k.runway : "RW" + k.runway,
@@ -815,10 +810,7 @@ void draw_procedure_page(PageText& t, const ProcedurePage& k) {
       t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), k.built_legs[first + i].ident,
              kGnsxlsGreen);
     }
-    if (ls(5) != 0) t.boxed(30, 360, "SELECT?");
-    else t.text(30, 360, "SELECT", kGnsxlsWhite);
-    if (ls(10) != 0) t.boxed(320, 360, "ERASE?");
-    else t.text(320, 360, "ERASE", kGnsxlsWhite);
+    gnsxls_select_erase_prompts(t);
   } else if (runway_list || name_list || transition_list) {
     const int32_t count = runway_list ? runways : name_list ? names : transitions;
     const int32_t drawn = gnsxls_draw_selection_list(
@@ -1081,6 +1073,27 @@ void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn, const char* le
   for (int32_t q = 0; q < 6; ++q) {
     if (drawn >= 2 * q + 1) t.marker(kKeys[q], q < 3 ? left : right);
   }
+}
+
+void gnsxls_selection_title(GnsxlsPageText& t, const char* title, const std::string& airport, int32_t page,
+                            int32_t pages) {
+  t.text(32, 0, title, kGnsxlsWhite);
+  if (gnsxls_ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
+  else t.text(230, 0, airport, kGnsxlsYellow);
+  t.text(360, 0, format_label(16, "%d/%d", page, pages), kGnsxlsWhite);
+}
+
+void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std::string& value, bool open) {
+  const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
+  t.text(53, y, label, c);
+  t.text(292, y, value, c);
+}
+
+void gnsxls_select_erase_prompts(GnsxlsPageText& t) {
+  if (gnsxls_ls(5) != 0) t.boxed(30, 360, "SELECT?");
+  else t.text(30, 360, "SELECT", kGnsxlsWhite);
+  if (gnsxls_ls(10) != 0) t.boxed(320, 360, "ERASE?");
+  else t.text(320, 360, "ERASE", kGnsxlsWhite);
 }
 
 bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport) {
