@@ -648,10 +648,43 @@ void enter_picked_airport(const ProcedurePick& p, const std::string& entry) {
   }
 }
 
-// After the procedure is inserted the page returns to the plan.
-void leave_to_flight_plan() {
+// SELECT on the built legs: they go into the plan the page edits (`insert` is the page's own
+// insertion), the choices are stored and the page returns to the plan. True when it was SELECT.
+bool select_picked_legs(const ProcedurePick& p, void (*insert)()) {
+  if (p.built != 1 || gnsxls_line_state[5] != 1) return false;
+  insert();
+  store_picked_choices(p);
   gnsxls_page = 1;
   gnsxls_fpl_column = gnsxls_fpl_column_default;
+  clear_gnsxls_line_keys();
+  return true;
+}
+
+// The SID goes in from the active waypoint on, which becomes the first leg again.
+void insert_departure_legs() {
+  if (gnsxls_fpl_mode == 1) {
+    insert_sid_legs_active();
+    active_wpt_index = 1;
+    reload_active_wpt_position();
+    active_procedure_inserted = 1;
+    gnsxls_active_fpl_page = 1;
+    active_route_from_ppos = 0;
+  } else {
+    insert_sid_legs();
+  }
+  gnsxls_entry_open = 0;
+  gnsxls_departure_list_page = 0;
+}
+
+void insert_arrival_legs() {
+  star_legs_built = 0;
+  if (gnsxls_fpl_mode == 1) {
+    insert_star_legs_active();
+    gnsxls_active_fpl_page = 1;
+  } else {
+    insert_star_legs();
+  }
+  active_route_from_ppos = 0;
 }
 
 bool all_picked(const ProcedurePick& p) { return p.name != kNone && p.transition != kNone && p.runway != kNone; }
@@ -659,24 +692,7 @@ bool all_picked(const ProcedurePick& p) { return p.name != kNone && p.transition
 void enter_departure_page() {
   int32_t* s = gnsxls_line_state;
   const AirportSlot& slot = airport_slots[1];
-  if (sid_legs_built == 1 && s[5] == 1) {
-    if (gnsxls_fpl_mode == 1) {
-      insert_sid_legs_active();
-      active_wpt_index = 1;
-      reload_active_wpt_position();
-      active_procedure_inserted = 1;
-      gnsxls_active_fpl_page = 1;
-      active_route_from_ppos = 0;
-    } else {
-      insert_sid_legs();
-    }
-    store_picked_choices(departure_pick());
-    leave_to_flight_plan();
-    gnsxls_entry_open = 0;
-    gnsxls_departure_list_page = 0;
-    clear_gnsxls_line_keys();
-    return;
-  }
+  if (select_picked_legs(departure_pick(), insert_departure_legs)) return;
   const std::string entry = gnsxls_entry_trimmed();
   if (s[6] == 1) {
     enter_picked_airport(departure_pick(), entry);
@@ -769,20 +785,7 @@ void open_arrival_page() {
 void enter_arrival_page() {
   int32_t* s = gnsxls_line_state;
   const AirportSlot& slot = airport_slots[2];
-  if (star_legs_built == 1 && s[5] == 1) {
-    star_legs_built = 0;
-    if (gnsxls_fpl_mode == 1) {
-      insert_star_legs_active();
-      gnsxls_active_fpl_page = 1;
-    } else {
-      insert_star_legs();
-    }
-    store_picked_choices(arrival_pick());
-    leave_to_flight_plan();
-    active_route_from_ppos = 0;
-    clear_gnsxls_line_keys();
-    return;
-  }
+  if (select_picked_legs(arrival_pick(), insert_arrival_legs)) return;
   const std::string entry = gnsxls_entry_trimmed();
   if (s[6] == 1) {
     enter_picked_airport(arrival_pick(), entry);
