@@ -27,6 +27,8 @@ CduContext& smiths_cdu();
 CduContext& c17_cdu();
 // The unit whose page is being drawn.
 CduContext& active_cdu();
+// The same, for the pages both units draw: the SMITHS_FMS, or the C-17 CDU drawing the same page.
+inline CduContext& cdu() { return active_cdu(); }
 
 // Makes a unit the active one for its lifetime (the C-17 draw entry around its page call).
 class ActiveCduScope {

@@ -22,13 +22,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 void speed_entry(int32_t* v) {
   if (cdu().scratchpad.empty()) {
     cdu().scratchpad = format_label(24, "%d", *v);

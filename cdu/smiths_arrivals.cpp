@@ -24,33 +24,19 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 constexpr const char* kNone = "------";
 
-int32_t bounded(int32_t count, int32_t cap) { return count < 0 ? 0 : (count > cap ? cap : count); }
-
 const AirportSlot& dest() { return airport_slots[2]; }
-int32_t star_count() { return bounded(dest().star_name_count, slot_star_name_capacity); }
-int32_t star_trans_count() { return bounded(dest().transition_count, slot_transition_capacity); }
-int32_t approach_count() { return bounded(dest().approach_count, slot_approach_capacity); }
-int32_t app_trans_count() { return bounded(dest().approach_transition_count, slot_approach_transition_capacity); }
-int32_t runway_count() { return bounded(dest().runway_name_count, slot_runway_name_capacity); }
+int32_t star_count() { return bounded_count(dest().star_name_count, slot_star_name_capacity); }
+int32_t star_trans_count() { return bounded_count(dest().transition_count, slot_transition_capacity); }
+int32_t approach_count() { return bounded_count(dest().approach_count, slot_approach_capacity); }
+int32_t app_trans_count() { return bounded_count(dest().approach_transition_count, slot_approach_transition_capacity); }
+int32_t runway_count() { return bounded_count(dest().runway_name_count, slot_runway_name_capacity); }
 std::string_view star_entry(int32_t n) { return dest().star_names[n]; }
 std::string_view star_trans_entry(int32_t n) { return dest().transitions[n].text; }
 std::string_view app_trans_entry(int32_t n) { return dest().approach_transitions[n].text; }
 std::string_view runway_entry(int32_t n) { return dest().runway_names[n]; }
 
-const char* mark() { return route_state == 3 ? "<ACT>" : "<SEL>"; }
-
-std::string fmt(const char* format, std::string_view text) {
-  return format_label(kSmithsTextMax, format, std::string(text).c_str());
-}
 // An approach entry as the list shows it: ident and runway.
 std::string approach_text(int32_t n) {
   if (n < 1 || n > approach_count()) return "";
@@ -66,16 +52,16 @@ void left_column(const SmithsPage& page, int32_t P) {
     for (int32_t k = 1; k <= 5; ++k) {
       const int32_t n = 5 * P - 4 + k - 1;
       if (n > star_count()) break;
-      page.large(0, 33.0f * k, fmt("%-6s", star_entry(n)));
-      if (star_entry(n) == star_name) page.large(75, 33.0f * k, mark());
+      page.large(0, 33.0f * k, smiths_fmt("%-6s", star_entry(n)));
+      if (star_entry(n) == star_name) page.large(75, 33.0f * k, smiths_choice_tag());
     }
     return;
   }
   if (P == 1) {
     for (int32_t n = 1; n <= star_count(); ++n) {
       if (star_entry(n) == star_name) {
-        page.large(0, 33, fmt("%-6s", star_entry(n)));
-        page.large(75, 33, mark());
+        page.large(0, 33, smiths_fmt("%-6s", star_entry(n)));
+        page.large(75, 33, smiths_choice_tag());
         break;
       }
     }
@@ -84,8 +70,8 @@ void left_column(const SmithsPage& page, int32_t P) {
     if (P != 1) return;
     for (int32_t n = 1; n <= star_trans_count(); ++n) {
       if (star_trans_entry(n) == star_transition) {
-        page.large(0, 66, fmt("%-5s", star_trans_entry(n)));
-        page.large(75, 66, mark());
+        page.large(0, 66, smiths_fmt("%-5s", star_trans_entry(n)));
+        page.large(75, 66, smiths_choice_tag());
         break;
       }
     }
@@ -94,7 +80,7 @@ void left_column(const SmithsPage& page, int32_t P) {
   const int32_t first = P == 1 ? 1 : 5 * (P - 1);
   if (first <= star_trans_count()) page.small(10, P == 1 ? 55.0f : 19.0f, "T R A N S");
   for (int32_t row = P == 1 ? 2 : 1, n = first; row <= 5 && n <= star_trans_count(); ++row, ++n)
-    page.large(0, 33.0f * row, fmt("%-5s", star_trans_entry(n)));
+    page.large(0, 33.0f * row, smiths_fmt("%-5s", star_trans_entry(n)));
 }
 
 void left_keys(DisplayState* state, int32_t P, int32_t k) {
@@ -131,13 +117,13 @@ int32_t approach_part(const SmithsPage& page, int32_t P) {
     }
     for (int32_t k = 1; k <= 5 && a + k - 1 <= approach_count(); ++k) {
       const int32_t n = a + k - 1;
-      if (n == approach_name_index) page.large(127, 33.0f * k, mark());
+      if (n == approach_name_index) page.large(127, 33.0f * k, smiths_choice_tag());
       page.large_right(280, 13, 33.0f * k, approach_text(n));
       used = k;
     }
     return used;
   }
-  page.large(129, 33, mark());
+  page.large(129, 33, smiths_choice_tag());
   page.large_right(280, 13, 33, approach_text(approach_name_index));
   if (P == 1) page.small(220, 52, "T R A N S");
   if (app_trans_count() < 1) {
@@ -146,14 +132,14 @@ int32_t approach_part(const SmithsPage& page, int32_t P) {
   }
   if (smiths_arr_app_trans_selected == 1) {
     if (approach_transition_index >= 1 && approach_transition_index <= app_trans_count()) {
-      page.large(127, 66, mark());
-      page.large_right(280, 16, 66, fmt("%5s", app_trans_entry(approach_transition_index)));
+      page.large(127, 66, smiths_choice_tag());
+      page.large_right(280, 16, 66, smiths_fmt("%5s", app_trans_entry(approach_transition_index)));
     }
     return 5;
   }
   for (int32_t row = 2, n = 4 * (P - 1) + 1; row <= 5 && n <= app_trans_count(); ++row, ++n) {
-    if (n == approach_transition_index) page.large(135, 33.0f * row, mark());
-    page.large_right(280, 16, 33.0f * row, fmt("%5s", app_trans_entry(n)));
+    if (n == approach_transition_index) page.large(135, 33.0f * row, smiths_choice_tag());
+    page.large_right(280, 16, 33.0f * row, smiths_fmt("%5s", app_trans_entry(n)));
   }
   return 5;
 }
@@ -203,15 +189,15 @@ void runway_part(DisplayState* state, const SmithsPage& page, int32_t P, int32_t
         page.small(190, y - 14, "R U N W A Y S");
         heading = true;
       }
-      page.large(240, y, fmt("%-3s", runway_entry(n)));
-      if (runway_entry(n) == arr_runway) page.large(153, y, mark());
+      page.large(240, y, smiths_fmt("%-3s", runway_entry(n)));
+      if (runway_entry(n) == arr_runway) page.large(153, y, smiths_choice_tag());
     }
   } else {
     if (r <= runway_count()) page.small(190, 19, "R U N W A Y S");
     for (int32_t n = r; n <= runway_count(); ++n) {
       if (runway_entry(n) == arr_runway) {
-        page.large(153, 33, mark());
-        page.large(240, 33, fmt("%-3s", runway_entry(n)));
+        page.large(153, 33, smiths_choice_tag());
+        page.large(240, 33, smiths_fmt("%-3s", runway_entry(n)));
         break;
       }
     }
@@ -238,16 +224,11 @@ void smiths_arrivals_page(DisplayState* state, gp::Graphics* g) {
   smiths_arr_subpage_count = static_cast<int32_t>(std::ceil(most / 5.0));
   const int32_t pages = smiths_arr_subpage_count < 1 ? 1 : smiths_arr_subpage_count;
   if (smiths_arr_subpage > pages) smiths_arr_subpage = pages;
-  if (smiths_arr_subpage < 1) smiths_arr_subpage = 1;
-  if (smiths_prev_page_key == 1) {
-    smiths_arr_subpage = smiths_arr_subpage <= 1 ? pages : smiths_arr_subpage - 1;
-  } else if (smiths_next_page_key == 1) {
-    smiths_arr_subpage = smiths_arr_subpage >= pages ? 1 : smiths_arr_subpage + 1;
-  }
+  step_smiths_page(smiths_arr_subpage, pages);
   const int32_t P = smiths_arr_subpage;
 
   // 3. Title and counter.
-  page.large(40, 0, fmt("%s ARRIVALS", dest_ident));
+  page.large(40, 0, smiths_fmt("%s ARRIVALS", dest_ident));
   page.small(220, 0, format_label(kSmithsTextMax, "%2d / %2d", smiths_arr_subpage, smiths_arr_subpage_count));
 
   // 4, 5. Left column and its keys.
@@ -269,21 +250,8 @@ void smiths_arrivals_page(DisplayState* state, gp::Graphics* g) {
     runway_part(state, page, P, used, right_key && !approach_acted ? k - 5 : 0);
   }
 
-  // 9. Sixth row.
-  if (k == 11) {
-    if (route_state == 4)
-      erase_route_modifications();
-    else
-      cdu().page = 24;
-  } else if (k == 12) {
-    cdu().page = 22;
-  }
-
-  // 10. Bottom lines.
-  page.large(2, 184, "- - - - - - - - - - - - - - - - - - - - - - - - - -");
-  page.large(0, 198, route_state == 4 ? "<ERASE" : "<INDEX");
-  page.large(200, 198, "ROUTE>");
-  page.bottom_line();
+  // 9. Sixth row and bottom lines.
+  smiths_procedure_page_bottom(page, k, "- - - - - - - - - - - - - - - - - - - - - - - - - -", 200);
 }
 
 }  // namespace vyr

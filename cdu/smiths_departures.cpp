@@ -22,20 +22,11 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 constexpr const char* kNone = "------";
 
-int32_t bounded(int32_t count, int32_t cap) { return count < 0 ? 0 : (count > cap ? cap : count); }
-
-int32_t sid_count() { return bounded(airport_slots[1].sid_name_count, slot_sid_name_capacity); }
-int32_t transition_count() { return bounded(airport_slots[1].transition_count, slot_transition_capacity); }
-int32_t runway_count(int32_t slot) { return bounded(airport_slots[slot].runway_name_count, slot_runway_name_capacity); }
+int32_t sid_count() { return bounded_count(airport_slots[1].sid_name_count, slot_sid_name_capacity); }
+int32_t transition_count() { return bounded_count(airport_slots[1].transition_count, slot_transition_capacity); }
+int32_t runway_count(int32_t slot) { return bounded_count(airport_slots[slot].runway_name_count, slot_runway_name_capacity); }
 std::string_view sid_entry(int32_t n) { return airport_slots[1].sid_names[n]; }
 std::string_view transition_entry(int32_t n) { return airport_slots[1].transitions[n].text; }
 std::string_view runway_entry(int32_t slot, int32_t n) { return airport_slots[slot].runway_names[n]; }
@@ -43,19 +34,21 @@ std::string_view runway_entry(int32_t slot, int32_t n) { return airport_slots[sl
 // The position of a designator in a slot's runway table, 0 none.
 int32_t runway_table_position(int32_t slot, std::string_view designator) {
   const AirportSlot& s = airport_slots[slot];
-  const int32_t n = bounded(s.runway_count, slot_runway_capacity);
+  const int32_t n = bounded_count(s.runway_count, slot_runway_capacity);
   for (int32_t r = 1; r <= n; ++r)
     if (designator == s.runways[r].designator) return r;
   return 0;
 }
 
-const char* tag() { return route_state == 3 ? "<ACT>" : "<SEL>"; }
+}  // namespace
 
-std::string fmt(const char* format, std::string_view text) {
+int32_t bounded_count(int32_t count, int32_t cap) { return count < 0 ? 0 : (count > cap ? cap : count); }
+
+const char* smiths_choice_tag() { return route_state == 3 ? "<ACT>" : "<SEL>"; }
+
+std::string smiths_fmt(const char* format, std::string_view text) {
   return format_label(kSmithsTextMax, format, std::string(text).c_str());
 }
-
-}  // namespace
 
 namespace {
 
@@ -77,29 +70,22 @@ int32_t c17_dep_page_number = 1, c17_arr_page_number = 1;
 
 using SelectProcedure = void (*)(DisplayState*, int32_t, int32_t);
 
-void select_dep_runway(DisplayState* state, int32_t n, int32_t& index, uint32_t& chosen, int32_t& list_page,
-                       SelectProcedure select_sid) {
-  if (n < 1 || n > runway_count(1)) return;
-  dep_runway = std::string(runway_entry(1, n));
-  index = runway_table_position(1, dep_runway);
+// Entry n of the runway list of slot 1 (departure) or 2 (arrival): the chosen procedure is put
+// in again for the runway, and the procedure list keeps what serves it.
+void select_runway(DisplayState* state, int32_t slot, int32_t n, int32_t& index, uint32_t& chosen,
+                   int32_t& list_page, SelectProcedure select_procedure) {
+  if (n < 1 || n > runway_count(slot)) return;
+  const bool dep = slot == 1;
+  std::string& runway = dep ? dep_runway : arr_runway;
+  runway = std::string(runway_entry(slot, n));
+  index = runway_table_position(slot, runway);
   chosen = 1;
-  sid_legs_runway = dep_runway;
+  (dep ? sid_legs_runway : star_legs_runway) = runway;
   list_page = 1;
-  if (sid_name != kNone) select_sid(state, selected_sid_record, 1);
-  build_sid_list(dep_runway, kNone);
-  if (route_state == 3) route_state_step();
-}
-
-void select_arr_runway(DisplayState* state, int32_t n, int32_t& index, uint32_t& chosen, int32_t& list_page,
-                       SelectProcedure select_star) {
-  if (n < 1 || n > runway_count(2)) return;
-  arr_runway = std::string(runway_entry(2, n));
-  index = runway_table_position(2, arr_runway);
-  chosen = 1;
-  star_legs_runway = arr_runway;
-  list_page = 1;
-  if (star_name != kNone) select_star(state, selected_star_record, 1);
-  build_star_list(arr_runway, kNone);
+  if ((dep ? sid_name : star_name) != kNone) {
+    select_procedure(state, dep ? selected_sid_record : selected_star_record, 1);
+  }
+  (dep ? build_sid_list : build_star_list)(runway, kNone);
   if (route_state == 3) route_state_step();
 }
 
@@ -109,16 +95,16 @@ void open_smiths_departures(DisplayState* /*state*/) { open_departures(smiths_pa
 void open_c17cdu_departures(DisplayState* /*state*/) { open_departures(c17cdu_page); }
 
 void select_dep_runway_smiths(DisplayState* state, int32_t n) {
-  select_dep_runway(state, n, dep_runway_index, dep_runway_chosen, dep_page_number, select_sid_smiths);
+  select_runway(state, 1, n, dep_runway_index, dep_runway_chosen, dep_page_number, select_sid_smiths);
 }
 void select_arr_runway_smiths(DisplayState* state, int32_t n) {
-  select_arr_runway(state, n, arr_runway_index, smiths_arr_runway_selected, smiths_arr_subpage, select_star_smiths);
+  select_runway(state, 2, n, arr_runway_index, smiths_arr_runway_selected, smiths_arr_subpage, select_star_smiths);
 }
 void select_dep_runway_c17cdu(DisplayState* state, int32_t n) {
-  select_dep_runway(state, n, c17_dep_runway_index, c17_dep_runway_chosen, c17_dep_page_number, select_sid_c17cdu);
+  select_runway(state, 1, n, c17_dep_runway_index, c17_dep_runway_chosen, c17_dep_page_number, select_sid_c17cdu);
 }
 void select_arr_runway_c17cdu(DisplayState* state, int32_t n) {
-  select_arr_runway(state, n, c17_arr_runway_index, c17_arr_runway_chosen, c17_arr_page_number, select_star_c17cdu);
+  select_runway(state, 2, n, c17_arr_runway_index, c17_arr_runway_chosen, c17_arr_page_number, select_star_c17cdu);
 }
 
 void open_smiths_arrivals() {
@@ -143,16 +129,11 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
   dep_page_count = (most + 4) / 5;
   // The page number stays within 1..count (1 when there is nothing to page).
   const int32_t pages = dep_page_count < 1 ? 1 : dep_page_count;
-  if (dep_page_number < 1 || dep_page_number > pages) dep_page_number = 1;
-  if (smiths_prev_page_key == 1) {
-    dep_page_number = dep_page_number <= 1 ? pages : dep_page_number - 1;
-  } else if (smiths_next_page_key == 1) {
-    dep_page_number = dep_page_number >= pages ? 1 : dep_page_number + 1;
-  }
+  step_smiths_page(dep_page_number, pages);
   const int32_t p = dep_page_number;
 
   // 3. Heading.
-  page.large(25, 0, fmt("%s DEPARTURES", origin_ident));
+  page.large(25, 0, smiths_fmt("%s DEPARTURES", origin_ident));
   page.small(230, 0, format_label(kSmithsTextMax, "%2d / %2d", dep_page_number, dep_page_count));
 
   // 4. First positions.
@@ -167,8 +148,8 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
     } else {
       for (int32_t k = 1; k <= 5 && f + k - 1 <= sid_count(); ++k) {
         const std::string_view name = sid_entry(f + k - 1);
-        page.large(0, 33.0f * k, fmt("%-6s", name));
-        if (name == sid_name) page.large(93, 33.0f * k, tag());
+        page.large(0, 33.0f * k, smiths_fmt("%-6s", name));
+        if (name == sid_name) page.large(93, 33.0f * k, smiths_choice_tag());
       }
     }
   } else {
@@ -179,8 +160,8 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
       } else {
         for (int32_t n = 1; n <= sid_count(); ++n) {
           if (sid_entry(n) == sid_name) {
-            page.large(0, 33, fmt("%-6s", sid_entry(n)));
-            page.large(93, 33, tag());
+            page.large(0, 33, smiths_fmt("%-6s", sid_entry(n)));
+            page.large(93, 33, smiths_choice_tag());
             break;
           }
         }
@@ -192,12 +173,12 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
     } else if (dep_transition_chosen == 0) {
       const int32_t first_row = p == 1 ? 2 : 1;
       for (int32_t row = first_row, n = gpos; row <= 5 && n <= transition_count(); ++row, ++n)
-        page.large(0, 33.0f * row, fmt("%-5s", transition_entry(n)));
+        page.large(0, 33.0f * row, smiths_fmt("%-5s", transition_entry(n)));
     } else {
       for (int32_t n = gpos; n <= transition_count(); ++n) {
         if (transition_entry(n) == sid_transition) {
-          page.large(0, 66, fmt("%-5s", transition_entry(n)));
-          page.large(93, 66, tag());
+          page.large(0, 66, smiths_fmt("%-5s", transition_entry(n)));
+          page.large(93, 66, smiths_choice_tag());
           break;
         }
       }
@@ -230,35 +211,38 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
   if (dep_runway_chosen == 0) {
     for (int32_t row = 1; row <= 5 && f + row - 1 <= runway_count(1); ++row) {
       const std::string_view rwy = runway_entry(1, f + row - 1);
-      page.large(240, 33.0f * row, fmt("%-3s", rwy));
-      if (rwy == dep_runway) page.large(153, 33.0f * row, tag());
+      page.large(240, 33.0f * row, smiths_fmt("%-3s", rwy));
+      if (rwy == dep_runway) page.large(153, 33.0f * row, smiths_choice_tag());
     }
   } else {
     for (int32_t n = f; n <= runway_count(1); ++n) {
       if (runway_entry(1, n) == dep_runway) {
-        page.large(240, 33, fmt("%-3s", runway_entry(1, n)));
-        page.large(153, 33, tag());
+        page.large(240, 33, smiths_fmt("%-3s", runway_entry(1, n)));
+        page.large(153, 33, smiths_choice_tag());
         break;
       }
     }
   }
 
   // 8. Other keys.
-  if (k >= 6 && k <= 10) {
-    (cdu().c17 ? select_dep_runway_c17cdu : select_dep_runway_smiths)(state, f + k - 6);
-  } else if (k == 11) {
+  if (k >= 6 && k <= 10) (cdu().c17 ? select_dep_runway_c17cdu : select_dep_runway_smiths)(state, f + k - 6);
+
+  // 9. Sixth row and bottom lines.
+  smiths_procedure_page_bottom(page, k, "- - - - - - - - - - - - - - - - - - - - - - - -", 205);
+}
+
+void smiths_procedure_page_bottom(const SmithsPage& page, int32_t key, std::string_view rule, float route_x) {
+  if (key == 11) {
     if (route_state == 4)
       erase_route_modifications();
     else
       cdu().page = 24;
-  } else if (k == 12) {
+  } else if (key == 12) {
     cdu().page = 22;
   }
-
-  // 9. Bottom lines.
-  page.large(2, 184, "- - - - - - - - - - - - - - - - - - - - - - - -");
+  page.large(2, 184, rule);
   page.large(0, 198, route_state == 4 ? "<ERASE" : "<INDEX");
-  page.large(205, 198, "ROUTE>");
+  page.large(route_x, 198, "ROUTE>");
   page.bottom_line();
 }
 

@@ -1,7 +1,10 @@
 // The ways into the DEPARTURES page and the runway choices of the DEPARTURES and ARRIVALS pages.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "cdu/smiths_page.h"
 #include "display/display_state.h"
 
 namespace vyr {
@@ -17,6 +20,15 @@ void select_arr_runway_smiths(DisplayState* state, int32_t n);
 // and ARRIVALS page state (runway index, chosen flag, list page) left as it is.
 void select_dep_runway_c17cdu(DisplayState* state, int32_t n);
 void select_arr_runway_c17cdu(DisplayState* state, int32_t n);
+// A list count held within 0..cap.
+int32_t bounded_count(int32_t count, int32_t cap);
+// The tag of the chosen entry of a DEPARTURES or ARRIVALS list: active or selected route.
+const char* smiths_choice_tag();
+// A line of the lists: one text put into a format, at most a line long.
+std::string smiths_fmt(const char* format, std::string_view text);
+// The sixth row of DEPARTURES and ARRIVALS: ERASE of a modified route, else INDEX (key 11), and
+// ROUTE (key 12), under a rule of dashes; ROUTE ends near route_x.
+void smiths_procedure_page_bottom(const SmithsPage& page, int32_t key, std::string_view rule, float route_x);
 // Opens ARRIVALS (page 11) on its first sub-page with the unrestricted STAR and runway lists.
 void open_smiths_arrivals();
 

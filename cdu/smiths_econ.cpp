@@ -54,24 +54,40 @@ void draw_cruise_altitude(const SmithsPage& page) {
 // A text that ends near x 265 (9 units a character).
 float right_265(const std::string& s) { return 265.0f - 9.0f * static_cast<float>(s.size()); }
 
-void toggle_pause_at_tod() {
-  if (arm_pause_at_tod != 1) return;
-  if (pause_at_tod == 0) {
-    pause_at_tod = 1;
-    pause_at_tod_done = 0;
+// A pause the configuration arms is switched on and off; switched on it may pause again.
+void toggle_pause(int32_t armed, int32_t& pause, int32_t& done) {
+  if (armed != 1) return;
+  if (pause == 0) {
+    pause = 1;
+    done = 0;
   } else {
-    pause_at_tod = 0;
+    pause = 0;
   }
 }
 
-void toggle_pause_at_dist() {
-  if (arm_pause_at_dist_from_dest != 1) return;
-  if (pause_at_dist_from_dest == 0) {
-    pause_at_dist_from_dest = 1;
-    pause_at_dist_done = 0;
-  } else {
-    pause_at_dist_from_dest = 0;
-  }
+void toggle_pause_at_tod() { toggle_pause(arm_pause_at_tod, pause_at_tod, pause_at_tod_done); }
+void toggle_pause_at_dist() { toggle_pause(arm_pause_at_dist_from_dest, pause_at_dist_from_dest, pause_at_dist_done); }
+
+// TGT SPD and SPD/REST of the climb and descent pages; a restriction shows once both are set.
+void draw_target_speed(const SmithsPage& page, int32_t ias, double mach) {
+  page.small(12, 55, "T G T    S P D");
+  page.large(5, 66, format_label(kSmithsTextMax, "%3d / %.2f", ias, mach));
+}
+
+void draw_speed_restriction(const SmithsPage& page, double spd, double alt) {
+  page.small(12, 88, "S P D / R E S T");
+  if (alt > 1000.0 && spd > 50.0) page.large(5, 99, format_label(kSmithsTextMax, "%3.0f / %-5.0f", spd, alt));
+}
+
+// The time and distance to a point ahead, ending near x 265.
+void draw_time_to(const SmithsPage& page, const std::string& time, double dist) {
+  const std::string t = time + format_label(kSmithsTextMax, "/%.0f NM", dist);
+  page.large(right_265(t), 66, t);
+}
+
+void open_progress_page() {
+  smiths_page = 33;
+  smiths_progress_subpage = 2;
 }
 
 void erase_if_modified() {
@@ -105,10 +121,7 @@ void smiths_econ_clb_page(DisplayState* state, gp::Graphics* g) {
     case 2: if (entry) target_speed_entry(climb_ias, climb_mach, UndoField::ClimbIas, UndoField::ClimbMach); break;
     case 3: if (entry) speed_restriction_entry(clb_spd_rest, clb_alt_rest); break;
     case 11: erase_if_modified(); break;
-    case 12:
-      smiths_page = 33;
-      smiths_progress_subpage = 2;
-      break;
+    case 12: open_progress_page(); break;
     default: break;
   }
   page.small(12, 22, "C R Z    A L T");
@@ -127,11 +140,8 @@ void smiths_econ_clb_page(DisplayState* state, gp::Graphics* g) {
       page.large(160, 66, cdu_time_ahead_text(d_toc, true) + format_label(kSmithsTextMax, " / %.1f", d_toc));
     }
   }
-  page.small(12, 55, "T G T    S P D");
-  page.large(5, 66, format_label(kSmithsTextMax, "%3d / %.2f", climb_ias, climb_mach));
-  page.small(12, 88, "S P D / R E S T");
-  if (clb_alt_rest > 1000.0 && clb_spd_rest > 50.0)
-    page.large(5, 99, format_label(kSmithsTextMax, "%3.0f / %-5.0f", clb_spd_rest, clb_alt_rest));
+  draw_target_speed(page, climb_ias, climb_mach);
+  draw_speed_restriction(page, clb_spd_rest, clb_alt_rest);
   page.large(12, 121, "- - - - - - - - - - - - - - - -");
   page.large(140, 151, "- - - - - - - - - - - - - - - -");
   if (route_state != 4) {
@@ -160,21 +170,13 @@ void smiths_econ_crz_page(DisplayState* state, gp::Graphics* g) {
   draw_cruise_altitude(page);
   if (toc_passed == 1 && tod_passed == 0) {
     page.small(200, 55, "T O   T / D");
-    if (ground_speed > 60.0) {
-      const std::string t = cdu_time_ahead_text(dist_to_tod, true) + format_label(kSmithsTextMax, "/%-.0f NM", dist_to_tod);
-      page.large(right_265(t), 66, t);
-    }
+    if (ground_speed > 60.0) draw_time_to(page, cdu_time_ahead_text(dist_to_tod, true), dist_to_tod);
   } else if (tod_passed == 1) {
     const RouteLeg* target = vnav_target_leg();
     page.small(190, 55, format_label(kSmithsTextMax, "T O  %6s", target != nullptr ? target->ident.c_str() : ""));
-    if (ground_speed > 60.0) {
-      const std::string t =
-          cdu_time_ahead_text(dist_to_vnav_target, true) + format_label(kSmithsTextMax, "/%.0f NM", dist_to_vnav_target);
-      page.large(right_265(t), 66, t);
-    }
+    if (ground_speed > 60.0) draw_time_to(page, cdu_time_ahead_text(dist_to_vnav_target, true), dist_to_vnav_target);
   }
-  page.small(12, 55, "T G T    S P D");
-  page.large(5, 66, format_label(kSmithsTextMax, "%3d / %0.2f", cruise_ias, cruise_mach));
+  draw_target_speed(page, cruise_ias, cruise_mach);
   page.small(12, 88, "T U R B    N 1                  A C T U A L    W I N D");
   if (wind_speed > 0.0)
     page.large(180, 99, format_label(kSmithsTextMax, "%03.0f\xB0 / %3.0f", wind_direction_magnetic, wind_speed));
@@ -224,10 +226,7 @@ void smiths_econ_path_des_page(DisplayState* state, gp::Graphics* g) {
     case 3: if (entry) speed_restriction_entry(desc_spd_rest, desc_alt_rest); break;
     case 5: toggle_pause_at_dist(); break;
     case 11: erase_if_modified(); break;
-    case 12:
-      smiths_page = 33;
-      smiths_progress_subpage = 2;
-      break;
+    case 12: open_progress_page(); break;
     default: break;
   }
   // A target index that no longer lies in the route draws the form without a target.
@@ -240,23 +239,15 @@ void smiths_econ_path_des_page(DisplayState* state, gp::Graphics* g) {
   }
   if (toc_passed == 1 && tod_passed == 0) {
     page.small(200, 55, "T O   T / D");
-    if (ground_speed > 60.0) {
-      const std::string t = cdu_time_ahead_text(dist_to_tod, false, 5.5) + format_label(kSmithsTextMax, "/%-.0f NM", dist_to_tod);
-      page.large(right_265(t), 66, t);
-    }
+    if (ground_speed > 60.0) draw_time_to(page, cdu_time_ahead_text(dist_to_tod, false, 5.5), dist_to_tod);
   } else if (tod_passed == 1) {
     page.small(190, 55, format_label(kSmithsTextMax, "T O  %6s", target != nullptr ? target->ident.c_str() : ""));
     if (ground_speed > 60.0) {
-      const std::string t =
-          cdu_time_ahead_text(dist_to_vnav_target, false, 5.5) + format_label(kSmithsTextMax, "/%.0f NM", dist_to_vnav_target);
-      page.large(right_265(t), 66, t);
+      draw_time_to(page, cdu_time_ahead_text(dist_to_vnav_target, false, 5.5), dist_to_vnav_target);
     }
   }
-  page.small(12, 55, "T G T    S P D");
-  page.large(5, 66, format_label(kSmithsTextMax, "%3d / %0.2f", descent_ias, descent_mach));
-  page.small(12, 88, "S P D / R E S T");
-  if (desc_alt_rest > 1000.0 && desc_spd_rest > 50.0)
-    page.large(5, 99, format_label(kSmithsTextMax, "%3.0f / %-5.0f", desc_spd_rest, desc_alt_rest));
+  draw_target_speed(page, descent_ias, descent_mach);
+  draw_speed_restriction(page, desc_spd_rest, desc_alt_rest);
   page.small(180, 88, "W P T / A L T");
   if (target == nullptr) {
     page.small(160, 99, "- - - - - - / - - - - - -");

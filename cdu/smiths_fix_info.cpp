@@ -21,13 +21,6 @@ namespace vyr {
 
 namespace gp = gdiplus;
 
-namespace {
-
-// The unit whose page this is: the SMITHS_FMS FIX INFO or the C-17 POSITION FIX.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
 void fix_info_fix_entry(int32_t n) {
   if (n < 1 || n > 2) return;
   FixInfoEntry& e = fix_info_table[n];
@@ -134,12 +127,8 @@ bool fix_info_radial_distance(const FixInfoEntry& e, double* radial, double* dis
 
 void smiths_fix_info_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
-  if (smiths_fix_subpage < 1 || smiths_fix_subpage > 2) smiths_fix_subpage = 1;
-  if (smiths_prev_page_key == 1) {
-    smiths_fix_subpage = smiths_fix_subpage >= 2 ? 1 : smiths_fix_subpage + 1;
-  } else if (smiths_next_page_key == 1) {
-    smiths_fix_subpage = smiths_fix_subpage <= 1 ? 2 : smiths_fix_subpage - 1;
-  }
+  // PREV PAGE steps up and NEXT PAGE down on this page.
+  step_smiths_page(smiths_fix_subpage, 2, true);
   const int32_t n = smiths_fix_subpage;
   page.large(63, 0, "FIX INFO");
   page.small(230, 0, format_label(kSmithsTextMax, "%d / %d", n, 2));

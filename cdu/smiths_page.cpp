@@ -12,6 +12,23 @@ namespace vyr {
 
 namespace gp = gdiplus;
 
+bool step_smiths_page(int32_t& page, int32_t count, bool reversed) {
+  if (page < 1 || page > count) page = 1;
+  const bool prev = smiths_prev_page_key == 1;
+  if (!prev && smiths_next_page_key != 1) return false;
+  // PREV is looked at first: with both keys down the page follows PREV.
+  if (prev == reversed) {
+    if (page >= count) {
+      page = 1;
+      return true;
+    }
+    ++page;
+  } else {
+    page = page <= 1 ? count : page - 1;
+  }
+  return false;
+}
+
 namespace {
 
 std::string_view cut(std::string_view s) { return s.size() > kSmithsTextMax ? s.substr(0, kSmithsTextMax) : s; }

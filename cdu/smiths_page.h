@@ -20,6 +20,11 @@ constexpr gdiplus::ARGB kSmithsBlack = 0xFF000000u;
 constexpr size_t kSmithsTextMax = 99;
 
 // The entry box: a green filled rectangle from (x, y), 14 units a character wide and 20 high.
+// PREV PAGE and NEXT PAGE on a page of `count` sub-pages: PREV steps down and wraps below 1 to the
+// count, NEXT steps up and wraps past the count to 1 (the keys swapped where `reversed`); a page
+// outside 1..count starts again at 1. True when the page wrapped upward to 1.
+bool step_smiths_page(int32_t& page, int32_t count, bool reversed = false);
+
 void draw_entry_box_smiths(DisplayState* state, int32_t x, int32_t y, gdiplus::Graphics* g, int32_t chars);
 
 class SmithsPage {

@@ -197,34 +197,29 @@ std::string altitude_text(int32_t feet) {
   return format_label(kSmithsTextMax, "%5d", feet);
 }
 
+// A weight in thousands with one decimal, or boxes for its whole digits and its decimal.
+void draw_weight_or_boxes(const SmithsPage& page, double value, const char* format, float y, int32_t digits,
+                          int32_t box_y, float dot_y) {
+  if (value != 0.0) {
+    page.large(0, y, format_label(kSmithsTextMax, format, shown_k(value)));
+    return;
+  }
+  page.box_prompts(5, 10, digits, box_y);
+  page.large(10.0f * digits, dot_y, ".");
+  page.box_prompts(10 * digits + 10, 10, 1, box_y);
+}
+
 void draw_perf_init(const SmithsPage& page) {
   const double fob = get_fuel_on_board();
   page.small(12, 22, "G W  /  C R Z  C G");
   page.large(0, 33, format_label(kSmithsTextMax, "%3.1f", shown_k(fob + zero_fuel_weight)));
   page.small(12, 55, "F U E L");
-  if (fob != 0.0) {
-    page.large(0, 66, format_label(kSmithsTextMax, "%2.1f", shown_k(fob)));
-  } else {
-    page.box_prompts(5, 10, 2, 71);
-    page.large(20, 66, ".");
-    page.box_prompts(30, 10, 1, 71);
-  }
+  draw_weight_or_boxes(page, fob, "%2.1f", 66, 2, 71, 66);
   page.small(12, 88, "ZFW");
-  if (zero_fuel_weight > 0.0) {
-    page.large(0, 99, format_label(kSmithsTextMax, "%3.1f", shown_k(zero_fuel_weight)));
-  } else {
-    page.box_prompts(5, 10, 3, 104);
-    page.large(30, 99, ".");
-    page.box_prompts(40, 10, 1, 104);
-  }
+  // A weight below zero is no weight.
+  draw_weight_or_boxes(page, zero_fuel_weight > 0.0 ? zero_fuel_weight : 0.0, "%3.1f", 99, 3, 104, 99);
   page.small(12, 121, "R E S E R V E S");
-  if (fuel_reserve != 0.0) {
-    page.large(0, 133, format_label(kSmithsTextMax, "%2.1f", shown_k(fuel_reserve)));
-  } else {
-    page.box_prompts(5, 10, 2, 137);
-    page.large(20, 132, ".");
-    page.box_prompts(30, 10, 1, 137);
-  }
+  draw_weight_or_boxes(page, fuel_reserve, "%2.1f", 133, 2, 137, 132);
   page.small(12, 151, "C O S T   I N D E X");
   if (cost_index != -1) page.large(0, 165, format_label(kSmithsTextMax, "%3d", cost_index));
   else page.box_prompts(5, 10, 3, 169);

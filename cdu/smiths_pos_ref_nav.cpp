@@ -81,9 +81,7 @@ void pos_shift(const SmithsPage& page) {
 
 void smiths_pos_init_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
-  if (smiths_pos_subpage < 1 || smiths_pos_subpage > 3) smiths_pos_subpage = 1;
-  if (smiths_prev_page_key == 1) smiths_pos_subpage = smiths_pos_subpage <= 1 ? 3 : smiths_pos_subpage - 1;
-  else if (smiths_next_page_key == 1) smiths_pos_subpage = smiths_pos_subpage >= 3 ? 1 : smiths_pos_subpage + 1;
+  step_smiths_page(smiths_pos_subpage, 3);
   page.small(220, 5, format_label(kSmithsTextMax, "%d / %d", smiths_pos_subpage, 3));
   if (smiths_lsk == 11) smiths_page = 23;
   if (smiths_lsk == 12) {

@@ -253,26 +253,12 @@ void progress_3(const SmithsPage& page) {
   page.large(0, 198, "< LIMITS");
 }
 
-// PREV below 1 wraps to the count, NEXT above it to 1; true when NEXT wrapped.
-bool step_subpage(int32_t& sub, int32_t count) {
-  if (sub < 1 || sub > count) sub = 1;
-  if (smiths_prev_page_key == 1) {
-    sub = sub <= 1 ? count : sub - 1;
-  } else if (smiths_next_page_key == 1) {
-    if (sub >= count) {
-      sub = 1;
-      return true;
-    }
-    ++sub;
-  }
-  return false;
-}
 
 }  // namespace
 
 void smiths_progress_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
-  step_subpage(smiths_progress_subpage, 3);
+  step_smiths_page(smiths_progress_subpage, 3);
   page.small(230, 5, format_label(kSmithsTextMax, "%d / %d", smiths_progress_subpage, 3));
   if (smiths_progress_subpage == 1) progress_1(page);
   else if (smiths_progress_subpage == 2) progress_2(page);
@@ -282,7 +268,7 @@ void smiths_progress_page(DisplayState* state, gp::Graphics* g) {
 
 void smiths_nav_status_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
-  if (step_subpage(smiths_nav_status_subpage, 2)) refresh_nearest_vors();
+  if (step_smiths_page(smiths_nav_status_subpage, 2)) refresh_nearest_vors();
   page.small(220, 5, format_label(kSmithsTextMax, "%d / %d", smiths_nav_status_subpage, 2));
   if (smiths_lsk == 11) smiths_page = 23;
   if (smiths_nav_status_subpage == 1) {

@@ -34,13 +34,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 constexpr const char* kNone = "------";
 
 int32_t bounded_last(int32_t last) {
@@ -422,12 +415,7 @@ void smiths_rte_page(DisplayState* state, gp::Graphics* g) {
     if (route_state == 3) copy_active_to_mod_route();
     build_route_airway_list();
   }
-  if (smiths_rte_subpage < 1 || smiths_rte_subpage > smiths_rte_page_count) smiths_rte_subpage = 1;
-  if (smiths_prev_page_key == 1) {
-    smiths_rte_subpage = smiths_rte_subpage <= 1 ? smiths_rte_page_count : smiths_rte_subpage - 1;
-  } else if (smiths_next_page_key == 1) {
-    smiths_rte_subpage = smiths_rte_subpage >= smiths_rte_page_count ? 1 : smiths_rte_subpage + 1;
-  }
+  step_smiths_page(smiths_rte_subpage, smiths_rte_page_count);
   page.route_status_tag(18, 20);
   page.large(63, 0, "RTE");
   page.small(220, 0, format_label(kSmithsTextMax, "%2d/%2d", smiths_rte_subpage, smiths_rte_page_count));

@@ -61,12 +61,7 @@ std::string fix_eta(const HoldEntry& h, int32_t n) {
 void smiths_rte_hold_page(DisplayState* state, gp::Graphics* g) {
   SmithsPage page(state, g);
   const int32_t pages = smiths_hold_page_count < 1 ? 1 : (smiths_hold_page_count > kHoldMax ? kHoldMax : smiths_hold_page_count);
-  if (smiths_hold_number < 1 || smiths_hold_number > pages) smiths_hold_number = 1;
-  if (smiths_prev_page_key == 1) {
-    smiths_hold_number = smiths_hold_number <= 1 ? pages : smiths_hold_number - 1;
-  } else if (smiths_next_page_key == 1) {
-    smiths_hold_number = smiths_hold_number >= pages ? 1 : smiths_hold_number + 1;
-  }
+  step_smiths_page(smiths_hold_number, pages);
   page.route_status_tag(18, 20);
   page.large(63, 0, "RTE        HOLD");
   page.small(220, 5, format_label(kSmithsTextMax, "%d / %d", smiths_hold_number, pages));

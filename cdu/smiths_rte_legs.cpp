@@ -32,13 +32,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 const RouteLeg kNoLeg{};
 
 int32_t bounded_last(int32_t last) {

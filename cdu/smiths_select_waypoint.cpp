@@ -48,13 +48,8 @@ void smiths_select_waypoint_page(DisplayState* state, gp::Graphics* g) {
   select_page_count = (count + 5) / 6;
   if (select_page_count < 1) select_page_count = 1;
   // A shorter list than the last one opens on a page it has.
-  if (select_page_number < 1 || select_page_number > select_page_count) select_page_number = 1;
   // PREV PAGE steps up and NEXT PAGE down on this page.
-  if (smiths_prev_page_key == 1) {
-    select_page_number = select_page_number >= select_page_count ? 1 : select_page_number + 1;
-  } else if (smiths_next_page_key == 1) {
-    select_page_number = select_page_number <= 1 ? select_page_count : select_page_number - 1;
-  }
+  step_smiths_page(select_page_number, select_page_count, true);
 
   page.large(40, 0, "SELECT WAYPOINT");
   page.large(220, 0, format_label(kSmithsTextMax, "%2d/%2d", select_page_number, select_page_count));

@@ -21,13 +21,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-// The unit whose page this is: the SMITHS_FMS, or the C-17 CDU that draws the same page.
-CduContext& cdu() { return active_cdu(); }
-
-}  // namespace
-
-namespace {
-
 bool perf_init_incomplete() { return fuel_reserve == 0.0 || cruise_altitude == 0; }
 bool preflight_complete() { return route_state != 0 && !perf_init_incomplete() && dep_runway != "------"; }
 

@@ -1,5 +1,7 @@
 #include "flightplan/exec_erase.h"
 
+#include <initializer_list>
+
 #include <string>
 #include <string_view>
 
@@ -103,6 +105,12 @@ bool pending_entry(const std::string& text) { return !text.empty() && text != kN
 
 int32_t bounded_last(int32_t last) { return last > kRouteLastMax ? kRouteLastMax : last; }
 
+// A new airport at one end of the route: its procedure choices, the pending ones and the copies
+// an ERASE brings back all become none, so nothing of the old airport may come back.
+void forget_choices(std::initializer_list<std::string*> choices) {
+  for (std::string* c : choices) *c = kNone;
+}
+
 void save_activation_copies() {
   sid_name_act = sid_name;
   sid_transition_act = sid_transition;
@@ -152,17 +160,9 @@ void apply_destination(uint32_t state) {
     }
     dest_ident = ident;
     load_airport_slot(dest_ident, 2);
-    star_name = kNone;
-    star_transition = kNone;
-    arr_runway = kNone;
-    arr_airport_ident = kNone;
-    pending_star_name = kNone;
-    pending_star_transition = kNone;
-    pending_arr_runway = kNone;
-    // Nothing of the old destination may come back with a later ERASE.
-    star_name_act = kNone;
-    star_transition_act = kNone;
-    arr_runway_act = kNone;
+    forget_choices({&star_name, &star_transition, &arr_runway, &arr_airport_ident, &pending_star_name,
+                    &pending_star_transition, &pending_arr_runway, &star_name_act, &star_transition_act,
+                    &arr_runway_act});
   }
 }
 
@@ -195,16 +195,9 @@ void apply_origin(uint32_t state) {
   if (ident != origin_ident) {
     origin_ident = ident;
     load_airport_slot(origin_ident, 1);
-    sid_name = kNone;
-    sid_transition = kNone;
-    dep_runway = kNone;
-    dep_airport_ident = kNone;
-    pending_sid_name = kNone;
-    pending_sid_transition = kNone;
-    pending_dep_runway = kNone;
-    sid_name_act = kNone;
-    sid_transition_act = kNone;
-    dep_runway_act = kNone;
+    forget_choices({&sid_name, &sid_transition, &dep_runway, &dep_airport_ident, &pending_sid_name,
+                    &pending_sid_transition, &pending_dep_runway, &sid_name_act, &sid_transition_act,
+                    &dep_runway_act});
     climb_ias = climb_ias_ref;
     cruise_ias = cruise_ias_ref;
     descent_ias = descent_ias_ref;

@@ -74,22 +74,7 @@ void smiths_legs_entry(void* /*ignored*/, int32_t p, int32_t k) {
   if (hold_ppos) set_text(c.ident, format_name("WPT", highest_generated_number("WPT") + 1));
 
   shift_mod_legs_up(p);
-  RouteLeg& leg = mod_route[p];
-  leg.ident = c.ident;
-  leg.lat = c.latitude;
-  leg.lon = c.longitude;
-  leg.type = c.kind;
-  leg.frequency = c.frequency;
-  leg.via.clear();
-  leg.segment.clear();
-  leg.proc_note.clear();
-  leg.ata.clear();
-  leg.flyover = 0;
-  leg.altitude = -999.0;
-  leg.speed = -999.0;
-  leg.course = -1.0;
-  leg.altitude_set = 0;
-  leg.hold_number = 0;
+  write_candidate_leg(mod_route[p], c);
   dir_intc_leg = p;
   if (disco) {
     shift_mod_legs_up(p + 1);

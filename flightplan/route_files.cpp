@@ -208,6 +208,34 @@ int32_t write_route_file(std::string_view file_name) {
   return 1;
 }
 
+void take_loaded_origin(const std::string& ident) {
+  origin_ident = ident;
+  load_airport_slot(origin_ident, 1);
+  build_sid_list(kNone, kNone);
+  sid_name = kNone;
+  sid_transition = kNone;
+  dep_runway = kNone;
+  mod_origin_ident = origin_ident;
+  dep_airport_ident = origin_ident;
+}
+
+void take_loaded_destination(const std::string& ident) {
+  load_airport_slot(ident, 2);
+  build_star_list(kNone, kNone);
+  star_name = kNone;
+  star_transition = kNone;
+  arr_runway = kNone;
+}
+
+void restart_guidance_for_loaded_route() {
+  vnav_target_index = active_route_last;
+  mcu_selected_leg = 1;
+  vnav_speed_set = 0;
+  dist_to_active_wpt = 999.0;
+  holds_present = 0;
+  delete_all_holds();
+}
+
 void load_route_file(int32_t request) {
   double fuel_sum = 0.0;
   if (ends_with_icase(route_file_name, ".PLN")) {
@@ -251,14 +279,7 @@ void load_route_file(int32_t request) {
       act.ata.clear();
       if (active_route_last == 0 && iequals(act.type, "APT")) {
         fpl_file_loaded = 1;
-        origin_ident = act.ident;
-        load_airport_slot(origin_ident, 1);
-        build_sid_list(kNone, kNone);
-        sid_name = kNone;
-        sid_transition = kNone;
-        dep_runway = kNone;
-        mod_origin_ident = origin_ident;
-        dep_airport_ident = origin_ident;
+        take_loaded_origin(act.ident);
         descent_planned = 0;
       }
       if (active_route_last == 1) {
@@ -294,20 +315,11 @@ void load_route_file(int32_t request) {
     vnav_target_lon = last_leg.lon;
     dest_ident = last_leg.ident;
     mod_dest_ident = last_leg.ident;
-    load_airport_slot(dest_ident, 2);
-    build_star_list(kNone, kNone);
-    star_name = kNone;
-    star_transition = kNone;
-    arr_runway = kNone;
+    take_loaded_destination(dest_ident);
     set_route_airport(last_leg.ident, 2);
     planned_descent_rate = descent_rate;
-    vnav_target_index = active_route_last;
-    mcu_selected_leg = 1;
-    vnav_speed_set = 0;
-    dist_to_active_wpt = 999.0;
     route_state = 0;
-    holds_present = 0;
-    delete_all_holds();
+    restart_guidance_for_loaded_route();
     activate_mod_route();
     // EXEC of a new route clears the MCU entry line and re-arms the destination set-up; the
     // airport this load asks the MCU to show, and the set-up it chose, are applied after it.

@@ -50,6 +50,14 @@ std::string format_rte_leg_line(const RouteLeg& leg);
 // The text write_route_file writes for active_route (the leg types are the corrected ones).
 std::string format_route_file();
 
+// A route loaded whole starts with no procedures: the origin's slot and SID list, or the
+// destination's slot and STAR list, are loaded afresh and their choices cleared.
+void take_loaded_origin(const std::string& ident);
+void take_loaded_destination(const std::string& ident);
+// The guidance of a route loaded whole starts at its first leg with the destination as VNAV
+// target, no VNAV speed set and no holds.
+void restart_guidance_for_loaded_route();
+
 // Saves active_route under the name in the writer's folder: 1 written, 0 not (nothing changes).
 int32_t write_route_file(std::string_view file_name);
 // Sets the simulator clock to the system UTC time (hours and minutes keys).

@@ -293,28 +293,12 @@ void import_sim_gps_route(uint32_t mode) {
   }
   classify_imported_points();
 
-  origin_ident = mod_route[0].ident;
-  load_airport_slot(origin_ident, 1);
-  build_sid_list(kNone, kNone);
-  sid_name = kNone;
-  sid_transition = kNone;
-  dep_runway = kNone;
-  mod_origin_ident = origin_ident;
-  dep_airport_ident = origin_ident;
+  take_loaded_origin(mod_route[0].ident);
   plan_cruise_altitude = 0;
   planned_reserve = 0.0;
-  load_airport_slot(dest_ident, 2);
-  build_star_list(kNone, kNone);
-  star_name = kNone;
-  star_transition = kNone;
-  arr_runway = kNone;
-  vnav_target_index = active_route_last;
-  mcu_selected_leg = 1;
-  vnav_speed_set = 0;
-  dist_to_active_wpt = 999.0;
+  take_loaded_destination(dest_ident);
   dest_arrival_actions_done = 0;
-  holds_present = 0;
-  delete_all_holds();
+  restart_guidance_for_loaded_route();
   route_state_step();
   new_plan_pending = 1;  // the simulator's plan is a new one: it climbs from its start
   activate_mod_route();

@@ -10,6 +10,7 @@
 #include "frame/lvars.h"
 #include "frame/module_state.h"
 #include "frame/server_gauge.h"
+#include "frame/setting_keys.h"
 #include "guidance/perf_tables.h"
 #include "guidance/vnav_plan.h"
 #include "mfd/mfd_state.h"
@@ -69,26 +70,9 @@ constexpr double kRefAltitude = 15000.0;
 // tail is not read as a line of its own).
 constexpr size_t kLineMax = 199;
 
-using Setter = void (*)(std::string_view value);
-struct AircraftKey {
-  const char* key;
-  Setter set;
-};
-
 double real(std::string_view v) { return parse_double(v); }
 int32_t real_whole(std::string_view v) { return saturate_i32(parse_double(v)); }
 int32_t tas_ias(double tas) { return saturate_i32(tas_to_ias(tas, kRefAltitude)); }
-
-template <int32_t* T>
-void set_i(std::string_view v) { *T = parse_int(v); }
-template <int32_t* T>
-void set_fi(std::string_view v) { *T = real_whole(v); }
-template <double* T>
-void set_f(std::string_view v) { *T = real(v); }
-template <std::string* T>
-void set_t(std::string_view v) { T->assign(v); }
-template <uint32_t* T>
-void set_iu(std::string_view v) { *T = static_cast<uint32_t>(parse_int(v)); }
 
 // Keys the aircraft file shares with vyr.cfg, with the same globals and conversions.
 const char* const kSharedKeys[] = {
@@ -102,14 +86,14 @@ const char* const kSharedKeys[] = {
     "CruiseMach", "DescentMach",
 };
 
-const AircraftKey kKeys[] = {
-    {"ClimbIas", set_fi<&climb_ias>},
+const SettingKey kKeys[] = {
+    {"ClimbIas", set_real_whole<&climb_ias>},
     {"ClimbTas",
      [](std::string_view v) {
        climb_tas = real(v);
        climb_ias = tas_ias(climb_tas);
      }},
-    {"CruiseIas", set_fi<&cruise_ias>},
+    {"CruiseIas", set_real_whole<&cruise_ias>},
     {"CruiseTas", [](std::string_view v) { cruise_ias = tas_ias(real(v)); }},
     {"DescentIas",
      [](std::string_view v) {
@@ -121,30 +105,30 @@ const AircraftKey kKeys[] = {
        descent_tas = real(v);
        descent_ias = tas_ias(descent_tas);
      }},
-    {"BestHoldIas", set_fi<&best_hold_ias>},
-    {"ClimbIasMin", set_f<&climb_ias_min>},
-    {"ClimbIasMax", set_f<&climb_ias_max>},
-    {"CruiseIasMin", set_f<&cruise_ias_min>},
-    {"CruiseIasMax", set_f<&cruise_ias_max>},
-    {"DescentIasMin", set_f<&descent_ias_min>},
-    {"DescentIasMax", set_f<&descent_ias_max>},
-    {"ClimbRate", set_fi<&climb_rate>},
-    {"DescentRate", set_f<&descent_rate>},
-    {"CostIndex", set_i<&cost_index>},
-    {"MaxCruise", set_i<&max_cruise>},
-    {"FPA", set_f<&fpa>},
-    {"PerformanceData", set_t<&performance_data>},
-    {"ClbAltRest", set_f<&clb_alt_rest>},
-    {"ClbSpdRest", set_f<&clb_spd_rest>},
-    {"DescAltRest", set_f<&desc_alt_rest>},
-    {"DescSpdRest", set_f<&desc_spd_rest>},
-    {"MaxVnavClimbRate", set_f<&max_vnav_climb_rate>},
-    {"MaxVnavDescRate", set_f<&max_vnav_desc_rate>},
-    {"MinVnavClimbRate", set_f<&min_vnav_climb_rate>},
-    {"MinVnavDescRate", set_f<&min_vnav_desc_rate>},
-    {"MinVnavClimbIas", set_f<&min_vnav_climb_ias>},
-    {"MinVnavIas", set_f<&min_vnav_ias>},
-    {"VnavSetMachCruiseSpd", set_i<&vnav_set_mach_cruise_spd>},
+    {"BestHoldIas", set_real_whole<&best_hold_ias>},
+    {"ClimbIasMin", set_real<&climb_ias_min>},
+    {"ClimbIasMax", set_real<&climb_ias_max>},
+    {"CruiseIasMin", set_real<&cruise_ias_min>},
+    {"CruiseIasMax", set_real<&cruise_ias_max>},
+    {"DescentIasMin", set_real<&descent_ias_min>},
+    {"DescentIasMax", set_real<&descent_ias_max>},
+    {"ClimbRate", set_real_whole<&climb_rate>},
+    {"DescentRate", set_real<&descent_rate>},
+    {"CostIndex", set_int<&cost_index>},
+    {"MaxCruise", set_int<&max_cruise>},
+    {"FPA", set_real<&fpa>},
+    {"PerformanceData", set_text<&performance_data>},
+    {"ClbAltRest", set_real<&clb_alt_rest>},
+    {"ClbSpdRest", set_real<&clb_spd_rest>},
+    {"DescAltRest", set_real<&desc_alt_rest>},
+    {"DescSpdRest", set_real<&desc_spd_rest>},
+    {"MaxVnavClimbRate", set_real<&max_vnav_climb_rate>},
+    {"MaxVnavDescRate", set_real<&max_vnav_desc_rate>},
+    {"MinVnavClimbRate", set_real<&min_vnav_climb_rate>},
+    {"MinVnavDescRate", set_real<&min_vnav_desc_rate>},
+    {"MinVnavClimbIas", set_real<&min_vnav_climb_ias>},
+    {"MinVnavIas", set_real<&min_vnav_ias>},
+    {"VnavSetMachCruiseSpd", set_int<&vnav_set_mach_cruise_spd>},
     {"VnavSetSpdRestDist",
      [](std::string_view v) {
        const int32_t n = parse_int(v);
@@ -155,7 +139,7 @@ const AircraftKey kKeys[] = {
      [](std::string_view v) {
        if (parse_int(v) > 0) wpt_chg_dist = real(v);
      }},
-    {"ResetApHdg", set_i<&reset_ap_hdg>},
+    {"ResetApHdg", set_int<&reset_ap_hdg>},
     {"HoldLegMins",
      [](std::string_view v) {
        // A leg time that is not a positive number would make a hold without legs.
@@ -163,40 +147,40 @@ const AircraftKey kKeys[] = {
        hold_leg_mins = (std::isfinite(m) && m > 0.0) ? m : 1.0;
        hold_list[1].leg_minutes = hold_leg_mins;
      }},
-    {"TOFLAPS", set_i<&to_flaps>},
+    {"TOFLAPS", set_int<&to_flaps>},
     {"TOFLAPSRANGE", [](std::string_view v) { toflaps_range = "," + std::string(v) + ","; }},
-    {"V1", set_i<&v1_speed>},
-    {"VR", set_i<&vr_speed>},
-    {"V2", set_i<&v2_speed>},
-    {"LDGFLAPS", set_i<&ldg_flaps>},
-    {"VREF", set_i<&vref_speed>},
-    {"APPRFLAPSMIN", set_t<&appr_flaps_min>},
-    {"APPRFLAPSMID", set_t<&appr_flaps_mid>},
-    {"APPRFLAPSMAX", set_t<&appr_flaps_max>},
-    {"VREFMIN", set_i<&vref_flaps_min>},
-    {"VREFMID", set_i<&vref_flaps_mid>},
-    {"VREFMAX", set_i<&vref_flaps_max>},
+    {"V1", set_int<&v1_speed>},
+    {"VR", set_int<&vr_speed>},
+    {"V2", set_int<&v2_speed>},
+    {"LDGFLAPS", set_int<&ldg_flaps>},
+    {"VREF", set_int<&vref_speed>},
+    {"APPRFLAPSMIN", set_text<&appr_flaps_min>},
+    {"APPRFLAPSMID", set_text<&appr_flaps_mid>},
+    {"APPRFLAPSMAX", set_text<&appr_flaps_max>},
+    {"VREFMIN", set_int<&vref_flaps_min>},
+    {"VREFMID", set_int<&vref_flaps_mid>},
+    {"VREFMAX", set_int<&vref_flaps_max>},
     {"EngThrust",
      [](std::string_view v) {
        const int32_t n = parse_int(v);
        eng_thrust_k = n > 1000 ? n / 1000 : n;
      }},
-    {"ModelId", set_t<&model_id>},
-    {"FlightPlansFolder", set_t<&aircraft_flight_plans_folder>},
-    {"SetMCPCrzAltOnFlightPlanLoad", set_i<&set_mcp_crz_alt_on_flight_plan_load>},
-    {"GPSSynch", set_i<&synch_fplan_with_fsgps>},
-    {"ShowFloatingTodBodIndicators", set_i<&show_floating_tod_bod_indicators>},
-    {"DispFPV", set_i<&disp_fpv>},
-    {"EFS50HsiMode", set_i<&efs50_mode>},
-    {"EFS50NavMode", set_i<&efs50_nav_source>},
-    {"DU1000EHSIMode", set_iu<&du1000_mode>},
-    {"QVB737NDMode", set_i<&b737nd_mode>},
-    {"QVMD11NDMode", set_iu<&md11nd_mode>},
-    {"MD80EHSIMode", set_iu<&md80_mode>},
-    {"PROLINE4MFDMode", set_iu<&pl4mfd_mode>},
+    {"ModelId", set_text<&model_id>},
+    {"FlightPlansFolder", set_text<&aircraft_flight_plans_folder>},
+    {"SetMCPCrzAltOnFlightPlanLoad", set_int<&set_mcp_crz_alt_on_flight_plan_load>},
+    {"GPSSynch", set_int<&synch_fplan_with_fsgps>},
+    {"ShowFloatingTodBodIndicators", set_int<&show_floating_tod_bod_indicators>},
+    {"DispFPV", set_int<&disp_fpv>},
+    {"EFS50HsiMode", set_int<&efs50_mode>},
+    {"EFS50NavMode", set_int<&efs50_nav_source>},
+    {"DU1000EHSIMode", set_uint<&du1000_mode>},
+    {"QVB737NDMode", set_int<&b737nd_mode>},
+    {"QVMD11NDMode", set_uint<&md11nd_mode>},
+    {"MD80EHSIMode", set_uint<&md80_mode>},
+    {"PROLINE4MFDMode", set_uint<&pl4mfd_mode>},
 #define VYR_COLOUR(prefix, part, var)                                                    \
-  {prefix part "ColorRed", set_i<&var##_color_red>}, {prefix part "ColorGreen", set_i<&var##_color_green>}, \
-      {prefix part "ColorBlue", set_i<&var##_color_blue>}
+  {prefix part "ColorRed", set_int<&var##_color_red>}, {prefix part "ColorGreen", set_int<&var##_color_green>}, \
+      {prefix part "ColorBlue", set_int<&var##_color_blue>}
     VYR_COLOUR("A320EADI", "Bkgrd", a320eadi_bkgrd),
     VYR_COLOUR("A320EADI", "Tape", a320eadi_tape),
     VYR_COLOUR("A320EADI", "Sky", a320eadi_sky),
@@ -295,13 +279,7 @@ bool apply_aircraft_setting(std::string_view key, std::string_view value) {
   for (const char* shared : kSharedKeys) {
     if (iequals(key, shared)) matched = apply_config_setting(key, value) || matched;
   }
-  for (const AircraftKey& k : kKeys) {
-    if (iequals(key, k.key)) {
-      k.set(value);
-      matched = true;
-    }
-  }
-  return matched;
+  return apply_setting_keys(kKeys, key, value) || matched;
 }
 
 void read_nav_data_identification() {

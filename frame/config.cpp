@@ -2,6 +2,7 @@
 
 #include "flightplan/route_selections.h"
 #include "frame/module_state.h"
+#include "frame/setting_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/flight_log.h"
 #include "navdb/geodesy.h"
@@ -104,24 +105,6 @@ std::string_view next_word(std::string_view text, size_t& pos) {
   const size_t start = pos;
   while (pos < text.size() && !is_separator(text[pos])) ++pos;
   return text.substr(start, pos - start);
-}
-
-// How one setting takes its value.
-using Setter = void (*)(std::string_view value);
-
-struct SettingKey {
-  const char* key;
-  Setter set;
-};
-
-template <int32_t* target>
-void set_int(std::string_view v) {
-  *target = parse_int(v);
-}
-
-template <double* target>
-void set_real(std::string_view v) {
-  *target = parse_double(v);
 }
 
 // Distances and times that only a positive value may replace.
@@ -236,14 +219,7 @@ bool split_config_line(std::string_view line, std::string& key, std::string& val
 }
 
 bool apply_config_setting(std::string_view key, std::string_view value) {
-  bool matched = false;
-  for (const SettingKey& s : kSettings) {
-    if (iequals(key, s.key)) {
-      s.set(value);
-      matched = true;
-    }
-  }
-  return matched;
+  return apply_setting_keys(kSettings, key, value);
 }
 
 void load_config() {

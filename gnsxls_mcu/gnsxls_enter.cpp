@@ -532,95 +532,170 @@ void enter_flight_plan_page() {
   entry_lat = entry_lon = 0.0;
 }
 
-void open_departure_page() {
-  gnsxls_page = 10;
+// What the DEPARTURE and ARRIVAL pages pick and where a pick is stored: the origin's SIDs in
+// airport slot 1, the destination's STARs in slot 2.
+struct ProcedurePick {
+  int32_t slot_index;
+  int32_t page;
+  std::string& airport;     // the airport the page shows
+  std::string& name;        // the page's procedure choice
+  std::string& transition;
+  std::string& runway;
+  std::string& shared_name; // the selection the legs are built from
+  void (*build_legs)();
+  int32_t& built;           // the legs of the three choices are built
+  int32_t& list_page;
+  std::string* active[4];   // name, transition, runway, airport of the active plan
+  std::string* pending[4];  // the same, kept for a plan edited from the list
+};
+
+ProcedurePick departure_pick() {
+  return {1, 10, mod_origin_ident, gnsxls_sid_name, sid_legs_transition, sid_legs_runway, sid_name,
+          build_sid_legs, sid_legs_built, gnsxls_departure_list_page,
+          {&sid_name, &sid_transition, &dep_runway, &origin_ident},
+          {&pending_sid_name, &pending_sid_transition, &pending_dep_runway, &dep_airport_ident}};
+}
+
+ProcedurePick arrival_pick() {
+  return {2, 11, mod_dest_ident, gnsxls_star_name, star_legs_transition, star_legs_runway, star_name,
+          build_star_legs, star_legs_built, gnsxls_arrival_list_page,
+          {&star_name, &star_transition, &arr_runway, &dest_ident},
+          {&pending_star_name, &pending_star_transition, &pending_arr_runway, &arr_airport_ident}};
+}
+
+// The page opens on the choices of the plan it edits, with the first line still to pick open.
+// Returns true when nothing is left to pick.
+bool open_picked_page(const ProcedurePick& p) {
+  gnsxls_page = p.page;
   gnsxls_airport_not_found = 0;
   clear_gnsxls_line_keys();
-  const bool active = gnsxls_fpl_mode == 1;
-  mod_origin_ident = active ? origin_ident : dep_airport_ident;
-  sid_legs_runway = active ? dep_runway : pending_dep_runway;
-  gnsxls_sid_name = active ? sid_name : pending_sid_name;
-  sid_legs_transition = active ? sid_transition : pending_sid_transition;
-  gnsxls_entry = mod_origin_ident;
+  std::string* const* from = gnsxls_fpl_mode == 1 ? p.active : p.pending;
+  p.name = *from[0];
+  p.transition = *from[1];
+  p.runway = *from[2];
+  p.airport = *from[3];
+  gnsxls_entry = p.airport;
+  p.list_page = 1;
   int32_t* s = gnsxls_line_state;
-  if (mod_origin_ident == kNone) {
+  if (p.airport == kNone) {
     s[6] = 1;
-    sid_legs_built = 0;
     gnsxls_entry_open = 1;
     gnsxls_entry_clear_pending = 1;
-  } else if (gnsxls_sid_name == kNone) {
+  } else if (p.name == kNone) {
     s[7] = 2;
     gnsxls_lsk = 7;
-  } else if (sid_legs_transition == kNone) {
+  } else if (p.transition == kNone) {
     s[7] = 1;
     gnsxls_lsk = 7;
-  } else if (sid_legs_runway == kNone) {
+  } else if (p.runway == kNone) {
     s[6] = 1;
     gnsxls_lsk = 6;
   } else {
-    sid_legs_built = 1;
+    return true;
   }
-  gnsxls_departure_list_page = 1;
+  return false;
 }
 
-// The departure SID record of a name (1-based), 0 when the slot has none.
-int32_t departure_sid_record(const std::string& name) {
-  const AirportSlot& slot = airport_slots[1];
-  const int32_t n = std::min(std::max(slot.sid_count, 0), slot_sid_capacity);
+void open_departure_page() {
+  const ProcedurePick p = departure_pick();
+  if (p.airport == kNone) p.built = 0;
+  if (open_picked_page(p)) p.built = 1;
+}
+
+// The record of a procedure name (1-based) among the slot's SIDs or STARs, 0 when there is none.
+int32_t procedure_record(const ProcedurePick& p, const std::string& name) {
+  const AirportSlot& slot = airport_slots[p.slot_index];
+  const bool sids = p.slot_index == 1;
+  const int32_t n = sids ? std::min(std::max(slot.sid_count, 0), slot_sid_capacity)
+                         : std::min(std::max(slot.star_count, 0), slot_star_capacity);
   for (int32_t i = 1; i <= n; ++i) {
-    if (name == slot.sids[i].name) return i;
+    if (name == (sids ? slot.sids[i].name : slot.stars[i].name)) return i;
   }
   return 0;
 }
 
-// The SID legs are built from the shared selection of the SID name; the GNSXLS choice stands in
-// for it while they are built, so the active plan's SID is not changed by a pick.
-void build_gnsxls_sid_legs() {
-  const std::string saved = sid_name;
-  sid_name = gnsxls_sid_name;
-  build_sid_legs();
-  sid_name = saved;
+int32_t departure_sid_record(const std::string& name) { return procedure_record(departure_pick(), name); }
+int32_t arrival_star_record(const std::string& name) { return procedure_record(arrival_pick(), name); }
+
+// The legs are built from the shared selection of the procedure name; the GNSXLS choice stands in
+// for it while they are built, so the active plan's procedure is not changed by a pick.
+void build_picked_legs(const ProcedurePick& p) {
+  const std::string saved = p.shared_name;
+  p.shared_name = p.name;
+  p.build_legs();
+  p.shared_name = saved;
 }
+
+// The choices of an inserted procedure become the active plan's own, or stay pending for a plan
+// edited from the list.
+void store_picked_choices(const ProcedurePick& p) {
+  std::string* const* to = gnsxls_fpl_mode == 1 ? p.active : p.pending;
+  *to[0] = p.name;
+  *to[1] = p.transition;
+  *to[2] = p.runway;
+  *to[3] = p.airport;
+}
+
+// The airport line takes an ident: its slot is loaded and the DATABASE WPT page shows it.
+void enter_picked_airport(const ProcedurePick& p, const std::string& entry) {
+  if (load_airport_slot(entry, p.slot_index) == 1) {
+    p.airport = entry;
+    gnsxls_return_page = p.page;
+    gnsxls_page = 8;
+    gnsxls_airport_not_found = 0;
+  } else {
+    gnsxls_airport_not_found = 1;
+  }
+}
+
+// SELECT on the built legs: they go into the plan the page edits (`insert` is the page's own
+// insertion), the choices are stored and the page returns to the plan. True when it was SELECT.
+bool select_picked_legs(const ProcedurePick& p, void (*insert)()) {
+  if (p.built != 1 || gnsxls_line_state[5] != 1) return false;
+  insert();
+  store_picked_choices(p);
+  gnsxls_page = 1;
+  gnsxls_fpl_column = gnsxls_fpl_column_default;
+  clear_gnsxls_line_keys();
+  return true;
+}
+
+// The SID goes in from the active waypoint on, which becomes the first leg again.
+void insert_departure_legs() {
+  if (gnsxls_fpl_mode == 1) {
+    insert_sid_legs_active();
+    active_wpt_index = 1;
+    reload_active_wpt_position();
+    active_procedure_inserted = 1;
+    gnsxls_active_fpl_page = 1;
+    active_route_from_ppos = 0;
+  } else {
+    insert_sid_legs();
+  }
+  gnsxls_entry_open = 0;
+  gnsxls_departure_list_page = 0;
+}
+
+void insert_arrival_legs() {
+  star_legs_built = 0;
+  if (gnsxls_fpl_mode == 1) {
+    insert_star_legs_active();
+    gnsxls_active_fpl_page = 1;
+  } else {
+    insert_star_legs();
+  }
+  active_route_from_ppos = 0;
+}
+
+bool all_picked(const ProcedurePick& p) { return p.name != kNone && p.transition != kNone && p.runway != kNone; }
 
 void enter_departure_page() {
   int32_t* s = gnsxls_line_state;
   const AirportSlot& slot = airport_slots[1];
-  if (sid_legs_built == 1 && s[5] == 1) {
-    if (gnsxls_fpl_mode == 1) {
-      insert_sid_legs_active();
-      active_wpt_index = 1;
-      reload_active_wpt_position();
-      active_procedure_inserted = 1;
-      gnsxls_active_fpl_page = 1;
-      active_route_from_ppos = 0;
-      sid_name = gnsxls_sid_name;
-      sid_transition = sid_legs_transition;
-      dep_runway = sid_legs_runway;
-      origin_ident = mod_origin_ident;
-    } else {
-      insert_sid_legs();
-      pending_sid_name = gnsxls_sid_name;
-      pending_sid_transition = sid_legs_transition;
-      pending_dep_runway = sid_legs_runway;
-      dep_airport_ident = mod_origin_ident;
-    }
-    gnsxls_page = 1;
-    gnsxls_fpl_column = gnsxls_fpl_column_default;
-    gnsxls_entry_open = 0;
-    gnsxls_departure_list_page = 0;
-    clear_gnsxls_line_keys();
-    return;
-  }
+  if (select_picked_legs(departure_pick(), insert_departure_legs)) return;
   const std::string entry = gnsxls_entry_trimmed();
   if (s[6] == 1) {
-    if (load_airport_slot(entry, 1) == 1) {
-      mod_origin_ident = entry;
-      gnsxls_return_page = 10;
-      gnsxls_page = 8;
-      gnsxls_airport_not_found = 0;
-    } else {
-      gnsxls_airport_not_found = 1;
-    }
+    enter_picked_airport(departure_pick(), entry);
   } else if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) {
     // A list without an item under the cursor offers nothing: the entry line holds an old text.
     return;
@@ -694,8 +769,8 @@ void enter_departure_page() {
   } else {
     return;
   }
-  if (gnsxls_sid_name != kNone && sid_legs_transition != kNone && sid_legs_runway != kNone && sid_legs_built == 0) {
-    build_gnsxls_sid_legs();
+  if (all_picked(departure_pick()) && sid_legs_built == 0) {
+    build_picked_legs(departure_pick());
     gnsxls_departure_list_page = 1;
     sid_legs_built = 1;
     s[5] = 1;
@@ -703,89 +778,17 @@ void enter_departure_page() {
 }
 
 void open_arrival_page() {
-  clear_gnsxls_line_keys();
-  gnsxls_page = 11;
-  gnsxls_airport_not_found = 0;
-  gnsxls_arrival_list_page = 1;
   star_legs_built = 0;
-  const bool active = gnsxls_fpl_mode == 1;
-  mod_dest_ident = active ? dest_ident : arr_airport_ident;
-  star_legs_runway = active ? arr_runway : pending_arr_runway;
-  gnsxls_star_name = active ? star_name : pending_star_name;
-  star_legs_transition = active ? star_transition : pending_star_transition;
-  gnsxls_entry = mod_dest_ident;
-  int32_t* s = gnsxls_line_state;
-  if (mod_dest_ident == kNone) {
-    s[6] = 1;
-    gnsxls_entry_open = 1;
-    gnsxls_entry_clear_pending = 1;
-  } else if (gnsxls_star_name == kNone) {
-    s[7] = 2;
-    gnsxls_lsk = 7;
-  } else if (star_legs_transition == kNone) {
-    s[7] = 1;
-    gnsxls_lsk = 7;
-  } else if (star_legs_runway == kNone) {
-    s[6] = 1;
-    gnsxls_lsk = 6;
-  }
-}
-
-int32_t arrival_star_record(const std::string& name) {
-  const AirportSlot& slot = airport_slots[2];
-  const int32_t n = std::min(std::max(slot.star_count, 0), slot_star_capacity);
-  for (int32_t i = 1; i <= n; ++i) {
-    if (name == slot.stars[i].name) return i;
-  }
-  return 0;
-}
-
-void build_gnsxls_star_legs() {
-  const std::string saved = star_name;
-  star_name = gnsxls_star_name;
-  build_star_legs();
-  star_name = saved;
+  open_picked_page(arrival_pick());
 }
 
 void enter_arrival_page() {
   int32_t* s = gnsxls_line_state;
   const AirportSlot& slot = airport_slots[2];
-  if (star_legs_built == 1 && s[5] == 1) {
-    star_legs_built = 0;
-    if (gnsxls_fpl_mode == 1) {
-      insert_star_legs_active();
-      gnsxls_active_fpl_page = 1;
-    } else {
-      insert_star_legs();
-    }
-    // A plan edited from the list keeps its choices pending; only the active plan's are its own.
-    if (gnsxls_fpl_mode == 1) {
-      star_name = gnsxls_star_name;
-      star_transition = star_legs_transition;
-      arr_runway = star_legs_runway;
-      dest_ident = mod_dest_ident;
-    } else {
-      pending_star_name = gnsxls_star_name;
-      pending_star_transition = star_legs_transition;
-      pending_arr_runway = star_legs_runway;
-      arr_airport_ident = mod_dest_ident;
-    }
-    gnsxls_page = 1;
-    gnsxls_fpl_column = gnsxls_fpl_column_default;
-    active_route_from_ppos = 0;
-    clear_gnsxls_line_keys();
-    return;
-  }
+  if (select_picked_legs(arrival_pick(), insert_arrival_legs)) return;
   const std::string entry = gnsxls_entry_trimmed();
   if (s[6] == 1) {
-    if (load_airport_slot(entry, 2) == 1) {
-      mod_dest_ident = entry;
-      gnsxls_return_page = 11;
-      gnsxls_page = 8;
-      gnsxls_airport_not_found = 0;
-    } else {
-      gnsxls_airport_not_found = 1;
-    }
+    enter_picked_airport(arrival_pick(), entry);
   } else if ((s[6] == 2 || s[7] == 1 || s[7] == 2) && gnsxls_cursor_item_shown != 1) {
     return;
   } else if (s[7] == 2) {
@@ -845,11 +848,10 @@ void enter_arrival_page() {
   } else {
     return;
   }
-  if (gnsxls_star_name != kNone && star_legs_transition != kNone && star_legs_runway != kNone &&
-      star_legs_built == 0) {
+  if (all_picked(arrival_pick()) && star_legs_built == 0) {
     gnsxls_arrival_list_page = 1;
     star_legs_built = 1;
-    build_gnsxls_star_legs();
+    build_picked_legs(arrival_pick());
     clear_gnsxls_line_keys();
     s[5] = 1;
   }

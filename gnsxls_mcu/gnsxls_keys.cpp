@@ -127,15 +127,22 @@ void draw_entry_box_gnsxls(DisplayState*, int32_t x, int32_t y, gp::Graphics* g,
   g->FillPolygon(&yellow, pts, 5);
 }
 
-int32_t press_gnsxls_nav_key(int32_t, int32_t, uint32_t) {
-  if (gnsxls_page == 9) {
-    gnsxls_nav_subpage = gnsxls_nav_subpage >= 4 ? 1 : gnsxls_nav_subpage + 1;
+namespace {
+
+// A page key opens its page on the first sub-page; pressed on the page it steps through them.
+int32_t open_or_step_page(int32_t page, int32_t& subpage, int32_t subpages) {
+  if (gnsxls_page == page) {
+    subpage = subpage >= subpages ? 1 : subpage + 1;
   } else {
-    gnsxls_page = 9;
-    gnsxls_nav_subpage = 1;
+    gnsxls_page = page;
+    subpage = 1;
   }
   return 0;
 }
+
+}  // namespace
+
+int32_t press_gnsxls_nav_key(int32_t, int32_t, uint32_t) { return open_or_step_page(9, gnsxls_nav_subpage, 4); }
 
 int32_t press_gnsxls_vnav_key(int32_t, int32_t, uint32_t) {
   if (gnsxls_page == 15) {
@@ -180,15 +187,7 @@ int32_t press_gnsxls_fpl_key(int32_t, int32_t, uint32_t) {
   return 0;
 }
 
-int32_t press_gnsxls_plan_key(int32_t, int32_t, uint32_t) {
-  if (gnsxls_page == 19) {
-    gnsxls_plan_subpage = gnsxls_plan_subpage >= 6 ? 1 : gnsxls_plan_subpage + 1;
-  } else {
-    gnsxls_page = 19;
-    gnsxls_plan_subpage = 1;
-  }
-  return 0;
-}
+int32_t press_gnsxls_plan_key(int32_t, int32_t, uint32_t) { return open_or_step_page(19, gnsxls_plan_subpage, 6); }
 
 int32_t press_gnsxls_hold_key(int32_t, int32_t, uint32_t) {
   const int32_t* s = gnsxls_line_state;

@@ -77,6 +77,14 @@ void gnsxls_push_digit(std::string& s, std::initializer_list<size_t> places, cha
 void gnsxls_pop_digit(std::string& s, std::initializer_list<size_t> places);
 // The airport prompt of the selection pages while no airport is set; true when one is.
 bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport);
+// The title line of the selection pages: the title, the airport (boxed entry while line 6 is
+// open) and the list page counter.
+void gnsxls_selection_title(GnsxlsPageText& t, const char* title, const std::string& airport, int32_t page,
+                            int32_t pages);
+// One choice line of the selection pages (RUNWAY, SID, TRANSITION...): yellow while its list is open.
+void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std::string& value, bool open);
+// The SELECT? and ERASE? prompts under the built legs of a selection page.
+void gnsxls_select_erase_prompts(GnsxlsPageText& t);
 
 }  // namespace vyr
 

@@ -675,6 +675,33 @@ void cursor_key(int32_t key, int32_t cursor_upper, bool built_stops) {
   gnsxls_cursor_key(key, cursor_upper, built_stops);
 }
 
+// Line 6 steps from the airport entry to the runway list and back: the entry opens on the airport,
+// the runway list starts again with no runway chosen.
+void airport_line_key(const std::string& airport, std::string& runway, int32_t& built,
+                      void (*build_runway_list)(std::string), const std::string& name, int32_t& list_page) {
+  int32_t& st = ls(6);
+  const bool airport_set = airport != "------";
+  if (st == 0) {
+    st = 1;
+    gnsxls_entry_open = 1;
+    gnsxls_entry_clear_pending = 1;
+    gnsxls_entry = airport;
+  } else if (st == 1 && airport_set) {
+    st = 2;
+    runway = "------";
+    built = 0;
+    build_runway_list(name);
+    list_page = 1;
+  } else if (st == 2 && airport_set) {
+    st = 1;
+    gnsxls_entry_open = 0;
+    gnsxls_entry = airport;
+  } else {
+    st = 0;
+    gnsxls_entry_open = 0;
+  }
+}
+
 void departure_line_keys() {
   const int32_t k = gnsxls_lsk;
   const bool built = sid_legs_built == 1;
@@ -687,26 +714,7 @@ void departure_line_keys() {
     case 9: cursor_key(9, 9, false); zero_keys({3, 4, 5, 2, 1}); break;
     case 10: cursor_key(10, 11, built); zero_keys({3, 4, 5, 2, 1}); break;
     case 6: {
-      int32_t& st = ls(6);
-      if (st == 0) {
-        st = 1;
-        gnsxls_entry_open = 1;
-        gnsxls_entry_clear_pending = 1;
-        gnsxls_entry = mod_origin_ident;
-      } else if (st == 1 && airport_set) {
-        st = 2;
-        sid_legs_runway = "------";
-        sid_legs_built = 0;
-        build_dep_runway_list(gnsxls_sid_name);
-        gnsxls_departure_list_page = 1;
-      } else if (st == 2 && airport_set) {
-        st = 1;
-        gnsxls_entry_open = 0;
-        gnsxls_entry = mod_origin_ident;
-      } else {
-        st = 0;
-        gnsxls_entry_open = 0;
-      }
+      airport_line_key(mod_origin_ident, sid_legs_runway, sid_legs_built, build_dep_runway_list, gnsxls_sid_name, gnsxls_departure_list_page);
       zero_keys({1, 2, 3, 4, 5, 7});
       break;
     }
@@ -733,60 +741,98 @@ void departure_line_keys() {
   }
 }
 
+// What the DEPARTURE and ARRIVAL pages draw differently: the SID name list hangs below RUNWAY and
+// above TRANSITION, the STAR list below TRANSITION; the arrival page shows the first page of its
+// runways and built legs only and marks the cursor on every list.
+struct ProcedurePage {
+  int32_t slot_index;
+  const char* title;
+  const char* built_title;
+  const std::string& airport;
+  const std::string& runway;
+  const std::string& name;
+  const std::string& transition;
+  const BuiltLeg* built_legs;
+  int32_t built_count;
+  bool built;
+  int32_t& page;
+  int32_t& pages;
+  bool names_upper;          // the name list is on line 7's first state
+  bool runway_line_needs_airport;
+  bool first_pages_only;     // runway list and built legs start at their first entry
+  bool markers_on_every_list;
+  int32_t name_list_x;
+  bool blank_page_unless_listing;  // paging without a list: one page, and the page kept in range
+};
+
+void draw_procedure_page(PageText& t, const ProcedurePage& k) {
+  gnsxls_cursor_item_shown = 0;
+  const AirportSlot& slot = airport_slots[k.slot_index];
+  const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
+  const int32_t names = k.names_upper ? std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity)
+                                      : std::min(std::max(slot.star_name_count, 0), slot_star_name_capacity);
+  const int32_t transitions = std::min(std::max(slot.transition_count, 0), slot_transition_capacity);
+  const int32_t legs = std::min(std::max(k.built_count, 0), built_leg_capacity);
+  const bool airport_set = k.airport != "------";
+  const bool runway_list = ls(6) == 2;
+  const bool name_list = ls(7) == (k.names_upper ? 1 : 2);
+  const bool transition_list = ls(7) == (k.names_upper ? 2 : 1);
+  int32_t& page = k.page;
+  // Every list has at least one page, an empty one too.
+  if (k.built) k.pages = list_pages(legs, 8);
+  else if (runway_list) k.pages = list_pages(runways, 12);
+  else if (name_list) k.pages = list_pages(names, 12);
+  else if (transition_list) k.pages = list_pages(transitions, 12);
+  else if (k.blank_page_unless_listing) page = k.pages = 1;
+  else if (ls(6) == 1) k.pages = 1;
+  // Pages past the start tables are not provided for: the arrival list shows its first page.
+  if (page < 1 || page > (k.blank_page_unless_listing ? k.pages : 10)) page = 1;
+
+  gnsxls_selection_title(t, k.title, k.airport, page, k.pages);
+  auto line = [&](float y, const char* label, const std::string& value, bool open) {
+    gnsxls_choice_line(t, y, label, value, open);
+  };
+  const char* name_label = k.names_upper ? "SID" : "STAR";
+  line(40, "RUNWAY", k.runway == "------" ? k.runway : "RW" + k.runway,
+       runway_list && (airport_set || !k.runway_line_needs_airport));
+  if (k.names_upper) {
+    line(80, name_label, k.name, name_list);
+    line(120, "TRANSITION", k.transition, transition_list);
+  } else {
+    line(80, "TRANSITION", k.transition, transition_list);
+    line(120, name_label, k.name, name_list);
+  }
+
+  if (k.built) {
+    t.text(53, 160, k.built_title, kGnsxlsWhite);
+    const int32_t first = k.first_pages_only ? 1 : (page - 1) * 8 + 1;
+    for (int32_t i = 0; i < 8 && first + i <= legs; ++i) {
+      t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), k.built_legs[first + i].ident,
+             kGnsxlsGreen);
+    }
+    gnsxls_select_erase_prompts(t);
+  } else if (runway_list || name_list || transition_list) {
+    const int32_t count = runway_list ? runways : name_list ? names : transitions;
+    const int32_t drawn = gnsxls_draw_selection_list(
+        t, runway_list && k.first_pages_only ? 1 : (page - 1) * 12 + 1, count, runway_list ? 30 : k.name_list_x,
+        runway_list ? GnsxlsListKind::kRunway : name_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
+        [&](int32_t n) -> const char* {
+          if (runway_list) return slot.runway_names[n];
+          if (!name_list) return slot.transitions[n].text;
+          return k.names_upper ? slot.sid_names[n] : slot.star_names[n];
+        });
+    if (transition_list || k.markers_on_every_list) gnsxls_list_cursor_markers(t, drawn, ">", "<");
+  }
+  if (gnsxls_airport_prompt(t, k.airport)) t.marker(7);
+  t.marker(6);
+}
+
 void gnsxls_departure_page_body(PageText& t) {
   departure_line_keys();
-  gnsxls_cursor_item_shown = 0;
-  const AirportSlot& slot = airport_slots[1];
-  const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
-  const int32_t sids = std::min(std::max(slot.sid_name_count, 0), slot_sid_name_capacity);
-  const int32_t transitions = std::min(std::max(slot.transition_count, 0), slot_transition_capacity);
-  const int32_t legs = std::min(std::max(sid_built_leg_count, 0), built_leg_capacity);
-  const bool built = sid_legs_built == 1;
-  const bool runway_list = ls(6) == 2, sid_list = ls(7) == 1, transition_list = ls(7) == 2;
-  int32_t& page = gnsxls_departure_list_page;
-  if (built) gnsxls_departure_list_pages = list_pages(legs, 8);
-  else if (runway_list) gnsxls_departure_list_pages = list_pages(runways, 12);
-  else if (sid_list) gnsxls_departure_list_pages = list_pages(sids, 12);
-  else if (transition_list) gnsxls_departure_list_pages = list_pages(transitions, 12);
-  else page = gnsxls_departure_list_pages = 1;
-  if (page < 1 || page > gnsxls_departure_list_pages) page = 1;
-
-  t.text(32, 0, "DEPARTURE", kGnsxlsWhite);
-  if (ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
-  else t.text(230, 0, mod_origin_ident, kGnsxlsYellow);
-  t.text(360, 0, format_label(16, "%d/%d", page, gnsxls_departure_list_pages), kGnsxlsWhite);
-  auto line = [&](float y, const char* label, const std::string& value, bool open) {
-    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
-    t.text(53, y, label, c);
-    t.text(292, y, value, c);
-  };
-  line(40, "RUNWAY", sid_legs_runway == "------" ? sid_legs_runway : "RW" + sid_legs_runway, runway_list);
-  line(80, "SID", gnsxls_sid_name, sid_list);
-  line(120, "TRANSITION", sid_legs_transition, transition_list);
-
-  if (built) {
-    t.text(53, 160, "WAYPOINTS OF SID:", kGnsxlsWhite);
-    for (int32_t i = 0; i < 8; ++i) {
-      const int32_t n = (page - 1) * 8 + 1 + i;
-      if (n > legs) break;
-      t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), sid_built_legs[n].ident, kGnsxlsGreen);
-    }
-    if (ls(5) != 0) t.boxed(30, 360, "SELECT?");
-    else t.text(30, 360, "SELECT", kGnsxlsWhite);
-    if (ls(10) != 0) t.boxed(320, 360, "ERASE?");
-    else t.text(320, 360, "ERASE", kGnsxlsWhite);
-  } else if (runway_list || sid_list || transition_list) {
-    const int32_t count = runway_list ? runways : sid_list ? sids : transitions;
-    const int32_t drawn = gnsxls_draw_selection_list(
-        t, (page - 1) * 12 + 1, count, runway_list ? 30 : 40,
-        runway_list ? GnsxlsListKind::kRunway : sid_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
-        [&](int32_t n) -> const char* {
-          return runway_list ? slot.runway_names[n] : sid_list ? slot.sid_names[n] : slot.transitions[n].text;
-        });
-    if (transition_list) gnsxls_list_cursor_markers(t, drawn, ">", "<");
-  }
-  if (gnsxls_airport_prompt(t, mod_origin_ident)) t.marker(7);
-  t.marker(6);
+  draw_procedure_page(t, {1, "DEPARTURE", "WAYPOINTS OF SID:", mod_origin_ident, sid_legs_runway, gnsxls_sid_name,
+                          sid_legs_transition, sid_built_legs, sid_built_leg_count, sid_legs_built == 1,
+                          gnsxls_departure_list_page, gnsxls_departure_list_pages, true, false, false, false, 40,
+                          true});
 }
 
 
@@ -810,26 +856,7 @@ void arrival_line_keys() {
     case 9: cursor_six(9, 9, false); break;
     case 10: cursor_six(10, 11, built); break;
     case 6: {
-      int32_t& st = ls(6);
-      if (st == 0) {
-        st = 1;
-        gnsxls_entry_open = 1;
-        gnsxls_entry_clear_pending = 1;
-        gnsxls_entry = mod_dest_ident;
-      } else if (st == 1 && airport_set) {
-        st = 2;
-        star_legs_runway = "------";
-        star_legs_built = 0;
-        build_arr_runway_list(gnsxls_star_name);
-        gnsxls_arrival_list_page = 1;
-      } else if (st == 2 && airport_set) {
-        st = 1;
-        gnsxls_entry_open = 0;
-        gnsxls_entry = mod_dest_ident;
-      } else {
-        st = 0;
-        gnsxls_entry_open = 0;
-      }
+      airport_line_key(mod_dest_ident, star_legs_runway, star_legs_built, build_arr_runway_list, gnsxls_star_name, gnsxls_arrival_list_page);
       zero_keys({3, 4, 5, 7, 8, 9, 10});
       break;
     }
@@ -859,62 +886,9 @@ void arrival_line_keys() {
 void gnsxls_arrival_page_body(PageText& t) {
   t.right_marker_glyph("<");
   arrival_line_keys();
-  gnsxls_cursor_item_shown = 0;
-  const AirportSlot& slot = airport_slots[2];
-  const int32_t runways = std::min(std::max(slot.runway_name_count, 0), slot_runway_name_capacity);
-  const int32_t stars = std::min(std::max(slot.star_name_count, 0), slot_star_name_capacity);
-  const int32_t transitions = std::min(std::max(slot.transition_count, 0), slot_transition_capacity);
-  const int32_t legs = std::min(std::max(star_built_leg_count, 0), built_leg_capacity);
-  const bool airport_set = mod_dest_ident != "------";
-  const bool built = star_legs_built == 1;
-  const bool runway_list = ls(6) == 2, transition_list = ls(7) == 1, star_list = ls(7) == 2;
-  int32_t& page = gnsxls_arrival_list_page;
-  // Every list has at least one page, an empty one too.
-  if (built) gnsxls_arrival_list_pages = list_pages(legs, 8);
-  else if (runway_list) gnsxls_arrival_list_pages = list_pages(runways, 12);
-  else if (star_list) gnsxls_arrival_list_pages = list_pages(stars, 12);
-  else if (transition_list) gnsxls_arrival_list_pages = list_pages(transitions, 12);
-  else if (ls(6) == 1) gnsxls_arrival_list_pages = 1;
-  // Pages past the start tables are not provided for: the list shows its first page.
-  if (page < 1 || page > 10) page = 1;
-
-  t.text(32, 0, "ARRIVAL", kGnsxlsWhite);
-  if (ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
-  else t.text(230, 0, mod_dest_ident, kGnsxlsYellow);
-  t.text(360, 0, format_label(16, "%d/%d", page, gnsxls_arrival_list_pages), kGnsxlsWhite);
-  auto line = [&](float y, const char* label, const std::string& value, bool open) {
-    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
-    t.text(53, y, label, c);
-    t.text(292, y, value, c);
-  };
-  line(40, "RUNWAY", star_legs_runway == "------" ? star_legs_runway : "RW" + star_legs_runway,
-       runway_list && airport_set);
-  line(80, "TRANSITION", star_legs_transition, transition_list);
-  line(120, "STAR", gnsxls_star_name, star_list);
-
-  if (built) {
-    t.text(53, 160, "WAYPOINTS OF STAR:", kGnsxlsWhite);
-    for (int32_t i = 0; i < 8 && i + 1 <= legs; ++i) {
-      t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), star_built_legs[i + 1].ident,
-             kGnsxlsGreen);
-    }
-    if (ls(5) != 0) t.boxed(30, 360, "SELECT?");
-    else t.text(30, 360, "SELECT", kGnsxlsWhite);
-    if (ls(10) != 0) t.boxed(320, 360, "ERASE?");
-    else t.text(320, 360, "ERASE", kGnsxlsWhite);
-  } else if (runway_list || star_list || transition_list) {
-    const int32_t count = runway_list ? runways : star_list ? stars : transitions;
-    // The runway list shows its first twelve entries.
-    const int32_t drawn = gnsxls_draw_selection_list(
-        t, runway_list ? 1 : (page - 1) * 12 + 1, count, 30,
-        runway_list ? GnsxlsListKind::kRunway : star_list ? GnsxlsListKind::kName : GnsxlsListKind::kTransition,
-        [&](int32_t n) -> const char* {
-          return runway_list ? slot.runway_names[n] : star_list ? slot.star_names[n] : slot.transitions[n].text;
-        });
-    gnsxls_list_cursor_markers(t, drawn, ">", "<");
-  }
-  if (gnsxls_airport_prompt(t, mod_dest_ident)) t.marker(7);
-  t.marker(6);
+  draw_procedure_page(t, {2, "ARRIVAL", "WAYPOINTS OF STAR:", mod_dest_ident, star_legs_runway, gnsxls_star_name,
+                          star_legs_transition, star_built_legs, star_built_leg_count, star_legs_built == 1,
+                          gnsxls_arrival_list_page, gnsxls_arrival_list_pages, false, true, true, true, 30, false});
 }
 
 }  // namespace
@@ -1099,6 +1073,27 @@ void gnsxls_list_cursor_markers(GnsxlsPageText& t, int32_t drawn, const char* le
   for (int32_t q = 0; q < 6; ++q) {
     if (drawn >= 2 * q + 1) t.marker(kKeys[q], q < 3 ? left : right);
   }
+}
+
+void gnsxls_selection_title(GnsxlsPageText& t, const char* title, const std::string& airport, int32_t page,
+                            int32_t pages) {
+  t.text(32, 0, title, kGnsxlsWhite);
+  if (gnsxls_ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
+  else t.text(230, 0, airport, kGnsxlsYellow);
+  t.text(360, 0, format_label(16, "%d/%d", page, pages), kGnsxlsWhite);
+}
+
+void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std::string& value, bool open) {
+  const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
+  t.text(53, y, label, c);
+  t.text(292, y, value, c);
+}
+
+void gnsxls_select_erase_prompts(GnsxlsPageText& t) {
+  if (gnsxls_ls(5) != 0) t.boxed(30, 360, "SELECT?");
+  else t.text(30, 360, "SELECT", kGnsxlsWhite);
+  if (gnsxls_ls(10) != 0) t.boxed(320, 360, "ERASE?");
+  else t.text(320, 360, "ERASE", kGnsxlsWhite);
 }
 
 bool gnsxls_airport_prompt(GnsxlsPageText& t, const std::string& airport) {

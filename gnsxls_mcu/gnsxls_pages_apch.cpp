@@ -98,18 +98,11 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
   if (gnsxls_apch_list_page < 1 || gnsxls_apch_list_page > gnsxls_apch_list_pages) gnsxls_apch_list_page = 1;
   const int32_t page = gnsxls_apch_list_page;
 
-  t.text(32, 0, "APCH", kGnsxlsWhite);
-  if (gnsxls_ls(6) == 1) t.boxed(232, 0, gnsxls_entry);
-  else t.text(230, 0, mod_dest_ident, kGnsxlsYellow);
-  t.text(360, 0, format_label(16, "%d/%d", page, gnsxls_apch_list_pages), kGnsxlsWhite);
-  auto line = [&](float y, const char* label, const std::string& value, bool open) {
-    const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
-    t.text(53, y, label, c);
-    t.text(292, y, value, c);
-  };
-  line(40, "RUNWAY", star_legs_runway == kNone ? star_legs_runway : "RW" + star_legs_runway, runway_list);
-  line(80, "TYPE", approach_name, type_list);
-  line(120, "TRANSITION", approach_transition, transition_list);
+  gnsxls_selection_title(t, "APCH", mod_dest_ident, page, gnsxls_apch_list_pages);
+  gnsxls_choice_line(t, 40, "RUNWAY", star_legs_runway == kNone ? star_legs_runway : "RW" + star_legs_runway,
+                     runway_list);
+  gnsxls_choice_line(t, 80, "TYPE", approach_name, type_list);
+  gnsxls_choice_line(t, 120, "TRANSITION", approach_transition, transition_list);
 
   if (runway_list || type_list || transition_list) {
     const int32_t count = runway_list ? runways : type_list ? names : transitions;
@@ -132,10 +125,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
       t.text(x, y, format_label(8, "%-3s", approach_built_legs[n].role.c_str()), kGnsxlsWhite);
       t.text(x + 80, y, approach_built_legs[n].ident, kGnsxlsGreen);
     }
-    if (gnsxls_ls(5) != 0) t.boxed(30, 360, "SELECT?");
-    else t.text(30, 360, "SELECT", kGnsxlsWhite);
-    if (gnsxls_ls(10) != 0) t.boxed(320, 360, "ERASE?");
-    else t.text(320, 360, "ERASE", kGnsxlsWhite);
+    gnsxls_select_erase_prompts(t);
   }
   if (gnsxls_airport_prompt(t, mod_dest_ident)) {
     t.marker(6);

@@ -61,9 +61,22 @@ void step_active_waypoint(int32_t delta) {
   }
 }
 
-void cursor_start() {
+int32_t cursor_start(int32_t key) {
+  mcu_key_cursor = key;
   refresh();
   if (takes_typing(mcu_page) && mcu_field_edit == 0 && mcu_keyboard_capture == 0) mcu_field_edit = 1;
+  return 0;
+}
+
+// UP and DOWN step the active waypoint on the TO page and the chosen leg on the LEGS page.
+int32_t step_up_down(int32_t step) {
+  (step < 0 ? mcu_key_up : mcu_key_down) = 1;
+  if (mcu_page == 5) step_active_waypoint(step);
+  if (mcu_page == 6 && step < 0 && mcu_selected_leg > 1) --mcu_selected_leg;
+  if (mcu_page == 6 && step > 0 && mcu_selected_leg < active_route_last) ++mcu_selected_leg;
+  refresh();
+  edit_off();
+  return 0;
 }
 
 }  // namespace
@@ -147,23 +160,8 @@ int32_t press_mcu_legs_key(int32_t, int32_t, uint32_t) {
   return 0;
 }
 
-int32_t press_mcu_up_key(int32_t, int32_t, uint32_t) {
-  mcu_key_up = 1;
-  if (mcu_page == 5) step_active_waypoint(-1);
-  if (mcu_page == 6 && mcu_selected_leg > 1) --mcu_selected_leg;
-  refresh();
-  edit_off();
-  return 0;
-}
-
-int32_t press_mcu_down_key(int32_t, int32_t, uint32_t) {
-  mcu_key_down = 1;
-  if (mcu_page == 5) step_active_waypoint(1);
-  if (mcu_page == 6 && mcu_selected_leg < active_route_last) ++mcu_selected_leg;
-  refresh();
-  edit_off();
-  return 0;
-}
+int32_t press_mcu_up_key(int32_t, int32_t, uint32_t) { return step_up_down(-1); }
+int32_t press_mcu_down_key(int32_t, int32_t, uint32_t) { return step_up_down(1); }
 
 int32_t press_mcu_alt_key(int32_t, int32_t, uint32_t) {
   mcu_page = 19;
@@ -209,26 +207,11 @@ int32_t press_mcu_kbd_key(int32_t, int32_t, uint32_t) {
   return 0;
 }
 
-int32_t press_mcu_cursor_up_key(int32_t, int32_t, uint32_t) {
-  mcu_key_cursor = 1;
-  cursor_start();
-  return 0;
-}
-int32_t press_mcu_cursor_left_key(int32_t, int32_t, uint32_t) {
-  mcu_key_cursor = 3;
-  cursor_start();
-  return 0;
-}
-int32_t press_mcu_cursor_down_key(int32_t, int32_t, uint32_t) {
-  mcu_key_cursor = 2;
-  cursor_start();
-  return 0;
-}
-int32_t press_mcu_cursor_right_key(int32_t, int32_t, uint32_t) {
-  mcu_key_cursor = 4;
-  cursor_start();
-  return 0;
-}
+// The cursor keys: 1 up, 2 down, 3 left, 4 right.
+int32_t press_mcu_cursor_up_key(int32_t, int32_t, uint32_t) { return cursor_start(1); }
+int32_t press_mcu_cursor_left_key(int32_t, int32_t, uint32_t) { return cursor_start(3); }
+int32_t press_mcu_cursor_down_key(int32_t, int32_t, uint32_t) { return cursor_start(2); }
+int32_t press_mcu_cursor_right_key(int32_t, int32_t, uint32_t) { return cursor_start(4); }
 
 int32_t press_mcu_enter_key(int32_t, int32_t, uint32_t) {
   mcu_key_enter = 1;
