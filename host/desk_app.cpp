@@ -255,6 +255,7 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       else if (c.name == "on_ground") fm.on_ground = v != 0.0;
       else if (c.name == "paused") fm.paused = v != 0.0;
       else if (c.name == "sim_rate") fm.sim_rate = v;
+      else if (c.name == "engines") fm.engine_gauges = v != 0.0;
       return true;
     }
     case ScriptCommand::kPress:

@@ -261,13 +261,13 @@ struct LineParser {
       c.kind = ScriptCommand::kAircraft;
       if (!want(2, 2)) return false;
       static const char* const fields[] = {"lat", "lon", "alt", "heading", "ias", "vs", "ground_elevation", "magvar",
-                                           "wind_dir", "wind_speed", "on_ground", "paused", "sim_rate"};
+                                           "wind_dir", "wind_speed", "on_ground", "paused", "sim_rate", "engines"};
       bool known = false;
       for (const char* f : fields) known = known || tok[1] == f;
       if (!known) return fail("unknown aircraft field " + quoted(tok[1]));
       c.name = std::string(tok[1]);
       if (!number(2, "value", c.value)) return false;
-      if ((c.name == "on_ground" || c.name == "paused") && c.value != 0.0 && c.value != 1.0) {
+      if ((c.name == "on_ground" || c.name == "paused" || c.name == "engines") && c.value != 0.0 && c.value != 1.0) {
         return fail(c.name + " is 0 or 1, not " + quoted(tok[2]));
       }
       if ((c.name == "lat" && std::fabs(c.value) > 90.0) || (c.name == "lon" && std::fabs(c.value) > 180.0) ||

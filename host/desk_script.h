@@ -25,7 +25,8 @@
 //                               aircraft paused, and hidden again
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
 //                               bug follows), ias, vs, ground_elevation, magvar, wind_dir,
-//                               wind_speed, on_ground (0/1), paused (0/1), sim_rate
+//                               wind_speed, on_ground (0/1), paused (0/1), sim_rate, engines
+//                               (0/1: the engine gauges follow a power setting)
 //   echo TEXT                   prints the text
 //   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
 //   check var NAME OP VALUE     a module variable the module registered (f64 or u32)

@@ -459,8 +459,45 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
       int engine = t == 421 ? 1 : t == 460 ? 2 : t == 499 ? 3 : 4;
       return raw(engine <= fm.engine_count && fm.fuel_gallons > 0.0 ? fm.fuel_flow_per_engine : 0.0);
     }
-    default: return false;
+    default: return engine_token(t, out);
   }
+}
+
+// The engine gauges of a running engine follow a power setting taken from what the aircraft does
+// (idle on the ground and in a descent, climb power in a climb, cruise power otherwise), so the
+// engine pages show plausible figures; a stopped engine reads ambient.
+bool DeskSim::engine_token(uint32_t t, SimValue& out) const {
+  int engine = 0;
+  enum class What { kN1, kN2, kCorrectedN2, kEpr, kEgt, kOilTemp, kOilPressure, kOilQuantity } what{};
+  for (int k = 1; k <= 4 && engine == 0; ++k) {
+    const uint32_t a = 19u * static_cast<uint32_t>(k - 1), b = 10u * static_cast<uint32_t>(k - 1);
+    if (t == 626 + a) what = What::kN1, engine = k;
+    else if (t == 625 + a) what = What::kN2, engine = k;
+    else if (k <= 2 && t == 627 + a) what = What::kCorrectedN2, engine = k;
+    else if (t == 630 + a) what = What::kEpr, engine = k;
+    else if (t == 567 + b) what = What::kEgt, engine = k;
+    else if (t == 561 + b) what = What::kOilTemp, engine = k;
+    else if (t == 562 + b) what = What::kOilPressure, engine = k;
+    else if (t == 149 + 35u * static_cast<uint32_t>(k - 1)) what = What::kOilQuantity, engine = k;
+  }
+  if (engine == 0 || !fm.engine_gauges) return false;
+  const bool running = engine <= fm.engine_count && fm.fuel_gallons > 0.0;
+  const double ambient = fm.outside_air_temperature();
+  double power = 0.0;
+  if (!fm.on_ground) power = fm.vertical_speed > 300.0 ? 1.0 : fm.vertical_speed < -300.0 ? 0.1 : 0.75;
+  double v = 0.0;
+  switch (what) {
+    case What::kN1: v = running ? 22.0 + 70.0 * power : 0.0; break;
+    case What::kN2:
+    case What::kCorrectedN2: v = running ? 60.0 + 36.0 * power : 0.0; break;
+    case What::kEpr: v = running ? 1.0 + 0.55 * power : 1.0; break;
+    case What::kEgt: v = running ? 420.0 + 330.0 * power : ambient; break;
+    case What::kOilTemp: v = running ? 75.0 + 25.0 * power : ambient; break;
+    case What::kOilPressure: v = running ? 35.0 + 25.0 * power : 0.0; break;
+    case What::kOilQuantity: v = 16.0; break;
+  }
+  out = number(token_raw_from_units(t, v));
+  return true;
 }
 
 const char* DeskSim::model_text(uint32_t t) const {

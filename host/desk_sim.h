@@ -223,6 +223,7 @@ class DeskSim {
 
  private:
   bool model_token(uint32_t token, SimValue& out) const;
+  bool engine_token(uint32_t token, SimValue& out) const;
   const char* model_text(uint32_t token) const;
 
   bool installed_ = false;

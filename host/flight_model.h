@@ -43,6 +43,9 @@ struct FlightModel {
 
   // Fuel.
   int engine_count = 2;
+  // The engine gauges (N1, N2, EPR, EGT, oil) follow a power setting taken from what the aircraft
+  // does; off, they read what a test sets and 0 otherwise.
+  bool engine_gauges = false;
   double fuel_flow_per_engine = 2500.0;  // lb/h
   double fuel_gallons = 5000.0;
   double fuel_weight_per_gallon = 6.7;
