@@ -97,9 +97,7 @@ bool fix_info_present() { return !fix_info_table[1].ident.empty() || !fix_info_t
 void draw_p1000mfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_t height, uint32_t mode) {
   if (hdc == nullptr) return;
   DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  st->pixel_width = width;
-  st->pixel_height = height;
+  DisplayState* st = p1000pfd::sized_state(state, &local, width, height);
 
   gp::Graphics graphics(hdc);
   gp::Graphics* g = &graphics;

@@ -70,6 +70,8 @@ inline void lines(gdiplus::Graphics* g, const gdiplus::Pen* pen, std::initialize
 
 // True on a full-refresh frame.
 bool full_refresh();
+// The state a P1000 draw entry works on (local when the caller gives none), given the pixel size.
+DisplayState* sized_state(DisplayState* state, DisplayState* local, int32_t width, int32_t height);
 // Reset and scale to the design grid from the state's pixel size.
 void design_frame(gdiplus::Graphics* g, const DisplayState& st);
 // design_frame, translated to (cx, cy) and then rotated (non-finite angles: not rotated).

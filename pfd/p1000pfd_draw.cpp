@@ -27,9 +27,7 @@ uint32_t p1000pfd_ttg_mode = 0;
 void draw_p1000pfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_t height) {
   if (hdc == nullptr) return;
   DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  st->pixel_width = width;
-  st->pixel_height = height;
+  DisplayState* st = p1000pfd::sized_state(state, &local, width, height);
   if (width <= 0 || height <= 0) return;
 
   gp::Graphics g1(hdc);
@@ -58,6 +56,13 @@ void draw_p1000pfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int3
 namespace p1000pfd {
 
 bool full_refresh() { return display_refresh_tick == 0; }
+
+DisplayState* sized_state(DisplayState* state, DisplayState* local, int32_t width, int32_t height) {
+  DisplayState* st = state != nullptr ? state : local;
+  st->pixel_width = width;
+  st->pixel_height = height;
+  return st;
+}
 
 void design_frame(gp::Graphics* g, const DisplayState& st) {
   apply_grid_scale(g, st.pixel_width, st.pixel_height, kP1000pfdGridWidth, kP1000pfdGridHeight);

@@ -90,6 +90,39 @@ double bearing1() {
 }
 double bearing2() { return p1000pfd_bearing2_source == 1 ? get_nav2_bearing_to_station() : get_adf_bearing(); }
 
+// The bearing pointers of the rose and of the arc about (cx, cy), each turned to its bearing:
+// pointer 1 a cyan needle (head and tail) with a ball, pointer 2 a white double needle with a
+// diamond head and a square tail; the arc's pointer 2 also shows a tail chevron.
+struct BearingPointers {
+  double cx, cy;
+  int32_t head_in, head_out, tail_in, tail_out, ball;  // pointer 1
+  int32_t stem_in, stem_out, diamond, tip;             // pointer 2: stems at x +-4, the diamond's centre
+  int32_t square_in, square_out;
+  bool chevron;
+};
+
+void bearing_pointers(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t, const BearingPointers& b) {
+  const double heading = heading_magnetic;
+  const gp::Pen* white1 = t.pen(kP1000pfdWhite, 1.0);
+  if (p1000pfd_bearing1_source >= 1) {
+    const gp::Pen* cyan = t.pen(kP1000pfdCyan, 1.0);
+    centred_frame(g1, st, b.cx, b.cy, bearing1() - heading);
+    g1->DrawLine(cyan, 0, b.head_in, 0, b.head_out);
+    g1->DrawLine(cyan, 0, b.tail_in, 0, b.tail_out);
+    g1->FillEllipse(t.brush(kP1000pfdCyan), -4, b.ball, 8, 8);
+  }
+  if (p1000pfd_bearing2_source >= 1) {
+    const int32_t d = b.diamond;
+    centred_frame(g1, st, b.cx, b.cy, bearing2() - heading);
+    lines(g1, white1,
+          {{4, b.stem_in}, {4, b.stem_out}, {4, d}, {0, d - 4}, {0, b.tip}, {0, d - 4}, {-4, d}, {-4, b.stem_out},
+           {-4, b.stem_in}});
+    polygon(g1, t.brush(kP1000pfdWhite), nullptr, {{0, d - 4}, {4, d}, {0, d + 4}, {-4, d}});
+    lines(g1, white1, {{-4, b.square_in}, {-4, b.square_out}, {4, b.square_out}, {4, b.square_in}});
+    if (b.chevron) lines(g1, white1, {{0, 20}, {14, 30}, {-14, 30}, {0, 20}});
+  }
+}
+
 void full_rose(const DisplayState& st, gp::Graphics* g1, gp::Graphics* g2, pfd::PfdTools& t) {
   constexpr double cx = 134, cy = 246;
   const double heading = heading_magnetic;
@@ -132,25 +165,12 @@ void full_rose(const DisplayState& st, gp::Graphics* g1, gp::Graphics* g2, pfd::
   lines(g1, white2,
         {{0, -7}, {1, -6}, {1, -2}, {6, 0}, {6, 1}, {1, 0}, {1, 0}, {1, 4}, {2, 5}, {1, 6}, {0, 5},
          {-1, 6}, {-2, 5}, {-1, 4}, {-1, 0}, {-1, 0}, {-6, 1}, {-6, 0}, {-1, -2}, {-1, -6}, {0, -7}});
-  if (p1000pfd_bearing1_source >= 1) {
-    const gp::Pen* cyan = t.pen(kP1000pfdCyan, 1.0);
-    centred_frame(g1, st, cx, cy, bearing1() - heading);
-    g1->DrawLine(cyan, 0, -10, 0, -45);
-    g1->DrawLine(cyan, 0, 25, 0, 45);
-    g1->FillEllipse(t.brush(kP1000pfdCyan), -4, -24, 8, 8);
-  }
-  if (p1000pfd_bearing2_source >= 1) {
-    centred_frame(g1, st, cx, cy, bearing2() - heading);
-    lines(g1, white1, {{4, -4}, {4, -24}, {4, -28}, {0, -32}, {0, -45}, {0, -32}, {-4, -28}, {-4, -24}, {-4, -4}});
-    polygon(g1, t.brush(kP1000pfdWhite), nullptr, {{0, -32}, {4, -28}, {0, -24}, {-4, -28}});
-    lines(g1, white1, {{-4, 25}, {-4, 35}, {4, 35}, {4, 25}});
-  }
+  bearing_pointers(st, g1, t, BearingPointers{cx, cy, -10, -45, 25, 45, -24, -4, -24, -28, -45, 25, 35, false});
 }
 
 void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
   constexpr double cx = 134, cy1 = 246, cy2 = 290;
   const double heading = heading_magnetic;
-  const gp::Pen* white1 = t.pen(kP1000pfdWhite, 1.0);
   const gp::Pen* white2 = t.pen(kP1000pfdWhite, 2.0);
   centred_frame(g1, st, cx, cy1);
   polygon(g1, t.brush(kP1000pfdBlack), nullptr,
@@ -204,20 +224,7 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
   // A pointer beside the arc would stand over the legends: the pointers keep to the arc's area.
   centred_frame(g1, st, cx, cy1);
   g1->SetClip(&clip);
-  if (p1000pfd_bearing1_source >= 1) {
-    const gp::Pen* cyan = t.pen(kP1000pfdCyan, 1.0);
-    centred_frame(g1, st, cx, cy2, bearing1() - heading);
-    g1->DrawLine(cyan, 0, -60, 0, -85);
-    g1->DrawLine(cyan, 0, 50, 0, 80);
-    g1->FillEllipse(t.brush(kP1000pfdCyan), -4, -66, 8, 8);
-  }
-  if (p1000pfd_bearing2_source >= 1) {
-    centred_frame(g1, st, cx, cy2, bearing2() - heading);
-    lines(g1, white1, {{4, -54}, {4, -54}, {4, -70}, {0, -74}, {0, -85}, {0, -74}, {-4, -70}, {-4, -54}, {-4, -54}});
-    polygon(g1, t.brush(kP1000pfdWhite), nullptr, {{0, -74}, {4, -70}, {0, -66}, {-4, -70}});
-    lines(g1, white1, {{-4, 60}, {-4, 75}, {4, 75}, {4, 60}});
-    lines(g1, white1, {{0, 20}, {14, 30}, {-14, 30}, {0, 20}});
-  }
+  bearing_pointers(st, g1, t, BearingPointers{cx, cy2, -60, -85, 50, 80, -66, -54, -54, -70, -85, 60, 75, true});
   g1->ResetClip();
 }
 

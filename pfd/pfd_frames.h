@@ -1,6 +1,9 @@
-// Drawing helpers shared by the primary flight displays (and the P1000 MFD's kept fields): the centred design frame and the fine
-// grid about the attitude centre, per-call pens, brushes and fonts, bounded input values, the
-// flight-director bar motion and the rolling-digit drums of the readouts.
+// The pieces every primary flight display draws with (and the P1000 MFD's kept fields and the
+// C-17 pages): the palette, the centred design frame and the fine grid about the attitude centre,
+// per-call pens, brushes and fonts, bounded input values, the flight-director bars, the flight
+// path vector, the wing-bar aircraft symbol, the speed bands and trend arrow of the tapes, and
+// the readout windows with their fields and rolling drums. What differs per display is a small
+// table passed in by its picture.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -195,7 +198,8 @@ void draw_wing_bars(gp::Graphics* g, const gp::Brush* fill, const gp::Pen* outli
 inline bool standard_pressure(double mb) { return mb >= 1013.0 && mb < 1013.4; }
 
 // The readout field of an altitude in five places (blank-led below 10000, two figures at the
-// least) and of a speed in three, with 0, 1 or 5 decimals.
+// least; 0 or 1 decimals) and of a speed in three (blank-led; 0, 1 or 5 decimals), so that a
+// drum reads its figure at a fixed place.
 std::string altitude_field(double feet, int decimals);
 std::string speed_field(double knots, int decimals);
 
@@ -207,7 +211,7 @@ struct DrumColumn {
 DrumColumn drum_column(const Drum& drum, bool higher_on_top);
 
 // A readout window: the polygon filled and set as the clip while its figures are drawn; close()
-// lifts the clip and outlines the window (or another outline).
+// lifts the clip and outlines the window (or another outline). The points stay the caller's.
 class ReadoutWindow {
  public:
   ReadoutWindow(gp::Graphics* g, const gp::Brush* fill, const gp::Point* pts, int32_t n);
@@ -273,10 +277,10 @@ class PfdPicture {
   // The speed-trend arrow along x from the index to e (fine grid, design units).
   void trend_arrow(const gp::Pen* p, double x, double e);
 
-  // The maximum-speed and stall bands of a speed tape (fine grid): dashes 8 units apart from x_in
-  // to x_out, scale units per knot from the speed; the maximum band at least 40 dashes long, the
-  // stall band (from 5 kt above the stall speed) with its hook at hook_x. An edge pen that is null
-  // draws no edge line.
+  // The maximum-speed and stall bands of a speed tape (fine grid), each shown within 140 kt of the
+  // speed at scale units per knot: dashes 8 units apart from x_in to x_out, the maximum band one
+  // dash per dash_knots of the speed above vmax - 70 and at least 40, the stall band (from 5 kt
+  // above the stall speed) 40 dashes below its hook at hook_x. A null edge pen draws no edge line.
   struct SpeedBands {
     double scale, dash_knots, x_in, x_out, hook_x;
     const gp::Pen* max_dash;
