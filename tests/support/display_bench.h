@@ -17,6 +17,7 @@
 #include "guidance/fms_state.h"
 #include "host/desk_sim.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/route_legs.h"
 
 namespace vyr::test {
 
@@ -240,10 +241,7 @@ class DisplayBench : public ::testing::Test {
 
   // A leg of the active route at a position (degrees).
   static void set_leg(int i, const char* ident, double lat, double lon, double course = -1.0) {
-    active_route[i] = RouteLeg{};
-    active_route[i].ident = ident;
-    active_route[i].lat = lat;
-    active_route[i].lon = lon;
+    active_route[i] = make_leg(ident, lat, lon, "");
     active_route[i].course = course;
   }
   // The same with a waypoint type, the route growing to hold it.
