@@ -353,70 +353,51 @@ TEST_F(Holding, B737RacetrackInItsOwnLayerSpace) {
   EXPECT_NEAR(lines[1]->device[0].X - 122.0, 20.0 * 244.0 / 302.0, 0.6);
 }
 
-}  // namespace
-}  // namespace vyr
-
-namespace vyr {
-namespace {
+using MapLayerBounds = test::MapLayerTest;
 
 // Counts past the capacity of their tables (a corrupt or hostile count) read only the records that
 // exist; under ASan a read past an array would stop the test.
-TEST(MapLayerBounds, CountsPastCapacityReadOnlyTheTables) {
-  gdiplus::ULONG_PTR token = 0;
-  ASSERT_EQ(gdiplus::GdiplusStartup(&token, nullptr, nullptr), gdiplus::Ok);
-  {
-    gdiplus::Recorder rec;
-    gdiplus::DeviceContext dc;
-    dc.width = 244;
-    dc.height = 302;
-    dc.stride = 4 * 244;
-    dc.recorder = &rec;
-    gdiplus::Graphics g(&dc);
-    DisplayState state;
-    state.pixel_width = 244;
-    state.pixel_height = 302;
-    aircraft_lat = 47.0;
-    aircraft_lon = -122.0;
-    atc_boundaries_loaded = 1;
-    atc_boundary_count = 1000000;
-    atc_boundaries[1].point_count = 100000;
-    atc_boundaries[1].name = "BIG";
-    atc_boundaries[1].type = "BIG";
-    for (int k = 1; k <= atc_boundary_point_capacity; ++k) {
-      atc_boundaries[1].points[k].latitude = 47.0 + k / 6000.0;
-      atc_boundaries[1].points[k].longitude = -122.0;
-    }
-    draw_atc_boundaries(&g, 100, 0, 0, 40.0, 0.0);
-    EXPECT_EQ(rec.count(gdiplus::RecordKind::DrawLine), atc_boundary_point_capacity - 1);
-    // The other records have no points: each only its (empty) type text at its centre.
-    EXPECT_EQ(rec.count(gdiplus::RecordKind::DrawString), atc_boundary_capacity);
-    hold_count = 1;
-    hold_list[1].active_leg = 1;
-    b737nd_range = 40.0;
-    // The near lists are kept where they are (built here), then their counts are spoilt.
-    nearby_airports_600_build_lat = nearby_airports_build_lat = 47.0;
-    nearby_airports_600_build_lon = nearby_airports_build_lon = -122.0;
-    nearby_airports_count = 1 << 30;
-    nd_airports_on = 1;
-    rec.clear();
-    draw_airports_b737nd(&state, &g, 5.0);
-    EXPECT_EQ(rec.count(gdiplus::RecordKind::DrawString), 0);  // empty records lie 2800 nm away
-    airport_runway_count = 1 << 30;
-    draw_runways(&g, 100, 0, 0, 1.0);
-    // TOD walk with indices far outside the route.
-    active_route_last = 1 << 30;
-    active_wpt_index = 0;
-    vnav_target_index = 1 << 30;
-    planned_descent_rate = 2000.0;
-    indicated_altitude = 30000.0;
-    vnav_target_alt = 0.0;
-    descent_tas = 300.0;
-    draw_tod_toc_markers(&g, 100, 40.0, 0, 0, 2, 1.0, 1.0, 47.0, -122.0, 0.0);
-    plan_center_leg = 1 << 30;
-    b737nd_mode = 7;
-    draw_airports_b737nd(&state, &g, 5.0);
+TEST_F(MapLayerBounds, CountsPastCapacityReadOnlyTheTables) {
+  aircraft_lat = 47.0;
+  aircraft_lon = -122.0;
+  atc_boundaries_loaded = 1;
+  atc_boundary_count = 1000000;
+  atc_boundaries[1].point_count = 100000;
+  atc_boundaries[1].name = "BIG";
+  atc_boundaries[1].type = "BIG";
+  for (int k = 1; k <= atc_boundary_point_capacity; ++k) {
+    atc_boundaries[1].points[k].latitude = 47.0 + k / 6000.0;
+    atc_boundaries[1].points[k].longitude = -122.0;
   }
-  gdiplus::GdiplusShutdown(token);
+  draw_atc_boundaries(g(), 100, 0, 0, 40.0, 0.0);
+  EXPECT_EQ(rec.count(gp::RecordKind::DrawLine), atc_boundary_point_capacity - 1);
+  // The other records have no points: each only its (empty) type text at its centre.
+  EXPECT_EQ(rec.count(gp::RecordKind::DrawString), atc_boundary_capacity);
+  hold_count = 1;
+  hold_list[1].active_leg = 1;
+  b737nd_range = 40.0;
+  // The near lists are kept where they are (built here), then their counts are spoilt.
+  nearby_airports_600_build_lat = nearby_airports_build_lat = 47.0;
+  nearby_airports_600_build_lon = nearby_airports_build_lon = -122.0;
+  nearby_airports_count = 1 << 30;
+  nd_airports_on = 1;
+  rec.clear();
+  draw_airports_b737nd(&state, g(), 5.0);
+  EXPECT_EQ(rec.count(gp::RecordKind::DrawString), 0);  // empty records lie 2800 nm away
+  airport_runway_count = 1 << 30;
+  draw_runways(g(), 100, 0, 0, 1.0);
+  // TOD walk with indices far outside the route.
+  active_route_last = 1 << 30;
+  active_wpt_index = 0;
+  vnav_target_index = 1 << 30;
+  planned_descent_rate = 2000.0;
+  indicated_altitude = 30000.0;
+  vnav_target_alt = 0.0;
+  descent_tas = 300.0;
+  draw_tod_toc_markers(g(), 100, 40.0, 0, 0, 2, 1.0, 1.0, 47.0, -122.0, 0.0);
+  plan_center_leg = 1 << 30;
+  b737nd_mode = 7;
+  draw_airports_b737nd(&state, g(), 5.0);
 }
 
 }  // namespace

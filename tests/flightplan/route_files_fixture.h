@@ -11,6 +11,7 @@
 #include "host/desk_sim.h"
 #include "navdb/nav_tables.h"
 #include "platform/win32/files.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr::test {
@@ -54,25 +55,6 @@ class RouteFilesTest : public ::testing::Test {
   TempSim sim;
   host::DeskSim desk;
 };
-
-inline RouteLeg make_leg(const std::string& ident, double lat, double lon, const std::string& type,
-                         const std::string& freq = "", const std::string& via = "",
-                         const std::string& segment = "") {
-  RouteLeg leg;
-  leg.ident = ident;
-  leg.lat = lat;
-  leg.lon = lon;
-  leg.type = type;
-  leg.frequency = freq;
-  leg.via = via;
-  leg.segment = segment;
-  return leg;
-}
-
-inline void set_active_legs(const std::vector<RouteLeg>& legs) {
-  for (size_t i = 0; i < legs.size(); ++i) active_route[i] = legs[i];
-  active_route_last = static_cast<int32_t>(legs.size()) - 1;
-}
 
 // A KSEA - KPDX route file.
 inline const char* kSeaPdxRte =

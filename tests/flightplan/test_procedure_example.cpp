@@ -16,6 +16,7 @@
 #include "navdb/airport_slots.h"
 #include "navdb/nav_tables.h"
 #include "tests/flightplan/route_fixture.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 using namespace vyr;
@@ -25,12 +26,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 void put_leg(int32_t i, const char* ident, double lat, double lon, const char* type) {
-  RouteLeg leg;
-  leg.ident = ident;
-  leg.lat = lat;
-  leg.lon = lon;
-  leg.type = type;
-  mod_route[i] = leg;
+  mod_route[i] = make_leg(ident, lat, lon, type);
 }
 
 }  // namespace

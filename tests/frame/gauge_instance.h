@@ -43,6 +43,15 @@ class GaugeInstance {
   }
   void initialize() { event(kPanelServicePreInitialize); }
   void connect() { event(kPanelServiceConnectToWindow); }
+  // Installed, initialized and connected to its window, as the host opens a panel's gauge; false
+  // (and nothing sent) when the gauge is not in the module.
+  bool open() {
+    if (!valid()) return false;
+    install();
+    initialize();
+    connect();
+    return true;
+  }
   void disconnect() { event(kPanelServiceDisconnect); }
   void update() { event(kPanelServicePreUpdate); }
   // A draw: the host marks the shown picture current, then sends PRE_DRAW.

@@ -19,6 +19,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win32/files.h"
 #include "tests/frame/gauge_instance.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr::test {
@@ -45,24 +46,13 @@ inline std::string rte_file(const std::string& origin, const std::string& dest) 
          dest + "             45.58868  -122.59817  APT ---    \r\n";
 }
 
-inline RouteLeg mcu_leg(const std::string& ident, double lat, double lon, const std::string& type,
-                        const std::string& freq = "") {
-  RouteLeg leg;
-  leg.ident = ident;
-  leg.lat = lat;
-  leg.lon = lon;
-  leg.type = type;
-  leg.frequency = freq;
-  return leg;
-}
-
 // KSEA SEA OLM BTG KPDX as the active route, leg 1 active.
 inline void set_sea_pdx_route() {
-  const RouteLeg legs[] = {mcu_leg("KSEA", 47.450182, -122.312332, "APT"),
-                           mcu_leg("SEA", 47.435398, -122.309998, "VOR", "116.80"),
-                           mcu_leg("OLM", 46.971600, -122.902000, "VOR", "113.40"),
-                           mcu_leg("BTG", 45.747799, -122.592003, "VOR", "116.60"),
-                           mcu_leg("KPDX", 45.588684, -122.598171, "APT")};
+  const RouteLeg legs[] = {make_leg("KSEA", 47.450182, -122.312332, "APT"),
+                           make_leg("SEA", 47.435398, -122.309998, "VOR", "116.80"),
+                           make_leg("OLM", 46.971600, -122.902000, "VOR", "113.40"),
+                           make_leg("BTG", 45.747799, -122.592003, "VOR", "116.60"),
+                           make_leg("KPDX", 45.588684, -122.598171, "APT")};
   for (int i = 0; i < 5; ++i) active_route[i] = legs[i];
   active_route_last = 4;
   active_wpt_index = 1;

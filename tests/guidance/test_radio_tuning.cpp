@@ -22,6 +22,7 @@
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 using namespace vyr;
@@ -52,17 +53,8 @@ struct RadioTuning : ::testing::Test {
     leg.frequency = navaid_table[n].frequency;
     return leg;
   }
-  static RouteLeg fix_leg(const std::string& ident, double lat, double lon, const std::string& type) {
-    RouteLeg leg;
-    leg.ident = ident;
-    leg.lat = lat;
-    leg.lon = lon;
-    leg.type = type;
-    return leg;
-  }
   void set_route(const std::vector<RouteLeg>& legs, int32_t active) {
-    for (size_t i = 0; i < legs.size(); ++i) active_route[i] = legs[i];
-    active_route_last = static_cast<int32_t>(legs.size()) - 1;
+    test::set_active_legs(legs);
     active_wpt_index = active;
   }
   // The NAV1 course the tuning sends for the leg from a to b.
@@ -73,8 +65,8 @@ struct RadioTuning : ::testing::Test {
   }
   // KSEA, the NDB BF (362 kHz), the VOR OLM (113.40), the VOR BTG (116.60), KPDX.
   std::vector<RouteLeg> seattle_portland() {
-    return {fix_leg("KSEA", 47.450182, -122.312332, "APT"), navaid_leg("BF", "NDB", 47.6, -122.4),
-            navaid_leg("OLM", "VOR", 46.9, -122.9), navaid_leg("BTG", "VOR", 45.7, -122.6), fix_leg("KPDX", 45.588684, -122.598171, "APT")};
+    return {test::make_leg("KSEA", 47.450182, -122.312332, "APT"), navaid_leg("BF", "NDB", 47.6, -122.4),
+            navaid_leg("OLM", "VOR", 46.9, -122.9), navaid_leg("BTG", "VOR", 45.7, -122.6), test::make_leg("KPDX", 45.588684, -122.598171, "APT")};
   }
 };
 
@@ -115,7 +107,7 @@ TEST_F(RadioTuning, VorAheadSetsTheCourseFromTheLegBeforeAndNav1) {
 TEST_F(RadioTuning, LegsWithoutFrequencyAreSkippedToTheNextStation) {
   auto legs = seattle_portland();
   // An intersection between the NDB and OLM: the next station is OLM, its course from the fix.
-  const RouteLeg fix = fix_leg("LACEE", 47.1, -122.8, "INT");
+  const RouteLeg fix = test::make_leg("LACEE", 47.1, -122.8, "INT");
   legs.insert(legs.begin() + 2, fix);
   set_route(legs, 2);
   aircraft_lat = 47.5;
@@ -140,8 +132,8 @@ TEST_F(RadioTuning, AStationOutOfRangeSetsOnlyTheCourseAwayFromTheLastOne) {
 }
 
 TEST_F(RadioTuning, NoStationAheadAndNoneBehindSendsNothing) {
-  std::vector<RouteLeg> legs = {fix_leg("KSEA", 47.45, -122.31, "APT"), fix_leg("FIX1", 47.0, -122.5, "INT"),
-                                fix_leg("FIX2", 46.5, -122.6, "INT"), fix_leg("KPDX", 45.59, -122.6, "APT")};
+  std::vector<RouteLeg> legs = {test::make_leg("KSEA", 47.45, -122.31, "APT"), test::make_leg("FIX1", 47.0, -122.5, "INT"),
+                                test::make_leg("FIX2", 46.5, -122.6, "INT"), test::make_leg("KPDX", 45.59, -122.6, "APT")};
   // Only the destination has a frequency: the search ends at the leg before it.
   legs[3].frequency = "110.50";
   set_route(legs, 2);

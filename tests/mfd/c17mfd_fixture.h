@@ -11,12 +11,6 @@ namespace vyr::test {
 
 inline constexpr gp::ARGB kC17Cyan = 0xFF18C2E7u;
 
-// Host variables of NAV1 and NAV2.
-inline constexpr uint32_t kNav1SignalVar = 49;
-inline constexpr uint32_t kNav1CodeVar = 46;
-inline constexpr uint32_t kNav1IdentVar = 47;
-inline constexpr uint32_t kNav2SignalVar = 58;
-
 class C17mfd : public DisplayBench {
  protected:
   void SetUp() override {
@@ -34,12 +28,6 @@ class C17mfd : public DisplayBench {
     aircraft_lat = 0.0;
     aircraft_lon = 0.0;
     c17mfd_range = 80.0;
-  }
-
-  // NAV1 received (signal 1), with the station code bits (0x40 glideslope, 0x80 localizer).
-  void nav1(bool received, uint32_t code = 0) {
-    sim_.set_token_raw(kNav1SignalVar, received ? 1.0 : 0.0);
-    sim_.set_token_integer(kNav1CodeVar, code);
   }
 
   // Draws MFD `mfd` on a fresh surface.

@@ -43,9 +43,9 @@ class C17mfdCard : public C17mfd {
 };
 
 TEST_F(C17mfdCard, Hsi) {
-  nav1(true, 0);
-  sim_.set_token_text(kNav1IdentVar, "OLM");
-  sim_.set_token_raw(kNav2SignalVar, 1.0);
+  nav1_received(true, 0);
+  sim_.set_token_text(kNav1IdentToken, "OLM");
+  sim_.set_token_raw(kNav2SignalToken, 1.0);
   nav1_obs = 210.0;
   nav1_course_deviation = -40.0;
   nav1_relative_bearing = 12.0;
@@ -61,7 +61,7 @@ TEST_F(C17mfdCard, Hsi) {
 }
 
 TEST_F(C17mfdCard, MapViewsWithRoute) {
-  nav1(true, 0x40);
+  nav1_received(true, 0x40);
   nav1_glideslope_deviation = 30.0;
   nav1_course_deviation = 25.0;
   for (const uint32_t view : {3u, 4u, 5u}) {

@@ -157,7 +157,7 @@ TEST_F(C17Transforms, EveryRendererLeavesItsFormatsFrame) {
   hold_list[1].fix = "WPT2";
   heading_magnetic = 33.0;
   heading_true = 40.0;
-  nav1(true, 0x40);
+  nav1_received(true, 0x40);
   struct Case {
     void (*renderer)(DisplayState*, gp::Graphics*);
     int32_t cy;
@@ -195,8 +195,8 @@ TEST_F(C17Entry, ExtremeReadingsInEveryFormatLeaveTheNextFrameDrawing) {
   active_route[1].ident = "NEXT";
   active_route[1].lat = 1e300;
   active_wpt_index = 1;
-  nav1(true, 0xC0);
-  sim_.set_token_raw(kNav2SignalVar, 1.0);
+  nav1_received(true, 0xC0);
+  sim_.set_token_raw(kNav2SignalToken, 1.0);
   adf_signal = 1.0;
   for (const double v : {nan, inf, -inf, 1e300, -1e300}) {
     heading_magnetic = heading_true = heading_bug = ground_track = v;

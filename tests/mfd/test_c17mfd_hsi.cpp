@@ -29,7 +29,7 @@ TEST_F(C17Hsi, CompassLabelsStandUprightAroundTheCard) {
 }
 
 TEST_F(C17Hsi, ToFromComparesTheStationBearingTheShortWayRound) {
-  nav1(true);
+  nav1_received(true);
   struct Case {
     double relative, heading, course;
     const char* shown;
@@ -56,12 +56,12 @@ TEST_F(C17Hsi, Nav1SourceIdentAndPointerFollowTheStationKind) {
   };
   const Case cases[] = {{0x00, "VOR-1", false, true}, {0x80, "LOC-1", false, false}, {0xC0, "ILS-1", true, false},
                         {0x40, "ILS-1", true, true}};
-  sim_.set_token_text(kNav1IdentVar, "IPDX");
+  sim_.set_token_text(kNav1IdentToken, "IPDX");
   heading_magnetic = 0.0;
   nav1_relative_bearing = 40.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    nav1(true, c.code);
+    nav1_received(true, c.code);
     draw();
     expect_text_at(text(c.source), kCx + 80, kCy + 80);
     expect_text_at(text("IPDX"), kCx + 90, kCy + 110);
@@ -74,7 +74,7 @@ TEST_F(C17Hsi, Nav1SourceIdentAndPointerFollowTheStationKind) {
 }
 
 TEST_F(C17Hsi, WithoutNav1OnlyTheCourseIndicatorAndFixedFieldsRemain) {
-  nav1(false);
+  nav1_received(false);
   nav1_obs = 45.0;
   ground_speed = 251.4;
   draw();
@@ -86,25 +86,25 @@ TEST_F(C17Hsi, WithoutNav1OnlyTheCourseIndicatorAndFixedFieldsRemain) {
 }
 
 TEST_F(C17Hsi, TheIdentifierIsReadForAtMostEightBytes) {
-  nav1(true);
+  nav1_received(true);
   const struct {
     const char* given;
     const char* shown;
   } cases[] = {{"ABCDEFGHIJKLMNOP", "ABCDEFGH"}, {"SEA", "SEA"}};
   for (const auto& c : cases) {
-    sim_.set_token_text(kNav1IdentVar, c.given);
+    sim_.set_token_text(kNav1IdentToken, c.given);
     draw();
     expect_text_at(text(c.shown), kCx + 90, kCy + 110);
   }
   // A host that answers with a number has no text: nothing is read through it.
-  sim_.set_token_raw(kNav1IdentVar, 12345.0);
+  sim_.set_token_raw(kNav1IdentToken, 12345.0);
   draw();
   EXPECT_TRUE(rec_.failures().empty());
   EXPECT_NE(text("VOR-1"), nullptr);
 }
 
 TEST_F(C17Hsi, DeviationBarAndGlideslopeDiamondMoveByTheirScales) {
-  nav1(true, 0x40);
+  nav1_received(true, 0x40);
   const struct {
     double course_dev, gs_dev;
     int32_t bar_x, diamond_y;
@@ -141,7 +141,7 @@ TEST_F(C17Hsi, BugTrackAndPointersTurnToTheirValues) {
   EXPECT_TRUE(strokes(gp::RecordKind::DrawLines, kGreen).size() == 1);  // the track marker only
   adf_signal = 1.0;
   adf_relative_bearing = -20.0;
-  sim_.set_token_raw(kNav2SignalVar, 1.0);
+  sim_.set_token_raw(kNav2SignalToken, 1.0);
   nav2_relative_bearing = 300.0;  // station at 30, 60 degrees left
   draw();
   const gp::PointF a0 = rotated_point(kCx, kCy, 340, 0, -60), a1 = rotated_point(kCx, kCy, 340, 0, -90);

@@ -103,7 +103,7 @@ TEST_F(C17Views, CourseDeviationScaleOfViewThreeFollowsItsSwitchAndTheSignal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << " switch " << c.switch_on << " signal " << c.signal);
     c17mfd_course_dev_on = c.switch_on;
-    nav1(c.signal);
+    nav1_received(c.signal);
     render(c.view);
     const double cy = c17mfd_center_y, m = mark_top[c.view];
     EXPECT_EQ(line_near(kWhite, 122 - 2, cy + m, 122 - 2, cy + m + 8) != nullptr, c.scale);
@@ -119,7 +119,7 @@ TEST_F(C17Views, GlideslopeDiamondMovesAboutItsOwnScale) {
   };
   // Zero deviation: level with the centre of each view's mark (mark top + 2).
   const Case cases[] = {{3, 0, -45}, {4, 0, 15}, {5, 0, 80}, {4, 31.75, 25}, {5, -127, 40}, {3, 63.5, -25}};
-  nav1(true, 0x40);
+  nav1_received(true, 0x40);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << " deviation " << c.deviation);
     nav1_glideslope_deviation = c.deviation;
@@ -128,7 +128,7 @@ TEST_F(C17Views, GlideslopeDiamondMovesAboutItsOwnScale) {
     ASSERT_NE(d, nullptr) << dump();
     EXPECT_NEAR(d->device[1].Y, c17mfd_center_y + c.y, 0.01);
   }
-  nav1(true, 0);  // no glideslope: the scale without its diamond
+  nav1_received(true, 0);  // no glideslope: the scale without its diamond
   render(4);
   EXPECT_EQ(glideslope_diamond(), nullptr);
   EXPECT_NE(line_near(kWhite, 122 + 111, 132 + 13, 122 + 111, 132 + 17), nullptr);

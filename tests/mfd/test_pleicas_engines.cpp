@@ -3,53 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
-#include "display/display_state.h"
-#include "guidance/fms_state.h"
-#include "host/desk_sim.h"
 #include "mfd/mfd_draw.h"
-#include "platform/gdiplus/gdiplus.h"
+#include "tests/support/display_bench.h"
 
 namespace vyr::test {
 namespace {
 
-namespace gp = gdiplus;
-
-class Pleicas : public ::testing::Test {
+class Pleicas : public DisplayBench {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(gp::GdiplusStartup(&token_, nullptr, nullptr), gp::Ok);
-    sim_.install();
-    display_power = 1;
-  }
-  void TearDown() override {
-    sim_.uninstall();
-    gp::GdiplusShutdown(token_);
-  }
-  void draw(uint32_t mode = 1, int32_t w = 486, int32_t h = 110) {
-    surface_ = std::make_unique<gp::PixelSurface>(w, h);
-    rec_.clear();
-    surface_->set_recorder(&rec_);
-    draw_pleicas_display(&state_, surface_->hdc(), w, h, mode);
-  }
+  void draw(uint32_t mode = 1, int32_t w = 486, int32_t h = 110) { draw_with(draw_pleicas_display, mode, w, h); }
   // The rotations of the green needle outlines, engine 1 then engine 2, in degrees 0..360.
   std::vector<double> needle_angles() const {
     std::vector<double> out;
     for (const gp::DrawRecord* r : rec_.of_kind(gp::RecordKind::DrawPolygon)) {
-      if (!r->has_pen || r->pen.color != 0xFF00FA00u || r->world.size() != 9) continue;
+      if (!r->has_pen || r->pen.color != kGreen || r->world.size() != 9) continue;
       double a = std::atan2(r->transform[1], r->transform[0]) * 180.0 / 3.14159265358979323846;
       if (a < 0) a += 360.0;
       out.push_back(a);
     }
     return out;
   }
-
-  host::DeskSim sim_;
-  gp::ULONG_PTR token_ = 0;
-  DisplayState state_;
-  std::unique_ptr<gp::PixelSurface> surface_;
-  gp::Recorder rec_;
 };
 
 TEST_F(Pleicas, NeedleAngleIs290DegreesFor115PercentAndNotLimited) {
@@ -68,7 +42,7 @@ TEST_F(Pleicas, NeedleAngleIs290DegreesFor115PercentAndNotLimited) {
   }
   // The red limit line sits where 100 per cent puts the needle.
   for (const gp::DrawRecord* r : rec_.of_kind(gp::RecordKind::DrawLine)) {
-    if (!r->has_pen || r->pen.color != 0xFFFF0000u) continue;
+    if (!r->has_pen || r->pen.color != kRed) continue;
     const double a = std::atan2(r->transform[1], r->transform[0]) * 180.0 / 3.14159265358979323846 + 360.0;
     EXPECT_NEAR(a, 252.17392, 1e-3);
   }

@@ -45,12 +45,6 @@ class Efs50 : public DisplayBench {
     draw_with(draw_efs50_display, draw_mode, w, h);
   }
   void draw_tcas(uint32_t draw_mode = 1) { draw_with(draw_efs50tcas_display, draw_mode, 266, 230); }
-
-  // NAV1 received (signal, flags: 0x40 glideslope, 0x80 localizer).
-  void nav1_received(bool on, int64_t flags = 0) {
-    sim_.set_token(49, on ? 1.0 : 0.0);
-    sim_.set_token_integer(46, flags);
-  }
 };
 
 }  // namespace vyr::test

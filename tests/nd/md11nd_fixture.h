@@ -12,16 +12,6 @@
 
 namespace vyr::test {
 
-// Tokens of the desk simulation the display reads.
-inline constexpr uint32_t kNav1SignalToken = 49;
-inline constexpr uint32_t kNav2SignalToken = 58;
-inline constexpr uint32_t kAdfSignalToken = 20;
-inline constexpr uint32_t kNav1FlagsToken = 46;
-inline constexpr uint32_t kNav1IdentToken = 47;
-inline constexpr uint32_t kNav2IdentToken = 56;
-inline constexpr uint32_t kAdfIdentToken = 19;
-inline constexpr uint32_t kNav1FrequencyToken = 24;
-
 class Md11nd : public DisplayBench {
  protected:
   void SetUp() override {

@@ -29,12 +29,7 @@ TEST_F(B737ndGauges, InstancesAroundThePopupWindow) {
   test::GaugeInstance main_nd("QV_B737_ND");
   test::GaugeInstance popup_nd("QV_B737_ND_NB", "WN");
   test::GaugeInstance vc2("QV_B737_ND_BR", "VC2");
-  for (test::GaugeInstance* g : {&main_nd, &popup_nd, &vc2}) {
-    ASSERT_TRUE(g->valid());
-    g->install();
-    g->initialize();
-    g->connect();
-  }
+  for (test::GaugeInstance* g : {&main_nd, &popup_nd, &vc2}) ASSERT_TRUE(g->open());
   sim_.set_window_visible(0, true);
   sim_.tick();
   display_power = 1;  // the tick samples it on its first frame of the cycle

@@ -26,12 +26,7 @@ TEST(Efs50Gauges, EhsiAndTcasAroundTheirPopups) {
   test::GaugeInstance popup("EFS50_EHSI_NB", "WN");
   test::GaugeInstance vc2("EFS50_EHSI", "VC2");
   test::GaugeInstance tcas_vc2("EFS50_TCAS", "VC2");
-  for (test::GaugeInstance* g : {&ehsi, &popup, &vc2, &tcas_vc2}) {
-    ASSERT_TRUE(g->valid());
-    g->install();
-    g->initialize();
-    g->connect();
-  }
+  for (test::GaugeInstance* g : {&ehsi, &popup, &vc2, &tcas_vc2}) ASSERT_TRUE(g->open());
   sim.tick();
   display_power = 1;
   ehsi.draw();

@@ -178,12 +178,7 @@ TEST(Md11ndGauges, InstancesAroundThePopupWindow) {
   test::GaugeInstance main_nd("QV_MD11_ND");
   test::GaugeInstance popup_nd("QV_MD11_ND_NB", "WN");
   test::GaugeInstance vc2("QV_MD11_ND_NB", "VC2");
-  for (test::GaugeInstance* g : {&main_nd, &popup_nd, &vc2}) {
-    ASSERT_TRUE(g->valid());
-    g->install();
-    g->initialize();
-    g->connect();
-  }
+  for (test::GaugeInstance* g : {&main_nd, &popup_nd, &vc2}) ASSERT_TRUE(g->open());
   sim.set_window_visible(0, true);
   sim.tick();
   display_power = 1;

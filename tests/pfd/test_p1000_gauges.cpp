@@ -21,12 +21,7 @@ TEST(P1000Gauges, BezelAndBezelLessInstancesDrawTheSamePicture) {
   test::GaugeInstance bezel("P1000_MFD");
   test::GaugeInstance nb("P1000_MFD_NB");
   test::GaugeInstance panel("P1000_MFD_CNTR");
-  for (test::GaugeInstance* g : {&bezel, &nb, &panel}) {
-    ASSERT_TRUE(g->valid());
-    g->install();
-    g->initialize();
-    g->connect();
-  }
+  for (test::GaugeInstance* g : {&bezel, &nb, &panel}) ASSERT_TRUE(g->open());
   sim.set_window_visible(0, true);
   sim.tick();
   display_power = 1;

@@ -17,6 +17,7 @@
 #include "guidance/fms_state.h"
 #include "host/desk_sim.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/route_legs.h"
 
 namespace vyr::test {
 
@@ -32,6 +33,16 @@ inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
 inline constexpr gp::ARGB kAmber = 0xFFE9B73Eu;
 inline constexpr gp::ARGB kRed = 0xFFFF0000u;
 inline constexpr gp::ARGB kBlack = 0xFF000000u;
+
+// Host tokens of the radios the displays read.
+inline constexpr uint32_t kAdfIdentToken = 19;
+inline constexpr uint32_t kAdfSignalToken = 20;
+inline constexpr uint32_t kNav1FrequencyToken = 24;
+inline constexpr uint32_t kNav1FlagsToken = 46;  // 0x40 glideslope, 0x80 localizer
+inline constexpr uint32_t kNav1IdentToken = 47;
+inline constexpr uint32_t kNav1SignalToken = 49;
+inline constexpr uint32_t kNav2IdentToken = 56;
+inline constexpr uint32_t kNav2SignalToken = 58;
 
 // A draw entry of a display: state, device context, pixel size, draw mode (or MFD number).
 using DrawEntry = void (*)(DisplayState*, gp::HDC, int32_t, int32_t, uint32_t);
@@ -99,6 +110,12 @@ class DisplayBench : public ::testing::Test {
   void new_surface(int32_t w, int32_t h) {
     surface_ = std::make_unique<gp::PixelSurface>(w, h);
     record_on_surface();
+  }
+
+  // NAV1 received or not, with its station flags.
+  void nav1_received(bool on, int64_t flags = 0) {
+    sim_.set_token_raw(kNav1SignalToken, on ? 1.0 : 0.0);
+    sim_.set_token_integer(kNav1FlagsToken, flags);
   }
 
   // A graphics object of its own on a w x h recording context without pixels, for layers drawn
@@ -224,10 +241,7 @@ class DisplayBench : public ::testing::Test {
 
   // A leg of the active route at a position (degrees).
   static void set_leg(int i, const char* ident, double lat, double lon, double course = -1.0) {
-    active_route[i] = RouteLeg{};
-    active_route[i].ident = ident;
-    active_route[i].lat = lat;
-    active_route[i].lon = lon;
+    active_route[i] = make_leg(ident, lat, lon, "");
     active_route[i].course = course;
   }
   // The same with a waypoint type, the route growing to hold it.

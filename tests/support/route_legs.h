@@ -1,0 +1,31 @@
+// Route legs made by hand for the tests: a leg at a position with its waypoint type (and, when
+// given, its frequency, airway and segment), and a list of them made the active route.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "flightplan/route.h"
+
+namespace vyr::test {
+
+inline RouteLeg make_leg(const std::string& ident, double lat, double lon, const std::string& type,
+                         const std::string& freq = "", const std::string& via = "",
+                         const std::string& segment = "") {
+  RouteLeg leg;
+  leg.ident = ident;
+  leg.lat = lat;
+  leg.lon = lon;
+  leg.type = type;
+  leg.frequency = freq;
+  leg.via = via;
+  leg.segment = segment;
+  return leg;
+}
+
+// The legs as the active route, its last index set.
+inline void set_active_legs(const std::vector<RouteLeg>& legs) {
+  for (size_t i = 0; i < legs.size(); ++i) active_route[i] = legs[i];
+  active_route_last = static_cast<int32_t>(legs.size()) - 1;
+}
+
+}  // namespace vyr::test
