@@ -152,11 +152,7 @@ void write_procedure_leg(const ProcRoute& r, int32_t p, const BuiltLeg& b, const
   leg.frequency.clear();
   leg.proc_note.clear();
   if (r.active) leg.ata.clear();
-  leg.altitude = -999.0;
-  leg.altitude_set = 0;
-  leg.speed = -999.0;
-  leg.course = -1.0;
-  leg.hold_number = 0;
+  clear_leg_constraints(leg);
   lookup_leg_frequency(leg);
 }
 
@@ -172,11 +168,7 @@ void write_destination(const ProcRoute& r, int32_t p) {
   leg.type = "APT";
   leg.frequency.clear();
   leg.proc_note.clear();
-  leg.altitude = -999.0;
-  leg.altitude_set = 0;
-  leg.speed = -999.0;
-  leg.course = -1.0;
-  leg.hold_number = 0;
+  clear_leg_constraints(leg);
   if (r.active) {
     leg.flyover = 0;
     leg.ata.clear();

@@ -42,6 +42,14 @@ void copy_leg_whole(RouteLeg& dst, const RouteLeg& src) {
 
 bool is_marker_row(const RouteLeg& leg) { return leg.ident == "DISCO" || leg.ident == "THEN"; }
 
+void clear_leg_constraints(RouteLeg& leg) {
+  leg.altitude = -999.0;
+  leg.altitude_set = 0;
+  leg.speed = -999.0;
+  leg.course = -1.0;
+  leg.hold_number = 0;
+}
+
 void make_disco_leg(RouteLeg& leg) {
   leg.ident = "DISCO";
   leg.type.clear();
@@ -51,12 +59,8 @@ void make_disco_leg(RouteLeg& leg) {
   leg.ata.clear();
   leg.lat = 0.0;
   leg.lon = 0.0;
-  leg.altitude = -999.0;
-  leg.speed = -999.0;
-  leg.course = -1.0;
   leg.flyover = 0;
-  leg.altitude_set = 0;
-  leg.hold_number = 0;
+  clear_leg_constraints(leg);
 }
 
 static int32_t bounded_last(int32_t last) { return last > kRouteLastMax ? kRouteLastMax : last; }

@@ -74,6 +74,8 @@ int64_t highest_generated_number(const std::string& prefix);
 
 // Every field but the symbol position: how a leg moves inside a route.
 void copy_leg_whole(RouteLeg& dst, const RouteLeg& src);
+// A leg with no altitude or speed constraint, no course and no hold.
+void clear_leg_constraints(RouteLeg& leg);
 // Turns a leg into a "DISCO" row; its frequency text stays.
 void make_disco_leg(RouteLeg& leg);
 // "DISCO" and "THEN" rows carry no position: nothing is flown, drawn or handed over at them.

@@ -50,12 +50,8 @@ void write_candidate_leg(RouteLeg& leg, const NavRecord& c) {
   leg.segment.clear();
   leg.proc_note.clear();
   leg.ata.clear();
-  leg.altitude = -999.0;
-  leg.speed = -999.0;
-  leg.course = -1.0;
   leg.flyover = 0;
-  leg.altitude_set = 0;
-  leg.hold_number = 0;
+  clear_leg_constraints(leg);
 }
 
 void select_candidate_waypoint(int32_t n) {
