@@ -95,8 +95,10 @@ NearbyPair nearby_pair(Nearby list) {
 void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double q_lon) {
   const NearbyPair pair = nearby_pair(list);
   // The near list is taken from the wide one, so the wide list is brought up to date first.
-  if (needs_rebuild(*pair.wide_lat, *pair.wide_lon, p_lat, p_lon, nearby_600_rebuild_nm)) pair.build_wide(q_lat, q_lon);
-  if (needs_rebuild(*pair.near_lat, *pair.near_lon, p_lat, p_lon, nearby_near_rebuild_nm)) pair.build_near(q_lat, q_lon);
+  if (needs_rebuild(*pair.wide_lat, *pair.wide_lon, p_lat, p_lon, nearby_600_rebuild_nm))
+    pair.build_wide(q_lat, q_lon);
+  if (needs_rebuild(*pair.near_lat, *pair.near_lon, p_lat, p_lon, nearby_near_rebuild_nm))
+    pair.build_near(q_lat, q_lon);
 }
 
 std::string label_of(std::string_view text, size_t max_chars) {

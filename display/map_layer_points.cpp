@@ -226,10 +226,12 @@ const PointMark* mark_of(const PointCall& call, const PointStyle& st, const NavR
   return mark->kind == MarkKind::kNone ? nullptr : mark;
 }
 
-gp::Pen mark_pen(const PointMark& m, double sx) { return make_pen(m.pen_colour, m.pen_in_sx ? m.pen_width * sx : m.pen_width); }
+gp::Pen mark_pen(const PointMark& m, double sx) {
+  return make_pen(m.pen_colour, m.pen_in_sx ? m.pen_width * sx : m.pen_width);
+}
 
-void draw_points(gp::Graphics* g, const PointCall& call, Nearby list, const PointFrame& frame, const PointPass& pass, double limit,
-                 const PointStyle& st) {
+void draw_points(gp::Graphics* g, const PointCall& call, Nearby list, const PointFrame& frame,
+                 const PointPass& pass, double limit, const PointStyle& st) {
   upkeep_nearby(list, pass.p_lat, pass.p_lon, pass.q_lat, pass.q_lon);
   const double sx = frame.sx, sy = frame.sy;
   gp::Pen pen = mark_pen(st.mark, sx);
