@@ -467,6 +467,13 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
 // (idle on the ground and in a descent, climb power in a climb, cruise power otherwise), so the
 // engine pages show plausible figures; a stopped engine reads ambient.
 bool DeskSim::engine_token(uint32_t t, SimValue& out) const {
+  if (t == 342) {
+    if (!fm.engine_gauges) return false;
+    // Ambient pressure in sixteenths of a millibar, from the standard atmosphere.
+    const double h = std::clamp(fm.altitude, -2000.0, 60000.0);
+    out = number(16.0 * 1013.25 * std::pow(1.0 - 6.8755856e-6 * h, 5.2558797));
+    return true;
+  }
   int engine = 0;
   enum class What { kN1, kN2, kCorrectedN2, kEpr, kEgt, kOilTemp, kOilPressure, kOilQuantity } what{};
   for (int k = 1; k <= 4 && engine == 0; ++k) {
@@ -491,7 +498,7 @@ bool DeskSim::engine_token(uint32_t t, SimValue& out) const {
     case What::kN2:
     case What::kCorrectedN2: v = running ? 60.0 + 36.0 * power : 0.0; break;
     case What::kEpr: v = running ? 1.0 + 0.55 * power : 1.0; break;
-    case What::kEgt: v = running ? 420.0 + 330.0 * power : ambient; break;
+    case What::kEgt: v = running ? 400.0 + 220.0 * power : ambient; break;
     case What::kOilTemp: v = running ? 75.0 + 25.0 * power : ambient; break;
     case What::kOilPressure: v = running ? 35.0 + 25.0 * power : 0.0; break;
     case What::kOilQuantity: v = 16.0; break;
