@@ -1,10 +1,9 @@
 // MD-80 EHSI: the draw entry's formats (rose, arc, map) and their drawing helpers.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
-#include <string_view>
 
 #include "display/display_state.h"
+#include "nd/nd_tools.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -57,28 +56,26 @@ inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
 // The longest label the display shows.
 inline constexpr size_t kLabelMax = 16;
 
-// Reset and scale to the design grid 266 x 232.
-void design_frame(gp::Graphics* g, const DisplayState& st);
-// design_frame, translated to (cx, cy) and rotated by angle degrees (non-finite angles: not rotated).
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0);
+// Reset and scale to the design grid 266 x 232; then translated to (cx, cy) and rotated by angle
+// degrees (non-finite angles: not rotated).
+inline void design_frame(gp::Graphics* g, const DisplayState& st) {
+  nd_tools::grid_frame(g, st, kMd80GridWidth, kMd80GridHeight);
+}
+inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
+  nd_tools::centred_grid_frame(g, st, kMd80GridWidth, kMd80GridHeight, cx, cy, angle);
+}
 
-// Lines with saturated coordinates.
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
-
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px);  // bold
-};
-// A text with its top-left corner at (x, y); empty texts and non-finite points draw nothing.
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
+using nd_tools::fill;
+using nd_tools::FontTool;
+using nd_tools::line;
+using nd_tools::polyline;
+using nd_tools::text;
+using nd_tools::wind_arrow_angle;
 
 // The TO test of the course pointer: |b - obs| < 90, b the station bearing reduced below 360.
-bool nav1_to(double relative_bearing, double heading, double obs);
-// The wind arrow's rotation: wind direction + 180, less 360 when above 360, minus the heading.
-double wind_arrow_angle(double wind_direction, double heading);
+inline bool nav1_to(double relative_bearing, double heading, double obs) {
+  return nd_tools::nav1_course_to_station(relative_bearing, heading, obs);
+}
 
 }  // namespace md80_tools
 
