@@ -1,6 +1,7 @@
 // MD-80 EHSI: the draw entry's formats (rose, arc, map) and their drawing helpers.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "display/display_state.h"
 #include "nd/nd_tools.h"
@@ -71,6 +72,42 @@ using nd_tools::line;
 using nd_tools::polyline;
 using nd_tools::text;
 using nd_tools::wind_arrow_angle;
+
+// The pens and brushes every format draws with.
+struct Pens {
+  gp::Pen white{gp::Color(kWhite), 2.0f};
+  gp::Pen white1{gp::Color(kWhite), 1.0f};
+  gp::Pen blue{gp::Color(kBlue), 2.0f};
+  gp::Pen magenta{gp::Color(kMagenta), 2.0f};
+  gp::Pen green_dash{gp::Color(kGreen), 2.0f};
+  gp::SolidBrush white_brush{gp::Color(kWhite)};
+  gp::SolidBrush green_brush{gp::Color(kGreen)};
+  gp::SolidBrush magenta_brush{gp::Color(kMagenta)};
+  Pens() { green_dash.SetDashStyle(gp::DashStyleDash); }
+};
+
+// The parts the rose, arc and map formats draw alike.
+// Half the selected range, one decimal at 5 nm and below.
+std::string half_range_label();
+// The glideslope scale at the right edge, its centre at centre_y (design frame).
+void draw_glideslope(gp::Graphics* g, const Pens& t, double centre_y);
+// The ADF1 legend and its pointer symbol at the lower left (design frame).
+void draw_adf_legend(gp::Graphics* g, const Pens& t, const FontTool& font13);
+// The ILS/VOR legend (with a NAV1 signal) and the wind speed and arrow at the lower left.
+void draw_nav_and_wind_legends(gp::Graphics* g, const DisplayState& st, const Pens& t, const FontTool& font13,
+                               const FontTool& font10, bool nav1, double heading);
+// The wind arrow centred at (x, y), turned by wind_arrow_angle.
+void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen, double x, double y,
+                     double heading);
+// The arc card round (cx, cy): the outer arc, with inner_ring the half-range ring and its top tick,
+// the lubber triangle, and the heading marks and labels within 65 degrees of the nose.
+void draw_arc_scale(gp::Graphics* g, const DisplayState& st, const Pens& t, const FontTool& font18, double cx,
+                    double cy, double heading, bool inner_ring);
+// The heading bug (with bug_line its dashed line from the centre) and the track diamond on the arc.
+void draw_heading_bug_and_track(gp::Graphics* g, const DisplayState& st, const Pens& t, double cx, double cy,
+                                double heading, bool bug_line);
+// The aircraft cross at the frame's origin.
+void draw_aircraft_cross(gp::Graphics* g, const gp::Pen& pen);
 
 // The TO test of the course pointer: |b - obs| < 90, b the station bearing reduced below 360.
 inline bool nav1_to(double relative_bearing, double heading, double obs) {
