@@ -58,11 +58,8 @@ void pl4mfd_aux_lamps(ElementHeader* first);
 namespace pl4mfd_tools {
 
 namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kCyan = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
 // The longest text the display prints in one place.
 inline constexpr size_t kTextMax = 40;
@@ -81,14 +78,6 @@ inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, do
   nd_tools::centred_grid_frame(g, st, kPl4mfdGridWidth, kPl4mfdGridHeight, cx, cy, angle);
 }
 
-// Lines and outlines with saturated integer coordinates; bold fonts unless asked otherwise; texts
-// with their top-left corner at (x, y).
-using nd_tools::fill;
-using nd_tools::FontTool;
-using nd_tools::line;
-using nd_tools::polygon;
-using nd_tools::polyline;
-using nd_tools::text;
 // A circle of diameter d centred at (x, y).
 void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d);
 
@@ -103,9 +92,6 @@ bool split_minutes(double minutes, double* hours, double* mins);
 // The NAV1 station identifier (host variable 47), at most kNav1IdentMax bytes; empty when NAV1
 // receives nothing or the host gives no text.
 std::string nav1_ident();
-
-using nd_tools::nav1_course_to_station;
-using nd_tools::wind_arrow_angle;
 
 // The wind arrow of the map and plan formats at (20, 90), when the wind is 1 kt or more.
 void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen);

@@ -12,12 +12,10 @@
 namespace vyr::b737nd_tools {
 
 namespace gp = gdiplus;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
-// Colours of the display.
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kCyan = 0xFF02A7EBu;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+// Colours of the display beyond the shared ones.
 inline constexpr gp::ARGB kPaleGreen = 0xFF5BE5A7u;
 inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
 
@@ -40,12 +38,6 @@ struct MapFactors {
 };
 MapFactors map_factors(const DisplayState& st);
 void map_frame(gp::Graphics* g, const DisplayState& st, const MapFactors& f, double cy);
-
-using nd_tools::fill;
-using nd_tools::FontTool;
-using nd_tools::line;
-using nd_tools::polyline;
-using nd_tools::text;
 
 // A dashed pen (GDI+ dash style Dash).
 gp::Pen dashed_pen(gp::ARGB colour, double width);

@@ -45,11 +45,8 @@ MouseRect* md11efis_mouse_rects();
 namespace md11nd_tools {
 
 namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kBlue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
 // The longest label the display shows (idents included).
 inline constexpr size_t kLabelMax = 40;
@@ -61,12 +58,6 @@ inline void design_frame(gp::Graphics* g, const DisplayState& st) {
 inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
   nd_tools::centred_grid_frame(g, st, kMd11ndGridWidth, kMd11ndGridHeight, cx, cy, angle);
 }
-
-using nd_tools::fill;
-using nd_tools::FontTool;
-using nd_tools::line;
-using nd_tools::polyline;
-using nd_tools::text;
 
 // A text host variable (empty when the host gives none) and a BCD host variable as its decimal number.
 std::string host_text(uint32_t number);

@@ -48,11 +48,8 @@ void md80_ctrl_lamps(ElementHeader* first);
 namespace md80_tools {
 
 namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kBlue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
 // The longest label the display shows.
 inline constexpr size_t kLabelMax = 16;
@@ -65,13 +62,6 @@ inline void design_frame(gp::Graphics* g, const DisplayState& st) {
 inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
   nd_tools::centred_grid_frame(g, st, kMd80GridWidth, kMd80GridHeight, cx, cy, angle);
 }
-
-using nd_tools::fill;
-using nd_tools::FontTool;
-using nd_tools::line;
-using nd_tools::polyline;
-using nd_tools::text;
-using nd_tools::wind_arrow_angle;
 
 // The pens and brushes every format draws with.
 struct Pens {

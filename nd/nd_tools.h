@@ -14,6 +14,13 @@ namespace vyr::nd_tools {
 
 namespace gp = gdiplus;
 
+// The colours the displays share (the MD displays call the cyan blue).
+inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
+inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+inline constexpr gp::ARGB kCyan = 0xFF02A7EBu;
+inline constexpr gp::ARGB kBlue = kCyan;
+
 // Reset and scale to a design grid of grid_w x grid_h (single precision, as the frame does).
 void grid_frame(gp::Graphics* g, const DisplayState& st, int32_t grid_w, int32_t grid_h);
 // grid_frame, translated to (cx, cy) and rotated by angle degrees (a zero or non-finite angle: not
