@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "frame/panel_services.h"
 #include "navdb/geodesy.h"
