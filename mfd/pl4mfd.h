@@ -8,6 +8,7 @@
 
 #include "display/display_state.h"
 #include "display/map_layer_common.h"
+#include "nd/nd_tools.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -57,11 +58,8 @@ void pl4mfd_aux_lamps(ElementHeader* first);
 namespace pl4mfd_tools {
 
 namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kCyan = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
 // The longest text the display prints in one place.
 inline constexpr size_t kTextMax = 40;
@@ -73,23 +71,15 @@ gp::ARGB background_colour();
 
 // Reset and scale to the 247 x 285 grid; then translated to (cx, cy) and rotated by angle degrees
 // clockwise (a non-finite angle is not applied).
-void design_frame(gp::Graphics* g, const DisplayState& st);
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0);
+inline void design_frame(gp::Graphics* g, const DisplayState& st) {
+  nd_tools::grid_frame(g, st, kPl4mfdGridWidth, kPl4mfdGridHeight);
+}
+inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
+  nd_tools::centred_grid_frame(g, st, kPl4mfdGridWidth, kPl4mfdGridHeight, cx, cy, angle);
+}
 
-// Lines and outlines with saturated integer coordinates.
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void polygon(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
 // A circle of diameter d centred at (x, y).
 void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d);
-
-// A bold font of a family in design pixels, made for one call.
-struct FontTool : map_layer::LayerFont {
-  FontTool(const char* name, double size_px) : LayerFont(name, size_px, gp::FontStyleBold) {}
-};
-// A text with its top-left corner at (x, y); empty texts and non-finite points draw nothing.
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
 
 // A bounded printf-style text.
 std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -102,13 +92,6 @@ bool split_minutes(double minutes, double* hours, double* mins);
 // The NAV1 station identifier (host variable 47), at most kNav1IdentMax bytes; empty when NAV1
 // receives nothing or the host gives no text.
 std::string nav1_ident();
-
-// Whether the NAV1 course points towards the station: the station bearing (relative bearing plus
-// heading) lies within 90 degrees of the course, measured the short way round.
-bool nav1_course_to_station(double relative_bearing, double heading, double course);
-
-// The wind arrow's rotation: wind direction + 180, less 360 when above 360, minus the heading.
-double wind_arrow_angle(double wind_direction, double heading);
 
 // The wind arrow of the map and plan formats at (20, 90), when the wind is 1 kt or more.
 void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen);

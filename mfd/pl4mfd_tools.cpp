@@ -2,7 +2,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "display/colour.h"
 #include "display/draw_frame.h"
@@ -21,42 +20,8 @@ gp::ARGB background_colour() {
                               proline4mfd_bkgrd_color_blue);
 }
 
-void design_frame(gp::Graphics* g, const DisplayState& st) {
-  apply_grid_scale(g, st.pixel_width, st.pixel_height, kPl4mfdGridWidth, kPl4mfdGridHeight);
-}
-
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle) {
-  design_frame(g, st);
-  g->TranslateTransform(static_cast<float>(cx), static_cast<float>(cy));
-  if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
-}
-
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2) {
-  map_layer::line_i(g, pen, x1, y1, x2, y2);
-}
-
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->DrawLines(&pen, v.data(), static_cast<gp::INT>(v.size()));
-}
-
-void polygon(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->DrawPolygon(&pen, v.data(), static_cast<gp::INT>(v.size()));
-}
-
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->FillPolygon(&brush, v.data(), static_cast<gp::INT>(v.size()));
-}
-
 void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d) {
   g->DrawEllipse(&pen, x - d / 2, y - d / 2, d, d);
-}
-
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
-  if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
-  map_layer::text_at(g, s, font, brush, x, y);
 }
 
 std::string fmt(const char* format, ...) {
@@ -87,20 +52,6 @@ std::string nav1_ident() {
   lookup_var(v);
   if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
   return std::string(v.value.text, strnlen(v.value.text, kNav1IdentMax));
-}
-
-bool nav1_course_to_station(double relative_bearing, double heading, double course) {
-  double station = relative_bearing + heading;
-  if (station >= 360.0) station -= 360.0;
-  double a = std::fmod(std::fabs(station - course), 360.0);
-  if (a > 180.0) a = 360.0 - a;
-  return a < 90.0;
-}
-
-double wind_arrow_angle(double wind_direction, double heading) {
-  double d = wind_direction + 180.0;
-  if (d > 360.0) d -= 360.0;
-  return d - heading;
 }
 
 void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen) {

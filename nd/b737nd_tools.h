@@ -2,32 +2,32 @@
 // polylines, and labels in a font made for the call.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "display/display_state.h"
+#include "nd/nd_tools.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr::b737nd_tools {
 
 namespace gp = gdiplus;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
-// Colours of the display.
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kCyan = 0xFF02A7EBu;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+// Colours of the display beyond the shared ones.
 inline constexpr gp::ARGB kPaleGreen = 0xFF5BE5A7u;
 inline constexpr gp::ARGB kYellow = 0xFFFFFF00u;
 
 // The longest label any field of the display shows (idents included).
 inline constexpr size_t kLabelMax = 24;
 
-// Reset, then scale to the design grid 244 x 302 (single precision, as the frame does).
-void design_frame(gp::Graphics* g, const DisplayState& st);
-// design_frame translated to (cx, cy).
-void centred_frame(gp::Graphics* g, const DisplayState& st, float cx, float cy);
+// Reset, then scale to the design grid 244 x 302 (single precision, as the frame does); then
+// translated to (cx, cy).
+inline void design_frame(gp::Graphics* g, const DisplayState& st) { nd_tools::grid_frame(g, st, 244, 302); }
+inline void centred_frame(gp::Graphics* g, const DisplayState& st, float cx, float cy) {
+  nd_tools::centred_grid_frame(g, st, 244, 302, cx, cy, 0.0);
+}
 
 // The map layer factors sx = (W + H) / 244, sy = (W + H) / 302 and the frame B that uses them:
 // reset, scale (W / (W + H), H / (W + H)), translate (122 sx, cy sy).
@@ -38,21 +38,6 @@ struct MapFactors {
 };
 MapFactors map_factors(const DisplayState& st);
 void map_frame(gp::Graphics* g, const DisplayState& st, const MapFactors& f, double cy);
-
-// Lines through integer points (each coordinate saturated).
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
-
-// A font of one family, size in pixels, bold or regular, with its family kept alive.
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px, bool bold);
-};
-
-// Draws a narrow text with its top-left corner at (x, y), no string format.
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
 
 // A dashed pen (GDI+ dash style Dash).
 gp::Pen dashed_pen(gp::ARGB colour, double width);

@@ -2,8 +2,10 @@
 // set with the selected runways and the data fields, and their drawing helpers.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "display/display_state.h"
+#include "nd/nd_tools.h"
 #include "platform/gdiplus/gdiplus.h"
 
 namespace vyr {
@@ -52,14 +54,28 @@ inline constexpr gp::ARGB kAmber = 0xFFE3CF8Au;
 inline constexpr size_t kLabelMax = 16;
 inline constexpr size_t kDesignatorMax = 3;
 
-// Reset and scale to the design grid 318 x 310.
-void design_frame(gp::Graphics* g, const DisplayState& st);
-// design_frame, translated to (cx, cy) and rotated by angle degrees (non-finite angles: not rotated).
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0);
+// Reset and scale to the design grid 318 x 310; then translated to (cx, cy) and rotated by angle
+// degrees (non-finite angles: not rotated).
+inline void design_frame(gp::Graphics* g, const DisplayState& st) {
+  nd_tools::grid_frame(g, st, kDu1000GridWidth, kDu1000GridHeight);
+}
+inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
+  nd_tools::centred_grid_frame(g, st, kDu1000GridWidth, kDu1000GridHeight, cx, cy, angle);
+}
 
 // The TO test of the course pointer: the station bearing (relative bearing + heading, below 360)
 // lies within 90 degrees of the course, the difference taken the short way round.
-bool nav1_to(double relative_bearing, double heading, double obs);
+inline bool nav1_to(double relative_bearing, double heading, double obs) {
+  return nd_tools::nav1_course_to_station(relative_bearing, heading, obs);
+}
+using nd_tools::fill;
+using nd_tools::FontTool;
+using nd_tools::line;
+using nd_tools::polyline;
+using nd_tools::text;
+
+// The NAV1 active frequency text, the BCD digits 0950 being 109.50 MHz.
+std::string nav1_frequency_text();
 // The heading bug against the heading: the smaller angle between them and whether the bug lies
 // counter-clockwise (left) of the heading.
 void heading_bug_offset(double heading, double bug, double* angle, bool* left);

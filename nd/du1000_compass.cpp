@@ -10,7 +10,6 @@
 #include "guidance/tick_actions.h"
 #include "nd/du1000.h"
 #include "nd/md11nd.h"
-#include "nd/md80.h"
 #include "nd/nd_state.h"
 #include "platform/win32/text.h"
 
@@ -18,15 +17,8 @@ namespace vyr {
 
 namespace gp = gdiplus;
 using namespace du1000_tools;
-using md80_tools::fill;
-using md80_tools::FontTool;
-using md80_tools::line;
-using md80_tools::polyline;
-using md80_tools::text;
 
 namespace {
-
-constexpr uint32_t kNav1FrequencyVar = 24;
 
 struct CompassTools {
   gp::Pen white{gp::Color(kWhite), 2.0f};
@@ -42,11 +34,6 @@ struct CompassTools {
 
 // The needle value as design pixels: full scale (127) is 80 pixels.
 int32_t needle_px(double value, double per_px) { return saturate_i32(std::trunc(value / per_px)); }
-
-// The NAV1 active frequency text, the BCD digits 0950 being 109.50 MHz.
-std::string nav1_frequency_text() {
-  return format_label(kLabelMax, "%3.2f", 100.0 + md11nd_tools::host_bcd(kNav1FrequencyVar) / 100.0);
-}
 
 void aircraft_symbol(gp::Graphics* g, const gp::Pen& amber) {
   line(g, amber, -10, 0, 10, 0);

@@ -4,11 +4,13 @@
 
 #include "display/colour.h"
 #include "display/draw_frame.h"
+#include "display/label_text.h"
 #include "display/projection.h"
 #include "flightplan/route.h"
 #include "frame/config.h"
 #include "frame/panel_services.h"
 #include "nd/du1000.h"
+#include "nd/md11nd.h"
 #include "nd/nd_draw.h"
 #include "nd/nd_state.h"
 
@@ -17,6 +19,8 @@ namespace vyr {
 int32_t toggle_du1000_ehsi_window(int32_t, int32_t, uint32_t) { return panel_window_toggle(kDu1000Window); }
 
 namespace {
+
+constexpr uint32_t kNav1FrequencyVar = 24;
 
 // The map layer set has something to show: a route, or any overlay switched on.
 bool map_has_content() {
@@ -68,23 +72,8 @@ void draw_du1000_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, i
 
 namespace vyr::du1000_tools {
 
-void design_frame(gp::Graphics* g, const DisplayState& st) {
-  apply_grid_scale(g, st.pixel_width, st.pixel_height, kDu1000GridWidth, kDu1000GridHeight);
-}
-
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle) {
-  design_frame(g, st);
-  g->TranslateTransform(static_cast<float>(cx), static_cast<float>(cy));
-  if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
-}
-
-bool nav1_to(double relative_bearing, double heading, double obs) {
-  double b = relative_bearing + heading;
-  if (b >= 360.0) b -= 360.0;
-  // 350 against 10 is 20 degrees apart, not 340.
-  double d = std::fmod(std::fabs(b - obs), 360.0);
-  if (d > 180.0) d = 360.0 - d;
-  return d < 90.0;
+std::string nav1_frequency_text() {
+  return format_label(kLabelMax, "%3.2f", 100.0 + md11nd_tools::host_bcd(kNav1FrequencyVar) / 100.0);
 }
 
 void heading_bug_offset(double heading, double bug, double* angle, bool* left) {

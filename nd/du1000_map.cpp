@@ -21,7 +21,6 @@
 #include "navdb/geodesy.h"
 #include "nd/du1000.h"
 #include "nd/md11nd.h"
-#include "nd/md80.h"
 #include "nd/nd_state.h"
 #include "platform/win32/text.h"
 
@@ -31,15 +30,8 @@ namespace gp = gdiplus;
 using namespace du1000_tools;
 using map_layer::field_text;
 using map_layer::route_leg_exists;
-using md80_tools::fill;
-using md80_tools::FontTool;
-using md80_tools::line;
-using md80_tools::polyline;
-using md80_tools::text;
 
 namespace {
-
-constexpr uint32_t kNav1FrequencyVar = 24;
 
 // Puts back the world transform a layer found, whatever it set on the way.
 class KeepTransform {
@@ -262,8 +254,7 @@ void draw_data_fields_du1000(DisplayState* state, gp::Graphics* g) {
     text(g, f15, blue, ils ? "ILS" : (loc ? "LOC" : "VOR"), 150, 0);
     if (ils) text(g, f12, blue, "G/S", 290, 45);
     if (loc) {
-      const double mhz = 100.0 + md11nd_tools::host_bcd(kNav1FrequencyVar) / 100.0;
-      text(g, f15, blue, format_label(kLabelMax, "%3.2f", mhz), 140, 15);
+      text(g, f15, blue, nav1_frequency_text(), 140, 15);
     }
   }
   if (mode == 0 || mode == 1) {

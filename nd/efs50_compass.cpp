@@ -35,6 +35,16 @@ std::string card_label(int32_t a) {
   }
 }
 
+// The TO triangle ahead of the centre, or the FROM triangle behind it with its tip at from_tip,
+// for a course-to-station angle.
+void to_from_triangle(gp::Graphics* g, double angle, int32_t from_tip) {
+  if (fold_angle(angle) < 90.0) {
+    fill_polygon(g, kWhite, {{0, -25}, {7, -15}, {-7, -15}});
+  } else {
+    fill_polygon(g, kWhite, {{0, from_tip}, {7, from_tip - 10}, {-7, from_tip - 10}});
+  }
+}
+
 // Magnetic bearing to the NAV1 station as the full compass computes it.
 double rose_station_bearing() {
   const double rel = nav1_relative_bearing;
@@ -213,13 +223,7 @@ void draw_rose_efs50(DisplayState* st, gp::Graphics* g, uint32_t draw_mode) {
       angle = desired_track - hdg;
       shown = true;
     }
-    if (shown) {
-      if (fold_angle(angle) < 90.0) {
-        fill_polygon(g, kWhite, {{0, -25}, {7, -15}, {-7, -15}});
-      } else {
-        fill_polygon(g, kWhite, {{0, 39}, {7, 29}, {-7, 29}});
-      }
-    }
+    if (shown) to_from_triangle(g, angle, 39);
     // 11. Bearing pointers, double line first.
     double r = 0.0;
     if (bearing_pointer_angle(efs50_bearing_pointer_2, true, &r)) {
@@ -391,13 +395,7 @@ void draw_sector_efs50(DisplayState* st, gp::Graphics* g) {
         angle = desired_track - hdg;
         shown = true;
       }
-      if (shown) {
-        if (fold_angle(angle) < 90.0) {
-          fill_polygon(g, kWhite, {{0, -25}, {7, -15}, {-7, -15}});
-        } else {
-          fill_polygon(g, kWhite, {{0, 35}, {7, 25}, {-7, 25}});
-        }
-      }
+      if (shown) to_from_triangle(g, angle, 35);
     }
   }
 

@@ -2,11 +2,10 @@
 // drawing helpers and the MD11_EFIS_CTRL panel's click handlers.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "display/display_state.h"
+#include "nd/nd_tools.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -46,31 +45,19 @@ MouseRect* md11efis_mouse_rects();
 namespace md11nd_tools {
 
 namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kBlue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
 // The longest label the display shows (idents included).
 inline constexpr size_t kLabelMax = 40;
 
-// Reset and scale to the design grid 240 x 258.
-void design_frame(gp::Graphics* g, const DisplayState& st);
-// design_frame, translated to (cx, cy) and rotated by angle degrees.
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0);
-
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
-
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px, bool bold = true);
-};
-// A narrow text with its top-left corner at (x, y); empty texts and non-finite points draw nothing.
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
+// Reset and scale to the design grid 240 x 258; then translated to (cx, cy) and rotated by angle degrees.
+inline void design_frame(gp::Graphics* g, const DisplayState& st) {
+  nd_tools::grid_frame(g, st, kMd11ndGridWidth, kMd11ndGridHeight);
+}
+inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
+  nd_tools::centred_grid_frame(g, st, kMd11ndGridWidth, kMd11ndGridHeight, cx, cy, angle);
+}
 
 // A text host variable (empty when the host gives none) and a BCD host variable as its decimal number.
 std::string host_text(uint32_t number);

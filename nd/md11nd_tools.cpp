@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "frame/panel_services.h"
 #include "navdb/geodesy.h"
@@ -8,41 +7,6 @@
 #include "platform/win32/text.h"
 
 namespace vyr::md11nd_tools {
-
-void design_frame(gp::Graphics* g, const DisplayState& st) {
-  g->ResetTransform();
-  g->ScaleTransform(static_cast<float>(st.pixel_width) / static_cast<float>(kMd11ndGridWidth),
-                    static_cast<float>(st.pixel_height) / static_cast<float>(kMd11ndGridHeight));
-}
-
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle) {
-  design_frame(g, st);
-  g->TranslateTransform(static_cast<float>(cx), static_cast<float>(cy));
-  if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
-}
-
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2) {
-  g->DrawLine(&pen, saturate_i32(x1), saturate_i32(y1), saturate_i32(x2), saturate_i32(y2));
-}
-
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->DrawLines(&pen, v.data(), static_cast<gp::INT>(v.size()));
-}
-
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->FillPolygon(&brush, v.data(), static_cast<gp::INT>(v.size()));
-}
-
-FontTool::FontTool(const char* name, double size_px, bool bold)
-    : family(std::string_view(name)),
-      font(&family, static_cast<float>(size_px), bold ? gp::FontStyleBold : gp::FontStyleRegular, gp::UnitPixel) {}
-
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
-  if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
-  g->DrawString(s, &font.font, gp::PointF(static_cast<float>(x), static_cast<float>(y)), &brush);
-}
 
 std::string host_text(uint32_t number) {
   ModuleVar v;

@@ -1,10 +1,10 @@
 // MD-80 EHSI: the draw entry's formats (rose, arc, map) and their drawing helpers.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
-#include <string_view>
+#include <string>
 
 #include "display/display_state.h"
+#include "nd/nd_tools.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -48,37 +48,61 @@ void md80_ctrl_lamps(ElementHeader* first);
 namespace md80_tools {
 
 namespace gp = gdiplus;
-
-inline constexpr gp::ARGB kWhite = 0xFFDEE6E9u;
-inline constexpr gp::ARGB kGreen = 0xFF00FA00u;
-inline constexpr gp::ARGB kBlue = 0xFF02A7EBu;
-inline constexpr gp::ARGB kMagenta = 0xFFFF13D5u;
+// The shared frames, lines, fonts, text, readings and palette.
+using namespace nd_tools;
 
 // The longest label the display shows.
 inline constexpr size_t kLabelMax = 16;
 
-// Reset and scale to the design grid 266 x 232.
-void design_frame(gp::Graphics* g, const DisplayState& st);
-// design_frame, translated to (cx, cy) and rotated by angle degrees (non-finite angles: not rotated).
-void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0);
+// Reset and scale to the design grid 266 x 232; then translated to (cx, cy) and rotated by angle
+// degrees (non-finite angles: not rotated).
+inline void design_frame(gp::Graphics* g, const DisplayState& st) {
+  nd_tools::grid_frame(g, st, kMd80GridWidth, kMd80GridHeight);
+}
+inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, double cy, double angle = 0.0) {
+  nd_tools::centred_grid_frame(g, st, kMd80GridWidth, kMd80GridHeight, cx, cy, angle);
+}
 
-// Lines with saturated coordinates.
-void line(gp::Graphics* g, const gp::Pen& pen, double x1, double y1, double x2, double y2);
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
-
-struct FontTool {
-  gp::FontFamily family;
-  gp::Font font;
-  FontTool(const char* name, double size_px);  // bold
+// The pens and brushes every format draws with.
+struct Pens {
+  gp::Pen white{gp::Color(kWhite), 2.0f};
+  gp::Pen white1{gp::Color(kWhite), 1.0f};
+  gp::Pen blue{gp::Color(kBlue), 2.0f};
+  gp::Pen magenta{gp::Color(kMagenta), 2.0f};
+  gp::Pen green_dash{gp::Color(kGreen), 2.0f};
+  gp::SolidBrush white_brush{gp::Color(kWhite)};
+  gp::SolidBrush green_brush{gp::Color(kGreen)};
+  gp::SolidBrush magenta_brush{gp::Color(kMagenta)};
+  Pens() { green_dash.SetDashStyle(gp::DashStyleDash); }
 };
-// A text with its top-left corner at (x, y); empty texts and non-finite points draw nothing.
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
+
+// The parts the rose, arc and map formats draw alike.
+// Half the selected range, one decimal at 5 nm and below.
+std::string half_range_label();
+// The glideslope scale at the right edge, its centre at centre_y (design frame).
+void draw_glideslope(gp::Graphics* g, const Pens& t, double centre_y);
+// The ADF1 legend and its pointer symbol at the lower left (design frame).
+void draw_adf_legend(gp::Graphics* g, const Pens& t, const FontTool& font13);
+// The ILS/VOR legend (with a NAV1 signal) and the wind speed and arrow at the lower left.
+void draw_nav_and_wind_legends(gp::Graphics* g, const DisplayState& st, const Pens& t, const FontTool& font13,
+                               const FontTool& font10, bool nav1, double heading);
+// The wind arrow centred at (x, y), turned by wind_arrow_angle.
+void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen, double x, double y,
+                     double heading);
+// The arc card round (cx, cy): the outer arc, with inner_ring the half-range ring and its top tick,
+// the lubber triangle, and the heading marks and labels within 65 degrees of the nose.
+void draw_arc_scale(gp::Graphics* g, const DisplayState& st, const Pens& t, const FontTool& font18, double cx,
+                    double cy, double heading, bool inner_ring);
+// The heading bug (with bug_line its dashed line from the centre) and the track diamond on the arc.
+void draw_heading_bug_and_track(gp::Graphics* g, const DisplayState& st, const Pens& t, double cx, double cy,
+                                double heading, bool bug_line);
+// The aircraft cross at the frame's origin.
+void draw_aircraft_cross(gp::Graphics* g, const gp::Pen& pen);
 
 // The TO test of the course pointer: |b - obs| < 90, b the station bearing reduced below 360.
-bool nav1_to(double relative_bearing, double heading, double obs);
-// The wind arrow's rotation: wind direction + 180, less 360 when above 360, minus the heading.
-double wind_arrow_angle(double wind_direction, double heading);
+inline bool nav1_to(double relative_bearing, double heading, double obs) {
+  return nd_tools::nav1_course_to_station(relative_bearing, heading, obs);
+}
 
 }  // namespace md80_tools
 

@@ -15,25 +15,11 @@ using namespace md80_tools;
 
 namespace {
 
-struct ArcTools {
-  gp::Pen white{gp::Color(kWhite), 2.0f};
-  gp::Pen white1{gp::Color(kWhite), 1.0f};
-  gp::Pen blue{gp::Color(kBlue), 2.0f};
-  gp::Pen magenta{gp::Color(kMagenta), 2.0f};
-  gp::Pen green_dash{gp::Color(kGreen), 2.0f};
-  gp::SolidBrush white_brush{gp::Color(kWhite)};
-  gp::SolidBrush green_brush{gp::Color(kGreen)};
+struct ArcTools : Pens {
   FontTool font13{"QV Arial", 13.0};
   FontTool font18{"QV Arial", 18.0};
   FontTool font10{"QV Arial", 10.0};
-  ArcTools() { green_dash.SetDashStyle(gp::DashStyleDash); }
 };
-
-// Within 65 degrees of the nose, either way round the circle.
-bool on_arc(double r) {
-  return (r > 295.0 && r < 360.0) || (r > -360.0 && r < -295.0) || (r > -65.0 && r <= 0.0) ||
-         (r >= 0.0 && r < 65.0);
-}
 
 }  // namespace
 
@@ -48,29 +34,8 @@ void draw_arc_md80(DisplayState* state, gp::Graphics* g) {
   const bool adf = md80_adf_pointer_on == 1 && adf_signal > 0.0;
 
   centred_frame(g, st, cx, cy);
-  const double half = md80_range * 0.5;
-  text(g, t.font13, t.white_brush,
-       md80_range <= 5.0 ? format_label(kLabelMax, "%3.1f", half) : format_label(kLabelMax, "%3.0f", half), -85,
-       -54);
-  g->DrawArc(&t.white, -180, -180, 360, 360, 222.0f, 96.0f);
-  g->DrawArc(&t.white, -90, -90, 180, 180, 219.0f, 25.0f);
-  g->DrawArc(&t.white, -90, -90, 180, 180, 248.0f, 50.0f);
-  g->DrawArc(&t.white, -90, -90, 180, 180, 301.0f, 19.0f);
-  line(g, t.white, 0, -94, 0, -86);
-  line(g, t.white, 0, -180, -5, -172);
-  line(g, t.white, 0, -180, 5, -172);
-  line(g, t.white, -5, -172, 5, -172);
-
-  for (int k = 0; k < 360; k += 5) {
-    const double r = k - heading;
-    if (!on_arc(r)) continue;
-    centred_frame(g, st, cx, cy, r);
-    line(g, t.white, 0, -180, 0, k % 10 == 0 ? -196 : -188);
-    if (k % 30 == 0) {
-      const double x = k == 180 ? -12 : (k == 210 ? -14 : -13);
-      text(g, t.font18, t.white_brush, format_label(kLabelMax, "%02d", k / 10), x, -198);
-    }
-  }
+  text(g, t.font13, t.white_brush, half_range_label(), -85, -54);
+  draw_arc_scale(g, st, t, t.font18, cx, cy, heading, true);
 
   if (adf) {
     centred_frame(g, st, cx, cy, adf_relative_bearing);
@@ -114,41 +79,13 @@ void draw_arc_md80(DisplayState* state, gp::Graphics* g) {
   }
 
   design_frame(g, st);
-  if (adf) {
-    text(g, t.font13, t.white_brush, "ADF1", 5, 180);
-    line(g, t.blue, 55, 185, 55, 195);
-    line(g, t.blue, 55, 175, 50, 185);
-    line(g, t.blue, 55, 175, 60, 185);
-    line(g, t.blue, 50, 185, 60, 185);
-  }
-  if (get_nav1_has_glideslope()) {
-    for (const int y : {84, 101, 137, 152}) g->DrawEllipse(&t.white, 250, y, 5, 5);
-    const int32_t y = saturate_i32(nav1_glideslope_deviation / 3.735294117647059 + 120.0);
-    g->DrawRectangle(&t.magenta, 250, saturate_i32(static_cast<double>(y) - 2.0), 10, 5);
-    line(g, t.white, 248, 120, 260, 120);
-  }
-  if (nav1) text(g, t.font13, t.white_brush, get_nav1_is_localizer() ? "ILS" : "VOR", 220, 185);
-  if (wind_speed >= 1.0) {
-    text(g, t.font10, t.white_brush, format_label(kLabelMax, "%2.0f", wind_speed), 10, 150);
-    centred_frame(g, st, 10, 140, wind_arrow_angle(wind_direction_magnetic, heading));
-    line(g, t.white1, 0, -10, 2, -5);
-    line(g, t.white1, 0, -10, -2, -5);
-    line(g, t.white1, 0, 0, 0, -10);
-    line(g, t.white1, 0, 0, 0, 10);
-  }
-
-  centred_frame(g, st, cx, cy, heading_bug - heading);
-  line(g, t.green_dash, 0, 0, 0, -184);
-  fill(g, t.green_brush,
-       {{0, -184}, {6, -190}, {12, -190}, {12, -180}, {-12, -180}, {-12, -190}, {-6, -190}, {0, -184}});
-
-  centred_frame(g, st, cx, cy, ground_track - heading);
-  polyline(g, t.magenta, {{0, -194}, {5, -187}, {0, -180}, {-5, -187}, {0, -194}});
+  if (adf) draw_adf_legend(g, t, t.font13);
+  if (get_nav1_has_glideslope()) draw_glideslope(g, t, 120.0);
+  draw_nav_and_wind_legends(g, st, t, t.font13, t.font10, nav1, heading);
+  draw_heading_bug_and_track(g, st, t, cx, cy, heading, true);
 
   centred_frame(g, st, cx, cy);
-  line(g, t.white, 0, -10, 0, 10);
-  line(g, t.white, -10, 0, 10, 0);
-  line(g, t.white, -5, 10, 5, 10);
+  draw_aircraft_cross(g, t.white);
 }
 
 }  // namespace vyr

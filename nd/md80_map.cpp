@@ -24,23 +24,11 @@ using namespace md80_tools;
 
 namespace {
 
-struct MapTools {
-  gp::Pen white{gp::Color(kWhite), 2.0f};
-  gp::Pen white1{gp::Color(kWhite), 1.0f};
-  gp::Pen magenta{gp::Color(kMagenta), 2.0f};
-  gp::Pen green_dash{gp::Color(kGreen), 2.0f};
-  gp::SolidBrush white_brush{gp::Color(kWhite)};
-  gp::SolidBrush green_brush{gp::Color(kGreen)};
+struct MapTools : Pens {
   FontTool font13{"QV Arial", 13.0};
   FontTool font18{"QV Arial", 18.0};
   FontTool font10{"QV Arial", 10.0};
-  MapTools() { green_dash.SetDashStyle(gp::DashStyleDash); }
 };
-
-std::string half_range_label() {
-  const double half = md80_range * 0.5;
-  return md80_range <= 5.0 ? format_label(kLabelMax, "%3.1f", half) : format_label(kLabelMax, "%3.0f", half);
-}
 
 // The finer frame of the layers: 16 units per pixel, translated to the current compass centre.
 void map_frame(gp::Graphics* g, const DisplayState& st, double fx, double fy) {
@@ -129,37 +117,12 @@ void draw_map_md80(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, dou
     }
   }
 
-  g->DrawArc(&t.white, -180, -180, 360, 360, 222.0f, 96.0f);
+  draw_arc_scale(g, st, t, t.font18, ox, oy, heading, !plan);
   if (!plan) {
-    g->DrawArc(&t.white, -90, -90, 180, 180, 219.0f, 25.0f);
-    g->DrawArc(&t.white, -90, -90, 180, 180, 248.0f, 50.0f);
-    g->DrawArc(&t.white, -90, -90, 180, 180, 301.0f, 19.0f);
-    line(g, t.white, 0, -94, 0, -86);
+    centred_frame(g, st, ox, oy);
     text(g, t.font13, t.white_brush, half_range_label(), -75, -48);
   }
-  line(g, t.white, 0, -180, -5, -172);
-  line(g, t.white, 0, -180, 5, -172);
-  line(g, t.white, -5, -172, 5, -172);
-
-  for (int k = 0; k < 360; k += 5) {
-    const double r = k - heading;
-    const bool near_nose = (r > 295.0 && r < 360.0) || (r > -360.0 && r < -295.0) || (r > -65.0 && r < 65.0);
-    if (!near_nose) continue;
-    centred_frame(g, st, ox, oy, r);
-    line(g, t.white, 0, -180, 0, k % 10 == 0 ? -196 : -188);
-    if (k % 30 == 0) {
-      const double x = k == 180 ? -12 : (k == 210 ? -14 : -13);
-      text(g, t.font18, t.white_brush, format_label(kLabelMax, "%02d", k / 10), x, -198);
-    }
-  }
-
-  centred_frame(g, st, ox, oy, heading_bug - heading);
-  if (!plan) line(g, t.green_dash, 0, 0, 0, -184);
-  fill(g, t.green_brush,
-       {{0, -184}, {6, -190}, {12, -190}, {12, -180}, {-12, -180}, {-12, -190}, {-6, -190}, {0, -184}});
-
-  centred_frame(g, st, ox, oy, ground_track - heading);
-  polyline(g, t.magenta, {{0, -194}, {5, -187}, {0, -180}, {-5, -187}, {0, -194}});
+  draw_heading_bug_and_track(g, st, t, ox, oy, heading, !plan);
 
   centred_frame(g, st, ox, oy);
   gp::GraphicsPath clip;
@@ -228,11 +191,7 @@ void draw_map_md80(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, dou
     if (wind_speed >= 1.0) {
       centred_frame(g, st, 10, 150);
       text(g, t.font10, t.white_brush, format_label(kLabelMax, "%2.0f", wind_speed), -5, 20);
-      centred_frame(g, st, 10, 150, wind_arrow_angle(wind_direction_magnetic, heading));
-      line(g, t.white1, 0, -10, 2, -5);
-      line(g, t.white1, 0, -10, -2, -5);
-      line(g, t.white1, 0, 0, 0, -10);
-      line(g, t.white1, 0, 0, 0, 10);
+      draw_wind_arrow(g, st, t.white1, 10, 150, heading);
     }
   } else {
     text(g, t.font13, t.white_brush, "N", 113, -5);

@@ -7,6 +7,8 @@
 
 namespace vyr {
 
+uint32_t md80_adf_pointer_on = 0;
+
 int32_t turn_md80_mode_knob_left(int32_t, int32_t, uint32_t) {
   decrement_nd_mode(kNdSelectMd80);
   return 0;

@@ -19,14 +19,7 @@ namespace {
 constexpr double kCardX = 133.0;
 constexpr double kCardY = 114.0;
 
-struct RoseTools {
-  gp::Pen white{gp::Color(kWhite), 2.0f};
-  gp::Pen white1{gp::Color(kWhite), 1.0f};
-  gp::Pen blue{gp::Color(kBlue), 2.0f};
-  gp::Pen magenta{gp::Color(kMagenta), 2.0f};
-  gp::SolidBrush white_brush{gp::Color(kWhite)};
-  gp::SolidBrush green_brush{gp::Color(kGreen)};
-  gp::SolidBrush magenta_brush{gp::Color(kMagenta)};
+struct RoseTools : Pens {
   FontTool font13{"Arial", 13.0};
   FontTool font12{"Arial", 12.0};
   FontTool font10{"Arial", 10.0};
@@ -63,32 +56,9 @@ void draw_rose_md80(DisplayState* state, gp::Graphics* g) {
     text(g, t.font13, t.white_brush, "DME2", 225, 15);
   }
 
-  if (get_nav1_has_glideslope()) {
-    for (const int y : {78, 95, 131, 146}) g->DrawEllipse(&t.white, 250, y, 5, 5);
-    const int32_t y = saturate_i32(nav1_glideslope_deviation / 3.735294117647059 + 114.0);
-    // Saturated so that a wild needle value cannot wrap the box round to the other side.
-    g->DrawRectangle(&t.magenta, 250, saturate_i32(static_cast<double>(y) - 2.0), 10, 5);
-    line(g, t.white, 248, 114, 260, 114);
-  }
-
-  if (adf) {
-    text(g, t.font13, t.white_brush, "ADF1", 5, 180);
-    line(g, t.blue, 55, 185, 55, 195);
-    line(g, t.blue, 55, 175, 50, 185);
-    line(g, t.blue, 55, 175, 60, 185);
-    line(g, t.blue, 50, 185, 60, 185);
-  }
-
-  if (nav1) text(g, t.font13, t.white_brush, get_nav1_is_localizer() ? "ILS" : "VOR", 220, 185);
-
-  if (wind_speed >= 1.0) {
-    text(g, t.font10, t.white_brush, format_label(kLabelMax, "%2.0f", wind_speed), 10, 150);
-    centred_frame(g, st, 10, 140, wind_arrow_angle(wind_direction_magnetic, heading));
-    line(g, t.white1, 0, -10, 2, -5);
-    line(g, t.white1, 0, -10, -2, -5);
-    line(g, t.white1, 0, 0, 0, -10);
-    line(g, t.white1, 0, 0, 0, 10);
-  }
+  if (get_nav1_has_glideslope()) draw_glideslope(g, t, 114.0);
+  if (adf) draw_adf_legend(g, t, t.font13);
+  draw_nav_and_wind_legends(g, st, t, t.font13, t.font10, nav1, heading);
 
   centred_frame(g, st, kCardX, kCardY, heading_bug - heading);
   fill(g, t.green_brush, {{0, -84}, {6, -90}, {12, -90}, {12, -80}, {-12, -80}, {-12, -90}, {-6, -90}, {0, -84}});
@@ -150,9 +120,7 @@ void draw_rose_md80(DisplayState* state, gp::Graphics* g) {
   line(g, t.white, 133, 25, 138, 20);
 
   centred_frame(g, st, md80_center_x, md80_center_y);
-  line(g, t.white, 0, -10, 0, 10);
-  line(g, t.white, -10, 0, 10, 0);
-  line(g, t.white, -5, 10, 5, 10);
+  draw_aircraft_cross(g, t.white);
 }
 
 }  // namespace vyr
