@@ -8,6 +8,7 @@
 
 #include "display/display_state.h"
 #include "display/map_layer_common.h"
+#include "nd/nd_tools.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -90,13 +91,11 @@ void centred_frame(gp::Graphics* g, const DisplayState& st, double angle = 0.0);
 
 // Lines with saturated integer coordinates; texts at their top-left corner.
 using map_layer::line_i;
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points);
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points);
+using nd_tools::fill;
+using nd_tools::polyline;
 
 // The bold fonts of the display.
-struct FontTool : map_layer::LayerFont {
-  FontTool(const char* name, double size_px) : LayerFont(name, size_px, gp::FontStyleBold) {}
-};
+using nd_tools::FontTool;
 // The pens, brushes and fonts of the HSI and the map views, made for one call.
 struct NavTools {
   gp::Pen white1{gp::Color(kWhite), 1.0f};
@@ -126,7 +125,7 @@ struct NavTools {
 std::string compass_label(int32_t degrees);
 
 // Empty texts and points that are not finite draw nothing.
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y);
+using nd_tools::text;
 
 // A design offset truncated toward zero and kept within kOffsetLimit, far off the screen, so the
 // points built around it stay inside the integer range (a value that is no number gives 0).

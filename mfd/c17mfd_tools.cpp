@@ -22,21 +22,6 @@ void centred_frame(gp::Graphics* g, const DisplayState& st, double angle) {
   if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
 }
 
-void polyline(gp::Graphics* g, const gp::Pen& pen, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->DrawLines(&pen, v.data(), static_cast<gp::INT>(v.size()));
-}
-
-void fill(gp::Graphics* g, const gp::Brush& brush, std::initializer_list<gp::Point> points) {
-  const std::vector<gp::Point> v(points);
-  g->FillPolygon(&brush, v.data(), static_cast<gp::INT>(v.size()));
-}
-
-void text(gp::Graphics* g, const FontTool& font, const gp::Brush& brush, std::string_view s, double x, double y) {
-  if (s.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
-  map_layer::text_at(g, s, font, brush, x, y);
-}
-
 std::string compass_label(int32_t a) {
   switch (a) {
     case 0: return "N";
