@@ -152,7 +152,7 @@ bool holds_kept_picture(PanelRunner& runner, uint32_t ident) {
   for (const auto& g : runner.instances()) {
     if (g->window != ident) continue;
     const std::string name = g->name();
-    if (name.rfind("P1000_MFD", 0) == 0 || name.rfind("MCU", 0) == 0) return true;
+    if (name == "P1000_MFD" || name == "P1000_MFD_NB" || name == "MCU" || name == "MCU_LM") return true;
   }
   return false;
 }
