@@ -8,11 +8,10 @@ namespace gp = gdiplus;
 
 DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t pixel_width,
                            int32_t pixel_height, uint32_t draw_mode, const DisplayFrameSetup& setup) {
+  if (state != nullptr) state_ = state;
   if (device_context == nullptr || draw_mode == kDrawModeNotDrawn) return;
-  if (state != nullptr) {
-    state->pixel_width = pixel_width;
-    state->pixel_height = pixel_height;
-  }
+  state_->pixel_width = pixel_width;
+  state_->pixel_height = pixel_height;
   graphics_ = std::make_unique<gp::Graphics>(device_context);
   graphics_->SetSmoothingMode(setup.smoothing);
   if (display_power == 0 || draw_mode == kDrawModeClearOnly) {

@@ -26,9 +26,9 @@ struct DisplayFrameSetup {
 
 // Steps of the frame around the display's own drawing. Constructed at the start of the draw entry:
 // with a null device context nothing happens at all; otherwise the pixel size goes into the state
-// (when a state is given) and a graphics object is made with the smoothing mode. Unpowered avionics
-// (display_power 0) or the clear-only mode clear the surface to transparent black and end the frame
-// there. Otherwise the text hint is anti-alias, the world transform is the scale from the design grid
+// (the frame's own when none is given) and a graphics object is made with the smoothing mode.
+// Unpowered avionics (display_power 0) or the clear-only mode clear the surface to transparent black
+// and end the frame there. Otherwise the text hint is anti-alias, the world transform is the scale from the design grid
 // to the pixels, and the grid is filled with the background; drawing() is then true and the display
 // draws in design coordinates. The destructor resets the clip and deletes the graphics object.
 //
@@ -42,6 +42,9 @@ class DisplayFrame {
   DisplayFrame(const DisplayFrame&) = delete;
   DisplayFrame& operator=(const DisplayFrame&) = delete;
 
+  // The state given to the constructor, or the frame's own one when none was given, so that a
+  // draw entry called without a state still has one to draw from.
+  DisplayState* state() const { return state_; }
   // True when the display draws its content into graphics().
   bool drawing() const { return drawing_; }
   // The graphics object of this call; null once the frame has ended (or never started).
@@ -52,6 +55,8 @@ class DisplayFrame {
   float grid_scale_y() const { return scale_y_; }
 
  private:
+  DisplayState own_state_;
+  DisplayState* state_ = &own_state_;
   std::unique_ptr<gdiplus::Graphics> graphics_;
   bool drawing_ = false;
   float scale_x_ = 0.0f;

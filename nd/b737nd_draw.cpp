@@ -70,10 +70,9 @@ void draw_b737nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
   setup.grid_height = kB737ndGridHeight;
   setup.background =
       colour_from_settings(qvb737nd_bkgrd_color_red, qvb737nd_bkgrd_color_green, qvb737nd_bkgrd_color_blue);
-  DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  DisplayFrame frame(st, hdc, width, height, draw_mode, setup);
+  DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
+  DisplayState* st = frame.state();
   gp::Graphics* g = frame.graphics();
 
   // The clip keeps the rose and the map out of the top corners, outside the circle of radius 175

@@ -35,10 +35,9 @@ void draw_du1000_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, i
   setup.grid_width = kDu1000GridWidth;
   setup.grid_height = kDu1000GridHeight;
   setup.background = colour_from_settings(du1000_bkgrd_color_red, du1000_bkgrd_color_green, du1000_bkgrd_color_blue);
-  DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  DisplayFrame frame(st, hdc, width, height, draw_mode, setup);
+  DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
+  DisplayState* st = frame.state();
   gdiplus::Graphics* g = frame.graphics();
 
   // A range that is 0, negative or not finite gives no scale: the compass formats still draw,

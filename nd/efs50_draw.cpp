@@ -30,10 +30,9 @@ void draw_efs50_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_t
   setup.grid_width = kEfs50GridWidth;
   setup.grid_height = kEfs50GridHeight;
   setup.background = background_colour();
-  DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  DisplayFrame frame(st, hdc, width, height, draw_mode, setup);
+  DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
+  DisplayState* st = frame.state();
   gp::Graphics* g = frame.graphics();
   const int32_t mode = efs50_mode;
 

@@ -294,10 +294,9 @@ void draw_efs50eadi_display(DisplayState* state, gp::HDC hdc, int32_t width, int
   setup.grid_height = kEfs50GridHeight;
   setup.background = 0xFF000000u;
   setup.smoothing = gp::SmoothingModeAntiAlias;
-  DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  DisplayFrame frame(st, hdc, width, height, draw_mode, setup);
+  DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
+  DisplayState* st = frame.state();
   draw_attitude_efs50eadi(st, frame.graphics());
 }
 

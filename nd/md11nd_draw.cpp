@@ -25,10 +25,9 @@ void draw_md11nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
   setup.grid_height = kMd11ndGridHeight;
   setup.background =
       colour_from_settings(qvmd11nd_bkgrd_color_red, qvmd11nd_bkgrd_color_green, qvmd11nd_bkgrd_color_blue);
-  DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  DisplayFrame frame(st, hdc, width, height, draw_mode, setup);
+  DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
+  DisplayState* st = frame.state();
   gp::Graphics* g = frame.graphics();
 
   // The radius follows the mode, also when the mode came from the common mode switch.

@@ -14,10 +14,9 @@ void draw_md80_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int
   setup.grid_width = kMd80GridWidth;
   setup.grid_height = kMd80GridHeight;
   setup.background = colour_from_settings(md80_bkgrd_color_red, md80_bkgrd_color_green, md80_bkgrd_color_blue);
-  DisplayState local;
-  DisplayState* st = state != nullptr ? state : &local;
-  DisplayFrame frame(st, hdc, width, height, draw_mode, setup);
+  DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
+  DisplayState* st = frame.state();
   gdiplus::Graphics* g = frame.graphics();
 
   // A range that is 0, negative or not finite draws no map (the compass formats need no scale).
