@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 #include "display/colour.h"
 #include "display/draw_frame.h"
@@ -47,11 +46,7 @@ bool split_minutes(double minutes, double* hours, double* mins) {
 
 std::string nav1_ident() {
   if (!(get_nav1_signal() > 0.0)) return std::string();
-  ModuleVar v;
-  v.number = 47;
-  lookup_var(v);
-  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
-  return std::string(v.value.text, strnlen(v.value.text, kNav1IdentMax));
+  return host_var_text(47, kNav1IdentMax);
 }
 
 void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen) {
