@@ -1,6 +1,4 @@
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 #include "display/colour.h"
 #include "display/draw_frame.h"
@@ -21,18 +19,6 @@ gp::ARGB background_colour() {
 
 void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d) {
   g->DrawEllipse(&pen, x - d / 2, y - d / 2, d, d);
-}
-
-std::string fmt(const char* format, ...) {
-  // Any double fits while formatting ("%3.0f" of 1e308 is 309 characters); the cut bounds it.
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (n < 0) return std::string();
-  const size_t len = static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1;
-  return std::string(buffer, len < kTextMax ? len : kTextMax);
 }
 
 bool split_minutes(double minutes, double* hours, double* mins) {
