@@ -73,7 +73,6 @@ void draw_c17mfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
   double px_per_nm = 0.0;
   const bool map_usable = map_scale(c17mfd_radius_px, c17mfd_range, &px_per_nm);
   const gp::Pen symbol_pen{gp::Color(kWhite), 2.0f};
-  const gp::Pen arc_pen{gp::Color(kWhite), 2.0f};
   gp::GraphicsPath path;
   build_clip_path(format, &path);
 
@@ -92,8 +91,8 @@ void draw_c17mfd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
     line_i(g, symbol_pen, -4, 10, 4, 10);
     if (format == 4) {
       g->DrawArc(&symbol_pen, -124, -124, 248, 248, 211.0f, 120.0f);
-      g->DrawArc(&arc_pen, -124, -124, 248, 248, 200.0f, 11.0f);
-      g->DrawArc(&arc_pen, -62, -62, 124, 124, 202.0f, 350.0f);
+      g->DrawArc(&symbol_pen, -124, -124, 248, 248, 200.0f, 11.0f);
+      g->DrawArc(&symbol_pen, -62, -62, 124, 124, 202.0f, 350.0f);
       draw_heading_box_c17mfd(st, g);
     }
   }

@@ -11,15 +11,11 @@
 namespace vyr::c17mfd_tools {
 
 void design_frame(gp::Graphics* g, const DisplayState& st) {
-  g->ResetTransform();
-  g->ScaleTransform(static_cast<float>(st.pixel_width) / static_cast<float>(kC17GridWidth),
-                    static_cast<float>(st.pixel_height) / static_cast<float>(kC17GridHeight));
+  nd_tools::grid_frame(g, st, kC17GridWidth, kC17GridHeight);
 }
 
 void centred_frame(gp::Graphics* g, const DisplayState& st, double angle) {
-  design_frame(g, st);
-  g->TranslateTransform(static_cast<float>(c17mfd_center_x), static_cast<float>(c17mfd_center_y));
-  if (angle != 0.0 && std::isfinite(angle)) g->RotateTransform(static_cast<float>(angle));
+  nd_tools::centred_grid_frame(g, st, kC17GridWidth, kC17GridHeight, c17mfd_center_x, c17mfd_center_y, angle);
 }
 
 std::string compass_label(int32_t a) {

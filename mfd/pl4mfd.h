@@ -61,7 +61,7 @@ namespace gp = gdiplus;
 // The shared frames, lines, fonts, text, readings and palette.
 using namespace nd_tools;
 
-// The longest text the display prints in one place.
+// The longest text the display prints in one place (the cut of its format_label texts).
 inline constexpr size_t kTextMax = 40;
 // The NAV1 identifier is read no further than this many bytes.
 inline constexpr size_t kNav1IdentMax = 8;
@@ -80,9 +80,6 @@ inline void centred_frame(gp::Graphics* g, const DisplayState& st, double cx, do
 
 // A circle of diameter d centred at (x, y).
 void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d);
-
-// A bounded printf-style text.
-std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A time to go split into whole hours and minutes: the minutes are rounded to a whole number
 // first, so 59.7 minutes read 1:00 and never 0:60. False for a value that is not finite or is

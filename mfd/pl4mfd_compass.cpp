@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/label_text.h"
 #include "flightplan/route.h"
 #include "frame/sim_readers.h"
 #include "guidance/fms_state.h"
@@ -92,42 +93,42 @@ double top_line_tat() {
 void top_line(gp::Graphics* g, const CompassTools& t, const CompassLayout& l) {
   text(g, t.wx, t.cyan, "WX", 0, 0);
   text(g, t.small, t.cyan, "UTC", 0, 10);
-  text(g, t.small, t.white, fmt("%2.0f:%02.0f", zulu_hour, zulu_minute), l.time_x, 10);
+  text(g, t.small, t.white, format_label(kTextMax, "%2.0f:%02.0f", zulu_hour, zulu_minute), l.time_x, 10);
   text(g, t.small, t.green, "TAS", 55, 10);
-  text(g, t.small, t.white, fmt("%3.0f", true_airspeed), 82, 10);
+  text(g, t.small, t.white, format_label(kTextMax, "%3.0f", true_airspeed), 82, 10);
   text(g, t.small, t.green, "GS", 120, 10);
-  text(g, t.small, t.white, fmt("%3.0f", ground_speed), 139, 10);
+  text(g, t.small, t.white, format_label(kTextMax, "%3.0f", ground_speed), 139, 10);
   text(g, t.small, t.green, "SAT", 165, 10);
-  text(g, t.small, t.white, fmt("%3.0f", outside_air_temp), 180, 10);
+  text(g, t.small, t.white, format_label(kTextMax, "%3.0f", outside_air_temp), 180, 10);
   text(g, t.small, t.green, "TAT", 205, 10);
-  text(g, t.small, t.white, fmt("%3.0f", top_line_tat()), 220, 10);
+  text(g, t.small, t.white, format_label(kTextMax, "%3.0f", top_line_tat()), 220, 10);
 }
 
 void navigation_block(gp::Graphics* g, const CompassTools& t) {
   double distance = 0.0;
   bool qualifies = false;
   if (has_active_wpt() && lnav_engaged == 1) {
-    text(g, t.block, t.white, fmt("FMS       CRS %03.0f", desired_track), 0, 20);
+    text(g, t.block, t.white, format_label(kTextMax, "FMS       CRS %03.0f", desired_track), 0, 20);
     const std::string ident(active_route[active_wpt_index].ident.c_str());
-    text(g, t.block, t.white, fmt("%-5s          %3.0fNM", ident.c_str(), dist_to_active_wpt), 0, 30);
+    text(g, t.block, t.white, format_label(kTextMax, "%-5s          %3.0fNM", ident.c_str(), dist_to_active_wpt), 0, 30);
     distance = dist_to_active_wpt;
     qualifies = distance >= 0.0;
   } else if (get_nav1_signal() > 0.0) {
     const std::string ident = nav1_ident();
-    text(g, t.block, t.white, fmt("NAV1       CRS %03.0f", nav1_obs), 0, 20);
+    text(g, t.block, t.white, format_label(kTextMax, "NAV1       CRS %03.0f", nav1_obs), 0, 20);
     if (nav1_dme_distance > 0.0) {
-      text(g, t.block, t.white, fmt("%-5s         %3.0fNM", ident.c_str(), nav1_dme_distance), 0, 30);
+      text(g, t.block, t.white, format_label(kTextMax, "%-5s         %3.0fNM", ident.c_str(), nav1_dme_distance), 0, 30);
       distance = nav1_dme_distance;
       qualifies = true;
     } else {
-      text(g, t.block, t.white, fmt("%-5s         ---", ident.c_str()), 0, 30);
+      text(g, t.block, t.white, format_label(kTextMax, "%-5s         ---", ident.c_str()), 0, 30);
     }
   } else {
     return;
   }
   double hours = 0.0, minutes = 0.0;
   if (qualifies && ground_speed > 30.0 && split_minutes(distance / ground_speed * 60.0, &hours, &minutes)) {
-    text(g, t.block, t.white, fmt("TTG %02.0f:%02.0f", hours, minutes), 0, 40);
+    text(g, t.block, t.white, format_label(kTextMax, "TTG %02.0f:%02.0f", hours, minutes), 0, 40);
   } else {
     text(g, t.block, t.white, "TTG", 0, 40);
     text(g, t.courier, t.white, "--:--", 30, 40);
@@ -149,9 +150,9 @@ void range_rings(gp::Graphics* g, const DisplayState& st, const CompassTools& t,
   centred_frame(g, st, 123, l.centre_y);
   g->DrawArc(&t.white2, -140, -140, 280, 280, 180.0f, 180.0f);
   g->DrawArc(&t.white2, -70, -70, 140, 140, 200.0f, 350.0f);
-  text(g, t.block, t.white, fmt("%-3.1f", pl4mfd_range), -125, -65);
+  text(g, t.block, t.white, format_label(kTextMax, "%-3.1f", pl4mfd_range), -125, -65);
   const double half = pl4mfd_range * 0.5;
-  text(g, t.block, t.white, pl4mfd_range == 5.0 ? fmt("%3.1f", half) : fmt("%3.0f", half), -85, -25);
+  text(g, t.block, t.white, pl4mfd_range == 5.0 ? format_label(kTextMax, "%3.1f", half) : format_label(kTextMax, "%3.0f", half), -85, -25);
   for (int a = 0; a < 360; a += 30) {
     centred_frame(g, st, 123, l.centre_y, a);
     line(g, t.white2, 0, -67, 0, -73);
@@ -171,11 +172,11 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const CompassTools& t
     const double label_x = d / 10 < 10 ? -5 : -8;
     if (l.arc) {
       line(g, t.white2, 0, -140, 0, ten ? -148 : -144);
-      if (d % 30 == 0) text(g, t.card, t.white, fmt("%d", d / 10), label_x, -160);
+      if (d % 30 == 0) text(g, t.card, t.white, format_label(kTextMax, "%d", d / 10), label_x, -160);
     } else {
       line(g, t.white1, 0, -92, 0, -98);
       if (ten) line(g, t.white1, 0, -88, 0, -98);
-      if (d % 30 == 0) text(g, t.card, t.white, fmt("%d", d / 10), label_x, -86);
+      if (d % 30 == 0) text(g, t.card, t.white, format_label(kTextMax, "%d", d / 10), label_x, -86);
     }
   }
 }
@@ -186,7 +187,7 @@ void heading_box(gp::Graphics* g, const DisplayState& st, const CompassTools& t,
   const int32_t top = l.outline_top, bottom = l.outline_bottom;
   polyline(g, t.white2, {{107, top}, {107, bottom}, {118, bottom}, {123, bottom + 5}, {128, bottom}, {139, bottom},
                          {139, top}});
-  text(g, t.heading, t.white, fmt("%03.0f", heading_magnetic), 109, l.box_text_y);
+  text(g, t.heading, t.white, format_label(kTextMax, "%03.0f", heading_magnetic), 109, l.box_text_y);
 }
 
 // The offset of the deviation bar in design units.
@@ -294,7 +295,7 @@ void bearing_pointer(gp::Graphics* g, const DisplayState& st, const CompassTools
 void heading_bug_and_track(gp::Graphics* g, const DisplayState& st, const CompassTools& t, const CompassLayout& l) {
   const bool recent = heading_bug_changed_ticks > 0;
   design_frame(g, st);
-  if (recent) text(g, t.small, t.magenta, fmt("HDG %03.0f", heading_bug), l.hdg_x, l.hdg_y);
+  if (recent) text(g, t.small, t.magenta, format_label(kTextMax, "HDG %03.0f", heading_bug), l.hdg_x, l.hdg_y);
   centred_frame(g, st, 123, l.centre_y, heading_bug - heading_magnetic);
   const int32_t r = l.bug_radius;
   polyline(g, t.magenta2, {{0, -r}, {10, -r}, {10, -r - 5}, {5, -r - 5}, {0, -r}, {-5, -r - 5}, {-10, -r - 5},

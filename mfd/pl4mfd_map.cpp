@@ -2,6 +2,7 @@
 // (format 2), each below the data header and waypoint table.
 #include <cmath>
 
+#include "display/label_text.h"
 #include "guidance/fms_state.h"
 #include "mfd/mfd_state.h"
 #include "mfd/pl4mfd.h"
@@ -41,9 +42,9 @@ void range_rings(gp::Graphics* g, const DisplayState& st, const MapTools& t, dou
   centred_frame(g, st, 123, kMapCentreY);
   g->DrawEllipse(&t.white, -140, -140, 280, 280);
   g->DrawArc(&t.white, -70, -70, 140, 140, 200.0f, 350.0f);
-  text(g, t.qv11, t.white_brush, fmt("%-3.0f", pl4mfd_range), -125, -65);
+  text(g, t.qv11, t.white_brush, format_label(kTextMax, "%-3.0f", pl4mfd_range), -125, -65);
   const double half = pl4mfd_range / 2.0;
-  text(g, t.qv11, t.white_brush, pl4mfd_range == 5.0 ? fmt("%3.1f", half) : fmt("%3.0f", half), -85, -25);
+  text(g, t.qv11, t.white_brush, pl4mfd_range == 5.0 ? format_label(kTextMax, "%3.1f", half) : format_label(kTextMax, "%3.0f", half), -85, -25);
   // The dashes mark 1.5 to 2 nm from the aircraft at the short ranges.
   const bool dashes = pl4mfd_range <= 20.0 && px_per_nm > 0.0;
   const int32_t dash_in = saturate_i32(1.5 * px_per_nm), dash_out = saturate_i32(2.0 * px_per_nm);
@@ -61,7 +62,7 @@ void compass_arc(gp::Graphics* g, const DisplayState& st, const MapTools& t) {
     if (!((r > 300.0 && r < 360.0) || (r > -360.0 && r < -300.0) || (r > -60.0 && r < 60.0))) continue;
     centred_frame(g, st, 123, kMapCentreY, r);
     line(g, t.white, 0, -140, 0, c % 10 == 0 ? -148 : -144);
-    if (c % 30 == 0) text(g, t.qv11, t.white_brush, fmt("%d", c / 10), c < 100 ? -5 : -8, -160);
+    if (c % 30 == 0) text(g, t.qv11, t.white_brush, format_label(kTextMax, "%d", c / 10), c < 100 ? -5 : -8, -160);
   }
 }
 
@@ -69,13 +70,13 @@ void heading_box(gp::Graphics* g, const DisplayState& st, const MapTools& t) {
   design_frame(g, st);
   g->FillRectangle(&t.background, 107, 62, 32, 12);
   polyline(g, t.white, {{107, 64}, {107, 74}, {118, 74}, {123, 79}, {128, 74}, {139, 74}, {139, 64}});
-  text(g, t.qv13, t.white_brush, fmt("%03.0f", heading_magnetic), 109, 61);
+  text(g, t.qv13, t.white_brush, format_label(kTextMax, "%03.0f", heading_magnetic), 109, 61);
 }
 
 void heading_bug_track_aircraft(gp::Graphics* g, const DisplayState& st, const MapTools& t) {
   const bool recent = heading_bug_changed_ticks > 0;
   design_frame(g, st);
-  if (recent) text(g, t.arial9, t.magenta_brush, fmt("HDG %03.0f", heading_bug), 46, 61);
+  if (recent) text(g, t.arial9, t.magenta_brush, format_label(kTextMax, "HDG %03.0f", heading_bug), 46, 61);
   centred_frame(g, st, 123, kMapCentreY, heading_bug - heading_magnetic);
   polygon(g, t.magenta, {{0, -140}, {10, -140}, {10, -145}, {5, -145}, {0, -140}, {-5, -145}, {-10, -145},
                          {-10, -140}, {0, -140}});
@@ -114,7 +115,7 @@ void draw_plan_pl4mfd(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, 
   draw_waypoint_table_pl4mfd(state, g, true);
   centred_frame(g, st, 123, kPlanCentreY);
   g->DrawEllipse(&t.white, -70, -70, 140, 140);
-  text(g, t.arial11, t.white_brush, fmt("%-3.0f", pl4mfd_range), pl4mfd_range >= 100.0 ? -10 : -7, -70);
+  text(g, t.arial11, t.white_brush, format_label(kTextMax, "%-3.0f", pl4mfd_range), pl4mfd_range >= 100.0 ? -10 : -7, -70);
   draw_map_layers_pl4mfd(state, g, draw_mode, px_per_nm);
   design_frame(g, st);
   text(g, t.arial13, t.white_brush, "N", 118, 70);

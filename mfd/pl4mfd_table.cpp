@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/label_text.h"
 #include "flightplan/route.h"
 #include "frame/config.h"
 #include "frame/sim_readers.h"
@@ -72,8 +73,8 @@ class Table {
       to_row(a);
       next_and_dest_rows(a, last);
     }
-    const std::string wind = plan_ ? fmt("%03.0f / %-2.0f", wind_direction_magnetic, wind_speed)
-                                   : fmt("%03.0f/%-2.0f", wind_direction_magnetic, wind_speed);
+    const std::string wind = plan_ ? format_label(kTextMax, "%03.0f / %-2.0f", wind_direction_magnetic, wind_speed)
+                                   : format_label(kTextMax, "%03.0f/%-2.0f", wind_direction_magnetic, wind_speed);
     text(g_, t_.q11, t_.white, wind, 0, rows_.wind);
   }
 
@@ -82,26 +83,26 @@ class Table {
     const double y = rows_.header;
     text(g_, t_.a11, t_.cyan, "WX", 0, 0);
     text(g_, t_.a9, t_.cyan, "UTC", 0, y);
-    text(g_, t_.a9, t_.white, fmt("%2.0f:%02.0f", zulu_hour, zulu_minute), plan_ ? 20 : 21, y);
+    text(g_, t_.a9, t_.white, format_label(kTextMax, "%2.0f:%02.0f", zulu_hour, zulu_minute), plan_ ? 20 : 21, y);
     text(g_, t_.a9, t_.green, "TAS", 55, y);
-    text(g_, t_.a9, t_.white, fmt("%3.0f", true_airspeed), 82, y);
+    text(g_, t_.a9, t_.white, format_label(kTextMax, "%3.0f", true_airspeed), 82, y);
     text(g_, t_.a9, t_.green, "GS", 120, y);
-    text(g_, t_.a9, t_.white, fmt("%3.0f", ground_speed), 139, y);
+    text(g_, t_.a9, t_.white, format_label(kTextMax, "%3.0f", ground_speed), 139, y);
     text(g_, t_.a9, t_.green, "SAT", 165, y);
-    text(g_, t_.a9, t_.white, fmt("%3.0f", outside_air_temp), plan_ ? 180 : 186, y);
+    text(g_, t_.a9, t_.white, format_label(kTextMax, "%3.0f", outside_air_temp), plan_ ? 180 : 186, y);
     text(g_, t_.a9, t_.green, "TAT", 205, y);
-    text(g_, t_.a9, t_.white, fmt("%3.0f", get_total_air_temperature()), plan_ ? 220 : 226, y);
+    text(g_, t_.a9, t_.white, format_label(kTextMax, "%3.0f", get_total_air_temperature()), plan_ ? 220 : 226, y);
   }
 
   void dashed(double y, const char* format, const gp::SolidBrush& brush) {
-    text(g_, t_.c12, brush, fmt(format, "-----"), 0, y);
+    text(g_, t_.c12, brush, format_label(kTextMax, format, "-----"), 0, y);
     text(g_, t_.a11, brush, "NM", 81, y);
   }
 
   // Ident, distance and "NM" of a row.
   void leg_columns(const RouteLeg& leg, double distance, double y, const gp::SolidBrush& brush) {
-    text(g_, t_.a11, brush, fmt("%-6s", leg.ident.c_str()), 0, y);
-    const std::string d = fmt("%.0f", distance);
+    text(g_, t_.a11, brush, format_label(kTextMax, "%-6s", leg.ident.c_str()), 0, y);
+    const std::string d = format_label(kTextMax, "%.0f", distance);
     text(g_, t_.q11, brush, d, right_aligned_x(73, d), y);
     text(g_, t_.a11, brush, "NM", 80, y);
   }
@@ -110,10 +111,10 @@ class Table {
   bool times(double distance, double y, const gp::SolidBrush& brush) {
     double h = 0.0, m = 0.0;
     if (!split_minutes(distance / ground_speed * 60.0, &h, &m)) return false;
-    const std::string hours = fmt("%.0f", h);
+    const std::string hours = format_label(kTextMax, "%.0f", h);
     text(g_, t_.q11, brush, hours, right_aligned_x(113, hours), y);
     text(g_, t_.c12, brush, ":", 119, y);
-    text(g_, t_.q11, brush, fmt("%02.0f", m), 127, y);
+    text(g_, t_.q11, brush, format_label(kTextMax, "%02.0f", m), 127, y);
     double arrival_h = h + zulu_hour, arrival_m = m + zulu_minute;
     if (arrival_m >= 60.0) {
       arrival_h += 1.0;
@@ -121,9 +122,9 @@ class Table {
     }
     // A time to go of a day or more still gives an hour of the clock.
     arrival_h = std::fmod(arrival_h, 24.0);
-    text(g_, t_.q11, brush, fmt("%02.0f", arrival_h), 150, y);
+    text(g_, t_.q11, brush, format_label(kTextMax, "%02.0f", arrival_h), 150, y);
     text(g_, t_.c12, brush, ":", 164, y);
-    text(g_, t_.q11, brush, fmt("%02d", saturate_i32(arrival_m)), 171, y);
+    text(g_, t_.q11, brush, format_label(kTextMax, "%02d", saturate_i32(arrival_m)), 171, y);
     return true;
   }
 
@@ -143,7 +144,7 @@ class Table {
     great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, d, b);
     leg_columns(leg, d, y, t_.cyan);
     text(g_, t_.c12, t_.cyan, "  -:--", 97, y);
-    text(g_, t_.a11, t_.cyan, fmt("%s", leg.ata.c_str()), 150, y);
+    text(g_, t_.a11, t_.cyan, format_label(kTextMax, "%s", leg.ata.c_str()), 150, y);
   }
 
   void to_row(int32_t a) {
@@ -178,7 +179,7 @@ class Table {
       text(g_, t_.a11, t_.white, weight_suffix(), 225, y);
       return;
     }
-    text(g_, t_.a11, t_.white, toc_passed == 1 ? fmt("%.0f%s", fuel_on_arrival(dest), weight_suffix().c_str())
+    text(g_, t_.a11, t_.white, toc_passed == 1 ? format_label(kTextMax, "%.0f%s", fuel_on_arrival(dest), weight_suffix().c_str())
                                                : "---" + weight_suffix(),
          190, y);
   }

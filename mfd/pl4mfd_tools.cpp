@@ -1,7 +1,4 @@
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
 
 #include "display/colour.h"
 #include "display/draw_frame.h"
@@ -24,18 +21,6 @@ void circle(gp::Graphics* g, const gp::Pen& pen, int32_t x, int32_t y, int32_t d
   g->DrawEllipse(&pen, x - d / 2, y - d / 2, d, d);
 }
 
-std::string fmt(const char* format, ...) {
-  // Any double fits while formatting ("%3.0f" of 1e308 is 309 characters); the cut bounds it.
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (n < 0) return std::string();
-  const size_t len = static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1;
-  return std::string(buffer, len < kTextMax ? len : kTextMax);
-}
-
 bool split_minutes(double minutes, double* hours, double* mins) {
   if (!std::isfinite(minutes) || minutes < 0.0 || minutes > 1e9) return false;
   const double whole = std::round(minutes);
@@ -47,11 +32,7 @@ bool split_minutes(double minutes, double* hours, double* mins) {
 
 std::string nav1_ident() {
   if (!(get_nav1_signal() > 0.0)) return std::string();
-  ModuleVar v;
-  v.number = 47;
-  lookup_var(v);
-  if (v.type != kVarTypePointer || v.value.text == nullptr) return std::string();
-  return std::string(v.value.text, strnlen(v.value.text, kNav1IdentMax));
+  return host_var_text(47, kNav1IdentMax);
 }
 
 void draw_wind_arrow(gp::Graphics* g, const DisplayState& st, const gp::Pen& pen) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/draw_frame.h"
+#include "display/label_text.h"
 #include "frame/sim_readers.h"
 #include "mfd/mfd_draw.h"
 #include "mfd/pl4mfd.h"
@@ -49,7 +50,7 @@ void dial(gp::Graphics* g, const EicasTools& t, int32_t w, int32_t h, double cx,
   polyline(g, t.green1, {{-70, -35}, {-78, -27}, {-74, -27}, {-74, -19}});
   polyline(g, t.green1, {{-70, -35}, {-62, -27}, {-66, -27}, {-66, -19}});
   text(g, t.font, t.white, "N1", -100, -30);
-  text(g, t.font, t.green, fmt("%.1f", n1), -95, -15);
+  text(g, t.font, t.green, format_label(kTextMax, "%.1f", n1), -95, -15);
   g->DrawArc(&t.white1, -40, -40, 80, 80, 0.0f, 290.0f);
   line(g, t.white1, 35, 0, 45, 0);
   strip_frame(g, w, h, cx, 55, 290.0);
@@ -100,10 +101,10 @@ void draw_engines_pleicas(DisplayState*, gp::Graphics* g, int32_t w, int32_t h) 
       text(g, t.font, t.white, "OIL", 40, 54);
       text(g, t.font, t.white, "TEMP", 20, 72);
     }
-    table_value(g, t, e == 0, fmt("%.1f", v.n2), 0);
-    table_value(g, t, e == 0, fmt("%.0f", v.fuel_flow), 18);
-    table_value(g, t, e == 0, fmt("%.0f", v.oil_pressure), 36);
-    table_value(g, t, e == 0, fmt("%.0f", v.oil_temperature), 72);
+    table_value(g, t, e == 0, format_label(kTextMax, "%.1f", v.n2), 0);
+    table_value(g, t, e == 0, format_label(kTextMax, "%.0f", v.fuel_flow), 18);
+    table_value(g, t, e == 0, format_label(kTextMax, "%.0f", v.oil_pressure), 36);
+    table_value(g, t, e == 0, format_label(kTextMax, "%.0f", v.oil_temperature), 72);
   }
   g->ResetTransform();
 }
