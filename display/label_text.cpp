@@ -30,4 +30,14 @@ std::string format_label(size_t max_chars, const char* format, ...) {
   return text;
 }
 
+std::string compass_card_label(int degrees, bool two_digits) {
+  switch (degrees) {
+    case 0: return "N";
+    case 90: return "E";
+    case 180: return "S";
+    case 270: return "W";
+    default: return format_label(16, two_digits ? "%02d" : "%d", degrees / 10);
+  }
+}
+
 }  // namespace vyr

@@ -11,4 +11,8 @@ namespace vyr {
 std::string format_label(size_t max_chars, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// The compass card's label of a heading: N, E, S, W at the cardinal points, else the tens of degrees
+// ("3", "33"; "03" with two_digits).
+std::string compass_card_label(int degrees, bool two_digits = false);
+
 }  // namespace vyr

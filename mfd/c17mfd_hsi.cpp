@@ -58,7 +58,7 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const NavTools& t) {
       continue;
     }
     line_i(g, t.white2, 0, -80, 0, -90);
-    const std::string label = compass_label(a);
+    const std::string label = compass_card_label(a, true);
     g->TranslateTransform(0.0f, -70.0f);
     const double back = heading - a;
     if (std::isfinite(back)) g->RotateTransform(static_cast<float>(back));

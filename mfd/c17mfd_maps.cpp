@@ -94,7 +94,7 @@ void compass_card(gp::Graphics* g, const DisplayState& st, const NavTools& t, co
     centred_frame(g, st, d);
     line_i(g, t.white2, 0, -(r - (a % 10 == 0 ? 8 : 4)), 0, -r);
     if (a % 30 != 0) continue;
-    const std::string label = compass_label(a);
+    const std::string label = compass_card_label(a, true);
     g->TranslateTransform(0.0f, static_cast<float>(-v.label_radius));
     const double back = heading - a;
     if (std::isfinite(back)) g->RotateTransform(static_cast<float>(back));

@@ -121,9 +121,6 @@ struct NavTools {
   }
 };
 
-// The compass card's label of a multiple of 30 degrees: N, E, S, W, else the tens ("03", "33").
-std::string compass_label(int32_t degrees);
-
 // Empty texts and points that are not finite draw nothing.
 using nd_tools::text;
 

@@ -18,16 +18,6 @@ void centred_frame(gp::Graphics* g, const DisplayState& st, double angle) {
   nd_tools::centred_grid_frame(g, st, kC17GridWidth, kC17GridHeight, c17mfd_center_x, c17mfd_center_y, angle);
 }
 
-std::string compass_label(int32_t a) {
-  switch (a) {
-    case 0: return "N";
-    case 90: return "E";
-    case 180: return "S";
-    case 270: return "W";
-    default: return format_label(kLabelMax, "%02d", a / 10);
-  }
-}
-
 int32_t bounded_offset(double units) { return std::clamp(saturate_i32(units), -kOffsetLimit, kOffsetLimit); }
 int32_t course_offset(double deviation) { return bounded_offset(deviation / 2.54); }
 int32_t glideslope_offset(double deviation) { return bounded_offset(deviation / 3.175); }

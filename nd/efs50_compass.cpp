@@ -24,17 +24,6 @@ namespace {
 constexpr double kRoseX = 129.0, kRoseY = 114.0;
 constexpr double kSectorX = 129.0, kSectorY = 190.0;
 
-// Card label of a heading that is a multiple of 30.
-std::string card_label(int32_t a) {
-  switch (a) {
-    case 0: return "N";
-    case 90: return "E";
-    case 180: return "S";
-    case 270: return "W";
-    default: return format_label(4, "%d", a / 10);
-  }
-}
-
 // The TO triangle ahead of the centre, or the FROM triangle behind it with its tip at from_tip,
 // for a course-to-station angle.
 void to_from_triangle(gp::Graphics* g, double angle, int32_t from_tip) {
@@ -138,7 +127,7 @@ void draw_rose_efs50(DisplayState* st, gp::Graphics* g, uint32_t draw_mode) {
     const int32_t y1 = mode == 1 ? (tens ? -85 : -90) : (tens ? -90 : -95);
     line(g, white2, 0, y1, 0, -100);
     if (a % 30 == 0) {
-      text(g, card_label(a), "QV Arial", 13, kWhite, a == 270 ? -7.0f : -8.0f, mode == 1 ? -80.0f : -90.0f);
+      text(g, compass_card_label(a), "QV Arial", 13, kWhite, a == 270 ? -7.0f : -8.0f, mode == 1 ? -80.0f : -90.0f);
     }
   }
 
@@ -316,7 +305,7 @@ void draw_sector_efs50(DisplayState* st, gp::Graphics* g) {
     if (!((r > -55.0 && r < 55.0) || r > 305.0 || r < -305.0)) continue;
     centre_frame(st, g, kSectorX, kSectorY, r);
     line(g, white2, 0, a % 10 == 0 ? -170 : -175, 0, -180);
-    if (a % 30 == 0) text(g, card_label(a), "Arial", 12, kWhite, a == 270 ? -7.0f : -9.0f, -170.0f);
+    if (a % 30 == 0) text(g, compass_card_label(a), "Arial", 12, kWhite, a == 270 ? -7.0f : -9.0f, -170.0f);
   }
 
   // 5. Digital heading, outside the card clip.

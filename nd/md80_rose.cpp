@@ -26,16 +26,6 @@ struct RoseTools : Pens {
   FontTool font15{"Arial", 15.0};
 };
 
-std::string card_label(int k) {
-  switch (k) {
-    case 0: return "N";
-    case 90: return "E";
-    case 180: return "S";
-    case 270: return "W";
-    default: return format_label(kLabelMax, "%d", k / 10);
-  }
-}
-
 }  // namespace
 
 void draw_rose_md80(DisplayState* state, gp::Graphics* g) {
@@ -69,7 +59,7 @@ void draw_rose_md80(DisplayState* state, gp::Graphics* g) {
   for (int k = 0; k < 360; k += 5) {
     centred_frame(g, st, kCardX, kCardY, k - heading);
     line(g, t.white, 0, k % 10 == 0 ? -70 : -75, 0, -80);
-    if (k % 30 == 0) text(g, t.font12, t.white_brush, card_label(k), k == 270 ? -7 : -8, -65);
+    if (k % 30 == 0) text(g, t.font12, t.white_brush, compass_card_label(k), k == 270 ? -7 : -8, -65);
   }
 
   for (int a = 0; a < 360; a += 45) {

@@ -27,17 +27,6 @@ double vsi_angle(double fpm) {
   return std::clamp(a, 210.0, 330.0);
 }
 
-// The compass label of heading d (a multiple of 30).
-std::string card_label(int d) {
-  switch (d) {
-    case 0: return "N";
-    case 90: return "E";
-    case 180: return "S";
-    case 270: return "W";
-    default: return format_label(kLabelMax, "%d", d / 10);
-  }
-}
-
 struct Course {
   bool shown = false;
   double angle = 0.0;  // course - heading
@@ -146,7 +135,7 @@ void full_rose(const DisplayState& st, gp::Graphics* g1, gp::Graphics* g2, pfd::
     centred_frame(g2, st, cx, cy, d - heading);
     g2->DrawLine(card, 0, d % 10 == 0 ? -46 : -51, 0, -56);
     if (d % 30 == 0) {
-      pfd::draw_label(g2, t.font(10), t.brush(kP1000pfdWhite), d / 10 >= 10 ? -6 : -4, -46, card_label(d));
+      pfd::draw_label(g2, t.font(10), t.brush(kP1000pfdWhite), d / 10 >= 10 ? -6 : -4, -46, compass_card_label(d));
     }
   }
   g2->SetTextRenderingHint(gp::TextRenderingHintSystemDefault);
@@ -190,7 +179,7 @@ void compass_arc(const DisplayState& st, gp::Graphics* g1, pfd::PfdTools& t) {
     centred_frame(g1, st, cx, cy2, d - heading);
     g1->DrawLine(white2, 0, d % 10 == 0 ? -90 : -95, 0, -100);
     if (d % 30 == 0) {
-      pfd::draw_label(g1, t.font(12), t.brush(kP1000pfdWhite), d / 10 >= 10 ? -6 : -4, -90, card_label(d));
+      pfd::draw_label(g1, t.font(12), t.brush(kP1000pfdWhite), d / 10 >= 10 ? -6 : -4, -90, compass_card_label(d));
     }
   }
   centred_frame(g1, st, cx, cy1);
