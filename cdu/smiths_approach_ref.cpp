@@ -73,7 +73,7 @@ void smiths_approach_ref_page(DisplayState* state, gp::Graphics* g) {
   }
 
   double gross = get_fuel_on_board() + zero_fuel_weight;
-  if (weight_unit == "KGS") gross *= 0.45359237;
+  if (weight_unit == "KGS") gross *= kKgPerLb;
   page.small(12, 22, "G R O S S   W T");
   page.large(0, 33, format_label(kSmithsTextMax, "%3.1f", gross / 1000.0));
   page.small(150, 22, "F L A P S");

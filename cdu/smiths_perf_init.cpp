@@ -26,8 +26,6 @@ namespace gp = gdiplus;
 
 namespace {
 
-constexpr double kLbPerKg = 2.20462262;
-constexpr double kKgPerLb = 0.45359237;
 constexpr double kWeightMaxLb = 2000000.0;
 
 bool kgs() { return weight_unit == "KGS"; }

@@ -32,7 +32,6 @@ NavRecord nearest_vors[kNearestVorCount + 1];
 namespace {
 
 constexpr double kEmptyDistance = 9999.0;
-constexpr double kKgPerLb = 0.45359237;
 
 int32_t route_last() { return active_route_last > kRouteLastMax ? kRouteLastMax : active_route_last; }
 

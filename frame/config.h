@@ -51,6 +51,9 @@ extern int32_t vnav_set_alts;                       // VnavSetAlts
 extern int32_t vnav_set_spd;                        // VnavSetSpd
 extern int32_t vnav_set_spd_off_on_man_spd_chg;     // VnavSetSpdOffOnManSpdChg
 extern std::string weight_unit;                     // WeightUnit, upper case: "LBS" or "KGS"
+// Weights are held in pounds; these convert for a "KGS" display and entry.
+inline constexpr double kLbPerKg = 2.20462262;
+inline constexpr double kKgPerLb = 0.45359237;
 extern double wpt_chg_dist;                         // WptChgDist (nm)
 extern double wpt_chg_secs;                         // WptChgSecs (s)
 extern double wpt_proc_chg_dist;                    // WptProcChgDist (nm)

@@ -1331,7 +1331,7 @@ void enter_vnav_hold_plan_pages() {
     case 19:
       if (gnsxls_plan_subpage == 1 && s[7] == 1) {
         const double v = leading_number(entry);
-        fuel_reserve = weight_unit == "KGS" ? v * 2.20462262 : v;
+        fuel_reserve = weight_unit == "KGS" ? v * kLbPerKg : v;
       }
       break;
     default: return;

@@ -31,9 +31,6 @@ int32_t gnsxls_hold_leg_kind_shown = 1;
 
 namespace {
 
-constexpr double kLbPerKg = 2.20462262;
-constexpr double kKgPerLb = 0.45359237;
-
 const RouteLeg* active_leg_at(int32_t i) {
   if (i < 0 || i > active_route_last || i > kRouteLastMax) return nullptr;
   return &active_route[i];
