@@ -467,8 +467,9 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
 // (idle on the ground and in a descent, climb power in a climb, cruise power otherwise), so the
 // engine pages show plausible figures; a stopped engine reads ambient.
 bool DeskSim::engine_token(uint32_t t, SimValue& out) const {
+  // Every token the model does not serve comes through here: leave at once with the gauges off.
+  if (!fm.engine_gauges) return false;
   if (t == 342) {
-    if (!fm.engine_gauges) return false;
     // Ambient pressure in sixteenths of a millibar, from the standard atmosphere.
     const double h = std::clamp(fm.altitude, -2000.0, 60000.0);
     out = number(16.0 * 1013.25 * std::pow(1.0 - 6.8755856e-6 * h, 5.2558797));
@@ -487,7 +488,7 @@ bool DeskSim::engine_token(uint32_t t, SimValue& out) const {
     else if (t == 562 + b) what = What::kOilPressure, engine = k;
     else if (t == 149 + 35u * static_cast<uint32_t>(k - 1)) what = What::kOilQuantity, engine = k;
   }
-  if (engine == 0 || !fm.engine_gauges) return false;
+  if (engine == 0) return false;
   const bool running = engine <= fm.engine_count && fm.fuel_gallons > 0.0;
   const double ambient = fm.outside_air_temperature();
   double power = 0.0;

@@ -59,7 +59,8 @@ namespace {
 // go, VNAV): a small memo of recent answers, keyed on the exact bits of the four inputs, saves the
 // trigonometry while the route and its legs stay as they are. The answers are the computed ones.
 struct GreatCircleMemo {
-  uint64_t key[4] = {~0ull, ~0ull, ~0ull, ~0ull};
+  uint64_t key[4] = {};
+  bool filled = false;  // every bit pattern is some double, so no key can mark an empty slot
   double distance = 0.0;
   double bearing = 0.0;
 };
@@ -85,7 +86,7 @@ void great_circle_dist_brg(double lat1, double lon1, double lat2, double lon2, d
   h = (h ^ (h >> 31) ^ k[2]) * 0x94D049BB133111EBull;
   h = (h ^ (h >> 29) ^ k[3]) * 0x9E3779B97F4A7C15ull;
   GreatCircleMemo& m = great_circle_memo[(h >> 40) & (kGreatCircleMemoSize - 1)];
-  if (m.key[0] == k[0] && m.key[1] == k[1] && m.key[2] == k[2] && m.key[3] == k[3]) {
+  if (m.filled && m.key[0] == k[0] && m.key[1] == k[1] && m.key[2] == k[2] && m.key[3] == k[3]) {
     distance = m.distance;
     bearing = m.bearing;
     return;
@@ -93,6 +94,7 @@ void great_circle_dist_brg(double lat1, double lon1, double lat2, double lon2, d
   double d = 0.0, b = 0.0;
   great_circle_compute(lat1, lon1, lat2, lon2, d, b);
   std::memcpy(m.key, k, sizeof k);
+  m.filled = true;
   m.distance = d;
   m.bearing = b;
   distance = d;
