@@ -193,7 +193,7 @@ class Table {
     double burn = get_total_fuel_flow() * (distance / v);
     if (ground_speed > v) burn = burn * v / ground_speed;
     double f = get_fuel_on_board() - burn;
-    if (weight_unit == "KGS") f *= 0.45359237;
+    if (weight_unit == "KGS") f *= kKgPerLb;
     return f;
   }
 
