@@ -1,4 +1,5 @@
 #include "flightplan/route_files.h"
+#include "flightplan/flightplan_reset.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -515,6 +516,15 @@ void load_next_fpl(std::string_view file_name, uint32_t /*skip_header*/) {
       in_legs = true;
     }
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_route_files_globals() {
+  reset_value(route_file_name);
+  route_load_request_last = 0;
 }
 
 }  // namespace vyr

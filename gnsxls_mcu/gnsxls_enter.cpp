@@ -1,4 +1,5 @@
 #include "gnsxls_mcu/gnsxls_enter.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 
 #include "flightplan/airway_insert.h"
 #include "flightplan/holds.h"
@@ -1373,5 +1374,26 @@ void enter_save_page() {
 }
 
 }  // namespace
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_enter_globals() {
+  reset_value(pilot_wpt_name);
+  pilot_wpt_lat_text = "----------";
+  pilot_wpt_lon_text = "----------";
+  pilot_wpt_field = 0;
+  offset_radial_text = "-----";
+  offset_radial_saved = "-----";
+  offset_distance_text = "------";
+  offset_distance_saved = "------";
+  offset_lat_text = "----------";
+  offset_lon_text = "----------";
+  offset_radial = -1.0;
+  offset_distance = -1.0;
+  offset_wpt_lat = 0.0;
+  offset_wpt_lon = 0.0;
+}
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "gnsxls_mcu/gnsxls_pages.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1151,6 +1152,21 @@ void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops) {
     st = 0;
     gnsxls_list_mode = 0;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_globals() {
+  gnsxls_stored_fpl_index = 0;
+  gnsxls_sid_name = "------";
+  sid_legs_built = 0;
+  gnsxls_airport_not_found = 0;
+  gnsxls_cursor_item_shown = 0;
+  gnsxls_star_name = "------";
+  star_legs_built = 0;
+  gnsxls_unreadable_plan = 0;
 }
 
 }  // namespace vyr

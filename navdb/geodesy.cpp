@@ -1,4 +1,5 @@
 #include "navdb/geodesy.h"
+#include "navdb/navdb_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +280,17 @@ void day_of_year_to_date(uint32_t day, int32_t year) {
       return;
     }
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_geodesy_globals() {
+  reset_value(date_month_name);
+  date_month = 0;
+  date_day_of_month = 0;
+  reset_value(great_circle_memo);
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "navdb/nav_tables.h"
+#include "navdb/navdb_reset.h"
 
 #include <string>
 #include <vector>
@@ -141,6 +142,23 @@ void build_navaid_letter_index() {
     e.letter[1] = '\0';
     e.first = i;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_nav_tables_globals() {
+  reset_value(airport_table);
+  reset_value(navaid_table);
+  reset_value(intersection_table);
+  reset_value(airway_fix_table);
+  airport_count = 0;
+  navaid_count = 0;
+  intersection_count = 0;
+  airway_fix_count = 0;
+  reset_value(navaid_letter_index);
+  navaid_letter_index_count = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "navdb/nearby_lists.h"
+#include "navdb/navdb_reset.h"
 
 #include <cstring>
 
@@ -128,5 +129,36 @@ void build_nearby_navaids(double lat, double lon) { build_near(kNavaids, lat, lo
 void refresh_nearby_airports(double lat, double lon) { refresh(kAirports, lat, lon); }
 void refresh_nearby_intersections(double lat, double lon) { refresh(kIntersections, lat, lon); }
 void refresh_nearby_navaids(double lat, double lon) { refresh(kNavaids, lat, lon); }
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_nearby_lists_globals() {
+  reset_value(nearby_airports_600);
+  nearby_airports_600_count = 0;
+  nearby_airports_600_build_lat = nearby_never_built;
+  nearby_airports_600_build_lon = nearby_never_built;
+  reset_value(nearby_airports);
+  nearby_airports_count = 0;
+  nearby_airports_build_lat = nearby_never_built;
+  nearby_airports_build_lon = nearby_never_built;
+  reset_value(nearby_intersections_600);
+  nearby_intersections_600_count = 0;
+  nearby_intersections_600_build_lat = nearby_never_built;
+  nearby_intersections_600_build_lon = nearby_never_built;
+  reset_value(nearby_intersections);
+  nearby_intersections_count = 0;
+  nearby_intersections_build_lat = nearby_never_built;
+  nearby_intersections_build_lon = nearby_never_built;
+  reset_value(nearby_navaids_600);
+  nearby_navaids_600_count = 0;
+  nearby_navaids_600_build_lat = nearby_never_built;
+  nearby_navaids_600_build_lon = nearby_never_built;
+  reset_value(nearby_navaids);
+  nearby_navaids_count = 0;
+  nearby_navaids_build_lat = nearby_never_built;
+  nearby_navaids_build_lon = nearby_never_built;
+}
 
 }  // namespace vyr

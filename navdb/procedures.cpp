@@ -1,4 +1,5 @@
 #include "navdb/procedures.h"
+#include "navdb/navdb_reset.h"
 
 #include <string>
 #include <vector>
@@ -784,6 +785,18 @@ void build_approach_name_list(std::string_view runway) {
       set_proc_text(r.runway, leg.runway);
     }
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_procedures_globals() {
+  departure_magvar = 0.0;
+  arrival_magvar = 0.0;
+  reset_value(procedure_leg_anchor);
+  reset_value(approach_name_list);
+  approach_name_list_count = 0;
 }
 
 }  // namespace vyr

@@ -15,6 +15,7 @@
 #include "guidance/fms_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
+#include "tests/support/desk_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct McuPanel {
     std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
     FileError error;
     ok = parse_panel_text("[Window00]\ngauge00=vyr1!MCU, 0, 0\n", "panel.cfg", panel, error) &&
-         runner.load(linked_gauge_module(), panel, error);
+         runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
   void press(const char* label) {
