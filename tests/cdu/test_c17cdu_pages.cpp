@@ -394,6 +394,50 @@ TEST_F(C17Cdu, StoredPlanPickActivatesAtOnce) {
   }
 }
 
+// A pick whose file has gone, or no longer holds a plan, is refused as on the SMITHS_FMS: the
+// flown route is not activated again, an empty route is not stepped, and the unit says so.
+TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
+  test::TempSim tmp;
+  const struct {
+    const char* what;
+    const char* text;  // nullptr: no file
+  } files[] = {
+      {"file gone", nullptr},
+      {"file emptied", ""},
+      {"file cut after the origin", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n"},
+      {"a leg off the earth", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 145.59 -122.6 APT\n"},
+  };
+  for (const auto& f : files) {
+    if (f.text != nullptr) tmp.write("\\vyr\\flightplans\\TRIP.RTE", f.text);
+    for (uint32_t before : {0u, 3u}) {
+      SCOPED_TRACE(std::string(f.what) + " in state " + std::to_string(before));
+      if (before == 3) {
+        test::active_plan({"KSEA", "L1", "L2", "KPDX"});
+        active_wpt_index = 2;
+      } else {
+        active_route_last = -1;
+        mod_route_last = -1;
+        active_wpt_index = 999;
+      }
+      route_state = before;
+      const std::vector<std::string> flown = test::legs_of(active_route, active_route_last);
+      const std::vector<std::string> pending = test::legs_of(mod_route, mod_route_last);
+      stored_flight_plans[1].name = "TRIP.RTE";
+      stored_flight_plans[1].origin = "KSEA";
+      stored_plan_count = 1;
+      c17cdu_page = 1;
+      c17cdu_message.clear();
+      c17_key(1);
+      EXPECT_EQ(c17cdu_message, "UNABLE TO LOAD FP");
+      EXPECT_EQ(c17cdu_page, 1);
+      EXPECT_EQ(route_state, before);
+      EXPECT_EQ(test::legs_of(active_route, active_route_last), flown);
+      EXPECT_EQ(test::legs_of(mod_route, mod_route_last), pending);
+      EXPECT_EQ(active_wpt_index, before == 3 ? 2 : 999);
+    }
+  }
+}
+
 TEST_F(C17Cdu, PagesAsPngCards) {
   test::small_nav_world();
   test::active_plan({"KSEA", "L1", "L2", "L3", "KPDX"});
