@@ -4,6 +4,7 @@
 // flight-plan forms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "navdb/waypoint_lookup.h"
 #include "flightplan/route_files.h"
 #include "tests/cdu/smiths_host_fixture.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr {
@@ -398,17 +400,9 @@ TEST_F(C17Cdu, StoredPlanPickActivatesAtOnce) {
 // flown route is not activated again, an empty route is not stepped, and the unit says so.
 TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
   test::TempSim tmp;
-  const struct {
-    const char* what;
-    const char* text;  // nullptr: no file
-  } files[] = {
-      {"file gone", nullptr},
-      {"file emptied", ""},
-      {"file cut after the origin", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n"},
-      {"a leg off the earth", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 145.59 -122.6 APT\n"},
-  };
-  for (const auto& f : files) {
-    if (f.text != nullptr) tmp.write("\\vyr\\flightplans\\TRIP.RTE", f.text);
+  for (const auto& f : test::kUnloadablePlanFiles) {
+    if (f.text == nullptr) std::filesystem::remove(tmp.path("\\vyr\\flightplans\\TRIP.RTE"));
+    else tmp.write("\\vyr\\flightplans\\TRIP.RTE", f.text);
     for (uint32_t before : {0u, 3u}) {
       SCOPED_TRACE(std::string(f.what) + " in state " + std::to_string(before));
       if (before == 3) {

@@ -1,6 +1,7 @@
 // INIT/REF INDEX with SAVE FPL, IDENT, TEMP NAV SUMMARY and STORED FLIGHT PLANS.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cdu/cdu_state.h"
@@ -9,6 +10,7 @@
 #include "frame/aircraft_file.h"
 #include "platform/win32/files.h"
 #include "tests/cdu/smiths_fixture.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr {
@@ -185,17 +187,10 @@ TEST_F(IndexPages, AStoredPlanPickedWhileARouteWaitsForExecKeepsItWaiting) {
 // plan in hand stays as it was.
 TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
   test::TempSim tmp;
-  const struct {
-    const char* what;
-    const char* text;  // nullptr: no file
-  } files[] = {
-      {"file gone", nullptr},
-      {"marker only", "[FlightPlan]\r\n"},
-      {"cut after the origin", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n"},
-  };
-  for (const auto& f : files) {
+  for (const auto& f : test::kUnloadablePlanFiles) {
     SCOPED_TRACE(f.what);
-    if (f.text != nullptr) tmp.write("\\vyr\\flightplans\\GONE.RTE", f.text);
+    if (f.text == nullptr) std::filesystem::remove(tmp.path("\\vyr\\flightplans\\GONE.RTE"));
+    else tmp.write("\\vyr\\flightplans\\GONE.RTE", f.text);
     stored_flight_plans[1].name = "GONE.RTE";
     stored_flight_plans[2].name = "NEW FPL";
     stored_flight_plans[2].origin = "NEXT FPL";

@@ -169,25 +169,27 @@ TEST_F(RouteFilesTest, AFileWithoutASoundPlanIsRefusedByEveryReader) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     plan("BAD.RTE", c.text);
-    set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("C", 1, 3, "APT")});
+    set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("DISCO", 0, 0, ""),
+                     make_leg("C", 1, 3, "APT")});
     copy_active_to_mod_route();
-    active_wpt_index = 2;
+    active_wpt_index = 3;
     route_state = 3;
     lnav_engaged = 1;
     cruise_altitude = 31000;
     mcu_entry.clear();
     const size_t keys = desk.key_log.size();
 
+    const std::vector<std::string> flown{"A", "B", "DISCO", "C"};
     EXPECT_EQ(load_route_file_cdu("BAD.RTE", 0), 0);
-    EXPECT_EQ(route_idents(mod_route, mod_route_last), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(route_idents(mod_route, mod_route_last), flown);
     EXPECT_EQ(route_state, 3u);
 
     route_file_name = "BAD.RTE";
     route_load_request = 1;
     EXPECT_EQ(load_route_file(1), 0);
-    EXPECT_EQ(route_idents(active_route, active_route_last), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(route_idents(mod_route, mod_route_last), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(active_wpt_index, 2);
+    EXPECT_EQ(route_idents(active_route, active_route_last), flown);
+    EXPECT_EQ(route_idents(mod_route, mod_route_last), flown);
+    EXPECT_EQ(active_wpt_index, 3);
     EXPECT_EQ(route_state, 3u);
     EXPECT_EQ(lnav_engaged, 1u);
     EXPECT_EQ(cruise_altitude, 31000);
@@ -199,15 +201,17 @@ TEST_F(RouteFilesTest, AFileWithoutASoundPlanIsRefusedByEveryReader) {
     load_next_fpl("BAD.RTE", 1);
     EXPECT_EQ(next_plan_last, -1);
   }
-  // The same readers take a plan of two legs, the origin and one more, on the earth's edges.
-  plan("EDGE.RTE", "[FlightPlan]\nNP 90.0 -180.0 WPT\nSP -90.0 180.0 WPT\n");
+  // The same readers take a plan on the earth's edges, with a discontinuity row as a saved route
+  // holds it (no position of its own).
+  plan("EDGE.RTE", "[FlightPlan]\nNP 90.0 -180.0 WPT\nDISCO 0.00000 0.00000 WPT ---\nSP -90.0 180.0 WPT\n");
+  const std::vector<std::string> edge{"NP", "DISCO", "SP"};
   EXPECT_EQ(load_route_file_cdu("EDGE.RTE", 0), 1);
-  EXPECT_EQ(route_idents(mod_route, mod_route_last), (std::vector<std::string>{"NP", "SP"}));
+  EXPECT_EQ(route_idents(mod_route, mod_route_last), edge);
   route_file_name = "EDGE.RTE";
   EXPECT_EQ(load_route_file(1), 1);
-  EXPECT_EQ(route_idents(active_route, active_route_last), (std::vector<std::string>{"NP", "SP"}));
+  EXPECT_EQ(route_idents(active_route, active_route_last), edge);
   load_next_fpl("EDGE.RTE", 1);
-  EXPECT_EQ(next_plan_last, 1);
+  EXPECT_EQ(next_plan_last, 2);
 }
 
 TEST_F(RouteFilesTest, ReadersStopAtLeg200) {

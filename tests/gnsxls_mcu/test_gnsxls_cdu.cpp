@@ -963,6 +963,7 @@ TEST_F(Gnsxls, DirectToKeepsTheInsertionLimit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.last) + (c.from_database ? " with a database target" : ""));
     set_active(test::numbered_route(c.last + 1));
+    make_disco_leg(active_route[20]);  // a discontinuity further on stays where it is
     active_wpt_index = 5;
     active_wpt_lat = active_route[5].lat;
     active_wpt_lon = active_route[5].lon;
@@ -985,6 +986,8 @@ TEST_F(Gnsxls, DirectToKeepsTheInsertionLimit) {
       EXPECT_EQ(active_route[5].ident, "DIRECT");
       EXPECT_EQ(active_route[6].ident, c.from_database ? "ABCDE" : "W5");
       EXPECT_EQ(active_wpt_index, 6);
+      EXPECT_EQ(active_route[20 + added].ident, "DISCO");
+      EXPECT_EQ(active_route[active_route_last].ident, "DEST");
       EXPECT_EQ(gnsxls_page, 1);
     } else {
       EXPECT_EQ(active_idents(), before);

@@ -1,6 +1,8 @@
 // The MCU FPLN and APT pages: the stored-plan list, its scrolling and loaded-row mark, the plan
 // load handed to the tick and the APT page taking the loaded plan's airport; airport entry typed
 // on the desk keyboard, runway selection and the active-runway sub-page.
+#include <filesystem>
+
 #include "flightplan/route_airports.h"
 #include "flightplan/route_files.h"
 #include "flightplan/stored_plans.h"
@@ -81,16 +83,7 @@ TEST_F(McuFpln, ListsStoredPlansAndEnterRequestsTheLoad) {
 // A listed plan whose file was cut, emptied or overwritten after the list was built: the load is
 // refused, the flown route, its active leg and LNAV stay, and the screen says so.
 TEST_F(McuFpln, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
-  const struct {
-    const char* what;
-    const char* text;
-  } cuts[] = {
-      {"emptied", ""},
-      {"header only", "CruiseAlt=24000\r\n[FlightPlan]\r\n"},
-      {"cut after the origin", "[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\n"},
-      {"junk", "\x01\x02\x03\xff\xfe garbage\n"},
-  };
-  for (const auto& c : cuts) {
+  for (const auto& c : test::kUnloadablePlanFiles) {
     SCOPED_TRACE(c.what);
     plans(1);
     test::set_sea_pdx_route();
@@ -100,7 +93,8 @@ TEST_F(McuFpln, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
     press("FPLN");
     draw();
     ASSERT_EQ(rows()[0], "PLAN1.RTE");
-    plan("PLAN1.RTE", c.text);
+    if (c.text == nullptr) std::filesystem::remove(sim.path("\\vyr\\flightplans\\PLAN1.RTE"));
+    else plan("PLAN1.RTE", c.text);
     press("ENTER");
     draw();
     ASSERT_EQ(route_load_request, 1);
