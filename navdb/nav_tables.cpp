@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/geodesy.h"
 #include "navdb/ident_index.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_text.h"
@@ -85,6 +86,9 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
     split_tokens(line, tokens);
     NavRecord r;
     if (!parse_line(file, tokens, r)) continue;
+    // A position that no place on earth has (not finite, out of range) would mislead every
+    // distance and map built on it: the line is skipped.
+    if (!is_valid_position(r.latitude, r.longitude)) continue;
     table[++count] = r;
   }
 }
