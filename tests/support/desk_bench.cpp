@@ -8,6 +8,7 @@ namespace vyr::test {
 
 bool DeskPanel::load(const char* text) {
   std::filesystem::copy(example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
+  sim_.sim_folder = tmp_.root();
   host::FileError error;
   ok_ = host::parse_panel_text(text, "panel.cfg", panel_, error) &&
         runner_.load(host::linked_gauge_module(), panel_, error);
