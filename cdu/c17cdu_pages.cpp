@@ -287,9 +287,9 @@ void c17cdu_duplicate_names_page(DisplayState* state, gp::Graphics* g) {
   for (int32_t k = 0; k < 6 && dup_names_first + k <= count; ++k) {
     const NavRecord& c = candidate_waypoints[dup_names_first + k];
     page.large(0, 41.0f + 33.0f * k,
-               format_label(kSmithsTextMax, "*%-6s    %s%02d/%s%03d         %6s", c.ident, c.latitude < 0.0 ? "S" : "N",
+               format_label(kSmithsTextMax, "*%-6s    %s%02d/%s%03d         %6s", c.ident.c_str(), c.latitude < 0.0 ? "S" : "N",
                             saturate_i32(std::fabs(c.latitude)), c.longitude < 0.0 ? "W" : "E",
-                            saturate_i32(std::fabs(c.longitude)), c.frequency));
+                            saturate_i32(std::fabs(c.longitude)), c.frequency.c_str()));
   }
   if (c17cdu_lsk >= 1 && c17cdu_lsk <= 5) {
     const int32_t n = dup_names_first + c17cdu_lsk - 1;

@@ -942,7 +942,8 @@ void enter_database_wpt_page() {
     const GnsxlsPlan plan = gnsxls_working_plan();
     if (!plan.valid() || cand == nullptr) return;
     gnsxls_break_procedures(plan);
-    if (!gnsxls_insert_at_cursor(plan, cand->ident, cand->kind, cand->latitude, cand->longitude, cand->frequency,
+    if (!gnsxls_insert_at_cursor(plan, std::string(cand->ident), cand->kind, cand->latitude, cand->longitude,
+                                 std::string(cand->frequency),
                                  true)) {
       return;
     }

@@ -358,7 +358,7 @@ void closest_view(PageText& t) {
       t.boxed(120, y, gnsxls_entry, 6);
       t.text(304, static_cast<float>(y), format_label(16, "%03.0f/%4.0f", e.bearing, e.distance), kGnsxlsGreen);
     } else {
-      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident, e.bearing, e.distance),
+      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident.c_str(), e.bearing, e.distance),
              kGnsxlsGreen);
     }
   }

@@ -21,6 +21,11 @@ int32_t navaid_count = 0;
 int32_t intersection_count = 0;
 int32_t airway_fix_count = 0;
 
+TextStore& nav_long_texts() {
+  static TextStore store;
+  return store;
+}
+
 NavaidLetterIndexEntry navaid_letter_index[navaid_letter_index_capacity + 1];
 int32_t navaid_letter_index_count = 0;
 

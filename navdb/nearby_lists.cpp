@@ -48,12 +48,12 @@ void build(const NavRecord* source, int32_t source_count, ListRef dst, double ra
     great_circle_dist_brg(lat, lon, s.latitude, s.longitude, distance, bearing);
     if (!(distance <= radius)) continue;
     NavRecord& d = dst.list[++dst.count];
-    std::memcpy(d.ident, s.ident, sizeof d.ident);
+    d.ident = s.ident;
     d.latitude = s.latitude;
     d.longitude = s.longitude;
     if (kind_and_frequency) {
       std::memcpy(d.kind, s.kind, sizeof d.kind);
-      std::memcpy(d.frequency, s.frequency, sizeof d.frequency);
+      d.frequency = s.frequency;
     }
   }
   dst.build_lat = lat;

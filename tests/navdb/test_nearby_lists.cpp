@@ -171,7 +171,8 @@ TEST(NearbyLists, EachKindUsesItsSourceRadiusAndFields) {
     SCOPED_TRACE(k.name);
     double la = 0, lo = 0;
     vyr::destination_point(10.0, 20.0, 90.0, k.near_radius - 0.5, la, lo);
-    put(k.source, *k.source_count, "NEAR", la, lo, "V", "113.40");
+    // Long ident and frequency: the lists copy them whole.
+    put(k.source, *k.source_count, "NEAR-STATION-LONG-IDENT", la, lo, "V", "113.400000");
     vyr::destination_point(10.0, 20.0, 90.0, k.near_radius + 0.5, la, lo);
     put(k.source, *k.source_count, "WIDE", la, lo, "V", "113.40");
     vyr::destination_point(10.0, 20.0, 90.0, 600.5, la, lo);
@@ -183,8 +184,9 @@ TEST(NearbyLists, EachKindUsesItsSourceRadiusAndFields) {
     ASSERT_EQ(*k.wide_count, 2);
     EXPECT_EQ(sv(k.wide[2].ident), "WIDE");
     ASSERT_EQ(*k.near_count, 1);
-    EXPECT_EQ(sv(k.near[1].ident), "NEAR");
+    EXPECT_EQ(sv(k.near[1].ident), "NEAR-STATION-LONG-IDENT");
     EXPECT_EQ(sv(k.near[1].kind), k.kind_and_frequency ? "V" : "");
-    EXPECT_EQ(sv(k.wide[1].frequency), k.kind_and_frequency ? "113.40" : "");
+    EXPECT_EQ(sv(k.wide[1].frequency), k.kind_and_frequency ? "113.400000" : "");
+    EXPECT_EQ(sv(k.near[1].frequency), k.kind_and_frequency ? "113.400000" : "");
   }
 }
