@@ -1,4 +1,5 @@
 #include "guidance/vnav.h"
+#include "guidance/guidance_reset.h"
 
 #include <cmath>
 #include <limits>
@@ -454,6 +455,36 @@ void vnav_tick_stage() {
   route_distances();
   vnav_vs_command();
   vnav_speed_restrictions();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_vnav_globals() {
+  vnav_target_lat = 0.0;
+  vnav_target_lon = 0.0;
+  vnav_target_alt = 0.0;
+  vnav_required_vs = 0.0;
+  vnav_vs_cmd = 0;
+  vnav_vs_sent = -999;
+  vnav_low_speed = 0;
+  vnav_alt_set = 0;
+  vnav_speed_set = 0;
+  vnav_force_speed = 0;
+  vnav_commanded_alt = -999;
+  vnav_commanded_speed = -999;
+  vnav_commanded_mach = -999;
+  vnav_last_cmd_mach = 0;
+  vnav_alt_cmd_tick = -999;
+  vnav_spd_cmd_tick = -999;
+  commanded_mach_x100 = 0;
+  pending_mach_keys = 0;
+  pending_descent_speed = 0;
+  clb_spd_rest_active = 0.0;
+  desc_spd_rest_sent = 0.0;
+  desc_rest_dist_reached = 0;
+  tod_abeam_flag = 0;
 }
 
 }  // namespace vyr
