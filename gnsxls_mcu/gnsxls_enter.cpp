@@ -1293,8 +1293,12 @@ void enter_vnav_hold_plan_pages() {
       return;
     case 16:
       if (s[7] == 1) {
-        cruise_altitude = leading_int(entry);
-        cruise_altitude_plan(cruise_altitude, 0);
+        // The SMITHS_FMS range: an altitude of 0 or below, or 99999 and above, is not taken.
+        const int32_t feet = leading_int(entry);
+        if (cruise_altitude_acceptable(feet)) {
+          cruise_altitude = feet;
+          cruise_altitude_plan(cruise_altitude, 0);
+        }
       } else if (s[7] == 2) {
         trans_alt = leading_int(entry);
       }

@@ -1398,6 +1398,50 @@ TEST_F(Gnsxls, PositionFieldsPlaceDegreesMinutesAndSeconds) {
 }
 
 
+// The VNAV DATA cruise altitude takes what the SMITHS_FMS takes: above 0 and below 99999 ft.
+TEST_F(Gnsxls, VnavDataCruiseAltitudeKeepsTheCduRange) {
+  four_leg_route();
+  const struct {
+    const char* typed;
+    int32_t stored;  // -1: unchanged
+  } cases[] = {{"31000", 31000}, {"0", -1}, {"99999", -1}, {"99998", 99998}, {"1", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    cruise_altitude = 24000;
+    gnsxls_page = 16;
+    clear_gnsxls_line_keys();
+    lsk(7);
+    draw();
+    type(c.typed);
+    enter();
+    EXPECT_EQ(cruise_altitude, c.stored >= 0 ? c.stored : 24000);
+  }
+}
+
+// An offset radial is 0 up to 360; 360 or more computes no point (450 was flown as 090).
+TEST_F(Gnsxls, OffsetPointRefusesARadialOfThreeSixtyOrMore) {
+  const struct {
+    const char* radial;
+    bool made;
+  } cases[] = {{"  0.0", true}, {"359.9", true}, {"360.0", false}, {"450.0", false}, {"999.9", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radial);
+    test::set_candidate(1, "ABCDE", 45.0, -100.0, "I");
+    candidate_count = 1;
+    gnsxls_offset_ref_index = 1;
+    offset_radial_text = c.radial;
+    offset_distance_text = offset_distance_saved = "  10.0";
+    offset_wpt_lat = offset_wpt_lon = 0.0;
+    magnetic_variation = 0.0;
+    EXPECT_EQ(gnsxls_offset_point(), c.made);
+    if (c.made) {
+      EXPECT_NEAR(offset_wpt_lat, 45.0 + 10.0 / 60.0, 0.01);
+    } else {
+      EXPECT_EQ(offset_wpt_lat, 0.0);
+    }
+  }
+}
+
 TEST_F(Gnsxls, VnavDataAndPlanEntriesAreStoredOnEnter) {
   four_leg_route();
   climb_ias = 220;
