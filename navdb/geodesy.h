@@ -70,8 +70,8 @@ extern int32_t& date_month_number;
 // The Gregorian leap-year rule.
 bool is_leap_year(int32_t year);
 
-// Turns the host's zulu day of the year (counted from 0: day 0 is JAN 1) of the given zulu year
-// into the date results; a day past the year's last day leaves them unchanged.
+// Turns the host's zulu day of the year (counted from 1: day 1 is JAN 1, the last DEC 31) of the
+// given zulu year into the date results; day 0 or a day past the year's last leaves them unchanged.
 void day_of_year_to_date(uint32_t day, int32_t year);
 
 }  // namespace vyr

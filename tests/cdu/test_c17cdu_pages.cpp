@@ -130,7 +130,7 @@ TEST_F(C17Cdu, MsnIndexPromptsLeadToTheirPages) {
 
 TEST_F(C17Cdu, MsnInitializeShowsDateTimeGroupAndPosition) {
   sim.zulu_seconds = 9 * 3600 + 5 * 60;
-  sim.zulu_day_of_year = 40;  // 10 FEB
+  sim.zulu_day_of_year = 41;  // 10 FEB
   sim.zulu_year = 2026;
   clock_second = 42;
   aircraft_lat = 47.0 + 26.0 / 60.0 + 58.3 / 3600.0;
