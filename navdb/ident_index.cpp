@@ -34,9 +34,14 @@ void build(Storage& s, const NavRecord* table, int32_t count, int32_t capacity) 
   }
   std::memset(s.head.get(), 0, sizeof(int32_t) * buckets);
   s.next[0] = 0;
-  // From the last record down, so that each chain runs in ascending table order.
+  // The bucket of every record first, in table order; then the chains, from the last record down
+  // so that each runs in ascending table order. The bucket heads are too many to stay in cache:
+  // the head a few records ahead is fetched while this one is linked.
+  for (int32_t i = 1; i <= count; ++i) s.next[i] = static_cast<int32_t>(ident_hash(table[i].ident.view()) & (buckets - 1));
+  constexpr int32_t kAhead = 16;
   for (int32_t i = count; i >= 1; --i) {
-    uint32_t b = ident_hash(table[i].ident.view()) & (buckets - 1);
+    if (i > kAhead) __builtin_prefetch(&s.head[s.next[i - kAhead]], 1);
+    const auto b = static_cast<uint32_t>(s.next[i]);
     s.next[i] = s.head[b];
     s.head[b] = i;
   }

@@ -12,30 +12,26 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 }
 
 double parse_coordinate(std::string_view text) {
-  size_t i = 0, n = text.size();
+  const char* p = text.data();
+  const char* const end = p + text.size();
   bool negative = false;
-  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Digits before and after the point, all into one integer; leading zeros add nothing to it.
   uint64_t mantissa = 0;
-  int significant = 0, decimals = 0, digits = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    char c = text[i];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-      if (point) ++decimals;
-      if (mantissa == 0 && c == '0') continue;  // leading zeros carry no precision
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      if (++significant > 15) return parse_double(text);
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  const char* const whole = p;
+  while (p < end && static_cast<unsigned>(*p - '0') < 10u) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  int digits = static_cast<int>(p - whole), decimals = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10u) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    decimals = static_cast<int>(p - fraction);
+    digits += decimals;
   }
-  // An exponent, no digits at all or too many decimals: leave it to the general conversion.
-  if (digits == 0 || decimals > 22) return parse_double(text);
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) return parse_double(text);
-  double v = static_cast<double>(mantissa) / kPow10[decimals];
+  // No digits, an exponent, more than 15 significant digits (the integer would reach 10^15; more
+  // than 19 digits could overflow it) or too many decimals: the general conversion.
+  if (digits == 0 || digits > 19 || mantissa >= 1000000000000000ull || decimals > 22) return parse_double(text);
+  if (p < end && (*p == 'e' || *p == 'E')) return parse_double(text);
+  const double v = static_cast<double>(mantissa) / kPow10[decimals];
   return negative ? -v : v;
 }
 
