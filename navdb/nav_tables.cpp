@@ -16,10 +16,10 @@
 
 namespace vyr {
 
-NavRecord airport_table[airport_table_capacity + 1];
-NavRecord navaid_table[navaid_table_capacity + 1];
-NavRecord intersection_table[intersection_table_capacity + 1];
-NavRecord airway_fix_table[airway_fix_table_capacity + 1];
+alignas(64) NavRecord airport_table[airport_table_capacity + 1];
+alignas(64) NavRecord navaid_table[navaid_table_capacity + 1];
+alignas(64) NavRecord intersection_table[intersection_table_capacity + 1];
+alignas(64) NavRecord airway_fix_table[airway_fix_table_capacity + 1];
 int32_t airport_count = 0;
 int32_t navaid_count = 0;
 int32_t intersection_count = 0;
@@ -117,7 +117,8 @@ bool parse_line(NavFile file, const std::string_view* t, size_t n, NavRecord& r)
   return false;
 }
 
-void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t capacity, int32_t& count) {
+void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t capacity, int32_t& count,
+               uint32_t* hashes) {
   LineReader reader(sim_path(design_path));
   if (!reader.is_open()) return;
   std::string_view line;
@@ -133,6 +134,8 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
     // distance and map built on it: the line is skipped.
     if (!is_valid_position(r.latitude, r.longitude)) continue;
     table[++count] = r;
+    // Hashed now, while the ident is at hand: the index is linked from these after the load.
+    if (hashes != nullptr) hashes[count] = ident_index_detail::ident_hash(r.ident.view());
   }
 }
 
@@ -147,25 +150,28 @@ void load_nav_database() {
   airport_count = 0;
   airway_fix_count = 0;
 
+  uint32_t* const int_hashes = ident_hash_slots(intersection_table, intersection_table_capacity);
+  uint32_t* const apt_hashes = ident_hash_slots(airport_table, airport_table_capacity);
+  uint32_t* const nav_hashes = ident_hash_slots(navaid_table, navaid_table_capacity);
   load_file("\\vyr\\navdata\\ints.txt", NavFile::Ints, intersection_table,
-            intersection_table_capacity, intersection_count);
+            intersection_table_capacity, intersection_count, int_hashes);
   load_file("\\vyr\\navdata\\ints_user.txt", NavFile::Ints, intersection_table,
-            intersection_table_capacity, intersection_count);
+            intersection_table_capacity, intersection_count, int_hashes);
   load_file("\\vyr\\navdata\\awys.txt", NavFile::Awys, airway_fix_table, airway_fix_table_capacity,
-            airway_fix_count);
+            airway_fix_count, nullptr);
   load_file("\\vyr\\navdata\\awys_user.txt", NavFile::Awys, airway_fix_table,
-            airway_fix_table_capacity, airway_fix_count);
+            airway_fix_table_capacity, airway_fix_count, nullptr);
   load_file("\\vyr\\navdata\\apts.txt", NavFile::Apts, airport_table, airport_table_capacity,
-            airport_count);
+            airport_count, apt_hashes);
   load_file("\\vyr\\navdata\\apts_user.txt", NavFile::Apts, airport_table, airport_table_capacity,
-            airport_count);
+            airport_count, apt_hashes);
   load_file("\\vyr\\navdata\\navs.txt", NavFile::Navs, navaid_table, navaid_table_capacity,
-            navaid_count);
+            navaid_count, nav_hashes);
   load_file("\\vyr\\navdata\\navs_user.txt", NavFile::Navs, navaid_table, navaid_table_capacity,
-            navaid_count);
+            navaid_count, nav_hashes);
 
   build_navaid_letter_index();
-  build_ident_indexes();
+  build_ident_indexes_from_hash_slots();
 }
 
 void build_navaid_letter_index() {

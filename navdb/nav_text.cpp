@@ -9,7 +9,21 @@ namespace vyr {
 namespace {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+inline bool is_digit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
+
+// Appends the digits from p on to m; returns the first character that is not a digit. Two at a
+// time: the pair's value does not wait for m, so the chain of multiplications is half as long.
+[[gnu::always_inline]] inline const char* take_digits(const char* p, const char* end, uint64_t& m) {
+  while (end - p >= 2 && is_digit(p[0]) && is_digit(p[1])) {
+    m = m * 100 + static_cast<unsigned>(p[0] - '0') * 10 + static_cast<unsigned>(p[1] - '0');
+    p += 2;
+  }
+  if (p < end && is_digit(*p)) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+  return p;
 }
+
+}  // namespace
 
 double parse_coordinate(std::string_view text) {
   const char* p = text.data();
@@ -19,11 +33,11 @@ double parse_coordinate(std::string_view text) {
   // Digits before and after the point, all into one integer; leading zeros add nothing to it.
   uint64_t mantissa = 0;
   const char* const whole = p;
-  while (p < end && static_cast<unsigned>(*p - '0') < 10u) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  p = take_digits(p, end, mantissa);
   int digits = static_cast<int>(p - whole), decimals = 0;
   if (p < end && *p == '.') {
     const char* const fraction = ++p;
-    while (p < end && static_cast<unsigned>(*p - '0') < 10u) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    p = take_digits(p, end, mantissa);
     decimals = static_cast<int>(p - fraction);
     digits += decimals;
   }
