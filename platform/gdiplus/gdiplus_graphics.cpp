@@ -49,6 +49,7 @@ constexpr double kMaxDashes = 50000;     // dash periods along one stroke
 // out this much longer in device pixels, and 1/(smallest stretch) times that in world units.
 constexpr double kFixedSlack = 0.01;
 constexpr double kMaxCutMargin = 1.0e6;  // device pixels, far inside Cairo's fixed point range
+constexpr double kCairoRange = 8.0e6;    // device pixels: about what Cairo's fixed point holds
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
 
 }  // namespace
@@ -1160,8 +1161,8 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
   double flat_box[4] = {box[0], box[1], box[2], box[3]};
   double unused[6];
   if (s == Ok && dash_pattern(pen->GetDashStyle(), unused) > 0) {
-    flat_box[0] = std::min(box[0], -kUncutBox), flat_box[1] = std::min(box[1], -kUncutBox);
-    flat_box[2] = std::max(box[2], kUncutBox), flat_box[3] = std::max(box[3], kUncutBox);
+    flat_box[0] = std::min(box[0], -kCairoRange), flat_box[1] = std::min(box[1], -kCairoRange);
+    flat_box[2] = std::max(box[2], kCairoRange), flat_box[3] = std::max(box[3], kCairoRange);
   }
   std::vector<DPt> heads;
   if (s == Ok) s = flatten_path(path->points(), g.m, flat_box, g.fpts, g.figs);
