@@ -1,6 +1,7 @@
 // The PROGRESS (33) and NAV STATUS (31) pages: the waypoints ahead with distance, ETA and fuel,
 // winds and deviations; the tuned VORs and the nearest ones. Neither takes entries.
 #include "cdu/smiths_progress.h"
+#include "cdu/cdu_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,6 +307,14 @@ void smiths_nav_status_page(DisplayState* state, gp::Graphics* g) {
     page.large(0, 133, "<ON/OFF");
   }
   page.large(0, 198, "< INDEX");
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_smiths_progress_globals() {
+  reset_value(nearest_vors);
 }
 
 }  // namespace vyr

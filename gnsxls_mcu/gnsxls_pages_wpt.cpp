@@ -2,6 +2,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "gnsxls_mcu/gnsxls_page_text.h"
@@ -186,6 +187,14 @@ void gnsxls_airway_page(DisplayState* state, gp::Graphics* g) {
     else t.text(460, kMarkY[n - 5], "<", kGnsxlsWhite);
   }
   t.text(40, 360, "SELECT ENDING WPT", kGnsxlsWhite);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_wpt_globals() {
+  airway_selected_slot = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "navdb/ident_index.h"
+#include "navdb/navdb_reset.h"
 
 #include <cstring>
 #include <memory>
@@ -81,6 +82,16 @@ void build_ident_indexes() {
   build(airports, airport_table, airport_count, airport_table_capacity);
   build(navaids, navaid_table, navaid_count, navaid_table_capacity);
   build(intersections, intersection_table, intersection_count, intersection_table_capacity);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_ident_index_globals() {
+  ident_index_detail::airports = {};
+  ident_index_detail::navaids = {};
+  ident_index_detail::intersections = {};
 }
 
 }  // namespace vyr

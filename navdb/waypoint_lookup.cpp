@@ -1,4 +1,5 @@
 #include "navdb/waypoint_lookup.h"
+#include "navdb/navdb_reset.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -312,6 +313,21 @@ int32_t find_navaid_by_ident(std::string_view ident, std::string_view kind, doub
     }
   }
   return best;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_waypoint_lookup_globals() {
+  reset_value(candidate_waypoints);
+  candidate_count = 0;
+  reset_value(lookup_ident);
+  entry_bearing = -1.0;
+  entry_bearing2 = -1.0;
+  entry_distance = 0;
+  entry_lat = 0.0;
+  entry_lon = 0.0;
 }
 
 }  // namespace vyr

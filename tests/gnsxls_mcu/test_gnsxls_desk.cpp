@@ -29,6 +29,7 @@
 #include "host/panel_runner.h"
 #include "navdb/waypoint_lookup.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/desk_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -71,7 +72,7 @@ struct GnsxlsPanel {
     std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
     FileError error;
     ok = parse_panel_text("[Window00]\ngauge00=vyr1!GNSXLS, 0, 0\n", "panel.cfg", panel, error) &&
-         runner.load(linked_gauge_module(), panel, error);
+         runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
   // The aircraft placed, then the panel started.

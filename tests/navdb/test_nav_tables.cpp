@@ -77,6 +77,41 @@ TEST(NavTables, LongIdentsAndFrequenciesLoadWhole) {
   }
 }
 
+// A line whose position is not finite or lies off the earth is skipped in every file; the
+// limits themselves are positions like any other.
+TEST(NavTables, LinesWithoutAPlaceOnEarthAreSkipped) {
+  const char* const positions[] = {"1e400 10",     "10 -1e999", "90.000001 10", "-90.5 10",
+                                   "10 180.000001", "10 -181",   "-1e308 10"};
+  // A token that is not a number ("nan" among them) reads as 0, a place like any other.
+  const char* const kept = "90 180\n-90 -180\nnan 10\n";
+  struct File {
+    const char* path;
+    const char* before;  // tokens before the position
+    const char* after;   // tokens after it
+    const int32_t* count;
+  };
+  const File files[] = {
+      {"\\vyr\\navdata\\ints.txt", "FIX X ", "", &vyr::intersection_count},
+      {"\\vyr\\navdata\\awys.txt", "V4 1 FIXX ", "", &vyr::airway_fix_count},
+      {"\\vyr\\navdata\\apts.txt", "KAPT NAME 100 ", "", &vyr::airport_count},
+      {"\\vyr\\navdata\\navs.txt", "VOR NAME ", " VOR 113.10", &vyr::navaid_count},
+  };
+  for (const File& f : files) {
+    std::string text;
+    for (const char* p : positions) text += std::string(f.before) + p + f.after + "\n";
+    std::string good = kept;
+    for (size_t at = 0, end; (end = good.find('\n', at)) != std::string::npos; at = end + 1)
+      text += std::string(f.before) + good.substr(at, end - at) + f.after + "\n";
+    SCOPED_TRACE(f.path);
+    TempSim sim;
+    sim.write(f.path, text);
+    vyr::load_nav_database();
+    EXPECT_EQ(*f.count, 3);
+  }
+  EXPECT_EQ(vyr::navaid_table[1].latitude, 90.0);
+  EXPECT_EQ(vyr::navaid_table[2].longitude, -180.0);
+}
+
 TEST(NavTables, IntersectionLines) {
   TempSim sim;
   sim.write("\\vyr\\navdata\\ints.txt",
