@@ -1,4 +1,5 @@
 #include "navdb/geodesy.h"
+#include "navdb/navdb_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,11 @@ std::string dms_text(char hemisphere, double value) {
 }
 
 }  // namespace
+
+bool is_valid_position(double lat, double lon) {
+  // NaN fails every comparison, and an infinity lies outside the ranges.
+  return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0;
+}
 
 double fmod_floor(double x, double y) { return x - std::floor(x / y) * y; }
 
@@ -279,6 +285,17 @@ void day_of_year_to_date(uint32_t day, int32_t year) {
       return;
     }
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_geodesy_globals() {
+  reset_value(date_month_name);
+  date_month = 0;
+  date_day_of_month = 0;
+  reset_value(great_circle_memo);
 }
 
 }  // namespace vyr

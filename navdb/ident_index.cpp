@@ -1,4 +1,5 @@
 #include "navdb/ident_index.h"
+#include "navdb/navdb_reset.h"
 
 #include <cstring>
 #include <memory>
@@ -36,7 +37,7 @@ void build(Storage& s, const NavRecord* table, int32_t count, int32_t capacity) 
   s.next[0] = 0;
   // From the last record down, so that each chain runs in ascending table order.
   for (int32_t i = count; i >= 1; --i) {
-    uint32_t b = ident_hash(table[i].ident) & (buckets - 1);
+    uint32_t b = ident_hash(table[i].ident.view()) & (buckets - 1);
     s.next[i] = s.head[b];
     s.head[b] = i;
   }
@@ -46,8 +47,8 @@ void build(Storage& s, const NavRecord* table, int32_t count, int32_t capacity) 
   ix.mask = buckets - 1;
   ix.head = s.head.get();
   ix.next = s.next.get();
-  set_text(ix.first_ident, count >= 1 ? std::string_view(table[1].ident) : std::string_view());
-  set_text(ix.last_ident, count >= 1 ? std::string_view(table[count].ident) : std::string_view());
+  ix.first_ident = count >= 1 ? table[1].ident.view() : std::string_view();
+  ix.last_ident = count >= 1 ? table[count].ident.view() : std::string_view();
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ const IdentIndex* index_for(const NavRecord* table, int32_t count) {
   if (s == nullptr) return nullptr;
   const IdentIndex& ix = s->index;
   if (ix.table != table || ix.count != count || count < 1) return nullptr;
-  if (std::strcmp(ix.first_ident, table[1].ident) != 0 || std::strcmp(ix.last_ident, table[count].ident) != 0)
+  if (table[1].ident.view() != ix.first_ident || table[count].ident.view() != ix.last_ident)
     return nullptr;
   return &ix;
 }
@@ -81,6 +82,16 @@ void build_ident_indexes() {
   build(airports, airport_table, airport_count, airport_table_capacity);
   build(navaids, navaid_table, navaid_count, navaid_table_capacity);
   build(intersections, intersection_table, intersection_count, intersection_table_capacity);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_ident_index_globals() {
+  ident_index_detail::airports = {};
+  ident_index_detail::navaids = {};
+  ident_index_detail::intersections = {};
 }
 
 }  // namespace vyr

@@ -2,6 +2,7 @@
 // loaded, so that resolving a typed ident visits only the records that hold it.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "navdb/nav_tables.h"
@@ -25,8 +26,8 @@ struct IdentIndex {
   uint32_t mask = 0;             // bucket count - 1 (a power of two)
   int32_t* head = nullptr;       // first record of each bucket, 0 none
   int32_t* next = nullptr;       // next record of the same bucket, 0 none; indexed like the table
-  char first_ident[12] = {};     // idents of records 1 and count when built, to notice a table
-  char last_ident[12] = {};      // that was refilled to the same count without a load
+  std::string first_ident;       // idents of records 1 and count when built, to notice a table
+  std::string last_ident;        // that was refilled to the same count without a load
 };
 
 const IdentIndex* index_for(const NavRecord* table, int32_t count);

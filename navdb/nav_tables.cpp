@@ -1,9 +1,11 @@
 #include "navdb/nav_tables.h"
+#include "navdb/navdb_reset.h"
 
 #include <string>
 #include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/geodesy.h"
 #include "navdb/ident_index.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_text.h"
@@ -20,6 +22,11 @@ int32_t airport_count = 0;
 int32_t navaid_count = 0;
 int32_t intersection_count = 0;
 int32_t airway_fix_count = 0;
+
+TextStore& nav_long_texts() {
+  static TextStore store;
+  return store;
+}
 
 NavaidLetterIndexEntry navaid_letter_index[navaid_letter_index_capacity + 1];
 int32_t navaid_letter_index_count = 0;
@@ -79,6 +86,9 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
     split_tokens(line, tokens);
     NavRecord r;
     if (!parse_line(file, tokens, r)) continue;
+    // A position that no place on earth has (not finite, out of range) would mislead every
+    // distance and map built on it: the line is skipped.
+    if (!is_valid_position(r.latitude, r.longitude)) continue;
     table[++count] = r;
   }
 }
@@ -136,6 +146,23 @@ void build_navaid_letter_index() {
     e.letter[1] = '\0';
     e.first = i;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_nav_tables_globals() {
+  reset_value(airport_table);
+  reset_value(navaid_table);
+  reset_value(intersection_table);
+  reset_value(airway_fix_table);
+  airport_count = 0;
+  navaid_count = 0;
+  intersection_count = 0;
+  airway_fix_count = 0;
+  reset_value(navaid_letter_index);
+  navaid_letter_index_count = 0;
 }
 
 }  // namespace vyr

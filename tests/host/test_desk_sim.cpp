@@ -16,7 +16,10 @@ namespace {
 // Level, no wind, on heading 090 at 250 kt indicated.
 struct Flight : ::testing::Test {
   DeskSim sim;
-  void SetUp() override { sim.install(); }
+  void SetUp() override {
+    sim.install();
+    sim.set_magnetic_variation(0.0);  // the turns and tracks below are true = magnetic
+  }
   void seconds(double s) { sim.tick(static_cast<int>(std::lround(s * host::kTicksPerSecond))); }
 };
 
@@ -48,7 +51,7 @@ TEST_F(Flight, TurnsTheShortWayAcrossNorth) {
 }
 
 TEST_F(Flight, BugIsMagneticAndTheVariationComesFromTheSetting) {
-  sim.fm.magnetic_variation = 10.0;  // east
+  sim.set_magnetic_variation(10.0);  // east
   send_key_event(key::kHeadingBug, 90.0);
   seconds(10);
   EXPECT_NEAR(get_heading_true(), 100.0, 1e-9);
