@@ -1677,6 +1677,47 @@ void record_text(const GraphicsImpl& g, DrawRecord& r, std::u16string_view text,
   }
 }
 
+// Whether the segment touches or crosses the box (x0, y0)-(x1, y1); a touch counts.
+bool segment_meets_box(const DPt& a, const DPt& b, double x0, double y0, double x1, double y1) {
+  if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 || std::min(a.y, b.y) > y1)
+    return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double corner[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  bool above = true, below = true;
+  for (const auto& c : corner) {
+    const double side = dx * (c[1] - a.y) - dy * (c[0] - a.x);
+    above = above && side > 0;
+    below = below && side < 0;
+  }
+  return !above && !below;
+}
+
+// Whether the device box lies wholly inside every clip layer: no layer edge meets it and its
+// centre is inside each layer by the layer's fill rule. Every pixel of the box is then inside the
+// (aliased) clip, so text there needs no clip, which would only cost Cairo a mask per string.
+bool box_inside_clips(const GraphicsImpl& g, double x0, double y0, double x1, double y1) {
+  if (g.clips.empty()) return false;
+  const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  for (const auto& c : g.clips) {
+    if (c.figs.empty()) return false;
+    int winding = 0, crossings = 0;
+    for (const Range& f : c.figs) {
+      const size_t n = f.end - f.begin;
+      for (size_t k = 0; k < n; ++k) {
+        const DPt& a = c.pts[f.begin + k];
+        const DPt& b = c.pts[f.begin + (k + 1) % n];  // a filled figure closes itself
+        if (segment_meets_box(a, b, x0, y0, x1, y1)) return false;
+        if ((a.y <= cy) != (b.y <= cy) && a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y) > cx) {
+          ++crossings;
+          winding += b.y > a.y ? 1 : -1;
+        }
+      }
+    }
+    if (c.fill == FillModeWinding ? winding == 0 : (crossings & 1) == 0) return false;
+  }
+  return true;
+}
+
 Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, const RectF& layout, bool is_rect,
                  const StringFormat* format, const Brush* brush) {
   Status s = g.broken;
@@ -1709,6 +1750,17 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
     if (!box_disjoint(c, 4, view)) {
       cairo_t* cr = g.cr;
       double off = g.pixel_offset();
+      // Ink reaches at most an em beyond the boxes, and a pixel or two for rounding and smoothing.
+      const double reach = dev_em + 2;
+      const bool unclipped =
+          box_inside_clips(g, std::min({c[0].x, c[1].x, c[2].x, c[3].x}) + off - reach,
+                           std::min({c[0].y, c[1].y, c[2].y, c[3].y}) + off - reach,
+                           std::max({c[0].x, c[1].x, c[2].x, c[3].x}) + off + reach,
+                           std::max({c[0].y, c[1].y, c[2].y, c[3].y}) + off + reach);
+      if (unclipped) {
+        cairo_save(cr);
+        cairo_reset_clip(cr);
+      }
       cairo_matrix_t cm;
       cairo_matrix_init(&cm, g.m[0], g.m[1], g.m[2], g.m[3], g.m[4] + off, g.m[5] + off);
       bool clip = is_rect && layout.Width > 0 && layout.Height > 0 &&
@@ -1750,6 +1802,7 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
         cairo_show_glyphs(cr, g.cglyphs.data(), int(g.cglyphs.size()));
       }
       if (clip) cairo_restore(cr);
+      if (unclipped) cairo_restore(cr);
       cairo_identity_matrix(cr);
       cairo_new_path(cr);
     }
