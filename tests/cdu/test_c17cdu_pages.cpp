@@ -446,6 +446,24 @@ TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
   }
 }
 
+// "NEW FPL" starts an empty plan on FLT PLAN, as on the SMITHS_FMS; with nothing to activate the
+// flown route stays active.
+TEST_F(C17Cdu, NewFplStartsAnEmptyPlanAndActivatesNothing) {
+  test::active_plan({"KSEA", "L1", "KPDX"});
+  active_wpt_index = 1;
+  route_state = 3;
+  stored_flight_plans[1].name = "NEW FPL";
+  stored_flight_plans[1].origin = "NEXT FPL";
+  stored_plan_count = 1;
+  c17cdu_page = 1;
+  c17_key(1);
+  EXPECT_EQ(c17cdu_page, 6);
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(route_state, 4u);
+  EXPECT_EQ(test::legs_of(active_route, active_route_last), (std::vector<std::string>{"KSEA", "L1", "KPDX"}));
+  EXPECT_EQ(active_wpt_index, 1);
+}
+
 TEST_F(C17Cdu, PagesAsPngCards) {
   test::small_nav_world();
   test::active_plan({"KSEA", "L1", "L2", "L3", "KPDX"});

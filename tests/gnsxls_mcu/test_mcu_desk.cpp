@@ -30,6 +30,12 @@ struct McuPanel {
          runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
+  // The avionics powered and the panel running a few frames.
+  void power_up() {
+    sim.set_token_raw(773, 1.0);
+    runner.start();
+    runner.frames(4);
+  }
   void press(const char* label) {
     for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
       if (std::string(k.label) != label) continue;
@@ -51,9 +57,7 @@ struct McuPanel {
 TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
   McuPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.set_token_raw(773, 1.0);  // avionics powered
-  p.runner.start();
-  p.runner.frames(4);
+  p.power_up();
 
   p.press("APT");
   p.press("KBD");
@@ -97,9 +101,7 @@ TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
 TEST(McuDesk, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
   McuPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.set_token_raw(773, 1.0);  // avionics powered
-  p.runner.start();
-  p.runner.frames(4);
+  p.power_up();
   p.press("FPLN");
   ASSERT_GE(vyr::stored_plan_count, 3);
   ASSERT_EQ(vyr::stored_flight_plans[1].name, "KPDXKSEA.RTE");
