@@ -17,6 +17,7 @@
 #include "flightplan/stored_plans.h"
 #include "flightplan/selection_lists.h"
 #include "navdb/airport_slots.h"
+#include "navdb/geodesy.h"
 #include "frame/gauge_frame.h"
 #include "frame/gauge_table.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
@@ -1397,6 +1398,35 @@ TEST_F(Gnsxls, PositionFieldsPlaceDegreesMinutesAndSeconds) {
   }
 }
 
+
+// The HOLD key at a leg behind a "DISCO" row holds on the course from the leg before the row; at
+// the row itself (no position) nothing is set up and the page stays.
+TEST_F(Gnsxls, HoldKeyBehindADiscoTakesTheCourseFromTheLastPlacedLeg) {
+  for (int32_t leg : {3, 2}) {
+    SCOPED_TRACE(leg);
+    set_active({"ORIG", "W1", "DISCO", "W3", "DEST"});
+    make_disco_leg(active_route[2]);
+    hold_count = 0;
+    hold_list[1] = HoldEntry{};
+    magnetic_variation = 0.0;
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    clear_gnsxls_line_keys();
+    gnsxls_line_state[2] = 1;  // a leg line selected
+    gnsxls_selected_active_leg = leg;
+    ASSERT_TRUE(click(428 + 18, 48 + 14));  // HOLD
+    if (leg == 2) {
+      EXPECT_EQ(hold_count, 0);
+      EXPECT_EQ(gnsxls_page, 1);
+      continue;
+    }
+    ASSERT_EQ(hold_count, 1);
+    EXPECT_EQ(gnsxls_page, 18);
+    double d = 0, b = 0;
+    great_circle_dist_brg(active_route[1].lat, active_route[1].lon, active_route[3].lat, active_route[3].lon, d, b);
+    EXPECT_NEAR(hold_list[1].inbound_course, b, 1e-9);
+  }
+}
 
 // The VNAV DATA cruise altitude takes what the SMITHS_FMS takes: above 0 and below 99999 ft.
 TEST_F(Gnsxls, VnavDataCruiseAltitudeKeepsTheCduRange) {
