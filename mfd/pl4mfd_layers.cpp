@@ -57,8 +57,8 @@ MapCentre map_centre() {
   }
   c.grid_y = 155;
   c.up = 0.0;
-  if (!active_wpt_on_route()) return c;
-  const int32_t leg = plan_center_leg >= 1 && positioned_leg(plan_center_leg) ? plan_center_leg : active_wpt_index;
+  const int32_t leg = map_layer::plan_centre_leg(active_route, route_last(), active_wpt_index);
+  if (leg < 0) return c;
   c.lat = active_route[leg].lat;
   c.lon = active_route[leg].lon;
   return c;

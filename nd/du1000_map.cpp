@@ -135,11 +135,7 @@ void draw_map_layers_du1000(DisplayState* state, gp::Graphics* g, uint32_t draw_
   double map_up = heading_true;
   if (plan) {
     map_up = 0.0;
-    const int32_t leg = plan_center_leg >= 1 ? plan_center_leg : active_wpt_index;
-    if (active_wpt_index != 999 && route_leg_exists(leg)) {
-      ref_lat = active_route[leg].lat;
-      ref_lon = active_route[leg].lon;
-    }
+    map_layer::plan_centre(&ref_lat, &ref_lon);
   } else {
     centred_frame(g, st, 159, 272);
     gp::GraphicsPath card;
