@@ -50,7 +50,8 @@ void draw_plan_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
     great_circle_dist_brg(centre_lat, centre_lon, aircraft_lat, aircraft_lon, d, b);
     polar_to_screen_int(0.0, b, 0, 0, d * scale, &x, &y);
   }
-  centred_frame(g, st, cx + x, md11nd_center_y + y, heading_magnetic);
+  // The plan is north up on true bearings, so the symbol points along the true heading.
+  centred_frame(g, st, cx + x, md11nd_center_y + y, heading_true);
   draw_md11nd_aircraft(g);
 }
 
