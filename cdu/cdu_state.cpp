@@ -1,4 +1,5 @@
 #include "cdu/cdu_state.h"
+#include "cdu/cdu_reset.h"
 
 namespace vyr {
 
@@ -77,5 +78,65 @@ int32_t smiths_select_return_page = 6;
 int32_t select_return_leg = 0;
 int32_t select_page_number = 1;
 int32_t select_page_count = 1;
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_cdu_state_globals() {
+  smiths_page = 0;
+  reset_value(smiths_scratchpad);
+  reset_value(smiths_message);
+  smiths_legs_mode = 0;
+  smiths_hold_number = 1;
+  smiths_hold_page_count = 1;
+  smiths_hold_at_leg = 0;
+  reset_value(picked_wpt_ident);
+  picked_wpt_lat = 0.0;
+  picked_wpt_lon = 0.0;
+  reset_value(picked_wpt_kind);
+  reset_value(picked_wpt_freq);
+  reset_value(picked_wpt_elevation);
+  reset_value(ref_nav_runway_data);
+  reset_value(ref_runway);
+  smiths_waypoint_kind = 0;
+  tc_oat = -30.0;
+  plan_center_leg = 0;
+  dep_runway_index = 0;
+  arr_runway_index = 0;
+  smiths_dep_list_page = 1;
+  smiths_dep_runway_marked = 0;
+  smiths_dep_list_mode = 0;
+  smiths_dep_sid_marked = 0;
+  smiths_arr_list_page = 1;
+  reset_value(smiths_arr_flags);
+  smiths_arr_approach_row = 0;
+  smiths_arr_app_trans_row = 0;
+  dep_page_count = 1;
+  smiths_arr_subpage_count = 1;
+  smiths_lsk = 0;
+  smiths_prev_page_key = 0;
+  smiths_next_page_key = 0;
+  smiths_rte_key = 0;
+  smiths_legs_key = 0;
+  smiths_hold_key = 0;
+  smiths_legs_subpage = 1;
+  smiths_rte_subpage = 1;
+  smiths_progress_subpage = 1;
+  smiths_perf_subpage = 1;
+  smiths_fix_subpage = 1;
+  smiths_stored_page = 1;
+  smiths_stored_page_count = 1;
+  smiths_pos_subpage = 1;
+  smiths_nav_status_subpage = 1;
+  legs_page_count = 1;
+  smiths_rte_page_count = 2;
+  smiths_dir_intc_leg = 0;
+  hold_at_candidate = 0;
+  smiths_select_return_page = 6;
+  select_return_leg = 0;
+  select_page_number = 1;
+  select_page_count = 1;
+}
 
 }  // namespace vyr

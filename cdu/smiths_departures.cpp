@@ -1,6 +1,7 @@
 // The DEPARTURES page (page 10): SID, SID transition and departure runway of the origin, each
 // put into mod_route as it is chosen; and the runway choices it shares with ARRIVALS.
 #include "cdu/smiths_departures.h"
+#include "cdu/cdu_reset.h"
 
 #include <string>
 #include <string_view>
@@ -265,6 +266,19 @@ void smiths_dep_arr_index_page(DisplayState* state, gp::Graphics* g) {
   page.large(0, 198, "< - - - -");
   page.large(220, 198, "- - - - >");
   page.bottom_line();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_smiths_departures_globals() {
+  c17_dep_runway_index = 0;
+  c17_arr_runway_index = 0;
+  c17_dep_runway_chosen = 0;
+  c17_arr_runway_chosen = 0;
+  c17_dep_page_number = 1;
+  c17_arr_page_number = 1;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "cdu/smiths_perf_entries.h"
+#include "cdu/cdu_reset.h"
 
 #include <cmath>
 
@@ -82,6 +83,17 @@ void speed_restriction_entry(double& speed, double& altitude) {
   speed = parse_int(pad.substr(0, slash));
   altitude = a;
   pad.clear();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_smiths_perf_entries_globals() {
+  cruise_wind_dir = 0;
+  cruise_wind_speed = 0;
+  isa_deviation = 30.0;
+  smiths_perf_subpage_count = 2;
 }
 
 }  // namespace vyr

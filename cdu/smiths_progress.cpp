@@ -1,6 +1,7 @@
 // The PROGRESS (33) and NAV STATUS (31) pages: the waypoints ahead with distance, ETA and fuel,
 // winds and deviations; the tuned VORs and the nearest ones. Neither takes entries.
 #include "cdu/smiths_progress.h"
+#include "cdu/cdu_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,7 +288,8 @@ void smiths_nav_status_page(DisplayState* state, gp::Graphics* g) {
       const NavRecord& l = nearest_vors[2 * row + 1];
       const NavRecord& r = nearest_vors[2 * row + 2];
       page.courier_bold(14, 0, 80.0f + 20.0f * row,
-                        format_label(kSmithsTextMax, "%-5s %6s       %-5s %6s", l.ident, l.frequency, r.ident, r.frequency));
+                        format_label(kSmithsTextMax, "%-5s %6s       %-5s %6s", l.ident.c_str(), l.frequency.c_str(),
+                                     r.ident.c_str(), r.frequency.c_str()));
     }
     page.small(160, 175, "I R S    ( L )");
     page.large(160, 198, "POS  SHIFT >");
@@ -305,6 +307,14 @@ void smiths_nav_status_page(DisplayState* state, gp::Graphics* g) {
     page.large(0, 133, "<ON/OFF");
   }
   page.large(0, 198, "< INDEX");
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_smiths_progress_globals() {
+  reset_value(nearest_vors);
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "flightplan/approach_lists.h"
+#include "flightplan/flightplan_reset.h"
 
 #include <string_view>
 
@@ -131,6 +132,15 @@ void find_approach_legs() {
   });
   gnsxls_apch_pending = 1;
   gnsxls_cursor_field = 1;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_approach_lists_globals() {
+  reset_value(approach_built_legs);
+  approach_built_leg_count = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "flightplan/exec_erase.h"
+#include "flightplan/flightplan_reset.h"
 
 #include <initializer_list>
 
@@ -455,6 +456,33 @@ void erase_route_modifications() {
   delete_uncommitted_holds();
   copy_active_to_mod_route();
   build_route_airway_list();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_exec_erase_globals() {
+  sid_name_act = "------";
+  sid_transition_act = "------";
+  dep_runway_act = "------";
+  star_name_act = "------";
+  star_transition_act = "------";
+  arr_runway_act = "------";
+  smiths_arr_approach_row_act = 0;
+  smiths_arr_app_trans_row_act = 0;
+  climb_ias_undo = 0.0;
+  climb_mach_undo = 0.0;
+  cruise_ias_undo = 0.0;
+  cruise_mach_undo = 0.0;
+  descent_ias_undo = 0.0;
+  descent_mach_undo = 0.0;
+  cruise_altitude_undo = 0;
+  cost_index_undo = -1;
+  reset_value(plan_approach_info);
+  plan_cruise_altitude = 0;
+  new_plan_pending = 0;
+  reset_value(held);
 }
 
 }  // namespace vyr

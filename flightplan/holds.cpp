@@ -1,4 +1,5 @@
 #include "flightplan/holds.h"
+#include "flightplan/flightplan_reset.h"
 
 #include <cmath>
 #include <utility>
@@ -273,6 +274,20 @@ void delete_all_holds() {
     hold_count = 0;
     recompute_hold_numbers();
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_holds_globals() {
+  reset_value(hold_list);
+  hold_count = 0;
+  holds_present = 0;
+  hold_exit_mode = 0;
+  pattern_leg_index = 0;
+  pending_hold_delete_leg = 0;
+  reset_value(fix_info_table);
 }
 
 }  // namespace vyr

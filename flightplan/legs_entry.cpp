@@ -1,4 +1,5 @@
 #include "flightplan/legs_entry.h"
+#include "flightplan/flightplan_reset.h"
 
 #include "flightplan/exec_erase.h"
 
@@ -65,7 +66,7 @@ void smiths_legs_entry(void* /*ignored*/, int32_t p, int32_t k) {
       c.latitude = lat;
       c.longitude = lon;
     }
-    set_text(c.ident, place_bearing_name(c.ident));
+    set_text(c.ident, place_bearing_name(std::string(c.ident)));
     set_text(c.kind, "WPT");
     entry_distance = 0;
     entry_bearing = -1.0;
@@ -108,6 +109,15 @@ void delete_leg_c17cdu(void* /*ignored*/, int32_t leg, int32_t no_disco) {
   smiths_message = smiths_kept;
   c17cdu_message.clear();
   activate_mod_route();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_legs_entry_globals() {
+  dir_intc_leg = 0;
+  dir_intc_open = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "flightplan/route.h"
+#include "flightplan/flightplan_reset.h"
 
 #include "flightplan/holds.h"
 #include "flightplan/sim_handover.h"
@@ -210,6 +211,30 @@ void route_state_step() {
     case 4: route_state = 3; break;
     default: break;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_route_globals() {
+  reset_value(active_route);
+  active_route_last = 0;
+  reset_value(mod_route);
+  mod_route_last = 0;
+  reset_value(next_plan);
+  next_plan_last = 0;
+  active_wpt_index = 999;
+  mod_wpt_index = 999;
+  vnav_target_index = 0;
+  mod_vnav_target_index = 0;
+  route_state = 0;
+  reset_value(route_via_list);
+  route_via_count = 0;
+  planned_fuel = 0.0;
+  planned_reserve = 0.0;
+  selected_approach_index = 0;
+  selected_approach_runway = 0;
 }
 
 }  // namespace vyr

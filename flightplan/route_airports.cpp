@@ -1,4 +1,5 @@
 #include "flightplan/route_airports.h"
+#include "flightplan/flightplan_reset.h"
 
 #include "flightplan/messages.h"
 
@@ -212,6 +213,22 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
   runway_list_first = 1;
   mcu_runway_list_first = 1;
   append_message("APT '" + std::string(ident) + "' Set");
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_route_airports_globals() {
+  reset_value(airport_runways);
+  airport_runway_count = 0;
+  selected_runway = -999;
+  parking_lat = 0.0;
+  parking_lon = 0.0;
+  parking_heading = 0.0;
+  reset_value(loaded_airport_ident);
+  reset_value(route_airport_elevation);
+  runway_list_first = 0;
 }
 
 }  // namespace vyr

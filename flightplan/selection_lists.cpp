@@ -1,4 +1,5 @@
 #include "flightplan/selection_lists.h"
+#include "flightplan/flightplan_reset.h"
 
 #include <string_view>
 
@@ -246,5 +247,18 @@ void select_star(int32_t index, int32_t keep, bool take_only_runway) {
 void select_star_smiths(DisplayState* /*state*/, int32_t index, int32_t keep) { select_star(index, keep, true); }
 void select_star_c17cdu(DisplayState* /*state*/, int32_t index, int32_t keep) { select_star(index, keep, false); }
 void select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep) { select_sid_smiths(state, index, keep); }
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_selection_lists_globals() {
+  reset_value(sid_built_legs);
+  sid_built_leg_count = 0;
+  reset_value(star_built_legs);
+  star_built_leg_count = 0;
+  selected_sid_record = 0;
+  selected_star_record = 0;
+}
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "flightplan/sim_handover.h"
+#include "flightplan/flightplan_reset.h"
 
 #include <cmath>
 #include <cstdio>
@@ -345,6 +346,14 @@ void load_fuel_into_tanks(double fuel_lb) {
   fsuipc_write(fsuipc_offset::kRightTipTank, 4, &tip_level, &result);
   fsuipc_process(&result);
   fsuipc_close();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_sim_handover_globals() {
+  gps_data_ptr = nullptr;
 }
 
 }  // namespace vyr

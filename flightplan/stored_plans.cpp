@@ -1,4 +1,5 @@
 #include "flightplan/stored_plans.h"
+#include "flightplan/flightplan_reset.h"
 
 #include "flightplan/route_files.h"
 #include "platform/win32/files.h"
@@ -85,6 +86,18 @@ void build_stored_plan_list() {
   final_entry.legs.clear();
   stored_plan_pages = stored_plan_count / 8 + (stored_plan_count % 8 != 0 ? 1 : 0);
   if (stored_plan_index == 0) stored_plan_index = 1;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_stored_plans_globals() {
+  reset_value(stored_flight_plans);
+  stored_plan_count = 0;
+  stored_plan_max = 300;
+  stored_plan_index = 0;
+  stored_plan_pages = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "frame/active_runways.h"
+#include "frame/frame_reset.h"
 
 #include <cstring>
 #include <vector>
@@ -198,6 +199,14 @@ void set_tower_view() {
   write_i64(fsuipc_offset::kTowerAltitude, fsuipc_tower_altitude(alt));
   process();
   fsuipc_close();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_active_runways_globals() {
+  reset_value(active_runway_texts);
 }
 
 }  // namespace vyr

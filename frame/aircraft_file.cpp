@@ -1,4 +1,5 @@
 #include "frame/aircraft_file.h"
+#include "frame/frame_reset.h"
 
 #include <cmath>
 #include <vector>
@@ -114,7 +115,12 @@ const SettingKey kKeys[] = {
     {"DescentIasMax", set_real<&descent_ias_max>},
     {"ClimbRate", set_real_whole<&climb_rate>},
     {"DescentRate", set_real<&descent_rate>},
-    {"CostIndex", set_int<&cost_index>},
+    // A cost index outside 0..200 is no cost index: the speeds stay at their configured values.
+    {"CostIndex",
+     [](std::string_view v) {
+       const int32_t ci = parse_int(v);
+       if (ci >= 0 && ci <= 200) cost_index = ci;
+     }},
     {"MaxCruise", set_int<&max_cruise>},
     {"FPA", set_real<&fpa>},
     {"PerformanceData", set_text<&performance_data>},
@@ -335,6 +341,80 @@ void load_aircraft_config() {
     }
   }
   steps_after_file();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_aircraft_file_globals() {
+  hold_leg_mins = 1.0;
+  to_flaps = 0;
+  toflaps_range = ",1,5,10,15,25,";
+  v1_speed = 0;
+  vr_speed = 0;
+  v2_speed = 0;
+  ldg_flaps = 0;
+  vref_speed = 0;
+  appr_flaps_min = "15";
+  appr_flaps_mid = "30";
+  appr_flaps_max = "40";
+  vref_flaps_min = 150;
+  vref_flaps_mid = 145;
+  vref_flaps_max = 135;
+  eng_thrust_k = 0;
+  reset_value(model_id);
+  reset_value(aircraft_flight_plans_folder);
+  set_mcp_crz_alt_on_flight_plan_load = 0;
+  show_floating_tod_bod_indicators = 0;
+  disp_fpv = 0;
+  a320eadi_bkgrd_color_red = 0;
+  a320eadi_bkgrd_color_green = 0;
+  a320eadi_bkgrd_color_blue = 0;
+  a320eadi_tape_color_red = 100;
+  a320eadi_tape_color_green = 100;
+  a320eadi_tape_color_blue = 100;
+  a320eadi_sky_color_red = 41;
+  a320eadi_sky_color_green = 165;
+  a320eadi_sky_color_blue = 201;
+  a320eadi_grnd_color_red = 155;
+  a320eadi_grnd_color_green = 103;
+  a320eadi_grnd_color_blue = 53;
+  b777pfd_bkgrd_color_red = 0;
+  b777pfd_bkgrd_color_green = 0;
+  b777pfd_bkgrd_color_blue = 0;
+  b777pfd_tape_color_red = 100;
+  b777pfd_tape_color_green = 100;
+  b777pfd_tape_color_blue = 100;
+  b777pfd_sky_color_red = 40;
+  b777pfd_sky_color_green = 117;
+  b777pfd_sky_color_blue = 197;
+  b777pfd_grnd_color_red = 120;
+  b777pfd_grnd_color_green = 102;
+  b777pfd_grnd_color_blue = 28;
+  p1000mfd_bkgrd_color_red = 0;
+  p1000mfd_bkgrd_color_green = 0;
+  p1000mfd_bkgrd_color_blue = 0;
+  proline4mfd_bkgrd_color_red = 0;
+  proline4mfd_bkgrd_color_green = 0;
+  proline4mfd_bkgrd_color_blue = 0;
+  c17mfd_bkgrd_color_red = 0;
+  c17mfd_bkgrd_color_green = 0;
+  c17mfd_bkgrd_color_blue = 0;
+  c17mfd_sky_color_red = 2;
+  c17mfd_sky_color_green = 138;
+  c17mfd_sky_color_blue = 175;
+  c17mfd_grnd_color_red = 131;
+  c17mfd_grnd_color_green = 73;
+  c17mfd_grnd_color_blue = 9;
+  climb_mach_min = 0.0;
+  climb_mach_max = 0.0;
+  cruise_mach_min = 0.0;
+  cruise_mach_max = 0.0;
+  descent_mach_min = 0.0;
+  descent_mach_max = 0.0;
+  reset_value(nav_data_cycle_text);
+  reset_value(nav_data_validity_text);
 }
 
 }  // namespace vyr

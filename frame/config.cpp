@@ -1,4 +1,5 @@
 #include "frame/config.h"
+#include "frame/frame_reset.h"
 
 #include "flightplan/route_selections.h"
 #include "frame/module_state.h"
@@ -257,6 +258,92 @@ void load_config() {
   flight_log_update(3);
 
   display_refresh_tick = 999;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_config_globals() {
+  adjust_turn_dist_for_angle = 0;
+  arm_pause_at_tod = 0;
+  pause_at_tod = 0;
+  dec_lat_lon_disp = 0;
+  disp_app_ptrn_alts = 0;
+  disp_c17_spd_trend = 0;
+  disp_eta_local_time = 0;
+  disp_prev_wpt = 0;
+  draw_bod_arc_on_efs50ehsi = 0;
+  draw_bod_arc_on_p1000mfd = 0;
+  draw_tcas_window_on_p1000mfd = 1;
+  eadi_dual_cue = 0;
+  eadi_hdg_tape = 0;
+  ehsi_static_hdg_pointer = 1;
+  expand_eadi = 0;
+  expand_eadi_lnav = 0;
+  reset_value(flight_plans_folder);
+  flyover_wpt_chg_dist = 1.5;
+  hdg_hold_on_lnav_on = 0;
+  load_fuel_on_flight_plan_load = 0;
+  lnav_1x_at_tod = 0;
+  lnav_off_at_last_wpt = 0;
+  lnav_set_en_route_freqs = 0;
+  mcu_show_active_rwys = 0;
+  min_map_range = 10.0;
+  reset_value(parking_file);
+  save_fpl_cruise_alt = 0;
+  sequence_fplan_wpts = 0;
+  set_dest_load_tower_view_dist = 0;
+  set_spd_off_when_ap_master_set_off = 0;
+  set_utc_time_on_fp_load = 0;
+  set_wpt_baro = 0;
+  show_tod_bod_indicators = 1;
+  trans_alt = 18000;
+  vnav_off_at_last_wpt = 0;
+  vnav_off_on_man_alt_chg = 0;
+  vnav_set_alts = 1;
+  vnav_set_spd = 1;
+  vnav_set_spd_off_on_man_spd_chg = 0;
+  weight_unit = "LBS";
+  wpt_chg_dist = 3.0;
+  wpt_chg_secs = 0.0;
+  wpt_proc_chg_dist = 3.0;
+  wpt_proc_chg_secs = 0.0;
+  arm_pause_at_dist_from_dest = 0;
+  pause_at_dist_from_dest = 0;
+  pause_dist_from_dest = 20;
+  set_mcp_spd_on_flight_plan_load = 0;
+  synch_fplan_with_fsgps = 0;
+  auto_set_loc_freq = 0;
+  lnav_on_nav_lock = 0;
+  display_lnav_status_on_md11nd = 0;
+  display_vnav_status_on_md11nd = 0;
+  display_mag_var_on_gnsxls_nav_page = 0;
+  climb_mach = 0.0;
+  cruise_mach = 0.0;
+  descent_mach = 0.0;
+  climb_ias = 220;
+  cruise_ias = 250;
+  descent_ias = 220;
+  climb_tas = 0.0;
+  descent_tas = 0.0;
+  qvb737nd_bkgrd_color_red = 0;
+  qvb737nd_bkgrd_color_green = 0;
+  qvb737nd_bkgrd_color_blue = 0;
+  qvmd11nd_bkgrd_color_red = 0;
+  qvmd11nd_bkgrd_color_green = 0;
+  qvmd11nd_bkgrd_color_blue = 0;
+  efs50_bkgrd_color_red = 0;
+  efs50_bkgrd_color_green = 0;
+  efs50_bkgrd_color_blue = 0;
+  du1000_bkgrd_color_red = 0;
+  du1000_bkgrd_color_green = 0;
+  du1000_bkgrd_color_blue = 0;
+  md80_bkgrd_color_red = 0;
+  md80_bkgrd_color_green = 0;
+  md80_bkgrd_color_blue = 0;
+  config_loaded = 0;
+  host_version = 10;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "frame/gauge_frame.h"
+#include "frame/frame_reset.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -219,6 +220,35 @@ void disconnect_drawing_instance(GaugeHeader* gauge) {
 const char* gauge_parameter(const GaugeHeader* gauge) {
   if (gauge == nullptr || gauge->parameters == nullptr) return "";
   return gauge->parameters;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gauge_frame_globals() {
+  close_debug_log();
+  if (simconnect_handle != nullptr) simconnect_close(simconnect_handle);
+  simconnect_handle = nullptr;
+  debug_log_file = nullptr;
+  draw_image = nullptr;
+  reset_value(a320eadi_state);
+  reset_value(b777pfd_state);
+  reset_value(c17mfd_state);
+  reset_value(du1000_state);
+  reset_value(efs50_eadi_state);
+  reset_value(efs50_ehsi_state);
+  reset_value(efs50_tcas_state);
+  reset_value(gnsxls_state);
+  reset_value(b737nd_state);
+  reset_value(md11nd_state);
+  reset_value(mcu_state);
+  reset_value(md80_state);
+  reset_value(p1000mfd_state);
+  reset_value(pl4mfd_state);
+  reset_value(proline_eicas_state);
+  reset_value(smiths_state);
+  reset_value(debug_state);
 }
 
 }  // namespace vyr

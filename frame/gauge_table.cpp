@@ -1,4 +1,5 @@
 #include "frame/gauge_table.h"
+#include "frame/frame_reset.h"
 
 #include <algorithm>
 #include <array>
@@ -742,36 +743,38 @@ const GaugeCallback kCallbacks[kGaugeCount] = {
     debug_callback,
 };
 
-// Fills the headers once, when the module is loaded.
-struct TableBuilder {
-  TableBuilder() {
-    for (int i = 0; i < kGaugeCount; ++i) {
-      build_layout(i);
-      GaugeLayout& l = layouts[i];
-      l.list[0] = l.element_count > 0 ? &l.elements[0] : nullptr;
-      l.list[1] = nullptr;
-      GaugeHeader& h = gauge_headers[i];
-      h.gauge_header_version = kGaugeHeaderVersion;
-      h.gauge_name = kSpecs[i].name;
-      h.elements_list = l.list.data();
-      h.query_routine = gauge_elements_query;
-      h.install_routine = gauge_elements_install;
-      h.initialize_routine = gauge_elements_initialize;
-      h.update_routine = gauge_elements_update;
-      h.generate_routine = gauge_elements_generate;
-      h.draw_routine = gauge_elements_plot;
-      h.kill_routine = gauge_elements_kill;
-      h.size_x_mm = 312;
-      h.size_y_mm = 0;
-      h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
-      // The MD-11 EFIS panel has more buttons than a layout holds; its list lives with the panel.
-      if (std::string_view(kSpecs[i].name) == "MD11_EFIS_CTRL") h.mouse_rect = md11efis_mouse_rects();
-      if (std::string_view(kSpecs[i].name) == "MD80_EHSI_CTRL") h.mouse_rect = md80_ctrl_mouse_rects();
-      h.gauge_callback = kCallbacks[i];
-      gauge_draw_entries[i] = kSpecs[i].draw;
-      gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;
-    }
+// Fills the headers, when the module is loaded and when it is brought back to that state.
+void build_gauge_table() {
+  for (int i = 0; i < kGaugeCount; ++i) {
+    build_layout(i);
+    GaugeLayout& l = layouts[i];
+    l.list[0] = l.element_count > 0 ? &l.elements[0] : nullptr;
+    l.list[1] = nullptr;
+    GaugeHeader& h = gauge_headers[i];
+    h.gauge_header_version = kGaugeHeaderVersion;
+    h.gauge_name = kSpecs[i].name;
+    h.elements_list = l.list.data();
+    h.query_routine = gauge_elements_query;
+    h.install_routine = gauge_elements_install;
+    h.initialize_routine = gauge_elements_initialize;
+    h.update_routine = gauge_elements_update;
+    h.generate_routine = gauge_elements_generate;
+    h.draw_routine = gauge_elements_plot;
+    h.kill_routine = gauge_elements_kill;
+    h.size_x_mm = 312;
+    h.size_y_mm = 0;
+    h.mouse_rect = l.rects.data();  // ends with the zeroed kMouseEnd entry
+    // The MD-11 EFIS panel has more buttons than a layout holds; its list lives with the panel.
+    if (std::string_view(kSpecs[i].name) == "MD11_EFIS_CTRL") h.mouse_rect = md11efis_mouse_rects();
+    if (std::string_view(kSpecs[i].name) == "MD80_EHSI_CTRL") h.mouse_rect = md80_ctrl_mouse_rects();
+    h.gauge_callback = kCallbacks[i];
+    gauge_draw_entries[i] = kSpecs[i].draw;
+    gauge_cdu_draw_entries[i] = kSpecs[i].cdu_draw;
   }
+}
+
+struct TableBuilder {
+  TableBuilder() { build_gauge_table(); }
 };
 const TableBuilder table_builder;
 
@@ -988,6 +991,20 @@ void c17_mfd_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
     default:
       break;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gauge_table_globals() {
+  reset_value(gauge_headers);
+  reset_value(gauge_draw_entries);
+  reset_value(gauge_cdu_draw_entries);
+  c17mfd_variables_created = false;
+  reset_value(layouts);
+  c17mfd_instances_connected = 0;
+  build_gauge_table();
 }
 
 }  // namespace vyr

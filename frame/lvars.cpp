@@ -1,4 +1,5 @@
 #include "frame/lvars.h"
+#include "frame/frame_reset.h"
 
 #include <cmath>
 
@@ -125,6 +126,15 @@ void apply_lvar_bindings() {
       }
     }
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_lvars_globals() {
+  reset_value(lvar_bindings);
+  lvar_binding_count = 0;
 }
 
 }  // namespace vyr

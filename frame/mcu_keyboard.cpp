@@ -1,4 +1,5 @@
 #include "frame/mcu_keyboard.h"
+#include "frame/frame_reset.h"
 
 #include <cstring>
 
@@ -170,6 +171,26 @@ void poll_mcu_keyboard_entry() {
     }
   }
   std::memcpy(keyboard_prev_state, state, sizeof keyboard_prev_state);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_mcu_keyboard_globals() {
+  set_keyboard_hook(0);
+  release_keyboard_input();
+  keyboard_hook_on = 0;
+  keyboard_device = nullptr;
+  reset_value(keyboard_prev_state);
+  reset_value(textdisp_entry);
+  textdisp_keyboard_entry = 0;
+  textdisp_key_enter = 0;
+  textdisp_key_up = 0;
+  textdisp_key_down = 0;
+  textdisp_key_pgup = 0;
+  textdisp_key_pgdn = 0;
+  keyboard_hook = nullptr;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "frame/server_gauge.h"
+#include "frame/frame_reset.h"
 
 #include <cmath>
 
@@ -184,6 +185,23 @@ void server_callback(GaugeHeader* gauge, uint32_t event, uintptr_t) {
     default:
       break;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_server_gauge_globals() {
+  reset_value(fms_published);
+  xq_ap_vert_mode = 0;
+  xq_ap_lat_mode = 0;
+  key_handler_registered = 0;
+  server_vars_published = 0;
+  lvar_pause_updates = 0;
+  reset_ap_hdg = 0;
+  server_toggle_lnav = toggle_lnav;
+  server_toggle_vnav = toggle_vnav;
+  copy_bounded(act_wpt_id_text, sizeof act_wpt_id_text, "INIT");
 }
 
 }  // namespace vyr

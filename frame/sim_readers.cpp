@@ -1,4 +1,5 @@
 #include "frame/sim_readers.h"
+#include "frame/frame_reset.h"
 
 #include "frame/config.h"
 #include "frame/key_events.h"
@@ -250,5 +251,17 @@ void send_decision_height_dec() {
 
 void send_key_1007e() { trigger_key_event(key::kEfs50Button7E, 0); }
 void send_key_1007f() { trigger_key_event(key::kEfs50Button7F, 0); }
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_sim_readers_globals() {
+  airspeed_module_var = [] {
+  ModuleVar v;
+  v.number = 61;
+  return v;
+}();
+}
 
 }  // namespace vyr

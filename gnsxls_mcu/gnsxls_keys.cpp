@@ -1,4 +1,5 @@
 #include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 
 #include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
@@ -440,6 +441,55 @@ constexpr GnsxlsKeyRect kKeys[] = {
 const GnsxlsKeyRect* gnsxls_key_rects(int32_t* count) {
   if (count != nullptr) *count = static_cast<int32_t>(sizeof kKeys / sizeof kKeys[0]);
   return kKeys;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_keys_globals() {
+  gnsxls_lsk = 0;
+  gnsxls_lsk_next = 0;
+  reset_value(gnsxls_line_state);
+  gnsxls_list_mode = 0;
+  gnsxls_key_enter = 0;
+  gnsxls_key_back = 0;
+  gnsxls_key_prev = 0;
+  gnsxls_key_next = 0;
+  gnsxls_key_direct = 0;
+  gnsxls_entry_open = 0;
+  gnsxls_entry_clear_pending = 0;
+  gnsxls_return_page = 1;
+  gnsxls_active_fpl_page = 1;
+  gnsxls_active_fpl_pages = 1;
+  gnsxls_plan_list_page = 1;
+  gnsxls_stored_fpl_page = 1;
+  gnsxls_stored_fpl_pages = 1;
+  gnsxls_fpl_column = 1;
+  gnsxls_fpl_column_default = 1;
+  gnsxls_nav_subpage = 1;
+  gnsxls_vnav_subpage = 1;
+  gnsxls_vnav_pages = 1;
+  gnsxls_plan_subpage = 1;
+  gnsxls_direct_list_page = 1;
+  gnsxls_direct_list_pages = 1;
+  gnsxls_database_wpt_shown = 0;
+  gnsxls_departure_list_page = 1;
+  gnsxls_departure_list_pages = 1;
+  gnsxls_arrival_list_page = 1;
+  gnsxls_arrival_list_pages = 1;
+  gnsxls_airway_list_page = 1;
+  gnsxls_airway_list_pages = 1;
+  gnsxls_offset_ref_index = 1;
+  reset_value(gnsxls_offset_ref_ident);
+  gnsxls_nav_mode_choice = 0;
+  gnsxls_hold_turn_choice = 1;
+  gnsxls_hold_exit_choice = 1;
+  gnsxls_delete_pending = 0;
+  gnsxls_selected_active_leg = 0;
+  gnsxls_direct_from_database = 0;
+  gnsxls_direct_view = 1;
+  reset_value(gnsxls_closest_airports);
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "gnsxls_mcu/gnsxls_pages.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "display/label_text.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
 #include "flightplan/route_files.h"
@@ -358,7 +360,7 @@ void closest_view(PageText& t) {
       t.boxed(120, y, gnsxls_entry, 6);
       t.text(304, static_cast<float>(y), format_label(16, "%03.0f/%4.0f", e.bearing, e.distance), kGnsxlsGreen);
     } else {
-      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident, e.bearing, e.distance),
+      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident.c_str(), e.bearing, e.distance),
              kGnsxlsGreen);
     }
   }
@@ -490,8 +492,8 @@ void plan_list_view(PageText& t) {
     bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
     const bool next_fpl = e.origin == "NEXT FPL";
     if (selected && gnsxls_key_enter == 1) {
-      if (load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0) == 0) {
-        // The file has gone: the list stays up and says so; the plan in hand is kept.
+      if (load_stored_plan(n) != PlanIntentResult::kDone) {
+        // The file has gone or holds no plan: the list stays up and says so; the plan in hand is kept.
         gnsxls_unreadable_plan = n;
         clear_gnsxls_line_keys();
       } else {
@@ -1151,6 +1153,21 @@ void gnsxls_cursor_key(int32_t key, int32_t cursor_upper, bool built_stops) {
     st = 0;
     gnsxls_list_mode = 0;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_globals() {
+  gnsxls_stored_fpl_index = 0;
+  gnsxls_sid_name = "------";
+  sid_legs_built = 0;
+  gnsxls_airport_not_found = 0;
+  gnsxls_cursor_item_shown = 0;
+  gnsxls_star_name = "------";
+  star_legs_built = 0;
+  gnsxls_unreadable_plan = 0;
 }
 
 }  // namespace vyr

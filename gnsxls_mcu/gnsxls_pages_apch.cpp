@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "flightplan/approach_lists.h"
 #include "flightplan/route_selections.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
@@ -131,6 +132,15 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
     t.marker(6);
     t.marker(7);
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_apch_globals() {
+  gnsxls_apch_list_page = 1;
+  gnsxls_apch_list_pages = 1;
 }
 
 }  // namespace vyr

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "frame/config.h"
@@ -415,6 +416,20 @@ void gnsxls_plan_page(DisplayState* state, gp::Graphics* g) {
       break;
     }
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_data_globals() {
+  reset_value(save_file_name);
+  gnsxls_save_failed = 0;
+  gnsxls_hold_course_text = "   ";
+  gnsxls_hold_time_text = " . ";
+  gnsxls_hold_dist_text = "  . ";
+  gnsxls_hold_first_key = 0;
+  gnsxls_hold_leg_kind_shown = 1;
 }
 
 }  // namespace vyr

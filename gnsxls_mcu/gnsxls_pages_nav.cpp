@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "frame/aircraft_settings.h"
@@ -510,6 +511,14 @@ void gnsxls_vnav_data_page(DisplayState* state, gp::Graphics* g) {
   std::string ete = "------";
   if (std::isfinite(m)) ete = gnsxls_fpl_column == 2 ? clock_after(m, "------") : gnsxls_duration_text(m, "------");
   t.text(360, 320, ete, kGnsxlsCyan);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_nav_globals() {
+  gnsxls_nav_time_mode = 1;
 }
 
 }  // namespace vyr

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
@@ -236,6 +237,14 @@ void gnsxls_offset_wpt_page(DisplayState* state, gp::Graphics* g) {
     t.text(30, 320, "OK? ENTER", kGnsxlsWhite);
   }
   flyover_line(t, 360);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_gnsxls_pages_pilot_globals() {
+  gnsxls_offset_first_key = 0;
 }
 
 }  // namespace vyr

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
@@ -293,6 +294,14 @@ void mcu_to_page(DisplayState*, Graphics* g) {
     if (turn < 0.0) turn += 360.0;
     p.text(format_label(40, "DCTTO (%3.0fD)", turn), kMcuAmber, 145.0f, kMcuStatusY);
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_mcu_pages_plan_globals() {
+  fpln_loaded_plan = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "guidance/flight_log.h"
+#include "guidance/guidance_reset.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -465,6 +466,23 @@ void flight_log_update(int32_t mode) {
   if (written && flight_phase == kEndFlight) append_flight_log_summary();
   last_log_time = t;
   last_log_vs = vs;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_flight_log_globals() {
+  flight_log_prepared = 0;
+  payload_station_count = 0.0;
+  payload_weight = 0.0;
+  start_fuel_on_board = 0.0;
+  takeoff_zulu_hour = 0.0;
+  takeoff_zulu_minute = 0.0;
+  reset_value(landing_time_text);
+  last_log_time = 0.0;
+  last_log_vs = 0.0;
+  arrival_stop_time = 0.0;
 }
 
 }  // namespace vyr

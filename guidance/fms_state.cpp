@@ -1,4 +1,5 @@
 #include "guidance/fms_state.h"
+#include "guidance/guidance_reset.h"
 
 namespace vyr {
 
@@ -149,5 +150,148 @@ double zero_fuel_weight = 0.0;
 
 double payload_refresh_done = 0.0;
 std::string takeoff_time_text = "-----";
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_fms_state_globals() {
+  heading_magnetic = 0.0;
+  display_power = 0;
+  aircraft_lat = 0.0;
+  aircraft_lon = 0.0;
+  ground_speed = 0.0;
+  magnetic_variation = 0.0;
+  flight_time_seconds = 0.0;
+  flight_clock_last = -99.0;
+  flight_phase = 999;
+  fuel_reserve = 0.0;
+  descent_planned = 0;
+  fms_tick_value = 0.0;
+  fms_last_tick = 0.0;
+  fms_frame_counter = 0;
+  refresh_burst_count = 0;
+  heading_bug_changed_ticks = 0;
+  clock_second = 0.0;
+  sim_second_flag = 0;
+  indicated_airspeed = 0.0;
+  indicated_altitude = 0.0;
+  prev_indicated_altitude = 0.0;
+  heading_true = 0.0;
+  pitch_angle = 0.0;
+  bank_angle = 0.0;
+  fd_pitch_command = 0.0;
+  fd_bank_command = 0.0;
+  heading_bug = 0.0;
+  prev_heading_bug = 0.0;
+  ap_nav1_hold = 0.0;
+  sim_rate = 1.0;
+  prev_ground_speed = 0.0;
+  local_hour = 0.0;
+  local_minute = 0.0;
+  local_second = 0.0;
+  zulu_hour = 0.0;
+  zulu_minute = 0.0;
+  outside_air_temp = 0.0;
+  ap_altitude_hold = 0.0;
+  ap_heading_hold = 0;
+  yaw_damper_on = 0.0;
+  autothrottle_on = 0.0;
+  altimeter_setting_mb = 0.0;
+  prev_altimeter_setting_mb = 0.0;
+  altimeter_setting_inhg = 0.0;
+  ap_approach_hold = 0.0;
+  ap_mach_hold = 0.0;
+  nav1_glideslope_deviation = 0.0;
+  prev_nav1_glideslope_deviation = 0.0;
+  adf_signal = 0.0;
+  adf_relative_bearing = 0.0;
+  nav1_relative_bearing = 0.0;
+  nav2_relative_bearing = 0.0;
+  nav1_dme_distance = 0.0;
+  dme_speed = 0.0;
+  nav2_dme_distance = 0.0;
+  vertical_speed = 0.0;
+  prev_vertical_speed = 0.0;
+  ap_altitude_bug = 0.0;
+  prev_ap_altitude_bug = 0.0;
+  ap_speed_bug = 0.0;
+  prev_ap_speed_bug = 0.0;
+  ap_mach_bug = 0.0;
+  ap_vs_bug = 0.0;
+  prev_ap_vs_bug = 0.0;
+  ap_airspeed_hold = 0.0;
+  mach_number = 0.0;
+  wind_speed = 0.0;
+  wind_direction = 0.0;
+  prev_true_airspeed = 0.0;
+  headwind = 0.0;
+  crosswind = 0.0;
+  true_airspeed = 0.0;
+  wind_direction_magnetic = 0.0;
+  drift_angle = 0.0;
+  radio_altitude = 0.0;
+  nav1_obs = 0.0;
+  nav1_course_deviation = 0.0;
+  ground_track = 0.0;
+  max_thrust_seconds = 0.0;
+  egt_limit_seconds = 0.0;
+  reset_value(engine_fuel_used);
+  airspeed_trend = 0.0;
+  reset_value(airspeed_history);
+  ete_active_wpt_prev = 0.0;
+  ete_active_wpt = 0.0;
+  ete_active_wpt_real = 0.0;
+  ete_active_wpt_real_copy = 0.0;
+  ete_active_wpt_hours = 0.0;
+  ete_active_wpt_minutes = 0.0;
+  ete_active_wpt_tenths = 0.0;
+  ete_active_wpt_real_hours = 0.0;
+  ete_active_wpt_real_minutes = 0.0;
+  ete_destination_prev = 0.0;
+  ete_destination = 0.0;
+  ete_destination_real = 0.0;
+  ete_destination_hours = 0.0;
+  ete_destination_minutes = 0.0;
+  ete_destination_real_hours = 0.0;
+  ete_destination_real_minutes = 0.0;
+  active_wpt_lat = 0.0;
+  active_wpt_lon = 0.0;
+  leg_length = 0.0;
+  desired_track = 0.0;
+  prev_desired_track = 0.0;
+  dist_to_active_wpt = 0.0;
+  prev_dist_to_active_wpt = 0.0;
+  bearing_to_active_wpt = 0.0;
+  next_leg_course = 0.0;
+  next_leg_length = 0.0;
+  wpt_change_dist = 0.0;
+  direct_leg_active = 0;
+  direct_origin_lat = 0.0;
+  direct_origin_lon = 0.0;
+  direct_course = 0.0;
+  wpt_sequenced = 0;
+  course_to_steer = 0.0;
+  lnav_heading_sent = 999;
+  forced_turn_side = 0;
+  cross_track_side = 0;
+  cross_track_error = 0.0;
+  nav_wpt_side = 0;
+  nav_wpt_angle = 0.0;
+  nav_heading_side = 0;
+  nav_heading_angle = 0.0;
+  reset_value(last_passed_wpt);
+  reset_value(last_passed_time);
+  last_passed_alt = 0.0;
+  last_passed_fuel = 0.0;
+  lnav_engaged = 0;
+  vnav_engaged = 0;
+  pause_at_tod_done = 0;
+  pause_at_dist_done = 0;
+  lnav1x_done = 0;
+  zero_fuel_weight = 0.0;
+  payload_refresh_done = 0.0;
+  takeoff_time_text = "-----";
+}
 
 }  // namespace vyr

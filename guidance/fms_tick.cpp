@@ -1,4 +1,5 @@
 #include "guidance/fms_tick.h"
+#include "guidance/guidance_reset.h"
 
 #include <cmath>
 #include <cstdint>
@@ -306,6 +307,16 @@ void fms_update() {
   if (active_wpt_index != 999) guidance_stages();
 
   end_of_tick();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_fms_tick_globals() {
+  p1000_seen_draw_count = 0;
+  p1000_missed_watches = 0;
+  last_heading_bug_sample = 0.0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "guidance/lnav_vnav.h"
+#include "guidance/guidance_reset.h"
 
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
@@ -92,6 +93,15 @@ void fms_snapshot() {
   fms_published.lnav_mode = lnav_engaged;
   fms_published.vnav_mode = vnav_engaged;
   if (fms_published.active == 0) fms_published.active = 1;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_lnav_vnav_globals() {
+  lnav_named_var_id = -1;
+  vnav_named_var_id = -1;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "guidance/perf_tables.h"
+#include "guidance/guidance_reset.h"
 
 #include <cmath>
 #include <string>
@@ -377,6 +378,23 @@ double max_cruise_altitude() {
   climb_rate = saturate_i32(clb.vs);
   descent_rate = des.vs;
   return result;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_perf_tables_globals() {
+  reset_value(perf_climb);
+  perf_climb_count = 0;
+  reset_value(perf_cruise);
+  perf_cruise_count = 0;
+  reset_value(perf_descent);
+  perf_descent_count = 0;
+  reset_value(perf_altitude);
+  perf_altitude_count = 0;
+  reset_value(perf_weights);
+  perf_weight_count = 0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "guidance/tick_actions.h"
+#include "guidance/guidance_reset.h"
 
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
@@ -104,6 +105,18 @@ void tick_ap_master_option() {
     send(key::kSpeedHoldOff);
   }
   ap_master = reading;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_tick_actions_globals() {
+  dest_airport_setup = 0;
+  dest_arrival_actions_done = 0;
+  radio_tune_request = 0;
+  route_load_request = 0;
+  ap_master = 0.0;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "guidance/traffic_pattern.h"
+#include "guidance/guidance_reset.h"
 
 #include <cmath>
 
@@ -132,6 +133,28 @@ void build_pattern_legs() {
     trigger_key_event(key::kHeadingBug, static_cast<uint32_t>(saturate_i32(pattern_heading)));
     pattern_heading_sent = pattern_heading;
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_traffic_pattern_globals() {
+  pattern_prev_index = 0;
+  pattern_xwind_lat = 0.0;
+  pattern_xwind_lon = 0.0;
+  pattern_dwind_lat = 0.0;
+  pattern_dwind_lon = 0.0;
+  pattern_base_lat = 0.0;
+  pattern_base_lon = 0.0;
+  pattern_final_lat = 0.0;
+  pattern_final_lon = 0.0;
+  pattern_point_dist = 0.0;
+  pattern_point_brg = 0.0;
+  pattern_leg_dist = 0.0;
+  pattern_leg_course = 0.0;
+  pattern_heading = 0.0;
+  pattern_heading_sent = 0.0;
 }
 
 }  // namespace vyr

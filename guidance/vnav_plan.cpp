@@ -1,4 +1,5 @@
 #include "guidance/vnav_plan.h"
+#include "guidance/guidance_reset.h"
 
 #include <cmath>
 
@@ -563,6 +564,40 @@ void cruise_altitude_plan(int32_t requested, uint32_t mode) {
     return;
   }
   predict_legs(rate, climb);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_vnav_plan_globals() {
+  cruise_altitude = 0;
+  planned_cruise_alt = 0.0;
+  planned_climb_dist = 0;
+  planned_descent_rate = 0.0;
+  toc_lat = 0.0;
+  toc_lon = 0.0;
+  toc_leg_index = 0;
+  tod_lat = 0.0;
+  tod_lon = 0.0;
+  tod_alt = 0.0;
+  planned_tod_lat = 0.0;
+  planned_tod_lon = 0.0;
+  toc_passed = 0;
+  tod_passed = 0;
+  tod_planned = 0;
+  dist_to_destination = 0.0;
+  bearing_to_destination = 0.0;
+  gc_dist_to_destination = 0.0;
+  tod_dist_from_destination = 0.0;
+  tod_to_constraint_dist = 0.0;
+  dist_to_vnav_target = 0.0;
+  dist_past_tod = 0.0;
+  dist_to_next_vnav_point = 0.0;
+  vnav_path_altitude = 0.0;
+  dist_to_toc = 0.0;
+  dist_to_tod = 0.0;
+  tod_passed_along_route = 0;
 }
 
 }  // namespace vyr

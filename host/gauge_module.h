@@ -41,7 +41,7 @@ bool open_gauge_module(const std::string& path, GaugeModule& out, std::string& e
 void close_gauge_module(GaugeModule& module);
 
 // The module code linked into this program (tests): the same records, built from the static
-// library. Defined in module_in_process.cpp, so a program that never asks for it does not carry
+// library, with the module's state brought back to what a fresh load holds. Defined in module_in_process.cpp, so a program that never asks for it does not carry
 // the module.
 GaugeModule linked_gauge_module();
 

@@ -1,5 +1,6 @@
 // The module code linked into the program, offered with the records a module file exports.
 #include "frame/gauge_frame.h"
+#include "frame/module_reset.h"
 #include "frame/gauge_table.h"
 #include "frame/panel_services.h"
 #include "host/gauge_module.h"
@@ -31,6 +32,9 @@ ModuleLinkage& linked_linkage() {
 }  // namespace
 
 GaugeModule linked_gauge_module() {
+  // Loading the module file gives the module its load-time state; the linked module, loaded
+  // again in the same program, is brought back to it.
+  reset_module_state();
   GaugeModule m;
   m.path = "(linked)";
   std::string why;

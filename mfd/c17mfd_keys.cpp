@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/efis_controls.h"
+#include "mfd/mfd_reset.h"
 #include "frame/gauge_frame.h"
 #include "frame/panel_services.h"
 #include "mfd/c17mfd_nav.h"
@@ -332,5 +333,13 @@ void ProcessMFDX1(GaugeHeader* gauge) { process_c17mfd_request(1, gauge); }
 void ProcessMFDX2(GaugeHeader* gauge) { process_c17mfd_request(2, gauge); }
 void ProcessMFDX3(GaugeHeader* gauge) { process_c17mfd_request(3, gauge); }
 void ProcessMFDX4(GaugeHeader* gauge) { process_c17mfd_request(4, gauge); }
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_c17mfd_keys_globals() {
+  mfdx2_mode_last = kNoRequest;
+}
 
 }  // namespace vyr

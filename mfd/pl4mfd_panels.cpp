@@ -3,6 +3,7 @@
 #include <array>
 
 #include "display/display_state.h"
+#include "mfd/mfd_reset.h"
 #include "display/efis_controls.h"
 #include "frame/gauge_frame.h"
 #include "mfd/mfd_state.h"
@@ -145,6 +146,15 @@ void pl4mfd_aux_lamps(ElementHeader* first) {
   const bool lit[6] = {nd_tcas_on == 1,        pl4mfd_intersections_on == 1, pl4mfd_navaids_on == 1,
                        pl4mfd_ndbs_on == 1,    pl4mfd_airports_on == 1,      nd_boundaries_on == 1};
   for (int n = 1; n <= 6; ++n) show_element_if(first, n, lit[n - 1]);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_pl4mfd_panels_globals() {
+  pl4mfd_bearing_ptr1 = 0;
+  pl4mfd_bearing_ptr2 = 0;
 }
 
 }  // namespace vyr

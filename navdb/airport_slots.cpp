@@ -1,4 +1,5 @@
 #include "navdb/airport_slots.h"
+#include "navdb/navdb_reset.h"
 
 #include <string>
 
@@ -170,6 +171,15 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
     load_approaches(slot.ident);
   }
   return 1;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_airport_slots_globals() {
+  reset_value(airport_slots);
+  reset_value(loaded_airport_elevation);
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "navdb/airway_fixes.h"
+#include "navdb/navdb_reset.h"
 
 #include <string_view>
 #include <vector>
@@ -123,6 +124,15 @@ void lookup_airport_info(const std::string& ident, const std::string& key) {
   } else {
     smiths_message = "NOT FOUND IN DATABASE";
   }
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_airway_fixes_globals() {
+  airway_entry_candidate = 0;
+  airway_fix_sel_index = 0;
 }
 
 }  // namespace vyr

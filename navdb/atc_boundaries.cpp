@@ -1,4 +1,5 @@
 #include "navdb/atc_boundaries.h"
+#include "navdb/navdb_reset.h"
 
 #include <string_view>
 #include <vector>
@@ -96,6 +97,16 @@ void load_atc_boundaries() {
     box.add(lat, lon);
   }
   if (current) finish(*current, box);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_atc_boundaries_globals() {
+  reset_value(atc_boundaries);
+  atc_boundary_count = 0;
+  atc_boundaries_loaded = 0;
 }
 
 }  // namespace vyr

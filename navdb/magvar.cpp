@@ -1,4 +1,5 @@
 #include "navdb/magvar.h"
+#include "navdb/navdb_reset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +275,16 @@ int32_t magvar_at_position(int32_t latitude, int32_t longitude) {
   float dec = 0, dip = 0, ti = 0, gv = 0;
   wmm_compute(1.0f, static_cast<float>(latitude), static_cast<float>(longitude), 2005.0f, dec, dip, ti, gv);
   return round_declination(dec);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_magvar_globals() {
+  reset_value(wmm_coefficient_lines);
+  wmm_line_count = 0;
+  reset_value(model);
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "navdb/waypoint_lookup.h"
+#include "navdb/navdb_reset.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +67,6 @@ void add_candidate(const NavRecord& r, bool navaid, bool airport) {
 void search_table(const NavRecord* table, int32_t count, int32_t cap, std::string_view ident,
                   bool navaid, bool airport) {
   if (count > cap) count = cap;
-  if (ident.size() >= sizeof(NavRecord::ident)) return;  // no record holds an ident this long
   if (for_each_ident_match(table, count, ident, [&](int32_t i) { add_candidate(table[i], navaid, airport); }))
     return;
   for (int32_t i = 1; i <= count; ++i) {
@@ -313,6 +313,21 @@ int32_t find_navaid_by_ident(std::string_view ident, std::string_view kind, doub
     }
   }
   return best;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_waypoint_lookup_globals() {
+  reset_value(candidate_waypoints);
+  candidate_count = 0;
+  reset_value(lookup_ident);
+  entry_bearing = -1.0;
+  entry_bearing2 = -1.0;
+  entry_distance = 0;
+  entry_lat = 0.0;
+  entry_lon = 0.0;
 }
 
 }  // namespace vyr

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "cdu/cdu_state.h"
+#include "nd/nd_reset.h"
 #include "display/colour.h"
 #include "display/display_state.h"
 #include "display/draw_frame.h"
@@ -127,6 +128,15 @@ void draw_b737nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
   }
   g->ResetClip();
   draw_data_fields_b737nd(st, g);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_b737nd_draw_globals() {
+  reset_value(tcas_targets_var);
+  reset_value(tcas_target_cnt_var);
 }
 
 }  // namespace vyr

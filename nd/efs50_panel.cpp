@@ -1,6 +1,7 @@
 #include <array>
 
 #include "display/efis_controls.h"
+#include "nd/nd_reset.h"
 #include "frame/panel_services.h"
 #include "frame/sim_readers.h"
 #include "guidance/lnav_vnav.h"
@@ -196,6 +197,17 @@ PanelRects make_rects() {
 const MouseRect* efs50_cntr_mouse_rects() {
   static const PanelRects panel_rects = make_rects();
   return panel_rects.rects.data();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_efs50_panel_globals() {
+  efs50_tcas_range = 5.0;
+  efs50_bearing_pointer_1 = 0;
+  efs50_bearing_pointer_2 = 0;
+  efs50_radius_px = 50.0;
 }
 
 }  // namespace vyr

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "display/efis_controls.h"
+#include "nd/nd_reset.h"
 #include "nd/md11nd.h"
 #include "nd/nd_state.h"
 
@@ -85,5 +86,13 @@ PanelRects panel_rects;
 }  // namespace
 
 MouseRect* md11efis_mouse_rects() { return panel_rects.rects.data(); }
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_md11efis_panel_globals() {
+  reset_value(panel_rects);
+}
 
 }  // namespace vyr

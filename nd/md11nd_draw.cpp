@@ -1,4 +1,5 @@
 #include "cdu/cdu_state.h"
+#include "nd/nd_reset.h"
 #include "display/colour.h"
 #include "display/display_state.h"
 #include "display/draw_frame.h"
@@ -73,6 +74,14 @@ void draw_md11nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
   }
   g->ResetClip();
   draw_data_fields_md11nd(st, g);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_md11nd_draw_globals() {
+  md11nd_adf1_pointer_on = 0;
 }
 
 }  // namespace vyr

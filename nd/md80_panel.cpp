@@ -1,6 +1,7 @@
 #include <array>
 
 #include "display/efis_controls.h"
+#include "nd/nd_reset.h"
 #include "frame/gauge_frame.h"
 #include "nd/md80.h"
 #include "nd/nd_state.h"
@@ -98,6 +99,15 @@ void md80_ctrl_lamps(ElementHeader* first) {
   const bool lit[5] = {md80_navaids_on == 1, md80_airports_on == 1, md80_boundaries_on == 1,
                        md80_intersections_on == 1, nd_tcas_on == 1};
   for (int n = 4; n <= 8; ++n) show_element_if(first, n, lit[n - 4]);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_md80_panel_globals() {
+  md80_adf_pointer_on = 0;
+  reset_value(panel_rects);
 }
 
 }  // namespace vyr

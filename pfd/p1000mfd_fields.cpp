@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "pfd/pfd_reset.h"
 #include "frame/aircraft_settings.h"
 #include "guidance/fms_state.h"
 #include "pfd/p1000mfd.h"
@@ -127,6 +128,14 @@ void draw_data_fields_p1000mfd(DisplayState* state, gp::Graphics* g) {
   }
   g->FillRectangle(&background, 220, 290, 27, 15);
   text(g, format_label(12, "%03d", saturate_i32(ap_altitude_bug) / 100), 14, kP1000Blue, 220, 290);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_p1000mfd_fields_globals() {
+  reset_value(ground_speed_drawn);
 }
 
 }  // namespace vyr

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "display/display_state.h"
+#include "pfd/pfd_reset.h"
 #include "display/efis_controls.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
@@ -207,6 +208,20 @@ int32_t p1000mfd_range_up(int32_t, int32_t, uint32_t) {
     p1000mfd_range = ladder_up(p1000mfd_range);
   }
   return 0;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_p1000mfd_keys_globals() {
+  p1000mfd_vnav_page = 1;
+  p1000mfd_vnav_dist = 0.0;
+  p1000mfd_vnav_alt = 0.0;
+  p1000mfd_vnav_dist_edit = 0;
+  p1000mfd_vnav_alt_edit = 0;
+  p1000mfd_vnav_fpa_edit = 0;
+  p1000mfd_vnav_vs = 0.0;
 }
 
 }  // namespace vyr

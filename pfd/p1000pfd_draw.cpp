@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "display/draw_frame.h"
+#include "pfd/pfd_reset.h"
 #include "flightplan/route.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
@@ -98,5 +99,20 @@ double fms_deviation_units(double units_per_nm) {
 }
 
 }  // namespace p1000pfd
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_p1000pfd_draw_globals() {
+  p1000pfd_fd_mode = 1;
+  p1000pfd_hsi_arc_mode = 0;
+  p1000pfd_nav1_source = 1;
+  p1000pfd_fms_source = 0;
+  p1000pfd_bearing1_source = 0;
+  p1000pfd_bearing2_source = 0;
+  p1000pfd_timer_mode = 2;
+  p1000pfd_ttg_mode = 0;
+}
 
 }  // namespace vyr

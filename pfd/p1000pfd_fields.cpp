@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "pfd/pfd_reset.h"
 #include "flightplan/route.h"
 #include "frame/sim_readers.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
@@ -251,6 +252,15 @@ class Fields {
 void draw_data_fields_p1000pfd(DisplayState* state, gp::Graphics* g1) {
   if (state == nullptr || g1 == nullptr) return;
   Fields(*state, g1).draw();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_p1000pfd_fields_globals() {
+  reset_value(altitude_drawn);
+  reset_value(ground_speed_drawn);
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "platform/fsuipc/fsuipc.h"
+#include "platform/platform_reset.h"
 
 #include <cstring>
 
@@ -132,6 +133,23 @@ void fsuipc_close() {
   g_buffer = nullptr;
   g_buffer_size = 0;
   if (auto* p = provider(); p && p->close) p->close();
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_fsuipc_globals() {
+  fsuipc_close();
+  reset_value(fsuipc_buffer);
+  fsuipc_open_ok = 0;
+  g_provider = nullptr;
+  g_open = false;
+  g_buffer = nullptr;
+  g_buffer_size = 0;
+  g_used = 0;
+  reset_value(g_pending);
+  g_count = 0;
 }
 
 }  // namespace vyr

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/platform_reset.h"
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/cp1252.h"
 #include "platform/win32/files.h"
@@ -788,3 +789,12 @@ std::string Recorder::dump() const {
 }
 
 }  // namespace vyr::gdiplus
+
+namespace vyr {
+
+void reset_gdiplus_core_globals() {
+  reset_value(gdiplus::g_tokens);
+  gdiplus::g_next_token = 0x5A17;
+}
+
+}  // namespace vyr

@@ -1,4 +1,5 @@
 #include "platform/input/keyboard.h"
+#include "platform/platform_reset.h"
 
 #include <cstring>
 
@@ -63,6 +64,14 @@ bool input_read_keyboard_device(void* device, uint8_t state[256]) {
     return false;
   }
   return true;
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_keyboard_globals() {
+  g_provider = nullptr;
 }
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "platform/simconnect/simconnect.h"
+#include "platform/platform_reset.h"
 
 namespace vyr {
 
@@ -39,6 +40,14 @@ int32_t simconnect_flight_plan_load(SimConnectHandle handle, const char* path) {
     return kSimConnectFail;
   }
   return p->flight_plan_load(handle, path);
+}
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_simconnect_globals() {
+  g_provider = nullptr;
 }
 
 }  // namespace vyr

@@ -19,6 +19,7 @@
 #include "guidance/vnav_plan.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
+#include "tests/support/desk_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -35,7 +36,7 @@ class SmithsRoad : public ::testing::TestWithParam<const char*> {
     const std::string text = std::string("[Window00]\nsize_mm=600,700\nvisible=1\ngauge00=vyr1!SMITHS_FMS, 0, 0") +
                              GetParam() + "\n";
     ASSERT_TRUE(parse_panel_text(text, "panel.cfg", panel, error)) << error.message();
-    ASSERT_TRUE(runner.load(linked_gauge_module(), panel, error)) << error.message();
+    ASSERT_TRUE(runner.load(vyr::test::linked_module_in(tmp), panel, error)) << error.message();
     runner.set_resources_folder(std::string(VYR_SOURCE_DIR) + "/resources");
     runner.start();
     gauge = runner.instances()[0].get();

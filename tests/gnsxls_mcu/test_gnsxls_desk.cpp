@@ -29,6 +29,7 @@
 #include "host/panel_runner.h"
 #include "navdb/waypoint_lookup.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "tests/support/desk_bench.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -71,7 +72,7 @@ struct GnsxlsPanel {
     std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
     FileError error;
     ok = parse_panel_text("[Window00]\ngauge00=vyr1!GNSXLS, 0, 0\n", "panel.cfg", panel, error) &&
-         runner.load(linked_gauge_module(), panel, error);
+         runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
   // The aircraft placed, then the panel started.
@@ -304,7 +305,8 @@ TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
   ASSERT_EQ(vyr::gnsxls_page, 1);
   ASSERT_EQ(vyr::mod_route_last, 8);
   EXPECT_EQ(vyr::mod_route[8].ident, "OLM*");
-  EXPECT_NEAR(vyr::mod_route[8].lat, 46.9716, 0.01);
+  // The radial is magnetic: 270 is about 284 true with the desk's variation at OLM (14 E).
+  EXPECT_NEAR(vyr::mod_route[8].lat, 47.0115, 0.01);
   EXPECT_LT(vyr::mod_route[8].lon, -123.1);
   // The destination, then SELECT makes the plan the active route.
   p.press("3L");

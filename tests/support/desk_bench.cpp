@@ -3,14 +3,22 @@
 #include <filesystem>
 
 #include "frame/gauge_table.h"
+#include "frame/module_state.h"
 
 namespace vyr::test {
 
+host::GaugeModule linked_module_in(const TempSim& sim) {
+  host::GaugeModule module = host::linked_gauge_module();
+  sim_folder = sim.root();
+  return module;
+}
+
 bool DeskPanel::load(const char* text) {
   std::filesystem::copy(example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
+  sim_.sim_folder = tmp_.root();
   host::FileError error;
   ok_ = host::parse_panel_text(text, "panel.cfg", panel_, error) &&
-        runner_.load(host::linked_gauge_module(), panel_, error);
+        runner_.load(linked_module_in(tmp_), panel_, error);
   why_ = error.message();
   return ok_;
 }

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "host/desk_sim.h"
+#include "host/gauge_module.h"
 #include "host/panel_runner.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr::test {
+
+// The module linked into the program as a fresh load gives it, in the simulator folder of `sim`:
+// what the module finds at PRE_INSTALL when the host runs in that folder.
+host::GaugeModule linked_module_in(const TempSim& sim);
 
 struct DeskPanel {
   DeskPanel() = default;
