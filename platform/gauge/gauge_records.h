@@ -103,14 +103,11 @@ constexpr uint32_t kMouseParent = 1;      // begins a parent area
 constexpr uint32_t kMouseChild = 2;       // an area with a handler, inside the open parent
 constexpr uint32_t kMouseParentEnd = 3;   // ends the open parent area
 
-// Cursor shapes.
+// Cursor shapes, as the host numbers its cursor types.
 constexpr uint32_t kCursorNone = 0;
-constexpr uint32_t kCursorNormal = 1;
-constexpr uint32_t kCursorUpArrow = 2;
-constexpr uint32_t kCursorDownArrow = 3;
-constexpr uint32_t kCursorLeftArrow = 4;
+constexpr uint32_t kCursorUpArrow = 1;
+constexpr uint32_t kCursorDownArrow = 2;
 constexpr uint32_t kCursorHand = 5;
-constexpr uint32_t kCursorRightArrow = 6;
 
 // Click kinds (mouse flags).
 constexpr uint32_t kMouseLeftSingle = 0x20000000;
