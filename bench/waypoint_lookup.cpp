@@ -29,7 +29,7 @@ bool world_loaded(benchmark::State& state) {
 // An ident that the tables hold: the middle navaid's.
 std::string sample_navaid(int32_t& index) {
   index = vyr::navaid_count / 2;
-  return vyr::navaid_table[index].ident;
+  return std::string(vyr::navaid_table[index].ident);
 }
 
 void BM_LookupIdent(benchmark::State& state) {

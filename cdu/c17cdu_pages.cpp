@@ -15,6 +15,7 @@
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/legs_entry.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_files.h"
 #include "flightplan/stored_plans.h"
@@ -67,9 +68,19 @@ void c17cdu_stored_flight_plans_page(DisplayState* state, gp::Graphics* g) {
   if (c17cdu_lsk >= 1 && c17cdu_lsk <= 5) pick = first + c17cdu_lsk - 1;
   if (c17cdu_lsk == 11) pick = first + 5;
   if (pick < 1 || pick > count) return;
-  const std::string name = stored_flight_plans[pick].name;
   const uint32_t before = route_state;
-  load_route_file_cdu(name, 0);
+  if (load_stored_plan(pick) != PlanIntentResult::kDone) {
+    // As on the SMITHS_FMS: a plan that cannot be loaded leaves the routes and the state alone.
+    c17cdu_message = "UNABLE TO LOAD FP";
+    return;
+  }
+  // An empty plan ("NEW FPL") has nothing to activate: it waits on FLT PLAN as a new plan.
+  if (mod_route_last < 1) {
+    c17cdu_page = 6;
+    c17cdu_flt_plan_subpage = 1;
+    route_state = before >= 3 ? 4u : 2u;
+    return;
+  }
   c17cdu_page = 6;
   c17cdu_flt_plan_subpage = 1;
   // As a SMITHS_FMS pick: a new route (2) or a modification (4), which this set activates at once.
@@ -287,9 +298,9 @@ void c17cdu_duplicate_names_page(DisplayState* state, gp::Graphics* g) {
   for (int32_t k = 0; k < 6 && dup_names_first + k <= count; ++k) {
     const NavRecord& c = candidate_waypoints[dup_names_first + k];
     page.large(0, 41.0f + 33.0f * k,
-               format_label(kSmithsTextMax, "*%-6s    %s%02d/%s%03d         %6s", c.ident, c.latitude < 0.0 ? "S" : "N",
+               format_label(kSmithsTextMax, "*%-6s    %s%02d/%s%03d         %6s", c.ident.c_str(), c.latitude < 0.0 ? "S" : "N",
                             saturate_i32(std::fabs(c.latitude)), c.longitude < 0.0 ? "W" : "E",
-                            saturate_i32(std::fabs(c.longitude)), c.frequency));
+                            saturate_i32(std::fabs(c.longitude)), c.frequency.c_str()));
   }
   if (c17cdu_lsk >= 1 && c17cdu_lsk <= 5) {
     const int32_t n = dup_names_first + c17cdu_lsk - 1;

@@ -7,6 +7,7 @@
 #include "cdu/smiths_keys.h"
 #include "cdu/smiths_page.h"
 #include "display/label_text.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_files.h"
 #include "flightplan/sim_handover.h"
@@ -34,7 +35,7 @@ void save_flight_plan() {
     name = active_route[0].ident + active_route[last].ident;
   }
   if (name.find('.') == std::string::npos) name += ".RTE";
-  smiths_message = name + (write_route_file(name) == 1 ? " Saved" : " Unable to Save");
+  smiths_message = name + (save_active_plan(name) == PlanIntentResult::kDone ? " Saved" : " Unable to Save");
   smiths_scratchpad.clear();
 }
 
@@ -133,18 +134,15 @@ void smiths_stored_flight_plans_page(DisplayState* state, gp::Graphics* g) {
   if (smiths_lsk >= 1 && smiths_lsk <= 5) pick = first + smiths_lsk - 1;
   if (smiths_lsk == 11) pick = first + 5;
   if (pick < 1 || pick > count) return;
-  // A copy: the load may rebuild the catalogue.
-  // The catalogue's last entry (origin "NEXT FPL") starts an empty plan.
-  const std::string name =
-      stored_flight_plans[pick].origin == "NEXT FPL" ? std::string("NEXT FPL") : stored_flight_plans[pick].name;
+  const bool new_plan = stored_plan_load_name(pick) == "NEXT FPL";
   const uint32_t before = route_state;
-  if (load_route_file_cdu(name, 0) == 0) {
-    // The file has gone since the catalogue was built: the plan in hand stays.
+  if (load_stored_plan(pick) != PlanIntentResult::kDone) {
+    // The file has gone or holds no plan since the catalogue was built: the plan in hand stays.
     smiths_message = "UNABLE TO LOAD FP";
     return;
   }
   // A new plan is being entered, as for a plan read from a file.
-  if (name == "NEXT FPL" && before == 0) active_wpt_index = 1;
+  if (new_plan && before == 0) active_wpt_index = 1;
   smiths_page = 22;
   smiths_rte_subpage = 1;
   if (smiths_lsk == 11 && mod_route_last > 1) build_route_airway_list();

@@ -288,7 +288,8 @@ void smiths_nav_status_page(DisplayState* state, gp::Graphics* g) {
       const NavRecord& l = nearest_vors[2 * row + 1];
       const NavRecord& r = nearest_vors[2 * row + 2];
       page.courier_bold(14, 0, 80.0f + 20.0f * row,
-                        format_label(kSmithsTextMax, "%-5s %6s       %-5s %6s", l.ident, l.frequency, r.ident, r.frequency));
+                        format_label(kSmithsTextMax, "%-5s %6s       %-5s %6s", l.ident.c_str(), l.frequency.c_str(),
+                                     r.ident.c_str(), r.frequency.c_str()));
     }
     page.small(160, 175, "I R S    ( L )");
     page.large(160, 198, "POS  SHIFT >");

@@ -111,6 +111,7 @@ void co_route_entry() {
     cdu().message = "NOT IN DATABASE";
     return;
   }
+  // By its file name: a CO ROUTE names a stored plan, never the catalogue's new-plan entry.
   if (load_route_file_cdu(stored_flight_plans[found].name, 0) == 0) {
     cdu().message = "UNABLE TO LOAD FP";
     return;

@@ -60,7 +60,7 @@ void smiths_select_waypoint_page(DisplayState* state, gp::Graphics* g) {
     const NavRecord& c = candidate_waypoints[first + k - 1];
     const std::string_view kind = c.kind;
     const char* type = kind == "V" ? "VOR" : (kind == "N" ? "NDB" : "INT");
-    page.large(40, 33.0f * k, format_label(kSmithsTextMax, "%-6s  %3s  %6s", c.ident, type, c.frequency));
+    page.large(40, 33.0f * k, format_label(kSmithsTextMax, "%-6s  %3s  %6s", c.ident.c_str(), type, c.frequency.c_str()));
     std::string lat_text;
     std::string lon_text;
     latlon_to_dms_text(c.latitude, -c.longitude, lat_text, lon_text, 1);

@@ -264,7 +264,7 @@ void draw_points(gp::Graphics* g, const PointCall& call, Nearby list, const Poin
         break;
       case MarkKind::kSymbol: draw_map_symbol(g, ax, ay, m->symbol, -99, sx, sy, m->symbol_style, pass.range); break;
     }
-    const std::string_view ident = field_text(rec.ident);
+    const std::string_view ident = rec.ident.view();
     const double dx = st.label_left_by_length ? -9.0 * static_cast<double>(ident.size()) : st.label_dx;
     text_at(g, label_of(ident, st.label_chars), font, brush, ax + dx * sx, ay + st.label_dy * sy);
   }

@@ -66,7 +66,7 @@ void smiths_legs_entry(void* /*ignored*/, int32_t p, int32_t k) {
       c.latitude = lat;
       c.longitude = lon;
     }
-    set_text(c.ident, place_bearing_name(c.ident));
+    set_text(c.ident, place_bearing_name(std::string(c.ident)));
     set_text(c.kind, "WPT");
     entry_distance = 0;
     entry_bearing = -1.0;

@@ -72,6 +72,26 @@ std::string format_waypoint_line(const std::string& ident, double lat, double lo
   return std::string(buf.data(), static_cast<size_t>(n));
 }
 
+// A normalised position whose fields stand where dms_text_to_degrees reads them: degrees two digits
+// (a longitude's two or three), minutes and seconds two. "N100:40:48" would read as N10:04:08, so a
+// position that does not fit its fields is no position. Missing trailing fields read as 0.
+bool dms_text_fits(std::string_view text, bool longitude) {
+  if (text.empty()) return true;  // no position text at all: the caller's rule for that case
+  size_t start = 1;
+  for (int field = 0; start <= text.size(); ++field) {
+    size_t end = text.find(':', start);
+    if (end == std::string_view::npos) end = text.size();
+    const size_t width = end - start;
+    if (field > 2) return false;
+    const bool wide_degrees = field == 0 && longitude && width == 3;
+    if (width != 2 && !wide_degrees) return false;
+    for (size_t i = start; i < end; ++i)
+      if (text[i] < '0' || text[i] > '9') return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 void signed_degrees(const std::string& lat_text, const std::string& lon_text, double& lat, double& lon) {
   dms_text_to_degrees(lat_text, lon_text, lat, lon);
   if (!lat_text.empty() && (lat_text[0] == 'S' || lat_text[0] == 's')) lat = -lat;
@@ -95,6 +115,7 @@ struct PlnState {
   bool acexml = false;
   std::string departure;
   bool extra_field = false;
+  bool position_unfit = false;  // a waypoint's position does not fit its fields: no plan
   // AceXML waypoint being read.
   bool in_waypoint = false;
   std::string ident;
@@ -139,6 +160,10 @@ void key_value_line(std::string_view line, PlnState& st, std::string& out) {
   }
   // A waypoint without a position or an ident gives no leg: its line would not read back.
   if (!have_position || ident.empty()) return;
+  if (!dms_text_fits(lat_text, false) || !dms_text_fits(lon_text, true)) {
+    st.position_unfit = true;
+    return;
+  }
   double lat = 0.0, lon = 0.0;
   signed_degrees(lat_text, lon_text, lat, lon);
   out += format_waypoint_line(ident, lat, lon, type);
@@ -187,8 +212,14 @@ void acexml_line(std::string_view line, PlnState& st, std::string& out) {
     else type = st.last_type;
     st.last_type = type;
     if (st.ident.empty()) return;
+    const std::string lat_text = normalize_acexml_position(st.lat_part);
+    const std::string lon_text = normalize_acexml_position(st.lon_part);
+    if (!dms_text_fits(lat_text, false) || !dms_text_fits(lon_text, true)) {
+      st.position_unfit = true;
+      return;
+    }
     double lat = 0.0, lon = 0.0;
-    signed_degrees(normalize_acexml_position(st.lat_part), normalize_acexml_position(st.lon_part), lat, lon);
+    signed_degrees(lat_text, lon_text, lat, lon);
     out += format_waypoint_line(st.ident, lat, lon, type);
   }
 }
@@ -266,6 +297,8 @@ std::string convert_pln_text(std::string_view pln) {
     if (st.acexml) acexml_line(line, st, out);
     else key_value_line(line, st, out);
   }
+  // A plan with a position that cannot be read is refused whole, as a route file with one is.
+  if (st.position_unfit) return {};
   return out;
 }
 
@@ -279,7 +312,8 @@ int32_t import_pln_to_rte(std::string_view file_name) {
   }
   // A conversion that cannot be written must not let the reader take an older "temp.rte".
   std::string out_path = resolve_data_path(folder, "temp.rte");
-  if (!write_file_atomic(out_path, convert_pln_text(content))) {
+  const std::string converted = convert_pln_text(content);
+  if (converted.empty() || !write_file_atomic(out_path, converted)) {
     mcu_entry = "Unable to load FP";
     return -99;
   }

@@ -1,6 +1,7 @@
 #include "flightplan/route_files.h"
 #include "flightplan/flightplan_reset.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -108,7 +109,48 @@ int32_t complete_navaid(RouteLeg& leg) {
 // A converted .PLN plan is read from the file the conversion wrote.
 constexpr const char* kConvertedPlan = "Temp.rte";
 
+// The lines of a route file the readers act on: every line that is neither blank nor a comment,
+// up to the one that holds leg 200 (a reader stops there).
+struct RouteFileText {
+  std::vector<std::string> lines;
+  int32_t legs = 0;
+  bool sound = true;  // every leg's position is a position on the earth
+};
+
+bool read_route_file_text(const std::string& path, RouteFileText& out) {
+  if (path.empty()) return false;
+  LineReader reader(path);
+  if (!reader.is_open()) return false;
+  bool in_legs = false;
+  RteLineFields f;
+  std::string_view line;
+  while (out.legs <= kRouteLastMax && reader.next(line)) {
+    split_rte_line(line, f);
+    if (f.ident.empty() || f.ident[0] == ';') continue;  // blank or comment line
+    out.lines.emplace_back(line);
+    if (in_legs) {
+      ++out.legs;
+      if (!is_route_position(parse_double(f.lat), parse_double(f.lon))) out.sound = false;
+    } else if (is_flight_plan_marker(f.ident)) {
+      in_legs = true;
+    }
+  }
+  return true;
+}
+
+// A plan the readers take: it opens, holds an origin and at least one leg more, and every leg
+// lies on the earth. A file cut short, emptied or overwritten with junk is refused whole, as a
+// missing one is, so it never replaces the plan in hand.
+bool read_sound_route_file(const std::string& path, RouteFileText& out) {
+  return read_route_file_text(path, out) && out.legs >= 2 && out.sound;
+}
+
 }  // namespace
+
+bool is_route_position(double lat, double lon) {
+  return std::isfinite(lat) && std::isfinite(lon) && lat >= -90.0 && lat <= 90.0 && lon >= -180.0 &&
+         lon <= 180.0;
+}
 
 void send_utc_time_keys() {
   std::time_t now = std::time(nullptr);
@@ -237,20 +279,19 @@ void restart_guidance_for_loaded_route() {
   delete_all_holds();
 }
 
-void load_route_file(int32_t request) {
+int32_t load_route_file(int32_t request) {
   double fuel_sum = 0.0;
   if (ends_with_icase(route_file_name, ".PLN")) {
-    if (import_pln_to_rte(route_file_name) == -99) return;
+    if (import_pln_to_rte(route_file_name) == -99) return 0;
     route_file_name = "Temp.RTE";
   }
-  std::string path = flight_plan_file_path(flight_plans_reader_folder(), route_file_name);
-  LineReader reader(path);
-  if (path.empty() || !reader.is_open()) {
-    // A plan file that has gone leaves the flown route as it is.
+  RouteFileText text;
+  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), route_file_name), text)) {
+    // A plan file that has gone, or holds no plan, leaves the flown route as it is.
     mcu_entry = "Unable to load FP";
     route_load_request = 0;
     display_refresh_tick = 999;
-    return;
+    return 0;
   }
   fuel_reserve = 0.0;
   active_route_last = -1;
@@ -263,11 +304,9 @@ void load_route_file(int32_t request) {
   takeoff_time_text = "-----";
   bool in_legs = false;
   RteLineFields f;
-  std::string_view line;
   std::string key, value;
-  while (active_route_last < kRouteLastMax && reader.next(line)) {
+  for (const std::string& line : text.lines) {
     split_rte_line(line, f);
-    if (f.ident.empty() || f.ident[0] == ';') continue;  // blank or comment line
     if (in_legs) {
       RouteLeg leg = rte_fields_to_leg(f);
       ++active_route_last;
@@ -369,6 +408,7 @@ void load_route_file(int32_t request) {
   // steer to a leg that is no longer there.
   if (active_route_last < 1) active_wpt_index = 999;
   if (set_wpt_baro == 1) trigger_key_event(key::kBarometricSet, 0);
+  return 1;
 }
 
 int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
@@ -408,10 +448,10 @@ int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
     if (import_pln_to_rte(name) == -99) return 0;
     name = kConvertedPlan;
   }
-  std::string path = flight_plan_file_path(flight_plans_reader_folder(), name);
-  LineReader reader(path);
-  // A file that cannot be read changes nothing: the plan being built or flown stays.
-  if (path.empty() || !reader.is_open()) return 0;
+  RouteFileText text;
+  // A file that cannot be read, or holds no plan, changes nothing: the plan being built or flown
+  // stays.
+  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), name), text)) return 0;
   plan_cruise_altitude = 0;
   planned_reserve = 0.0;
   mod_route_last = -1;
@@ -420,11 +460,9 @@ int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
   planned_fuel = 0.0;
   bool in_legs = false;
   RteLineFields f;
-  std::string_view line;
   std::string key, value;
-  while (mod_route_last < kRouteLastMax && reader.next(line)) {
+  for (const std::string& line : text.lines) {
     split_rte_line(line, f);
-    if (f.ident.empty() || f.ident[0] == ';') continue;
     if (quiet == 0 && header_key_value(line, key, value)) {
       if (iequals(key, "CruiseAlt")) plan_cruise_altitude = parse_int(value);
       else if (iequals(key, "TripFuel")) planned_fuel += parse_double(value);
@@ -498,16 +536,13 @@ void load_next_fpl(std::string_view file_name, uint32_t /*skip_header*/) {
     if (import_pln_to_rte(name) == -99) return;
     name = kConvertedPlan;
   }
-  std::string path = flight_plan_file_path(flight_plans_reader_folder(), name);
-  if (path.empty()) return;
-  LineReader reader(path);
-  if (!reader.is_open()) return;
+  RouteFileText text;
+  // The catalogue lists only plans a load would take.
+  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), name), text)) return;
   bool in_legs = false;
   RteLineFields f;
-  std::string_view line;
-  while (next_plan_last < kRouteLastMax && reader.next(line)) {
+  for (const std::string& line : text.lines) {
     split_rte_line(line, f);
-    if (f.ident.empty() || f.ident[0] == ';') continue;
     if (in_legs) {
       ++next_plan_last;
       copy_leg_whole(next_plan[next_plan_last], rte_fields_to_leg(f));

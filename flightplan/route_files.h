@@ -38,6 +38,9 @@ std::string flight_plans_writer_folder();
 // A plain file name in a folder; "" when the name is not a plain file name.
 std::string flight_plan_file_path(const std::string& folder, std::string_view name);
 
+// A leg position a plan may hold: finite, latitude within -90..90, longitude within -180..180.
+bool is_route_position(double lat, double lon);
+
 // The seven blank-separated fields of a leg line (missing ones empty).
 struct RteLineFields {
   std::string ident, lat, lon, type, frequency, via, segment;
@@ -63,10 +66,13 @@ int32_t write_route_file(std::string_view file_name);
 // Sets the simulator clock to the system UTC time (hours and minutes keys).
 void send_utc_time_keys();
 // Reads route_file_name into both routes and activates the plan (request 1: the MCU FPLN page).
-void load_route_file(int32_t request);
+// Returns 1 when loaded, 0 when the file cannot be read or holds no sound plan (fewer than two
+// legs, or a leg off the earth): then nothing changes but the MCU entry line, which says so.
+int32_t load_route_file(int32_t request);
 // Reads the file into mod_route ("NEXT FPL" starts an empty plan); quiet skips the header keys
 // and the set-up after the legs.
-// Returns 1 when the file was read (or "NEXT FPL"), 0 when it could not be: then nothing changes.
+// Returns 1 when the file was read (or "NEXT FPL"), 0 when it could not be or holds no sound plan
+// (as for load_route_file): then nothing changes.
 int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet);
 // Reads the file's legs into next_plan (next_plan_last -1 when there are none).
 void load_next_fpl(std::string_view file_name, uint32_t skip_header);

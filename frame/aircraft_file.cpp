@@ -115,7 +115,12 @@ const SettingKey kKeys[] = {
     {"DescentIasMax", set_real<&descent_ias_max>},
     {"ClimbRate", set_real_whole<&climb_rate>},
     {"DescentRate", set_real<&descent_rate>},
-    {"CostIndex", set_int<&cost_index>},
+    // A cost index outside 0..200 is no cost index: the speeds stay at their configured values.
+    {"CostIndex",
+     [](std::string_view v) {
+       const int32_t ci = parse_int(v);
+       if (ci >= 0 && ci <= 200) cost_index = ci;
+     }},
     {"MaxCruise", set_int<&max_cruise>},
     {"FPA", set_real<&fpa>},
     {"PerformanceData", set_text<&performance_data>},

@@ -129,7 +129,7 @@ bool airway_fits() {
   if (e < 1 || e > count || sel < 1 || sel > count) return false;
   const int32_t last = edit_in_mod_route != 0 ? mod_route_last : active_route_last;
   const int64_t n = e == sel ? 1 : (e < sel ? sel - e : e - sel);
-  return last + n <= kGnsxlsLastMax;
+  return insertion_room(last, n) == PlanIntentResult::kDone;
 }
 
 const NavRecord* shown_candidate() {
@@ -204,7 +204,7 @@ bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, c
   int32_t& last = *plan.last;
   const int32_t c = mod_wpt_index;
   // Room for one more leg and the "******" row after it; a cursor outside the plan inserts nothing.
-  if (last < -1 || last + 1 > kGnsxlsLastMax || c < 0 || c > last + 1) return false;
+  if (insertion_room(last, 1) != PlanIntentResult::kDone || c < 0 || c > last + 1) return false;
   RouteLeg* legs = plan.legs;
   // Holds of the active route follow their legs, committed or not.
   if (plan.active) shift_active_holds(c, 1);
@@ -334,11 +334,13 @@ void gnsxls_start_direct() {
   type_into_gnsxls_entry("", 1);
 }
 
-void gnsxls_activate_direct(bool untouched_field) {
+bool gnsxls_activate_direct(bool untouched_field) {
   const int32_t L = mod_route_last;
   const int32_t c = mod_wpt_index;
   // The DIRECT plan is mod_route with its "******" row last; anything else has no leg to fly to.
-  if (L < 1 || L > kRouteLastMax || c < 0 || c > L) return;
+  if (L < 1 || L > kRouteLastMax || c < 0 || c > L) return false;
+  // The DIRECT leg is an insertion like any other: past the limit the flown route stays whole.
+  if (direct_to_room(L - 1) != PlanIntentResult::kDone) return false;
   active_route_last = L - 1;
   if (untouched_field) vnav_target_index = 0;
   int32_t o = 0;
@@ -406,6 +408,7 @@ void gnsxls_activate_direct(bool untouched_field) {
   gnsxls_fpl_mode = 1;
   gnsxls_active_fpl_page = 1;
   gnsxls_sim_sync();
+  return true;
 }
 
 int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
@@ -898,7 +901,8 @@ void follow_plan_airports(const GnsxlsPlan& plan) {
 void database_to_direct_target(const NavRecord& cand) {
   int32_t& L = mod_route_last;
   const int32_t c = mod_wpt_index;
-  if (L < 0 || L + 1 > kGnsxlsLastMax || c < 0 || c > L + 1) return;
+  // The target is one more leg of the direct-to plan: its last row becomes the flown route's last.
+  if (L < 0 || insertion_room(L, 1) != PlanIntentResult::kDone || c < 0 || c > L + 1) return;
   // The legs from the cursor on make room, as every insertion does.
   for (int32_t i = L; i >= c; --i) {
     move_leg(mod_route[i + 1], mod_route[i]);
@@ -943,7 +947,8 @@ void enter_database_wpt_page() {
     const GnsxlsPlan plan = gnsxls_working_plan();
     if (!plan.valid() || cand == nullptr) return;
     gnsxls_break_procedures(plan);
-    if (!gnsxls_insert_at_cursor(plan, cand->ident, cand->kind, cand->latitude, cand->longitude, cand->frequency,
+    if (!gnsxls_insert_at_cursor(plan, std::string(cand->ident), cand->kind, cand->latitude, cand->longitude,
+                                 std::string(cand->frequency),
                                  true)) {
       return;
     }
@@ -1046,8 +1051,7 @@ void enter_direct_page() {
     // target, and the active route stays as it is.
     const int32_t c = mod_wpt_index;
     if (c < 0 || c > mod_route_last || c > kRouteLastMax || !is_direct_target(mod_route[c])) return;
-    gnsxls_activate_direct(gnsxls_direct_from_database == 0);
-    clear_gnsxls_line_keys();
+    if (gnsxls_activate_direct(gnsxls_direct_from_database == 0)) clear_gnsxls_line_keys();
     return;
   }
   const std::string text = gnsxls_entry_trimmed();
@@ -1362,7 +1366,7 @@ void enter_save_page() {
     return;
   }
   const std::string name = safe_file_name(gnsxls_entry_trimmed());
-  if (name.empty() || write_route_file(name + ".RTE") != 1) {
+  if (name.empty() || save_active_plan(name + ".RTE") != PlanIntentResult::kDone) {
     // Nothing is written under an empty name; a failed write stays here and says so.
     gnsxls_save_failed = 1;
     return;

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 
 namespace vyr {
-
-// Last index a GNSXLS insertion may reach: the route keeps two spare rows behind its "******" row.
-constexpr int32_t kGnsxlsLastMax = kRouteLastMax - 2;
 
 extern std::string pilot_wpt_name;
 extern std::string pilot_wpt_lat_text;  // "N 47 26.50": [0] N/S, [2..3] degrees, [5..6] minutes
@@ -51,7 +49,8 @@ void gnsxls_start_direct();
 // The OFFSET WPT point from the radial and distance in use off the reference fix; false (nothing
 // changed) while either is unset or no reference fix is chosen.
 bool gnsxls_offset_point();
-// Flies direct from the aircraft to the mod_route leg at the cursor.
-void gnsxls_activate_direct(bool untouched_field);
+// Flies direct from the aircraft to the mod_route leg at the cursor; false (nothing changes) when
+// the DIRECT plan is no plan or the DIRECT leg would pass the insertion limit.
+bool gnsxls_activate_direct(bool untouched_field);
 
 }  // namespace vyr

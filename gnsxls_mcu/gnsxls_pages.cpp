@@ -10,6 +10,7 @@
 #include "display/label_text.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
 #include "flightplan/route_files.h"
@@ -359,7 +360,7 @@ void closest_view(PageText& t) {
       t.boxed(120, y, gnsxls_entry, 6);
       t.text(304, static_cast<float>(y), format_label(16, "%03.0f/%4.0f", e.bearing, e.distance), kGnsxlsGreen);
     } else {
-      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident, e.bearing, e.distance),
+      t.text(120, static_cast<float>(y), format_label(40, "%-8s %03.0f/%4.0f", e.ident.c_str(), e.bearing, e.distance),
              kGnsxlsGreen);
     }
   }
@@ -491,8 +492,8 @@ void plan_list_view(PageText& t) {
     bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
     const bool next_fpl = e.origin == "NEXT FPL";
     if (selected && gnsxls_key_enter == 1) {
-      if (load_route_file_cdu(next_fpl ? std::string_view("NEXT FPL") : std::string_view(e.name), 0) == 0) {
-        // The file has gone: the list stays up and says so; the plan in hand is kept.
+      if (load_stored_plan(n) != PlanIntentResult::kDone) {
+        // The file has gone or holds no plan: the list stays up and says so; the plan in hand is kept.
         gnsxls_unreadable_plan = n;
         clear_gnsxls_line_keys();
       } else {

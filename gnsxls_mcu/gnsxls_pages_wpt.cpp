@@ -85,7 +85,7 @@ void gnsxls_database_wpt_page(DisplayState* state, gp::Graphics* g) {
   // An index past the list shows no candidate (ENTER ignores it too).
   if (i < 1 || i > count) return;
   const NavRecord& w = candidate_waypoints[i];
-  t.text(300, 80, w.ident, kGnsxlsGreen);
+  t.text(300, 80, w.ident.view(), kGnsxlsGreen);
   const std::string kind = type_text(w.kind);
   t.text(300, 120, kind, kGnsxlsGreen);
   t.text(100, 160, "POS", kGnsxlsGreen);
@@ -95,7 +95,7 @@ void gnsxls_database_wpt_page(DisplayState* state, gp::Graphics* g) {
   t.text(200, 200, lon, kGnsxlsGreen);
   if (kind == "APT") return;
   t.text(30, 240, "FREQ", kGnsxlsGreen);
-  t.text(300, 240, w.frequency, kGnsxlsGreen);
+  t.text(300, 240, w.frequency.view(), kGnsxlsGreen);
   t.text(30, 320, "FLYOVER:", kGnsxlsWhite);
   if (gnsxls_ls(10) == 1) t.boxed(320, 320, trimmed(gnsxls_entry) + "?");
   else t.text(320, 320, gnsxls_flyover_text, kGnsxlsGreen);
@@ -160,7 +160,7 @@ void gnsxls_airway_page(DisplayState* state, gp::Graphics* g) {
     const float ident_x = left ? 75.0f : 300.0f;
     const float mark_x = left ? 20.0f : 240.0f;
     const int32_t y = 40 * (left ? k : k - 8);
-    const std::string ident = candidate_waypoints[u].ident;
+    const std::string ident(candidate_waypoints[u].ident);
     const bool chosen_place = k == airway_selected_slot;
     if (u == entry) {
       if (chosen_place && u == sel) {

@@ -78,7 +78,7 @@ void collect_matches(const NavRecord* table, int32_t count, int32_t capacity, st
   const int32_t n = std::min(count, capacity);
   for (int32_t i = 1; i <= n && candidate_count < kCandidateMax; ++i) {
     const NavRecord& r = table[i];
-    if (std::string_view(r.ident, strnlen(r.ident, sizeof r.ident)) != ident) continue;
+    if (r.ident.view() != ident) continue;
     NavRecord& c = candidate_waypoints[++candidate_count];
     c = NavRecord{};
     set_text(c.ident, r.ident);
@@ -125,7 +125,7 @@ void build_direct_route(const NavRecord& c) {
   }
   RouteLeg& leg1 = active_route[1];
   leg1 = RouteLeg{};
-  leg1.ident = std::string(c.ident, strnlen(c.ident, sizeof c.ident));
+  leg1.ident = c.ident.view();
   leg1.lat = c.latitude;
   leg1.lon = c.longitude;
   leg1.type = std::string(c.kind, strnlen(c.kind, sizeof c.kind));
@@ -269,7 +269,7 @@ void mcu_dirto_page(DisplayState*, Graphics* g) {
     double dist = 0.0;
     double brg = 0.0;
     great_circle_dist_brg(aircraft_lat, aircraft_lon, c.latitude, c.longitude, dist, brg);
-    const std::string row = format_label(40, "%-5s %3s %03.0f", std::string(c.ident, strnlen(c.ident, sizeof c.ident)).c_str(),
+    const std::string row = format_label(40, "%-5s %3s %03.0f", c.ident.c_str(),
                                          kind_text(c.kind).c_str(), magnetic(brg));
     p.text(row, k == 1 ? kMcuAmber : kMcuGreen, 0.0f, mcu_row_y(k));
   }

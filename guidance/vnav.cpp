@@ -92,6 +92,10 @@ double required_rate(double diff, double dist, double gs) {
 
 double whole_hundreds(double v) { return std::isfinite(v) ? std::trunc(v / 100.0) * 100.0 : v; }
 
+// The host reports vertical speed with float noise (999.99999999999773 for 1000): a measured
+// rate is taken to the nearest ft/min before it is stepped and truncated to whole hundreds.
+double measured_fpm(double v) { return std::isfinite(v) ? std::round(v) : v; }
+
 // Along-route distance from the aircraft to the VNAV target leg.
 double dist_to_target_leg() {
   if (!active_valid()) return 0.0;
@@ -316,13 +320,14 @@ void vnav_vs_command() {
   double required = 0.0;
   if (vnav_low_speed == 0 && airspeed_trend < 0.005 &&
       indicated_airspeed < min_vnav_climb_ias + 5.0 && ap_speed_bug > min_vnav_climb_ias) {
-    required = vertical_speed;
+    required = measured_fpm(vertical_speed);
     if (airspeed_trend < 0.0) required -= 100.0;
   } else {
     required = required_rate(vnav_target_alt - alt, dist_to_next_vnav_point, ground_speed);
     // An unbounded rate goes straight to the limit instead of ramping up.
-    if (std::isfinite(required) && vertical_speed < required - 200.0) {
-      required = vertical_speed + 100.0;
+    const double measured = measured_fpm(vertical_speed);
+    if (std::isfinite(required) && measured < required - 200.0) {
+      required = measured + 100.0;
     }
   }
   vnav_required_vs = std::isfinite(required) ? required : max_vnav_climb_rate;

@@ -8,6 +8,7 @@
 
 #include "flightplan/route.h"
 #include "host/desk_sim.h"
+#include "host/sim_units.h"
 
 namespace vyr::host {
 
@@ -125,16 +126,22 @@ bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
     case ScriptCommand::kCheckAircraft: {
       const FlightModel& fm = sim.fm;
       const std::string& f = c.name;
-      const double v = f == "lat"         ? fm.latitude
-                       : f == "lon"       ? fm.longitude
-                       : f == "alt"       ? fm.altitude
-                       : f == "heading"   ? fm.heading_true
-                       : f == "ias"       ? fm.ias
-                       : f == "vs"        ? fm.vertical_speed
-                       : f == "gs"        ? fm.ground_speed()
-                       : f == "on_ground" ? double(fm.on_ground)
-                       : f == "paused"    ? double(fm.paused)
-                                          : fm.sim_rate;
+      const double v = f == "lat"                ? fm.latitude
+                       : f == "lon"              ? fm.longitude
+                       : f == "alt"              ? fm.altitude
+                       : f == "heading"          ? fm.heading_true
+                       : f == "heading_mag"      ? wrap360(fm.heading_true - sim.magnetic_variation())
+                       : f == "ias"              ? fm.ias
+                       : f == "vs"               ? fm.vertical_speed
+                       : f == "gs"               ? fm.ground_speed()
+                       : f == "on_ground"        ? double(fm.on_ground)
+                       : f == "paused"           ? double(fm.paused)
+                       : f == "magvar"           ? sim.magnetic_variation()
+                       : f == "ground_elevation" ? sim.ground_elevation()
+                       : f == "ra"               ? sim.radio_altitude()
+                       : f == "gear"             ? double(sim.gear_down())
+                       : f == "engines"          ? double(fm.engine_count)
+                                                 : fm.sim_rate;
       return check_value("aircraft", f, v, c.op, c.value, why);
     }
     case ScriptCommand::kCheckKeys:
@@ -206,7 +213,8 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       sim.set_named(c.name, c.value);
       return true;
     case ScriptCommand::kToken:
-      sim.set_token(c.id, c.value);
+      if (token_type(c.id) == TokenType::kText) sim.set_token_text(c.id, c.text);
+      else sim.set_token(c.id, c.value);
       return true;
     case ScriptCommand::kTokenClear:
       sim.clear_token(c.id);
@@ -245,17 +253,23 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       else if (c.name == "alt") fm.altitude = fm.altitude_lock = v;
       else if (c.name == "heading") {
         fm.heading_true = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0);
-        fm.heading_bug = fm.heading_magnetic();
+        fm.heading_bug = wrap360(fm.heading_true - sim.magnetic_variation());
       } else if (c.name == "ias") fm.ias = fm.ias_select = v;
       else if (c.name == "vs") fm.vertical_speed = fm.vs_select = v;
-      else if (c.name == "ground_elevation") fm.ground_elevation = v;
-      else if (c.name == "magvar") fm.magnetic_variation = v;
+      else if (c.name == "ground_elevation") sim.set_ground_elevation(v);
+      else if (c.name == "magvar") sim.set_magnetic_variation(v);
       else if (c.name == "wind_dir") fm.wind_direction = v;
       else if (c.name == "wind_speed") fm.wind_speed = v;
       else if (c.name == "on_ground") fm.on_ground = v != 0.0;
       else if (c.name == "paused") fm.paused = v != 0.0;
       else if (c.name == "sim_rate") fm.sim_rate = v;
-      else if (c.name == "engines") fm.engine_gauges = v != 0.0;
+      else if (c.name == "engines") fm.engine_count = static_cast<int>(v);
+      else if (c.name == "engine_gauges") fm.engine_gauges = v != 0.0;
+      else if (c.name == "gear") {
+        fm.gear_mode = c.text == "up"     ? FlightModel::GearMode::kUp
+                       : c.text == "down" ? FlightModel::GearMode::kDown
+                                          : FlightModel::GearMode::kAuto;
+      }
       return true;
     }
     case ScriptCommand::kPress:
@@ -402,6 +416,9 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
       return 1;
     }
     DeskSim sim;
+    // The desk's aircraft: its ground from the folder's airports, engine gauges that follow power.
+    sim.sim_folder = sim_folder;
+    sim.fm.engine_gauges = true;
     PanelRunner runner(sim);
     runner.set_resources_folder(resources);
     if (!runner.load(module, panel, ferr)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "host/sim_units.h"
 #include "host/typed_keys.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
@@ -215,6 +216,22 @@ struct LineParser {
         return true;
       }
       c.kind = ScriptCommand::kToken;
+      // The value in the type the module reads the token in: an integer (decimal or 0x hex,
+      // e.g. the NAV1 flags), a text (a station ident) or a number in the reader's unit.
+      switch (token_type(c.id)) {
+        case TokenType::kText:
+          c.text = std::string(tok[2]);
+          return true;
+        case TokenType::kInteger: {
+          int64_t v = 0;
+          uint32_t u = 0;
+          if (parse_strict_int(tok[2], INT32_MIN, INT32_MAX, v)) c.value = static_cast<double>(v);
+          else if (parse_strict_u32(tok[2], u)) c.value = u;
+          else return fail("bad integer value " + quoted(tok[2]) + " of token " + std::to_string(c.id));
+          return true;
+        }
+        case TokenType::kNumber: break;
+      }
       return number(2, "value", c.value);
     }
     if (cmd == "show" || cmd == "hide") {
@@ -260,15 +277,27 @@ struct LineParser {
     if (cmd == "aircraft") {
       c.kind = ScriptCommand::kAircraft;
       if (!want(2, 2)) return false;
-      static const char* const fields[] = {"lat", "lon", "alt", "heading", "ias", "vs", "ground_elevation", "magvar",
-                                           "wind_dir", "wind_speed", "on_ground", "paused", "sim_rate", "engines"};
+      static const char* const fields[] = {"lat",       "lon",        "alt",      "heading",      "ias",
+                                           "vs",        "ground_elevation", "magvar", "wind_dir", "wind_speed",
+                                           "on_ground", "paused",     "sim_rate", "engines",      "engine_gauges",
+                                           "gear"};
       bool known = false;
       for (const char* f : fields) known = known || tok[1] == f;
       if (!known) return fail("unknown aircraft field " + quoted(tok[1]));
       c.name = std::string(tok[1]);
+      if (c.name == "gear") {
+        // up, down, or auto: down on the ground and on approach, up in flight.
+        if (tok[2] != "up" && tok[2] != "down" && tok[2] != "auto") return fail("gear is up, down or auto, not " + quoted(tok[2]));
+        c.text = std::string(tok[2]);
+        return true;
+      }
       if (!number(2, "value", c.value)) return false;
-      if ((c.name == "on_ground" || c.name == "paused" || c.name == "engines") && c.value != 0.0 && c.value != 1.0) {
+      if ((c.name == "on_ground" || c.name == "paused" || c.name == "engine_gauges") && c.value != 0.0 &&
+          c.value != 1.0) {
         return fail(c.name + " is 0 or 1, not " + quoted(tok[2]));
+      }
+      if (c.name == "engines" && c.value != 2.0 && c.value != 4.0) {
+        return fail("engines is 2 or 4, not " + quoted(tok[2]) + " (engine_gauges 0/1 switches the engine gauges)");
       }
       if ((c.name == "lat" && std::fabs(c.value) > 90.0) || (c.name == "lon" && std::fabs(c.value) > 180.0) ||
           (c.name == "sim_rate" && (c.value < 0.25 || c.value > 16.0))) {
@@ -320,8 +349,10 @@ struct LineParser {
       if (what == "aircraft") {
         c.kind = ScriptCommand::kCheckAircraft;
         if (!want(4, 4)) return false;
-        static const char* const fields[] = {"lat", "lon",      "alt",    "heading",  "ias", "vs",
-                                             "gs",  "on_ground", "paused", "sim_rate"};
+        static const char* const fields[] = {"lat",      "lon",    "alt",      "heading", "heading_mag",
+                                             "ias",      "vs",     "gs",       "on_ground", "paused",
+                                             "sim_rate", "magvar", "ground_elevation", "ra", "gear",
+                                             "engines"};
         bool known = false;
         for (const char* f : fields) known = known || tok[2] == f;
         if (!known) return fail("unknown aircraft field " + quoted(tok[2]));

@@ -8,8 +8,11 @@
 //                               the window with that ident
 //   key ID [DATA]               a host key event (decimal or 0x hex) to the registered handlers
 //   set NAME VALUE              a named variable (created when missing)
-//   token N VALUE               a host variable by number, in its units; "token N clear" lets
-//                               the flight model answer again
+//   token N VALUE               a host variable by number, in the type the module reads it: a
+//                               number in the reader's unit, an integer (decimal or 0x hex: the
+//                               radio frequencies 16, 24, 27 and the NAV1 flags 46, e.g. token
+//                               46 192 for an ILS), a text (the idents 19, 47, 56); "token N
+//                               clear" lets the flight model answer again
 //   show IDENT / hide IDENT     a panel window
 //   type TEXT                   types the rest of the line on the keyboard, key by key: letters,
 //                               digits, space - = , . / ; and {ENTER} {BACK} {DEL} {TAB} {ESC}
@@ -24,9 +27,12 @@
 //                               then each hidden one shown alone for two frames with the
 //                               aircraft paused, and hidden again
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
-//                               bug follows), ias, vs, ground_elevation, magvar, wind_dir,
-//                               wind_speed, on_ground (0/1), paused (0/1), sim_rate, engines
-//                               (0/1: the engine gauges follow a power setting)
+//                               bug follows), ias, vs, ground_elevation (ft; held instead of the
+//                               nearest airport's), magvar (east positive; held instead of the
+//                               magnetic model's), wind_dir, wind_speed, on_ground (0/1), paused
+//                               (0/1), sim_rate, engines (2 or 4), engine_gauges (0/1: the engine
+//                               gauges follow a power setting; on in vyr-desk), gear (up, down, or
+//                               auto: down on the ground and on approach, up in flight)
 //   echo TEXT                   prints the text
 //   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
 //   check var NAME OP VALUE     a module variable the module registered (f64 or u32)
@@ -34,8 +40,10 @@
 //   check leg N IDENT           leg N of the active route (read through "Vyr_FlightPlan")
 //   check window IDENT visible|hidden
 //   check keys ID OP COUNT      how many key events with that id the module sent
-//   check aircraft FIELD OP V   the desk flight model: lat, lon, alt, heading, ias, vs, gs,
-//                               on_ground, paused, sim_rate
+//   check aircraft FIELD OP V   the desk flight model: lat, lon, alt, heading (true),
+//                               heading_mag, ias, vs, gs, on_ground, paused, sim_rate, magvar,
+//                               ground_elevation, ra (ft above the ground), gear (1 down, 0 up),
+//                               engines
 //   until N CHECK...            ticks frame by frame until the check (any check line without
 //                               the word check) holds; fails when it does not within N frames
 //

@@ -6,6 +6,8 @@
 
 #include "frame/panel_services.h"
 #include "host/sim_units.h"
+#include "navdb/magvar.h"
+#include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
 namespace vyr::host {
@@ -260,18 +262,143 @@ void DeskSim::tick(int count) {
   for (int k = 0; k < count; ++k) {
     ++tick_count_;
     if (fm.paused) continue;
+    update_environment();
     double dt = fm.sim_rate / kTicksPerSecond;
     fm.step(dt);
     simulated_seconds += dt;
     zulu_seconds += dt;
     while (zulu_seconds >= 86400.0) {
       zulu_seconds -= 86400.0;
-      if (++zulu_day_of_year > 365) {
+      // Days run 1..365, or 366 in a leap year, as the simulator counts them.
+      const bool leap = (zulu_year % 4 == 0 && zulu_year % 100 != 0) || zulu_year % 400 == 0;
+      if (++zulu_day_of_year > (leap ? 366 : 365)) {
         zulu_day_of_year = 1;
         ++zulu_year;
       }
     }
   }
+}
+
+// ---- environment --------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Beyond this distance from every airport the ground is taken at sea level.
+constexpr double kAirportGroundNm = 30.0;
+
+double distance_nm(double lat1, double lon1, double lat2, double lon2) {
+  const double r = kPi / 180.0;
+  const double a = std::sin((lat2 - lat1) * r / 2), b = std::sin((lon2 - lon1) * r / 2);
+  const double h = a * a + std::cos(lat1 * r) * std::cos(lat2 * r) * b * b;
+  return 2.0 * std::asin(std::min(1.0, std::sqrt(h))) * 3440.065;
+}
+
+}  // namespace
+
+void DeskSim::load_airports() const {
+  if (airports_loaded_ && airports_folder_ == sim_folder) return;
+  airports_loaded_ = true;
+  airports_folder_ = sim_folder;
+  airports_.clear();
+  nearest_ = nullptr;
+  nearest_lat_ = nearest_lon_ = 1e9;
+  if (sim_folder.empty()) return;
+  // An airport line: ident, name, elevation (ft), latitude, longitude, then its runways.
+  LineReader reader(resolve_data_path(sim_folder, "\\vyr\\navdata\\apts.txt"));
+  std::string_view line;
+  std::vector<std::string_view> tok;
+  while (reader.next(line)) {
+    split_tokens(line, tok);
+    if (tok.size() < 5 || tok[0][0] == ';') continue;
+    const double lat = parse_double(tok[3]), lon = parse_double(tok[4]);
+    if (std::fabs(lat) > 90.0 || std::fabs(lon) > 180.0) continue;
+    airports_.push_back({std::string(tok[0]), lat, lon, parse_double(tok[2])});
+  }
+}
+
+const DeskSim::Airport* DeskSim::nearest() const {
+  load_airports();
+  // The nearest airport changes only when the aircraft has moved.
+  if (std::fabs(fm.latitude - nearest_lat_) < 0.005 && std::fabs(fm.longitude - nearest_lon_) < 0.005) return nearest_;
+  nearest_lat_ = fm.latitude;
+  nearest_lon_ = fm.longitude;
+  nearest_ = nullptr;
+  double best = kAirportGroundNm;
+  for (const Airport& a : airports_) {
+    const double d = distance_nm(fm.latitude, fm.longitude, a.latitude, a.longitude);
+    if (d <= best) {
+      best = d;
+      nearest_ = &a;
+    }
+  }
+  return nearest_;
+}
+
+std::string DeskSim::nearest_airport() const {
+  const Airport* a = nearest();
+  return a ? a->ident : std::string();
+}
+
+double DeskSim::airport_ground_elevation() const {
+  const Airport* a = nearest();
+  return a ? a->elevation : 0.0;
+}
+
+double DeskSim::model_magnetic_variation() const {
+  const double year = zulu_year + (zulu_day_of_year - 1 + zulu_seconds / 86400.0) / 365.25;
+  // The field changes slowly: a new answer after a few miles, a thousand feet or a month.
+  if (std::fabs(fm.latitude - magvar_lat_) < 0.05 && std::fabs(fm.longitude - magvar_lon_) < 0.05 &&
+      std::fabs(fm.altitude - magvar_alt_) < 1000.0 && std::fabs(year - magvar_year_) < 0.1) {
+    return magvar_;
+  }
+  magvar_lat_ = fm.latitude;
+  magvar_lon_ = fm.longitude;
+  magvar_alt_ = fm.altitude;
+  magvar_year_ = year;
+  if (wmm_line_count <= 0) wmm_load_coefficients();
+  const int32_t degree = 12;
+  wmm_init(&degree);
+  float dec = 0, dip = 0, ti = 0, gv = 0;
+  wmm_compute(static_cast<float>(fm.altitude * 0.0003048), static_cast<float>(fm.latitude),
+              static_cast<float>(fm.longitude), static_cast<float>(year), dec, dip, ti, gv);
+  magvar_ = std::isfinite(dec) ? dec : 0.0;
+  return magvar_;
+}
+
+double DeskSim::magnetic_variation() const {
+  if (!fm.magvar_from_model || fm.magnetic_variation != magvar_written_) return fm.magnetic_variation;
+  return model_magnetic_variation();
+}
+
+double DeskSim::ground_elevation() const {
+  if (!fm.ground_from_airports || fm.ground_elevation != ground_written_) return fm.ground_elevation;
+  return airport_ground_elevation();
+}
+
+double DeskSim::radio_altitude() const { return std::max(0.0, fm.altitude - ground_elevation()); }
+
+bool DeskSim::gear_down() const {
+  FlightModel m = fm;
+  m.ground_elevation = ground_elevation();
+  return m.gear_is_down();
+}
+
+void DeskSim::set_magnetic_variation(double east_degrees) {
+  fm.magvar_from_model = false;
+  fm.magnetic_variation = east_degrees;
+}
+
+void DeskSim::set_ground_elevation(double feet) {
+  fm.ground_from_airports = false;
+  fm.ground_elevation = feet;
+}
+
+void DeskSim::update_environment() {
+  if (fm.magvar_from_model && fm.magnetic_variation != magvar_written_) fm.magvar_from_model = false;
+  if (fm.magvar_from_model) fm.magnetic_variation = magvar_written_ = model_magnetic_variation();
+  if (fm.ground_from_airports && fm.ground_elevation != ground_written_) fm.ground_from_airports = false;
+  if (fm.ground_from_airports) fm.ground_elevation = ground_written_ = airport_ground_elevation();
 }
 
 // ---- windows ------------------------------------------------------------------------------
@@ -369,7 +496,14 @@ void DeskSim::supply_module_block(const std::string& name, void* address) { bloc
 
 // ---- tokens -------------------------------------------------------------------------------
 
-void DeskSim::set_token(uint32_t t, double value) { tokens_[t] = number(token_raw_from_units(t, value)); }
+void DeskSim::set_token(uint32_t t, double value) {
+  // A token the module reads as an integer holds one, so its bits read as the host's would.
+  if (token_type(t) == TokenType::kInteger) {
+    set_token_integer(t, std::isfinite(value) ? static_cast<int64_t>(std::clamp(value, -4294967295.0, 4294967295.0)) : 0);
+    return;
+  }
+  tokens_[t] = number(token_raw_from_units(t, value));
+}
 
 void DeskSim::set_token_raw(uint32_t t, double raw) { tokens_[t] = number(raw); }
 
@@ -417,6 +551,8 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
     case 8: return raw(zulu_day_of_year);
     case 9: return raw(zulu_year);
     case 60: return raw(fm.on_ground ? 1.0 : 0.0);
+    // Gear extension, 0 up .. 16383 down, the same for the nose and both main legs.
+    case 332: case 333: case 334: return raw(gear_down() ? 16383.0 : 0.0);
     case 61: return raw(fm.ias);
     case 63: return raw(350.0);
     case 64: return raw(fm.mach());
@@ -430,8 +566,8 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
     case 77: return raw(-fm.pitch);
     case 79:
     case 80: return raw(-fm.bank);
-    case 81: return raw(fm.heading_magnetic());
-    case 82: return raw(fm.magnetic_variation);
+    case 81: return raw(wrap360(fm.heading_true - magnetic_variation()));
+    case 82: return raw(magnetic_variation());
     case 86: return raw(fm.heading_true);
     case 103: return raw(fm.ap_master ? 1.0 : 0.0);
     case 105: return raw(fm.nav1_hold ? 1.0 : 0.0);
@@ -453,56 +589,66 @@ bool DeskSim::model_token(uint32_t t, SimValue& out) const {
     case 351: return raw(1.0);
     case 386: return raw(fm.fuel_gallons);
     case 551: return raw(fm.ground_speed());
-    case 614: return raw(std::max(0.0, fm.altitude - fm.ground_elevation));
+    case 614: return raw(radio_altitude());
     case 773: return raw(1.0);  // avionics powered, so the displays draw
     case 421: case 460: case 499: case 538: {
       int engine = t == 421 ? 1 : t == 460 ? 2 : t == 499 ? 3 : 4;
-      return raw(engine <= fm.engine_count && fm.fuel_gallons > 0.0 ? fm.fuel_flow_per_engine : 0.0);
+      return raw(engine <= fm.engine_count && fm.fuel_gallons > 0.0 ? fm.engine_fuel_flow() : 0.0);
     }
     default: return engine_token(t, out);
   }
 }
 
 // The engine gauges of a running engine follow a power setting taken from what the aircraft does
-// (idle on the ground and in a descent, climb power in a climb, cruise power otherwise), so the
-// engine pages show plausible figures; a stopped engine reads ambient.
+// (idle on the ground and in a descent, climb power in a climb, cruise power otherwise), within
+// the normal bands the engine pages mark; a stopped engine reads ambient, its lever at idle.
 bool DeskSim::engine_token(uint32_t t, SimValue& out) const {
   // Every token the model does not serve comes through here: leave at once with the gauges off.
   if (!fm.engine_gauges) return false;
+  const double h = std::clamp(fm.altitude, -2000.0, 60000.0);
+  // Ambient pressure in sixteenths of a millibar, from the standard atmosphere.
+  const double ambient = 16.0 * 1013.25 * std::pow(1.0 - 6.8755856e-6 * h, 5.2558797);
   if (t == 342) {
-    // Ambient pressure in sixteenths of a millibar, from the standard atmosphere.
-    const double h = std::clamp(fm.altitude, -2000.0, 60000.0);
-    out = number(16.0 * 1013.25 * std::pow(1.0 - 6.8755856e-6 * h, 5.2558797));
+    out = number(ambient);
     return true;
   }
   int engine = 0;
-  enum class What { kN1, kN2, kCorrectedN2, kEpr, kEgt, kOilTemp, kOilPressure, kOilQuantity } what{};
+  enum class What { kN1, kN2, kCorrectedN2, kEpr, kThrust, kEgt, kOilTemp, kOilPressure, kOilQuantity, kLever } what{};
   for (int k = 1; k <= 4 && engine == 0; ++k) {
     const uint32_t a = 19u * static_cast<uint32_t>(k - 1), b = 10u * static_cast<uint32_t>(k - 1);
+    const uint32_t c = 35u * static_cast<uint32_t>(k - 1);
     if (t == 626 + a) what = What::kN1, engine = k;
     else if (t == 625 + a) what = What::kN2, engine = k;
     else if (k <= 2 && t == 627 + a) what = What::kCorrectedN2, engine = k;
     else if (t == 630 + a) what = What::kEpr, engine = k;
+    else if (t == 633 + a) what = What::kThrust, engine = k;
     else if (t == 567 + b) what = What::kEgt, engine = k;
     else if (t == 561 + b) what = What::kOilTemp, engine = k;
     else if (t == 562 + b) what = What::kOilPressure, engine = k;
-    else if (t == 149 + 35u * static_cast<uint32_t>(k - 1)) what = What::kOilQuantity, engine = k;
+    else if (t == 149 + c) what = What::kOilQuantity, engine = k;
+    else if (t == 128 + c) what = What::kLever, engine = k;
   }
   if (engine == 0) return false;
   const bool running = engine <= fm.engine_count && fm.fuel_gallons > 0.0;
-  const double ambient = fm.outside_air_temperature();
-  double power = 0.0;
-  if (!fm.on_ground) power = fm.vertical_speed > 300.0 ? 1.0 : fm.vertical_speed < -300.0 ? 0.1 : 0.75;
+  const double power = running ? fm.power() : 0.0;
+  // The pressure ratio: 1.02 at idle, 1.19 at cruise, 1.24 at climb power.
+  const double epr = 1.02 + 0.22 * power;
   double v = 0.0;
   switch (what) {
     case What::kN1: v = running ? 22.0 + 70.0 * power : 0.0; break;
     case What::kN2:
     case What::kCorrectedN2: v = running ? 60.0 + 36.0 * power : 0.0; break;
-    case What::kEpr: v = running ? 1.0 + 0.55 * power : 1.0; break;
-    case What::kEgt: v = running ? 400.0 + 220.0 * power : ambient; break;
-    case What::kOilTemp: v = running ? 75.0 + 25.0 * power : ambient; break;
-    case What::kOilPressure: v = running ? 35.0 + 25.0 * power : 0.0; break;
+    case What::kEpr: v = running ? epr : 1.0; break;
+    // The thrust, lb, that makes the pressure ratio at this ambient pressure (the C-17 pages
+    // derive their ratio from thrust and pressure with an inboard coefficient near 0.32).
+    case What::kThrust: v = running ? (epr - 1.0) * ambient / 0.32 : 0.0; break;
+    case What::kEgt: v = running ? 400.0 + 220.0 * power : fm.outside_air_temperature(); break;
+    case What::kOilTemp: v = running ? 75.0 + 25.0 * power : fm.outside_air_temperature(); break;
+    // Above the 70 psi the C-17 oil page marks as low, rising with power.
+    case What::kOilPressure: v = running ? 75.0 + 25.0 * power : 0.0; break;
     case What::kOilQuantity: v = 16.0; break;
+    // The throttle lever, 0 idle .. 16383 full forward; climb power is nine tenths of the travel.
+    case What::kLever: v = 16383.0 * 0.9 * power; break;
   }
   out = number(token_raw_from_units(t, v));
   return true;

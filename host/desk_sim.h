@@ -145,6 +145,25 @@ class DeskSim {
 
   FlightModel fm;
 
+  // The simulator folder whose airports give the ground elevation ("\vyr\navdata\apts.txt");
+  // empty: no airports, the ground at 0 ft unless set.
+  std::string sim_folder;
+  // What the desk reports for the environment at the aircraft: the magnetic variation (east
+  // positive) from the WMM-2005 model at the position and date, or the value set; the ground
+  // elevation of the nearest airport, or the value set; the radio altitude above it; the gear.
+  double magnetic_variation() const;
+  double ground_elevation() const;
+  double radio_altitude() const;
+  bool gear_down() const;
+  // Holds a value instead of the model's (what `aircraft magvar` and `aircraft ground_elevation` do).
+  void set_magnetic_variation(double east_degrees);
+  void set_ground_elevation(double feet);
+  // The model's answers on their own.
+  double model_magnetic_variation() const;
+  double airport_ground_elevation() const;
+  // The airport nearest to the aircraft in the simulator folder's data ("" without data).
+  std::string nearest_airport() const;
+
   // Radios as the module tunes them: frequencies as the key events carry them (BCD of MHz x 100,
   // BCD of kHz); the frequency tokens hold the four low BCD digits. Station idents are texts.
   uint32_t nav1_frequency_bcd = 0x11080;  // 110.80
@@ -225,6 +244,25 @@ class DeskSim {
   bool model_token(uint32_t token, SimValue& out) const;
   bool engine_token(uint32_t token, SimValue& out) const;
   const char* model_text(uint32_t token) const;
+
+  struct Airport {
+    std::string ident;
+    double latitude, longitude, elevation;
+  };
+  void load_airports() const;
+  const Airport* nearest() const;
+  // Writes the models' answers into the flight model before it steps; a value that differs from
+  // what was last written there was set by a test and holds from then on.
+  void update_environment();
+
+  mutable bool airports_loaded_ = false;
+  mutable std::string airports_folder_;
+  mutable std::vector<Airport> airports_;
+  mutable const Airport* nearest_ = nullptr;
+  mutable double nearest_lat_ = 1e9, nearest_lon_ = 1e9;
+  mutable double magvar_ = 0.0, magvar_lat_ = 1e9, magvar_lon_ = 1e9, magvar_alt_ = 1e9, magvar_year_ = 1e9;
+  double magvar_written_ = 0.0;
+  double ground_written_ = 0.0;
 
   bool installed_ = false;
   uint32_t tick_count_ = 0;

@@ -70,7 +70,34 @@ double FlightModel::total_air_temperature() const {
   return isa_kelvin(altitude) * (1.0 + 0.2 * m * m) - 273.15;
 }
 
-double FlightModel::total_fuel_flow() const { return fuel_gallons > 0.0 ? engine_count * fuel_flow_per_engine : 0.0; }
+double FlightModel::radio_altitude() const { return std::max(0.0, altitude - ground_elevation); }
+
+bool FlightModel::gear_is_down() const {
+  switch (gear_mode) {
+    case GearMode::kUp: return false;
+    case GearMode::kDown: return true;
+    case GearMode::kAuto: break;
+  }
+  if (on_ground) return true;
+  if (radio_altitude() >= kGearApproachHeight) return false;
+  return gear_down;
+}
+
+double FlightModel::power() const {
+  if (on_ground) return 0.0;
+  if (vertical_speed > 300.0) return 1.0;
+  if (vertical_speed < -300.0) return 0.1;
+  return kCruisePower;
+}
+
+double FlightModel::engine_fuel_flow() const {
+  if (!engine_gauges) return fuel_flow_per_engine;
+  // Idle burns under a third of the cruise flow, climb power about half as much again.
+  const double p = power() / kCruisePower;
+  return fuel_flow_per_engine * (0.3 + 0.7 * p * p);
+}
+
+double FlightModel::total_fuel_flow() const { return fuel_gallons > 0.0 ? engine_count * engine_fuel_flow() : 0.0; }
 
 void FlightModel::step(double dt) {
   if (paused || dt <= 0.0) return;
@@ -120,6 +147,16 @@ void FlightModel::step(double dt) {
   vertical_speed = (altitude - start_alt) * 60.0 / dt;
   pitch = vertical_speed > 0 ? 2.5 : (vertical_speed < 0 ? -1.5 : 0.0);
 
+  // The automatic gear below the approach height: down while descending, up once climbing away.
+  if (on_ground) {
+    gear_down = true;
+  } else if (radio_altitude() < kGearApproachHeight) {
+    if (vertical_speed < 0.0) gear_down = true;
+    else if (vertical_speed > 0.0 && radio_altitude() > kGearUpHeight) gear_down = false;
+  } else {
+    gear_down = false;
+  }
+
   // Position from the ground vector (flat steps on the sphere are plenty for a tick).
   double n, e;
   ground_vector(*this, n, e);
@@ -130,7 +167,7 @@ void FlightModel::step(double dt) {
   if (longitude > 180.0) longitude -= 360.0;
   if (longitude < -180.0) longitude += 360.0;
 
-  // Fuel at a constant flow.
+  // Fuel at the engines' flow.
   if (fuel_weight_per_gallon > 0.0) {
     fuel_gallons = std::max(0.0, fuel_gallons - total_fuel_flow() * dt / 3600.0 / fuel_weight_per_gallon);
   }

@@ -21,8 +21,12 @@ struct FlightModel {
   double pitch = 0.0;
   bool on_ground = false;  // on the ground: no wind drift, altitude at the ground elevation
 
-  // Environment settings.
+  // Environment. The desk simulation fills the variation from its magnetic model and the ground
+  // elevation from the nearest airport of its data while these flags hold; a value set by a
+  // test or a script clears its flag and then holds.
   double magnetic_variation = 0.0;  // east positive: magnetic = true - variation
+  bool magvar_from_model = true;
+  bool ground_from_airports = true;
   double wind_direction = 0.0;      // from, true
   double wind_speed = 0.0;
   double altimeter_mb = 1013.25;
@@ -41,12 +45,22 @@ struct FlightModel {
   double ias_select = 250.0;
   double mach_select = 0.78;
 
-  // Fuel.
+  // Gear: down on the ground and on approach (descending below kGearApproachHeight above the
+  // ground), up in flight; or held where a script puts it.
+  enum class GearMode { kAuto, kUp, kDown } gear_mode = GearMode::kAuto;
+  bool gear_down = true;  // the automatic gear's last position below kGearApproachHeight
+  static constexpr double kGearApproachHeight = 2500.0;  // ft above the ground
+  static constexpr double kGearUpHeight = 300.0;         // ft: raised after takeoff above it
+  bool gear_is_down() const;
+  double radio_altitude() const;  // ft above the ground, never below 0
+
+  // Engines and fuel.
   int engine_count = 2;
-  // The engine gauges (N1, N2, EPR, EGT, oil) follow a power setting taken from what the aircraft
-  // does; off, they read what a test sets and 0 otherwise.
+  // The engine gauges (N1, N2, EPR, EGT, oil, levers) and the fuel flow follow a power setting
+  // taken from what the aircraft does; off, the gauges read what a test sets and 0 otherwise,
+  // and every engine burns fuel_flow_per_engine.
   bool engine_gauges = false;
-  double fuel_flow_per_engine = 2500.0;  // lb/h
+  double fuel_flow_per_engine = 2500.0;  // lb/h; with the engine gauges on, at cruise power
   double fuel_gallons = 5000.0;
   double fuel_weight_per_gallon = 6.7;
 
@@ -64,6 +78,11 @@ struct FlightModel {
   double heading_magnetic() const;
   double outside_air_temperature() const;  // deg C, standard atmosphere
   double total_air_temperature() const;
+  // Power setting 0 (idle: on the ground and in a descent) .. 1 (climb); cruise 0.75.
+  double power() const;
+  static constexpr double kCruisePower = 0.75;
+  // Fuel flow of one running engine, lb/h.
+  double engine_fuel_flow() const;
   double total_fuel_flow() const;
 
   // Advances the model by dt simulated seconds.

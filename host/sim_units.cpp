@@ -81,4 +81,16 @@ double token_units_from_raw(uint32_t token, double r) {
   }
 }
 
+TokenType token_type(uint32_t token) {
+  switch (token) {
+    case 16: case 24: case 27:  // ADF, NAV1 and NAV2 frequencies
+    case 46:                    // NAV1 flags
+      return TokenType::kInteger;
+    case 19: case 47: case 56:  // ADF, NAV1 and NAV2 idents
+      return TokenType::kText;
+    default:
+      return TokenType::kNumber;
+  }
+}
+
 }  // namespace vyr::host

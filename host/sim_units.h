@@ -11,4 +11,9 @@ double token_raw_from_units(uint32_t token, double value);
 // The reader's conversion, for checking what a token holds.
 double token_units_from_raw(uint32_t token, double raw);
 
+// The type in which the module reads a token: most as a number, the radio frequencies (four BCD
+// digits) and the NAV1 flags as an integer, the station idents as a text.
+enum class TokenType { kNumber, kInteger, kText };
+TokenType token_type(uint32_t token);
+
 }  // namespace vyr::host

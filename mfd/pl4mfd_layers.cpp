@@ -163,8 +163,7 @@ void draw_intersections_pl4mfd(DisplayState* state, gp::Graphics* g, double cent
     polar_to_screen(up, b, 0.0, 0.0, d * px_per_nm, &x, &y);
     const double sym_x = (x - 3.0) * sx, sym_y = (y - 4.0) * sy;
     draw_map_symbol(g, sym_x, sym_y, triangle_symbol, -99, sx, sy, 1, pl4mfd_range);
-    const size_t n = strnlen(fix.ident, sizeof fix.ident);
-    text(g, font, cyan, format_label(6, "%.*s", static_cast<int>(n), fix.ident), sym_x + 7.0 * sx, sym_y - 4.0 * sy);
+    text(g, font, cyan, format_label(6, "%s", fix.ident.c_str()), sym_x + 7.0 * sx, sym_y - 4.0 * sy);
   }
 }
 

@@ -9,33 +9,43 @@ namespace vyr {
 namespace {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+inline bool is_digit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
+
+// Appends the digits from p on to m; returns the first character that is not a digit. Two at a
+// time: the pair's value does not wait for m, so the chain of multiplications is half as long.
+[[gnu::always_inline]] inline const char* take_digits(const char* p, const char* end, uint64_t& m) {
+  while (end - p >= 2 && is_digit(p[0]) && is_digit(p[1])) {
+    m = m * 100 + static_cast<unsigned>(p[0] - '0') * 10 + static_cast<unsigned>(p[1] - '0');
+    p += 2;
+  }
+  if (p < end && is_digit(*p)) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+  return p;
 }
 
+}  // namespace
+
 double parse_coordinate(std::string_view text) {
-  size_t i = 0, n = text.size();
+  const char* p = text.data();
+  const char* const end = p + text.size();
   bool negative = false;
-  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Digits before and after the point, all into one integer; leading zeros add nothing to it.
   uint64_t mantissa = 0;
-  int significant = 0, decimals = 0, digits = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    char c = text[i];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-      if (point) ++decimals;
-      if (mantissa == 0 && c == '0') continue;  // leading zeros carry no precision
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      if (++significant > 15) return parse_double(text);
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  const char* const whole = p;
+  p = take_digits(p, end, mantissa);
+  int digits = static_cast<int>(p - whole), decimals = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    p = take_digits(p, end, mantissa);
+    decimals = static_cast<int>(p - fraction);
+    digits += decimals;
   }
-  // An exponent, no digits at all or too many decimals: leave it to the general conversion.
-  if (digits == 0 || decimals > 22) return parse_double(text);
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) return parse_double(text);
-  double v = static_cast<double>(mantissa) / kPow10[decimals];
+  // No digits, an exponent, more than 15 significant digits (the integer would reach 10^15; more
+  // than 19 digits could overflow it) or too many decimals: the general conversion.
+  if (digits == 0 || digits > 19 || mantissa >= 1000000000000000ull || decimals > 22) return parse_double(text);
+  if (p < end && (*p == 'e' || *p == 'E')) return parse_double(text);
+  const double v = static_cast<double>(mantissa) / kPow10[decimals];
   return negative ? -v : v;
 }
 

@@ -1,6 +1,7 @@
 #include "navdb/nearby_lists.h"
 #include "navdb/navdb_reset.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "navdb/geodesy.h"
@@ -39,22 +40,62 @@ struct ListRef {
   double& build_lon;
 };
 
+// A cheap test that passes every point within radius_nm of a centre, so that only the points it
+// passes need the great-circle distance. On the sphere a point within an angle r of the centre
+// differs from it by at most r in latitude, and by at most asin(sin r / cos lat) in longitude
+// unless the circle reaches a pole. The bounds carry a margin of a mile, far above the rounding
+// of the distance itself, so no point the distance would keep is ever turned away.
+class NearbyWindow {
+ public:
+  NearbyWindow(double lat, double lon, double radius_nm) : lat_(lat), lon_(lon) {
+    const double r = (radius_nm + 1.0) / kNmPerRadian;  // radians, with the margin
+    // A centre or a point off the earth folds over a pole, where the bounds do not hold.
+    on_ = lat >= -90.0 && lat <= 90.0 && std::isfinite(lon) && r >= 0.0 && r < kPi / 2.0;
+    if (!on_) return;
+    lat_limit_ = r * kRadToDeg;
+    const double cos_lat = std::cos(lat * kDegToRad);
+    const double sin_r = std::sin(r);
+    // With a pole inside the circle, longitude bounds nothing.
+    if (sin_r < cos_lat) lon_limit_ = std::asin(sin_r / cos_lat) * kRadToDeg + 1e-6;
+  }
+  // False only for a point certainly farther than the radius.
+  bool may_hold(double lat, double lon) const {
+    if (!on_ || !(lat >= -90.0 && lat <= 90.0)) return true;
+    if (std::fabs(lat - lat_) > lat_limit_) return false;
+    double dlon = std::fabs(lon - lon_);
+    if (!(dlon <= lon_limit_)) {
+      if (!std::isfinite(dlon)) return true;
+      dlon = std::fmod(dlon, 360.0);
+      if (dlon > 180.0) dlon = 360.0 - dlon;
+      if (dlon > lon_limit_) return false;
+    }
+    return true;
+  }
+
+ private:
+  double lat_, lon_;
+  bool on_ = false;
+  double lat_limit_ = 1000.0, lon_limit_ = 1000.0;
+};
+
 // Copies the source entries within radius of (lat, lon) into the list, in source order.
 void build(const NavRecord* source, int32_t source_count, ListRef dst, double radius, bool kind_and_frequency,
            double lat, double lon) {
   dst.count = 0;
+  const NearbyWindow window(lat, lon, radius);
   for (int32_t i = 1; i <= source_count && dst.count < dst.capacity; ++i) {
     const NavRecord& s = source[i];
+    if (!window.may_hold(s.latitude, s.longitude)) continue;
     double distance = 0.0, bearing = 0.0;
     great_circle_dist_brg(lat, lon, s.latitude, s.longitude, distance, bearing);
     if (!(distance <= radius)) continue;
     NavRecord& d = dst.list[++dst.count];
-    std::memcpy(d.ident, s.ident, sizeof d.ident);
+    d.ident = s.ident;
     d.latitude = s.latitude;
     d.longitude = s.longitude;
     if (kind_and_frequency) {
       std::memcpy(d.kind, s.kind, sizeof d.kind);
-      std::memcpy(d.frequency, s.frequency, sizeof d.frequency);
+      d.frequency = s.frequency;
     }
   }
   dst.build_lat = lat;

@@ -202,6 +202,13 @@ bool anchor_computed_leg(double& lat, double& lon, double ref_lat, double ref_lo
   return own;
 }
 
+// A leg line whose position tokens give no place on earth (not finite, out of range) is skipped
+// whole, as if the file did not hold it: a leg there would mislead every course and distance
+// built on it.
+bool off_the_earth(const std::string& lat, const std::string& lon) {
+  return !is_valid_position(parse_double(lat), parse_double(lon));
+}
+
 void set_leg_position(ProcedureLeg& leg, double lat, double lon) {
   leg.latitude = lat;
   leg.longitude = lon;
@@ -289,6 +296,8 @@ int32_t find_procedure(const ProcedureRecord* recs, int32_t count, std::string_v
 }
 
 void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
+  // A '/' in token 3 moves the leg's tokens one place right (token 2 then names a runway).
+  if (begins_with(t[3], '/') ? off_the_earth(t[6], t[7]) : off_the_earth(t[5], t[6])) return;
   AirportSlot& slot = airport_slots[1];
   st.prev_runway = st.runway;
   std::string transition;
@@ -501,6 +510,9 @@ void complete_pending(StarLoad& st, LineTokens<7>& t) {
 }
 
 void star_leg_line(StarLoad& st, LineTokens<7>& t) {
+  // The leg's own position, and the one a pending intercept leg would take from this line.
+  if (begins_with(t[3], '/') ? off_the_earth(t[6], t[7]) : off_the_earth(t[5], t[6])) return;
+  if (st.pending.active && off_the_earth(t[5], t[6])) return;
   AirportSlot& slot = airport_slots[2];
   if (st.pending.active) complete_pending(st, t);
   if (contains_after_first(t[3], "/VT")) return;
@@ -620,6 +632,11 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
   AirportSlot& slot = airport_slots[2];
   approach_shift(t);
   if (t[1].empty() || t[3].empty()) return;
+  {
+    LineTokens<11> placed = t;  // the tokens as the leg below takes them
+    approach_shift(placed);
+    if (off_the_earth(placed[6], placed[7])) return;
+  }
   if (st.current >= 1 && st.current <= slot.approach_count) {
     const ProcedureRecord& cur = slot.approaches[st.current];
     if (cur.leg_count >= 2) {

@@ -67,7 +67,6 @@ void add_candidate(const NavRecord& r, bool navaid, bool airport) {
 void search_table(const NavRecord* table, int32_t count, int32_t cap, std::string_view ident,
                   bool navaid, bool airport) {
   if (count > cap) count = cap;
-  if (ident.size() >= sizeof(NavRecord::ident)) return;  // no record holds an ident this long
   if (for_each_ident_match(table, count, ident, [&](int32_t i) { add_candidate(table[i], navaid, airport); }))
     return;
   for (int32_t i = 1; i <= count; ++i) {

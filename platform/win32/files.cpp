@@ -164,6 +164,10 @@ bool make_directories(const std::string& path) {
   return true;
 }
 
+namespace {
+unsigned char upper_ascii(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+}  // namespace
+
 std::vector<std::string> list_files(const std::string& folder, std::string_view suffix) {
   std::vector<std::string> names;
   DIR* d = ::opendir(folder.c_str());
@@ -176,7 +180,18 @@ std::vector<std::string> list_files(const std::string& folder, std::string_view 
     names.push_back(std::move(name));
   }
   ::closedir(d);
-  std::sort(names.begin(), names.end());
+  // The host's file search lists names by their upper-case form (A.RTE, b.pln, C.Rte); names that
+  // differ only in case keep a fixed order between them.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+      const unsigned char ca = upper_ascii(static_cast<unsigned char>(a[i]));
+      const unsigned char cb = upper_ascii(static_cast<unsigned char>(b[i]));
+      if (ca != cb) return ca < cb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+  });
   return names;
 }
 

@@ -4,6 +4,7 @@
 // flight-plan forms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "navdb/waypoint_lookup.h"
 #include "flightplan/route_files.h"
 #include "tests/cdu/smiths_host_fixture.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr {
@@ -128,7 +130,7 @@ TEST_F(C17Cdu, MsnIndexPromptsLeadToTheirPages) {
 
 TEST_F(C17Cdu, MsnInitializeShowsDateTimeGroupAndPosition) {
   sim.zulu_seconds = 9 * 3600 + 5 * 60;
-  sim.zulu_day_of_year = 40;  // 10 FEB
+  sim.zulu_day_of_year = 41;  // 10 FEB
   sim.zulu_year = 2026;
   clock_second = 42;
   aircraft_lat = 47.0 + 26.0 / 60.0 + 58.3 / 3600.0;
@@ -392,6 +394,60 @@ TEST_F(C17Cdu, StoredPlanPickActivatesAtOnce) {
     EXPECT_EQ(test::legs_of(active_route, active_route_last), (std::vector<std::string>{"KSEA", "L1", "L2", "KPDX"}));
     EXPECT_EQ(active_wpt_index, 1);
   }
+}
+
+// A pick whose file has gone, or no longer holds a plan, is refused as on the SMITHS_FMS: the
+// flown route is not activated again, an empty route is not stepped, and the unit says so.
+TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
+  test::TempSim tmp;
+  for (const auto& f : test::kUnloadablePlanFiles) {
+    if (f.text == nullptr) std::filesystem::remove(tmp.path("\\vyr\\flightplans\\TRIP.RTE"));
+    else tmp.write("\\vyr\\flightplans\\TRIP.RTE", f.text);
+    for (uint32_t before : {0u, 3u}) {
+      SCOPED_TRACE(std::string(f.what) + " in state " + std::to_string(before));
+      if (before == 3) {
+        test::active_plan({"KSEA", "L1", "L2", "KPDX"});
+        active_wpt_index = 2;
+      } else {
+        active_route_last = -1;
+        mod_route_last = -1;
+        active_wpt_index = 999;
+      }
+      route_state = before;
+      const std::vector<std::string> flown = test::legs_of(active_route, active_route_last);
+      const std::vector<std::string> pending = test::legs_of(mod_route, mod_route_last);
+      stored_flight_plans[1].name = "TRIP.RTE";
+      stored_flight_plans[1].origin = "KSEA";
+      stored_plan_count = 1;
+      c17cdu_page = 1;
+      c17cdu_message.clear();
+      c17_key(1);
+      EXPECT_EQ(c17cdu_message, "UNABLE TO LOAD FP");
+      EXPECT_EQ(c17cdu_page, 1);
+      EXPECT_EQ(route_state, before);
+      EXPECT_EQ(test::legs_of(active_route, active_route_last), flown);
+      EXPECT_EQ(test::legs_of(mod_route, mod_route_last), pending);
+      EXPECT_EQ(active_wpt_index, before == 3 ? 2 : 999);
+    }
+  }
+}
+
+// "NEW FPL" starts an empty plan on FLT PLAN, as on the SMITHS_FMS; with nothing to activate the
+// flown route stays active.
+TEST_F(C17Cdu, NewFplStartsAnEmptyPlanAndActivatesNothing) {
+  test::active_plan({"KSEA", "L1", "KPDX"});
+  active_wpt_index = 1;
+  route_state = 3;
+  stored_flight_plans[1].name = "NEW FPL";
+  stored_flight_plans[1].origin = "NEXT FPL";
+  stored_plan_count = 1;
+  c17cdu_page = 1;
+  c17_key(1);
+  EXPECT_EQ(c17cdu_page, 6);
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(route_state, 4u);
+  EXPECT_EQ(test::legs_of(active_route, active_route_last), (std::vector<std::string>{"KSEA", "L1", "KPDX"}));
+  EXPECT_EQ(active_wpt_index, 1);
 }
 
 TEST_F(C17Cdu, PagesAsPngCards) {

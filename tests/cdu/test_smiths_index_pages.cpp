@@ -1,6 +1,7 @@
 // INIT/REF INDEX with SAVE FPL, IDENT, TEMP NAV SUMMARY and STORED FLIGHT PLANS.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cdu/cdu_state.h"
@@ -9,6 +10,7 @@
 #include "frame/aircraft_file.h"
 #include "platform/win32/files.h"
 #include "tests/cdu/smiths_fixture.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr {
@@ -40,6 +42,23 @@ TEST_F(IndexPages, InitRefIndexPromptsLeadToTheirPages) {
   }
   EXPECT_EQ(text_at(137, 66), "FLIGHT PLANS>");
   EXPECT_EQ(text_at(180, 198), "SAVE FPL>");
+}
+
+// SAVE FPL lists the saved plan on STORED FLIGHT PLANS at once.
+TEST_F(IndexPages, ASavedPlanIsListedAtOnce) {
+  test::TempSim tmp;
+  make_directories(tmp.path("\\vyr\\flightplans"));
+  build_stored_plan_list();
+  ASSERT_EQ(stored_plan_count, 1);
+  test::active_plan({"KSEA", "L1", "KPDX"});
+  smiths_page = 23;
+  key("6R");
+  draw();
+  ASSERT_EQ(smiths_message, "KSEAKPDX.RTE Saved");
+  smiths_page = 1;
+  draw();
+  EXPECT_EQ(text_at(0, 33), "KSEAKPDX.RTE");
+  EXPECT_EQ(text_at(0, 66), "NEW FPL");
 }
 
 TEST_F(IndexPages, SaveFplNamesTheFileAfterTheRouteOrTheEntry) {
@@ -167,20 +186,27 @@ TEST_F(IndexPages, AStoredPlanPickedWhileARouteWaitsForExecKeepsItWaiting) {
 // A catalogue entry whose file has gone since the list was built: the page says so and the
 // plan in hand stays as it was.
 TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
-  stored_flight_plans[1].name = "GONE.RTE";
-  stored_flight_plans[2].name = "NEW FPL";
-  stored_flight_plans[2].origin = "NEXT FPL";
-  stored_plan_count = 2;
-  mod_route_last = 3;
-  route_state = 3;
-  smiths_page = 1;
-  draw();
-  key("1L");
-  draw();
-  EXPECT_EQ(smiths_message, "UNABLE TO LOAD FP");
-  EXPECT_EQ(smiths_page, 1);
-  EXPECT_EQ(mod_route_last, 3);
-  EXPECT_EQ(route_state, 3u);
+  test::TempSim tmp;
+  for (const auto& f : test::kUnloadablePlanFiles) {
+    SCOPED_TRACE(f.what);
+    if (f.text == nullptr) std::filesystem::remove(tmp.path("\\vyr\\flightplans\\GONE.RTE"));
+    else tmp.write("\\vyr\\flightplans\\GONE.RTE", f.text);
+    stored_flight_plans[1].name = "GONE.RTE";
+    stored_flight_plans[2].name = "NEW FPL";
+    stored_flight_plans[2].origin = "NEXT FPL";
+    stored_plan_count = 2;
+    mod_route_last = 3;
+    route_state = 3;
+    smiths_page = 1;
+    smiths_message.clear();
+    draw();
+    key("1L");
+    draw();
+    EXPECT_EQ(smiths_message, "UNABLE TO LOAD FP");
+    EXPECT_EQ(smiths_page, 1);
+    EXPECT_EQ(mod_route_last, 3);
+    EXPECT_EQ(route_state, 3u);
+  }
 }
 
 }  // namespace

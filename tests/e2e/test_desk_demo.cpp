@@ -81,12 +81,12 @@ TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   for (const char* stage : {"DEPARTURES", "ARRIVALS", "PERF INIT", "takeoff", "top of climb", "cruise on V23", "top of descent",
                             "on final", "LNAV ends at the last waypoint", "demo: done"})
     EXPECT_NE(log.str().find(stage), std::string::npos) << stage << "\n" << log.str();
-  // The flight took its 25 minutes and more of simulated time in a fraction of the frames.
+  // The flight took its 20 minutes and more of simulated time in a fraction of the frames.
   const size_t at = log.str().find(" frames (");
   ASSERT_NE(at, std::string::npos);
   const double frames = std::stod(log.str().substr(log.str().rfind("ran ", at) + 4));
   const double simulated = std::stod(log.str().substr(at + 9));
-  EXPECT_GT(simulated, 25 * 60.0);
+  EXPECT_GT(simulated, 20 * 60.0);
   EXPECT_GT(simulated, 7.0 * frames / 18.0);
 
   // Every window at every stage, at the window's size.

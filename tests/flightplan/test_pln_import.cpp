@@ -226,6 +226,48 @@ TEST_F(RouteFilesTest, MissingPlnLeavesTheRoutesAlone) {
   EXPECT_FALSE(file_exists(plans_path("temp.rte")));
 }
 
+// A position whose degrees (or minutes or seconds) do not fit their field is no position: the
+// plan is refused, never read as another number ("N100" is not N10).
+TEST_F(RouteFilesTest, APositionThatDoesNotFitItsFieldsRefusesThePlan) {
+  const std::string acexml_head =
+      "<DepartureID>KSEA</DepartureID>\n"
+      "<ATCWaypoint id=\"KSEA\">\n<ATCWaypointType>Airport</ATCWaypointType>\n"
+      "<WorldPosition>N47\xB0 27' 0.65\",W122\xB0 18' 44.40\",+000433.00</WorldPosition>\n</ATCWaypoint>\n"
+      "<ATCWaypoint id=\"BAD\">\n<ATCWaypointType>Intersection</ATCWaypointType>\n<WorldPosition>";
+  const std::string kv_head = "waypoint.0=KSEA, A, N47* 27.01', W122* 18.74', +000433.00,\nwaypoint.1=BAD, I, ";
+  const struct {
+    const char* what;
+    std::string pln;
+  } cases[] = {
+      {"AceXML latitude degrees of three digits",
+       acexml_head + "N100\xB0 40' 48.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML longitude degrees of four digits",
+       acexml_head + "N47\xB0 40' 48.00\",W1220\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML minutes of three digits",
+       acexml_head + "N47\xB0 400' 48.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML degrees that are no digits",
+       acexml_head + "Nxy\xB0 40' 48.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"key=value latitude degrees of three digits", kv_head + "N100* 40.80', W122* 18.57', +0,\n"},
+      {"key=value longitude degrees of four digits", kv_head + "N46* 40.80', W1122* 18.57', +0,\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(convert_pln_text(c.pln), "");
+    plan("BAD.PLN", c.pln);
+    mcu_entry.clear();
+    EXPECT_EQ(import_pln_to_rte("BAD.PLN"), -99);
+    EXPECT_EQ(mcu_entry, "Unable to load FP");
+    mod_route_last = 1;
+    EXPECT_EQ(load_route_file_cdu("BAD.PLN", 0), 0);
+    EXPECT_EQ(mod_route_last, 1);
+  }
+  // Two-digit latitudes and two- or three-digit longitudes still convert.
+  auto legs = legs_of(convert_pln_text(kv_head + "S05* 02.98', E07* 05.00', +0,\n"));
+  ASSERT_EQ(legs.size(), 2u);
+  EXPECT_NEAR(legs[1].lat, -(5 + 2 / 60.0 + 59 / 3600.0), 0.000005);
+  EXPECT_NEAR(legs[1].lon, 7 + 5 / 60.0, 0.000005);
+}
+
 TEST_F(RouteFilesTest, UnwritableConversionIsAFailure) {
   // An older converted plan must not be read in place of this one.
   plan("NEW.PLN", kAceXml);

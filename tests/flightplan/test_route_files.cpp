@@ -18,6 +18,7 @@
 #include "frame/key_events.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
+#include "guidance/lnav_vnav.h"
 #include "guidance/tick_actions.h"
 #include "guidance/vnav_plan.h"
 #include "navdb/airport_slots.h"
@@ -143,10 +144,74 @@ TEST_F(RouteFilesTest, ReaderTakesFieldsAsTheyStand) {
   EXPECT_EQ(mod_route[3].via, "V1");
 }
 
-TEST_F(RouteFilesTest, FileWithoutMarkerGivesAnEmptyRoute) {
-  plan("NOMARK.RTE", "KSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
-  load_route_file_cdu("NOMARK.RTE", 0);
-  EXPECT_EQ(mod_route_last, -1);
+// A file that opens but yields no plan (fewer than two legs, or a leg off the earth) is refused
+// by every reader as a missing file is: the routes, the state, LNAV and the keys stay as they were.
+TEST_F(RouteFilesTest, AFileWithoutASoundPlanIsRefusedByEveryReader) {
+  const std::string two_legs = "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty file", ""},
+      {"marker only", "[FlightPlan]\r\n"},
+      {"binary junk", std::string("\x7f" "ELF\x02\x01\x00\x00\xff\xfe\n\x01\x02 \x03\n", 16)},
+      {"no marker", "KSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n"},
+      {"cut after the origin", "CruiseAlt=24000\r\n[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\n"},
+      {"latitude past the pole", two_legs + "KPDX 90.5 -122.60 APT ---\n"},
+      {"longitude past the antimeridian", two_legs + "KPDX 45.59 -180.01 APT ---\n"},
+      {"latitude too large for a number", two_legs + "KPDX 1e999 -122.60 APT ---\n"},
+      {"origin off the earth", "[FlightPlan]\nKSEA 47.45 222.0 APT ---\nKPDX 45.59 -122.60 APT ---\n"},
+  };
+  set_mcp_crz_alt_on_flight_plan_load = 1;
+  set_mcp_spd_on_flight_plan_load = 250;
+  set_wpt_baro = 1;
+  load_fuel_on_flight_plan_load = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plan("BAD.RTE", c.text);
+    set_active_legs({make_leg("A", 1, 1, "APT"), make_leg("B", 1, 2, "WPT"), make_leg("DISCO", 0, 0, ""),
+                     make_leg("C", 1, 3, "APT")});
+    copy_active_to_mod_route();
+    active_wpt_index = 3;
+    route_state = 3;
+    lnav_engaged = 1;
+    cruise_altitude = 31000;
+    mcu_entry.clear();
+    const size_t keys = desk.key_log.size();
+
+    const std::vector<std::string> flown{"A", "B", "DISCO", "C"};
+    EXPECT_EQ(load_route_file_cdu("BAD.RTE", 0), 0);
+    EXPECT_EQ(route_idents(mod_route, mod_route_last), flown);
+    EXPECT_EQ(route_state, 3u);
+
+    route_file_name = "BAD.RTE";
+    route_load_request = 1;
+    EXPECT_EQ(load_route_file(1), 0);
+    EXPECT_EQ(route_idents(active_route, active_route_last), flown);
+    EXPECT_EQ(route_idents(mod_route, mod_route_last), flown);
+    EXPECT_EQ(active_wpt_index, 3);
+    EXPECT_EQ(route_state, 3u);
+    EXPECT_EQ(lnav_engaged, 1u);
+    EXPECT_EQ(cruise_altitude, 31000);
+    EXPECT_EQ(mcu_entry, "Unable to load FP");
+    EXPECT_EQ(route_load_request, 0);
+    EXPECT_EQ(desk.key_log.size(), keys);
+
+    next_plan_last = 7;
+    load_next_fpl("BAD.RTE", 1);
+    EXPECT_EQ(next_plan_last, -1);
+  }
+  // The same readers take a plan on the earth's edges, with a discontinuity row as a saved route
+  // holds it (no position of its own).
+  plan("EDGE.RTE", "[FlightPlan]\nNP 90.0 -180.0 WPT\nDISCO 0.00000 0.00000 WPT ---\nSP -90.0 180.0 WPT\n");
+  const std::vector<std::string> edge{"NP", "DISCO", "SP"};
+  EXPECT_EQ(load_route_file_cdu("EDGE.RTE", 0), 1);
+  EXPECT_EQ(route_idents(mod_route, mod_route_last), edge);
+  route_file_name = "EDGE.RTE";
+  EXPECT_EQ(load_route_file(1), 1);
+  EXPECT_EQ(route_idents(active_route, active_route_last), edge);
+  load_next_fpl("EDGE.RTE", 1);
+  EXPECT_EQ(next_plan_last, 2);
 }
 
 TEST_F(RouteFilesTest, ReadersStopAtLeg200) {

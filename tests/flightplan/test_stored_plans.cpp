@@ -45,7 +45,8 @@ TEST_F(RouteFilesTest, CatalogueListsPlanFilesThenNewFpl) {
   plan("D.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n");  // only the origin: not listed
   plan("E.RTE", "no plan here\n");
   build_stored_plan_list();
-  EXPECT_EQ(catalogue_names(), (std::vector<std::string>{"A.RTE", "C.Rte", "b.pln", "NEW FPL"}));
+  // In the order the host lists a folder: by name without regard to case.
+  EXPECT_EQ(catalogue_names(), (std::vector<std::string>{"A.RTE", "b.pln", "C.Rte", "NEW FPL"}));
   EXPECT_EQ(stored_plan_count, 4);
   EXPECT_EQ(stored_plan_pages, 1);
   EXPECT_EQ(stored_plan_index, 1);
@@ -59,7 +60,7 @@ TEST_F(RouteFilesTest, CatalogueListsPlanFilesThenNewFpl) {
   EXPECT_EQ(a.legs[3].ident, "");
   EXPECT_EQ(a.legs[-1].ident, "");
   EXPECT_EQ(a.legs[9999].ident, "");
-  const StoredFlightPlan& b = stored_flight_plans[3];
+  const StoredFlightPlan& b = stored_flight_plans[2];
   EXPECT_EQ(b.origin, "KSEA");
   EXPECT_EQ(b.destination, "KPDX");
   EXPECT_EQ(b.legs[0].type, "APT");

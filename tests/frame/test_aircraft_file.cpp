@@ -137,6 +137,30 @@ TEST_F(AircraftFile, ConditionalKeysKeepTheirValue) {
   EXPECT_EQ(vnav_set_spd_rest_dist, 30);
 }
 
+// A CostIndex outside 0..200 is treated as absent: no cost index, the configured speeds.
+TEST_F(AircraftFile, CostIndexOutsideItsRangeIsAbsent) {
+  const struct {
+    const char* value;
+    int32_t index;
+  } cases[] = {
+      {"0", 0},     {"100", 100},         {"200", 200},          {"201", -1},
+      {"-5", -1},   {"99999999999", -1},  {"-99999999999", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    cost_index = -1;
+    load(std::string("CostIndex=") + c.value + "\n");
+    EXPECT_EQ(cost_index, c.index);
+    // The speeds stay between their limits whatever the file holds.
+    EXPECT_GE(climb_ias, 180);
+    EXPECT_LE(climb_ias, 250);
+    EXPECT_GE(cruise_ias, 230);
+    EXPECT_LE(cruise_ias, 280);
+    EXPECT_GE(descent_ias, 180);
+    EXPECT_LE(descent_ias, 250);
+  }
+}
+
 TEST_F(AircraftFile, HoldLegMinutes) {
   const struct {
     const char* text;

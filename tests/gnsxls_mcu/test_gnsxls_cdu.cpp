@@ -946,6 +946,57 @@ TEST_F(Gnsxls, InsertionsKeepTwoSpareRows) {
   EXPECT_EQ(mod_route[kRouteSlots - 1].ident, "SPARE");
 }
 
+// The DIRECT leg is an insertion like any other: a direct-to that would take the last index past
+// the insertion limit is refused and the flown route keeps every leg, its destination last. A
+// database target on the DIRECT page is one leg more.
+TEST_F(Gnsxls, DirectToKeepsTheInsertionLimit) {
+  intersection_table[++intersection_count] = record("ABCDE", 40.1, -79.9, "I");
+  const struct {
+    int32_t last;
+    bool from_database;
+    bool flown;
+  } cases[] = {
+      {kInsertionLastMax - 2, false, true},  {kInsertionLastMax - 1, false, true},
+      {kInsertionLastMax, false, false},     {kRouteLastMax, false, false},
+      {kInsertionLastMax - 2, true, true},   {kInsertionLastMax - 1, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.last) + (c.from_database ? " with a database target" : ""));
+    set_active(test::numbered_route(c.last + 1));
+    make_disco_leg(active_route[20]);  // a discontinuity further on stays where it is
+    active_wpt_index = 5;
+    active_wpt_lat = active_route[5].lat;
+    active_wpt_lon = active_route[5].lon;
+    const std::vector<std::string> before = active_idents();
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    direct();
+    ASSERT_EQ(gnsxls_page, 7);
+    if (c.from_database) {
+      gnsxls_entry = "ABCDE ";
+      gnsxls_entry_clear_pending = 0;
+      enter();
+      ASSERT_EQ(gnsxls_page, 8);
+      enter();  // the target is put at the cursor of the DIRECT plan, when it fits
+    }
+    enter();  // fly direct
+    if (c.flown) {
+      const int32_t added = c.from_database ? 2 : 1;
+      EXPECT_EQ(active_route_last, c.last + added);
+      EXPECT_EQ(active_route[5].ident, "DIRECT");
+      EXPECT_EQ(active_route[6].ident, c.from_database ? "ABCDE" : "W5");
+      EXPECT_EQ(active_wpt_index, 6);
+      EXPECT_EQ(active_route[20 + added].ident, "DISCO");
+      EXPECT_EQ(active_route[active_route_last].ident, "DEST");
+      EXPECT_EQ(gnsxls_page, 1);
+    } else {
+      EXPECT_EQ(active_idents(), before);
+      EXPECT_EQ(active_wpt_index, 5);
+      EXPECT_EQ(active_route[active_route_last].ident, "DEST");
+    }
+  }
+}
+
 TEST_F(Gnsxls, AListWithoutAnItemUnderTheCursorOffersNothingToEnter) {
   four_leg_route();
   struct Case {
@@ -997,6 +1048,31 @@ TEST_F(Gnsxls, AProcedureInsertedIntoAListPlanKeepsItsChoicesPending) {
   enter();
   EXPECT_EQ(pending_approach_name, "ILS34L");
   EXPECT_EQ(gnsxls_approach_name, "------");
+}
+
+// A plan saved on SAVE ACTIVE FPL is on the FLIGHT PLAN LIST at once, without the MCU's FPLN key.
+TEST_F(Gnsxls, ASavedPlanIsListedAtOnce) {
+  std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
+  temp_.write("\\vyr\\flightplans\\A.RTE", "[FlightPlan]\nKBFI 47.53 -122.30 APT\nKOLM 46.97 -122.90 APT\n");
+  build_stored_plan_list();
+  ASSERT_EQ(stored_plan_count, 2);
+  set_active({"KSEA", "W1", "KPDX"});
+  active_route[0].type = active_route[2].type = "APT";
+  active_wpt_index = 1;
+  gnsxls_page = 14;
+  gnsxls_entry_open = 0;
+  gnsxls_entry = "TRIP1";
+  enter();
+  ASSERT_EQ(gnsxls_page, 1);
+  ASSERT_EQ(stored_plan_count, 3);
+  EXPECT_EQ(stored_flight_plans[2].name, "TRIP1.RTE");
+  EXPECT_EQ(stored_flight_plans[3].name, "NEW FPL");
+  gnsxls_fpl_mode = 2;
+  gnsxls_plan_list_page = 1;
+  draw();
+  EXPECT_NE(text_at("KBFI", 30, 80), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("KSEA", 30, 120), nullptr) << rec_.dump();
+  EXPECT_NE(text_at("KPDX", 220, 120), nullptr);
 }
 
 TEST_F(Gnsxls, SaveActiveFplNamesAreCheckedAndAFailedSaveSaysSo) {

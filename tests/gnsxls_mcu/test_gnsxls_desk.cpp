@@ -305,7 +305,8 @@ TEST(GnsxlsDesk, APlanBuiltOnTheKeypadIsFlownSavedAndHeld) {
   ASSERT_EQ(vyr::gnsxls_page, 1);
   ASSERT_EQ(vyr::mod_route_last, 8);
   EXPECT_EQ(vyr::mod_route[8].ident, "OLM*");
-  EXPECT_NEAR(vyr::mod_route[8].lat, 46.9716, 0.01);
+  // The radial is magnetic: 270 is about 284 true with the desk's variation at OLM (14 E).
+  EXPECT_NEAR(vyr::mod_route[8].lat, 47.0115, 0.01);
   EXPECT_LT(vyr::mod_route[8].lon, -123.1);
   // The destination, then SELECT makes the plan the active route.
   p.press("3L");

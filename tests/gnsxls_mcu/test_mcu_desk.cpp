@@ -30,6 +30,12 @@ struct McuPanel {
          runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
+  // The avionics powered and the panel running a few frames.
+  void power_up() {
+    sim.set_token_raw(773, 1.0);
+    runner.start();
+    runner.frames(4);
+  }
   void press(const char* label) {
     for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
       if (std::string(k.label) != label) continue;
@@ -51,9 +57,7 @@ struct McuPanel {
 TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
   McuPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.set_token_raw(773, 1.0);  // avionics powered
-  p.runner.start();
-  p.runner.frames(4);
+  p.power_up();
 
   p.press("APT");
   p.press("KBD");
@@ -87,6 +91,48 @@ TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
 
   std::string why;
   const std::string png = ::testing::TempDir() + "mcu_desk.png";
+  EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
+  p.runner.stop();
+}
+
+// A stored plan cut short after the list was built, chosen on the FPLN page while the other plan
+// is flown with LNAV: the load is refused, the flown route and LNAV stay, and the entry line says
+// so on the APT page.
+TEST(McuDesk, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
+  McuPanel p;
+  ASSERT_TRUE(p.ok) << p.why;
+  p.power_up();
+  p.press("FPLN");
+  ASSERT_GE(vyr::stored_plan_count, 3);
+  ASSERT_EQ(vyr::stored_flight_plans[1].name, "KPDXKSEA.RTE");
+  p.press("NEXT");  // KSEAKPDX.RTE
+  p.press("ENTER");
+  p.runner.frames(4);
+  ASSERT_EQ(vyr::active_route[0].ident, "KSEA");
+  const int32_t last = vyr::active_route_last;
+  ASSERT_GE(last, 2);
+  p.press("LNAV");
+  p.runner.frames(2);
+  ASSERT_EQ(vyr::lnav_engaged, 1u);
+  const int32_t active = vyr::active_wpt_index;
+  ASSERT_NE(active, 999);
+
+  p.press("FPLN");  // the list is built again: both plans are sound
+  p.press("PREV");   // KPDXKSEA.RTE
+  p.tmp.write("\\vyr\\flightplans\\KPDXKSEA.RTE", "[FlightPlan]\r\nKPDX 45.58868 -122.59817 APT ---\r\n");
+  p.press("ENTER");
+  p.runner.frames(4);
+  EXPECT_EQ(vyr::active_route_last, last);
+  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+  EXPECT_EQ(vyr::active_route[last].ident, "KPDX");
+  EXPECT_EQ(vyr::active_wpt_index, active);
+  EXPECT_EQ(vyr::route_state, 3u);
+  EXPECT_EQ(vyr::lnav_engaged, 1u);
+  EXPECT_EQ(vyr::mcu_entry, "Unable to load FP");
+  p.press("APT");
+  p.runner.frames(2);
+  std::string why;
+  const std::string png = ::testing::TempDir() + "mcu_desk_cut_plan.png";
   EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
   p.runner.stop();
 }

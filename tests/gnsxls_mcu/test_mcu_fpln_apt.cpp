@@ -1,12 +1,15 @@
 // The MCU FPLN and APT pages: the stored-plan list, its scrolling and loaded-row mark, the plan
 // load handed to the tick and the APT page taking the loaded plan's airport; airport entry typed
 // on the desk keyboard, runway selection and the active-runway sub-page.
+#include <filesystem>
+
 #include "flightplan/route_airports.h"
 #include "flightplan/route_files.h"
 #include "flightplan/stored_plans.h"
 #include "frame/active_runways.h"
 #include "frame/mcu_keyboard.h"
 #include "gnsxls_mcu/mcu_screen.h"
+#include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
 #include "tests/gnsxls_mcu/mcu_fixture.h"
 
@@ -75,6 +78,39 @@ TEST_F(McuFpln, ListsStoredPlansAndEnterRequestsTheLoad) {
   draw();
   EXPECT_NE(rec.find_texts_containing("TO:").size(), 0u);
   EXPECT_EQ(mcu_redraw, 0);
+}
+
+// A listed plan whose file was cut, emptied or overwritten after the list was built: the load is
+// refused, the flown route, its active leg and LNAV stay, and the screen says so.
+TEST_F(McuFpln, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
+  for (const auto& c : test::kUnloadablePlanFiles) {
+    SCOPED_TRACE(c.what);
+    plans(1);
+    test::set_sea_pdx_route();
+    active_wpt_index = 2;
+    lnav_engaged = 1;
+    mcu_entry.clear();
+    press("FPLN");
+    draw();
+    ASSERT_EQ(rows()[0], "PLAN1.RTE");
+    if (c.text == nullptr) std::filesystem::remove(sim.path("\\vyr\\flightplans\\PLAN1.RTE"));
+    else plan("PLAN1.RTE", c.text);
+    press("ENTER");
+    draw();
+    ASSERT_EQ(route_load_request, 1);
+    tick_route_load_request();
+    std::vector<std::string> flown;
+    for (int32_t i = 0; i <= active_route_last; ++i) flown.push_back(active_route[i].ident);
+    EXPECT_EQ(flown, (std::vector<std::string>{"KSEA", "SEA", "OLM", "BTG", "KPDX"}));
+    EXPECT_EQ(active_wpt_index, 2);
+    EXPECT_EQ(route_state, 3u);
+    EXPECT_EQ(lnav_engaged, 1u);
+    EXPECT_EQ(route_load_request, 0);
+    EXPECT_EQ(mcu_entry, "Unable to load FP");
+    press("APT");  // a page with the entry line shows it
+    draw();
+    EXPECT_FALSE(rec.find_texts_containing("Unable to load FP").empty()) << rec.dump();
+  }
 }
 
 TEST_F(McuFpln, WithoutPlansTheRowsAreBlankAndEnterLoadsNothing) {

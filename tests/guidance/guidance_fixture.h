@@ -52,6 +52,7 @@ struct FmsFixture : ::testing::Test {
     sim.fm.heading_true = 90.0;
     sim.fm.heading_bug = 90.0;
     sim.fm.altitude_lock = 0.0;
+    sim.set_magnetic_variation(0.0);  // courses and headings true = magnetic unless a test sets one
   }
   // One host tick and one FMS call.
   void step(int ticks = 1) {

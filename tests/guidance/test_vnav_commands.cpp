@@ -92,6 +92,40 @@ TEST_F(Vnav, ClimbRateRisesFromTheVerticalSpeedAndGoesOutOnFrameZeroOnly) {
   EXPECT_EQ(keys().back(), k(key::kApVerticalSpeed, 2500));
 }
 
+// The host reports vertical speeds with float noise; the command steps from the measured rate
+// taken to the nearest ft/min, so a hair below a hundred still rises 100 at a time.
+TEST_F(Vnav, ClimbCommandStepsFromTheMeasuredRateToTheNearestFootPerMinute) {
+  struct Case {
+    double vertical_speed;
+    bool protection;  // speed protection: hold the measured rate (less 100 on a falling trend)
+    double trend;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {1800.0, false, 0.1, 1900},
+      {1800.0 - 1e-12, false, 0.1, 1900},
+      {999.99999999999773, false, 0.1, 1100},
+      {2099.6, false, 0.1, 2200},
+      {1850.4, false, 0.1, 1900},
+      {2000.0 - 1e-9, true, 0.0, 2000},
+      {2000.0 - 1e-9, true, -0.02, 1900},
+      {1700.0 - 1e-12, true, -0.02, 1600},
+  };
+  const double saved_min = min_vnav_climb_rate;
+  min_vnav_climb_rate = 1000.0;  // lets the 1100 of the demo's stalled climb show
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vertical_speed << (c.protection ? " protected" : ""));
+    climb(5000.0, 9800.0, 10.0);  // 2400 ft/min required
+    indicated_airspeed = c.protection ? 170.0 : 250.0;
+    ap_speed_bug = c.protection ? 200.0 : 250.0;
+    airspeed_trend = c.trend;
+    vertical_speed = c.vertical_speed;
+    vnav_vs_command();
+    EXPECT_EQ(vnav_vs_cmd, c.expected);
+  }
+  min_vnav_climb_rate = saved_min;
+}
+
 TEST_F(Vnav, ClimbSpeedProtectionHoldsTheVerticalSpeed) {
   climb(5000.0, 9800.0, 10.0);
   indicated_airspeed = 170.0;  // below MinVnavClimbIas + 5 with the bug above 180

@@ -16,7 +16,10 @@ namespace {
 // Level, no wind, on heading 090 at 250 kt indicated.
 struct Flight : ::testing::Test {
   DeskSim sim;
-  void SetUp() override { sim.install(); }
+  void SetUp() override {
+    sim.install();
+    sim.set_magnetic_variation(0.0);  // the turns and tracks below are true = magnetic
+  }
   void seconds(double s) { sim.tick(static_cast<int>(std::lround(s * host::kTicksPerSecond))); }
 };
 
@@ -48,7 +51,7 @@ TEST_F(Flight, TurnsTheShortWayAcrossNorth) {
 }
 
 TEST_F(Flight, BugIsMagneticAndTheVariationComesFromTheSetting) {
-  sim.fm.magnetic_variation = 10.0;  // east
+  sim.set_magnetic_variation(10.0);  // east
   send_key_event(key::kHeadingBug, 90.0);
   seconds(10);
   EXPECT_NEAR(get_heading_true(), 100.0, 1e-9);
@@ -158,6 +161,23 @@ TEST_F(Flight, FuelBurnsAtAConstantFlow) {
   seconds(1);
   EXPECT_EQ(get_fuel_quantity(), 0.0);
   EXPECT_EQ(get_total_fuel_flow(), 0.0);
+}
+
+// Midnight moves the day of the year on, 1..365 or 366 in a leap year, then the year.
+TEST_F(Flight, MidnightStepsTheDayByTheLeapYearRule) {
+  struct Case { int year, day, next_year, next_day; } cases[] = {
+      {2026, 365, 2027, 1}, {2024, 365, 2024, 366}, {2024, 366, 2025, 1}, {2000, 365, 2000, 366},
+      {2100, 365, 2101, 1}, {2026, 59, 2026, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << "/" << c.year);
+    sim.zulu_year = c.year;
+    sim.zulu_day_of_year = c.day;
+    sim.zulu_seconds = 86399.5;
+    sim.tick(18);
+    EXPECT_EQ(get_zulu_day_of_year(), c.next_day);
+    EXPECT_EQ(get_zulu_year(), c.next_year);
+  }
 }
 
 TEST_F(Flight, TickCounterAndClocks) {

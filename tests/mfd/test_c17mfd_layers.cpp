@@ -188,7 +188,7 @@ class C17Intersections : public C17Layers {
   void fix(const char* ident, double north_nm) {
     NavRecord& r = nearby_intersections[++nearby_intersections_count];
     r = NavRecord{};
-    std::strncpy(r.ident, ident, sizeof r.ident - 1);
+    set_text(r.ident, ident);
     r.latitude = north_nm / 60.0;
   }
 };

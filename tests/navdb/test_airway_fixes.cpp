@@ -26,7 +26,7 @@ void reference(const char* ident) {
 
 std::vector<std::string> listed() {
   std::vector<std::string> out;
-  for (int32_t i = 1; i <= candidate_count; ++i) out.push_back(candidate_waypoints[i].ident);
+  for (int32_t i = 1; i <= candidate_count; ++i) out.emplace_back(candidate_waypoints[i].ident);
   return out;
 }
 

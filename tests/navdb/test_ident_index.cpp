@@ -77,7 +77,7 @@ std::vector<Candidate> candidates_of(const std::string& ident) {
   std::vector<Candidate> out;
   for (int32_t i = 1; i <= candidate_count; ++i) {
     const NavRecord& c = candidate_waypoints[i];
-    out.push_back({c.ident, c.kind, c.latitude, c.longitude});
+    out.push_back({std::string(c.ident), c.kind, c.latitude, c.longitude});
   }
   return out;
 }
@@ -91,9 +91,9 @@ TEST(IdentIndex, LookupGivesTheSameCandidatesAsAScan) {
   aircraft_lat = 47.0;
   aircraft_lon = -122.0;
   std::vector<std::string> idents;
-  for (int32_t i = 1; i <= navaid_count; ++i) idents.push_back(navaid_table[i].ident);
-  for (int32_t i = 1; i <= intersection_count; ++i) idents.push_back(intersection_table[i].ident);
-  for (int32_t i = 1; i <= airport_count; ++i) idents.push_back(airport_table[i].ident);
+  for (int32_t i = 1; i <= navaid_count; ++i) idents.emplace_back(navaid_table[i].ident);
+  for (int32_t i = 1; i <= intersection_count; ++i) idents.emplace_back(intersection_table[i].ident);
+  for (int32_t i = 1; i <= airport_count; ++i) idents.emplace_back(airport_table[i].ident);
   std::vector<std::vector<Candidate>> indexed;
   for (const std::string& id : idents) indexed.push_back(candidates_of(id));
   // One more record in each table makes the indexes stale, so the lookup scans.

@@ -15,14 +15,101 @@ namespace {
 
 std::string_view sv(const char* s) { return s; }
 
-TEST(NavTables, RecordIsCompact) {
-  // Half a million records must stay well inside the memory bar.
-  static_assert(sizeof(vyr::NavRecord) <= 80);
-  vyr::NavRecord r;
-  EXPECT_STREQ(r.ident, "");
-  EXPECT_EQ(r.latitude, 0.0);
-  vyr::set_text(r.ident, "ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(sv(r.ident), "ABCDEFGHIJK");
+// Idents and frequencies are kept whole, however long: a text that fits sits in the record,
+// a longer one is kept aside, and both read back the same, copied or not.
+TEST(NavTables, RecordTextsAreKeptWhole) {
+  const std::string texts[] = {"", "A", "ABCDEFGHI", "ABCDEFGHIJ", "ABCDEFGHIJK",
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNOP"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    vyr::NavRecord r;
+    vyr::set_text(r.ident, text);
+    vyr::set_text(r.frequency, text);
+    vyr::set_text(r.airway, text);
+    vyr::set_text(r.elevation, text);
+    const vyr::NavRecord copy = r;
+    for (const vyr::NavRecord* x : {static_cast<const vyr::NavRecord*>(&r), &copy}) {
+      EXPECT_EQ(sv(x->ident), text);
+      EXPECT_EQ(x->frequency.view(), text);
+      EXPECT_EQ(std::string(x->airway), text);
+      EXPECT_EQ(x->elevation.size(), text.size());
+      EXPECT_EQ(x->ident.empty(), text.empty());
+      EXPECT_TRUE(x->ident == text);
+    }
+    // A shorter text written over a long one replaces it.
+    vyr::set_text(r.ident, "XY");
+    EXPECT_EQ(sv(r.ident), "XY");
+  }
+}
+
+struct WholeTextCase {
+  const char* file;
+  const char* line;
+  const vyr::NavRecord* table;
+  const int32_t* count;
+  const char* ident;
+  const char* frequency;
+  const char* elevation;
+};
+
+TEST(NavTables, LongIdentsAndFrequenciesLoadWhole) {
+  const WholeTextCase cases[] = {
+      {"\\vyr\\navdata\\ints.txt", "INTERSECTIONIDENT24CHARS X 47.0 -122.0", vyr::intersection_table,
+       &vyr::intersection_count, "INTERSECTIONIDENT24CHARS", "", ""},
+      {"\\vyr\\navdata\\awys.txt", "V4 1 AIRWAYFIXWITHLONGNAME 47.5 -121.5", vyr::airway_fix_table,
+       &vyr::airway_fix_count, "AIRWAYFIXWITHLONGNAME", "", ""},
+      {"\\vyr\\navdata\\apts.txt", "KSEA/SEATTLE-TACOMA-INTL NAME 12345.678 47.4 -122.3", vyr::airport_table,
+       &vyr::airport_count, "KSEA/SEATTLE-TACOMA-INTL", "", "12345.678"},
+      {"\\vyr\\navdata\\navs.txt", "SEATTLE-VORTAC NAME 47.4 -122.3 VOR 116.800000", vyr::navaid_table,
+       &vyr::navaid_count, "SEATTLE-VORTAC", "116.800000", ""},
+      {"\\vyr\\navdata\\navs.txt", "XW TACAN 47.0 -122.0 TACAN 1150X-CHANNEL", vyr::navaid_table,
+       &vyr::navaid_count, "XW", "1150X-CHANNEL", ""},
+  };
+  for (const WholeTextCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempSim sim;
+    sim.write(c.file, std::string(c.line) + "\n");
+    vyr::load_nav_database();
+    ASSERT_EQ(*c.count, 1);
+    EXPECT_EQ(sv(c.table[1].ident), c.ident);
+    EXPECT_EQ(sv(c.table[1].frequency), c.frequency);
+    EXPECT_EQ(sv(c.table[1].elevation), c.elevation);
+  }
+}
+
+// A line whose position is not finite or lies off the earth is skipped in every file; the
+// limits themselves are positions like any other.
+TEST(NavTables, LinesWithoutAPlaceOnEarthAreSkipped) {
+  const char* const positions[] = {"1e400 10",     "10 -1e999", "90.000001 10", "-90.5 10",
+                                   "10 180.000001", "10 -181",   "-1e308 10"};
+  // A token that is not a number ("nan" among them) reads as 0, a place like any other.
+  const char* const kept = "90 180\n-90 -180\nnan 10\n";
+  struct File {
+    const char* path;
+    const char* before;  // tokens before the position
+    const char* after;   // tokens after it
+    const int32_t* count;
+  };
+  const File files[] = {
+      {"\\vyr\\navdata\\ints.txt", "FIX X ", "", &vyr::intersection_count},
+      {"\\vyr\\navdata\\awys.txt", "V4 1 FIXX ", "", &vyr::airway_fix_count},
+      {"\\vyr\\navdata\\apts.txt", "KAPT NAME 100 ", "", &vyr::airport_count},
+      {"\\vyr\\navdata\\navs.txt", "VOR NAME ", " VOR 113.10", &vyr::navaid_count},
+  };
+  for (const File& f : files) {
+    std::string text;
+    for (const char* p : positions) text += std::string(f.before) + p + f.after + "\n";
+    std::string good = kept;
+    for (size_t at = 0, end; (end = good.find('\n', at)) != std::string::npos; at = end + 1)
+      text += std::string(f.before) + good.substr(at, end - at) + f.after + "\n";
+    SCOPED_TRACE(f.path);
+    TempSim sim;
+    sim.write(f.path, text);
+    vyr::load_nav_database();
+    EXPECT_EQ(*f.count, 3);
+  }
+  EXPECT_EQ(vyr::navaid_table[1].latitude, 90.0);
+  EXPECT_EQ(vyr::navaid_table[2].longitude, -180.0);
 }
 
 TEST(NavTables, IntersectionLines) {

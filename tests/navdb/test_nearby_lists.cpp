@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
@@ -171,7 +175,8 @@ TEST(NearbyLists, EachKindUsesItsSourceRadiusAndFields) {
     SCOPED_TRACE(k.name);
     double la = 0, lo = 0;
     vyr::destination_point(10.0, 20.0, 90.0, k.near_radius - 0.5, la, lo);
-    put(k.source, *k.source_count, "NEAR", la, lo, "V", "113.40");
+    // Long ident and frequency: the lists copy them whole.
+    put(k.source, *k.source_count, "NEAR-STATION-LONG-IDENT", la, lo, "V", "113.400000");
     vyr::destination_point(10.0, 20.0, 90.0, k.near_radius + 0.5, la, lo);
     put(k.source, *k.source_count, "WIDE", la, lo, "V", "113.40");
     vyr::destination_point(10.0, 20.0, 90.0, 600.5, la, lo);
@@ -183,8 +188,101 @@ TEST(NearbyLists, EachKindUsesItsSourceRadiusAndFields) {
     ASSERT_EQ(*k.wide_count, 2);
     EXPECT_EQ(sv(k.wide[2].ident), "WIDE");
     ASSERT_EQ(*k.near_count, 1);
-    EXPECT_EQ(sv(k.near[1].ident), "NEAR");
+    EXPECT_EQ(sv(k.near[1].ident), "NEAR-STATION-LONG-IDENT");
     EXPECT_EQ(sv(k.near[1].kind), k.kind_and_frequency ? "V" : "");
-    EXPECT_EQ(sv(k.wide[1].frequency), k.kind_and_frequency ? "113.40" : "");
+    EXPECT_EQ(sv(k.wide[1].frequency), k.kind_and_frequency ? "113.400000" : "");
+    EXPECT_EQ(sv(k.near[1].frequency), k.kind_and_frequency ? "113.400000" : "");
+  }
+}
+
+namespace {
+
+// Every point of a table within radius of a centre, in table order, by the distance alone.
+std::vector<std::string> by_distance(const vyr::NavRecord* table, int32_t count, double lat, double lon,
+                                     double radius, int32_t capacity) {
+  std::vector<std::string> out;
+  for (int32_t i = 1; i <= count && static_cast<int32_t>(out.size()) < capacity; ++i) {
+    double d = 0.0, b = 0.0;
+    vyr::great_circle_dist_brg(lat, lon, table[i].latitude, table[i].longitude, d, b);
+    if (d <= radius) out.emplace_back(table[i].ident);
+  }
+  return out;
+}
+
+std::vector<std::string> idents(const vyr::NavRecord* list, int32_t count) {
+  std::vector<std::string> out;
+  for (int32_t i = 1; i <= count; ++i) out.emplace_back(list[i].ident);
+  return out;
+}
+
+}  // namespace
+
+// The lists hold exactly the points the great-circle distance keeps, in table order, wherever the
+// centre lies: near the poles, on the date line, at longitudes written past 180, off the earth;
+// points just inside and just outside each radius, at the poles, a turn of longitude away, or
+// with positions no place on earth has.
+TEST(NearbyLists, ListsHoldExactlyThePointsTheDistanceKeeps) {
+  const double centres[][2] = {{40.0, -95.0}, {0.0, 0.0},      {89.9, 10.0},    {-89.5, -170.0}, {90.0, 0.0},
+                               {-17.0, 180.0}, {-17.0, -180.0}, {60.0, 540.0},   {10.0, -359.0},  {80.5, 179.9},
+                               {95.0, 10.0},   {-120.0, 0.0},   {45.0, 1e300}};
+  std::mt19937 rng(20261228);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (const auto& c : centres) {
+    const double lat = c[0], lon = c[1];
+    SCOPED_TRACE(std::to_string(lat) + " " + std::to_string(lon));
+    vyr::airport_count = vyr::navaid_count = vyr::airway_fix_count = 0;
+    int n = 0;
+    auto add = [&](double la, double lo) {
+      const std::string id = "P" + std::to_string(++n);
+      put(vyr::airport_table, vyr::airport_count, id, la, lo, "APT");
+      put(vyr::navaid_table, vyr::navaid_count, id, la, lo, "V", "113.10");
+      put(vyr::airway_fix_table, vyr::airway_fix_count, id, la, lo, "I");
+    };
+    for (double radius : {600.0, 320.0, 200.0, 180.0}) {
+      for (double course = 0.0; course < 360.0; course += 7.5) {
+        for (double nm : {radius - 1e-6, radius, radius + 1e-6, radius + 0.5}) {
+          double la = 0.0, lo = 0.0;
+          vyr::destination_point(std::clamp(lat, -90.0, 90.0), std::isfinite(lon) && std::fabs(lon) < 1e6 ? lon : 0.0,
+                                 course, nm, la, lo);
+          add(la, lo);
+          add(la, lo + 360.0);
+        }
+      }
+    }
+    for (int i = 0; i < 1500; ++i) add(lat + (unit(rng) - 0.5) * 30.0, lon + (unit(rng) - 0.5) * 60.0);
+    for (int i = 0; i < 500; ++i) add(unit(rng) * 180.0 - 90.0, unit(rng) * 360.0 - 180.0);
+    for (double la : {90.0, -90.0, 95.0, -100.0, std::nan("")}) add(la, 0.0);
+    add(lat, std::nan(""));
+    ASSERT_LE(n, vyr::airport_table_capacity);
+
+    struct Case {
+      void (*build)(double, double);
+      const vyr::NavRecord* source;
+      const int32_t* source_count;
+      const vyr::NavRecord* list;
+      const int32_t* count;
+      double radius;
+      int32_t capacity;
+    };
+    // Wide lists first: each near list is built from the wide list just built.
+    const Case cases[] = {
+        {vyr::build_nearby_airports_600, vyr::airport_table, &vyr::airport_count, vyr::nearby_airports_600,
+         &vyr::nearby_airports_600_count, 600.0, vyr::nearby_600_capacity},
+        {vyr::build_nearby_airports, vyr::nearby_airports_600, &vyr::nearby_airports_600_count, vyr::nearby_airports,
+         &vyr::nearby_airports_count, 180.0, vyr::nearby_airports_capacity},
+        {vyr::build_nearby_navaids_600, vyr::navaid_table, &vyr::navaid_count, vyr::nearby_navaids_600,
+         &vyr::nearby_navaids_600_count, 600.0, vyr::nearby_600_capacity},
+        {vyr::build_nearby_navaids, vyr::nearby_navaids_600, &vyr::nearby_navaids_600_count, vyr::nearby_navaids,
+         &vyr::nearby_navaids_count, 320.0, vyr::nearby_navaids_capacity},
+        {vyr::build_nearby_intersections_600, vyr::airway_fix_table, &vyr::airway_fix_count,
+         vyr::nearby_intersections_600, &vyr::nearby_intersections_600_count, 600.0, vyr::nearby_600_capacity},
+        {vyr::build_nearby_intersections, vyr::nearby_intersections_600, &vyr::nearby_intersections_600_count,
+         vyr::nearby_intersections, &vyr::nearby_intersections_count, 200.0, vyr::nearby_intersection_limit},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.radius);
+      k.build(lat, lon);
+      EXPECT_EQ(idents(k.list, *k.count), by_distance(k.source, *k.source_count, lat, lon, k.radius, k.capacity));
+    }
   }
 }

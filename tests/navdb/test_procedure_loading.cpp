@@ -415,3 +415,72 @@ TEST(StarLoad, InboundCourseResetsForANewStarAndPendingDropsAtEndOfFile) {
   ASSERT_EQ(parse_star_leg("/RT/H090/IC360", 20.0, 20.0, lat2, lon2, a_inbound), 0);
   EXPECT_GT(std::abs(lat2 - lat), 1e-3);
 }
+
+namespace {
+
+struct OffTheEarthCase {
+  const char* file;
+  int32_t slot;
+  const char* section;  // lines of the airport's section; the bad ones name their fix "BAD..."
+  const char* fixes;    // fixes of the first procedure, in order
+  int32_t procedures;
+};
+
+std::string fixes_of(const ProcedureRecord& p) {
+  std::string out;
+  for (int32_t k = 1; k <= p.leg_count; ++k) out += std::string(k > 1 ? " " : "") + p.legs[k].fix.c_str();
+  return out;
+}
+
+}  // namespace
+
+// A procedure leg whose position is not finite or lies off the earth is skipped as if the line
+// were not there: it adds no leg, no procedure and no name, and the legs around it load as before.
+TEST(ProcedureLoad, LegsWithoutAPlaceOnEarthAreSkipped) {
+  const OffTheEarthCase cases[] = {
+      {"\\vyr\\navdata\\sids.txt", 1,
+       "SEA1 FIXA 5000 --- 47.0 -122.0\n"
+       "SEA1 BADA 5000 --- 91.0 -122.0\n"
+       "SEA1 BADB 5000 --- 47.0 1e400\n"
+       "SEA1 RW16R /T163/UA 1900 16R 47.47 -190\n"  // the runway form: tokens one place right
+       "SEA1 FIXB 5000 --- 47.2 -122.3\n"
+       "BAD1 BADD 5000 --- -95 0\n",
+       "FIXA FIXB", 1},
+      {"\\vyr\\navdata\\stars.txt", 2,
+       "GLS1 FIXA 11000 --- 47.9 -121.5\n"
+       "GLS1 BADA 9000 --- 47.8 -1e999\n"
+       "GLS1 /H250/IC163 5000 16L\n"
+       "GLS1 BADB 3000 16L 47.6 181\n"  // nor does it complete the intercept before it
+       "GLS1 FIXB 3000 16L 47.6 -122.3\n"
+       "BAD1 BADC 8000 --- 90.5 -122.5\n",
+       "FIXA HD250 FIXB", 1},
+      {"\\vyr\\navdata\\apps.txt", 2,
+       "16L ILS16L FIXA IAF 6000 47.80 -122.30\n"
+       "16L ILS16L BADA FAF 2200 1e400 -122.31\n"
+       "16L ILS16L BADB /H163/UD5 MAF 2000 47.46 200\n"
+       "16L ILS16L FIXB MAP 450 47.46 -122.31\n"
+       "16R BADAPP BADC FAF 2200 -90.01 -122.32\n",
+       "FIXA FIXB", 1},
+  };
+  for (const OffTheEarthCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", kApts);
+    sim.write(c.file, std::string("[KTST]\n") + c.section);
+    ASSERT_EQ(load_airport_slot("KTST", c.slot), 1);
+    const AirportSlot& slot = airport_slots[c.slot];
+    const ProcedureRecord* procs = c.slot == 1 ? slot.sids : nullptr;
+    int32_t count = slot.sid_count;
+    if (c.slot == 2) {
+      const bool stars = std::string(c.file).find("stars") != std::string::npos;
+      procs = stars ? slot.stars : slot.approaches;
+      count = stars ? slot.star_count : slot.approach_count;
+      if (!stars) EXPECT_EQ(slot.approach_name_count, 1);
+    }
+    ASSERT_EQ(count, c.procedures);
+    EXPECT_EQ(fixes_of(procs[1]), c.fixes);
+    for (int32_t k = 1; k <= procs[1].leg_count; ++k) {
+      EXPECT_TRUE(is_valid_position(procs[1].legs[k].latitude, procs[1].legs[k].longitude));
+    }
+  }
+}

@@ -11,6 +11,7 @@
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
+#include "tests/support/temp_sim.h"
 
 using namespace vyr;
 
@@ -61,7 +62,7 @@ std::vector<Found> lookup(const std::string& text, int32_t filter = 0) {
   lookup_waypoint_entry(filter);
   std::vector<Found> out;
   for (int32_t i = 1; i <= candidate_count; ++i)
-    out.push_back({candidate_waypoints[i].ident, candidate_waypoints[i].latitude,
+    out.push_back({std::string(candidate_waypoints[i].ident), candidate_waypoints[i].latitude,
                    candidate_waypoints[i].longitude, candidate_waypoints[i].kind});
   return out;
 }
@@ -105,6 +106,39 @@ TEST(WaypointLookup, IdentsCompareExactly) {
   EXPECT_TRUE(lookup("ABCD").empty());
   EXPECT_TRUE(lookup("").empty());
   EXPECT_TRUE(lookup("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").empty());
+}
+
+// Idents longer than eleven characters resolve whole, their frequency with them, both from a
+// loaded database (through its ident index) and from tables filled in place (by a scan); the
+// first eleven characters alone match nothing.
+TEST(WaypointLookup, LongIdentsResolveWhole) {
+  for (const bool loaded : {true, false}) {
+    SCOPED_TRACE(loaded ? "loaded" : "filled in place");
+    test::TempSim sim;
+    if (loaded) {
+      sim.write("\\vyr\\navdata\\navs.txt", "SEATTLE-VORTAC-1 NAME 47.4 -122.3 VOR 116.800000\n");
+      sim.write("\\vyr\\navdata\\ints.txt", "SEATTLE-VORTAC-1 X 47.0 -122.0\nSEATTLE-VORT X 46.0 -122.0\n");
+      sim.write("\\vyr\\navdata\\apts.txt", "SEATTLE-VORTAC-1 NAME 12345.678 47.5 -122.3\n");
+      load_nav_database();
+    } else {
+      navaid_count = intersection_count = airport_count = 0;
+      add_navaid(record("SEATTLE-VORTAC-1", 47.4, -122.3, "V", "116.800000"));
+      add_intersection(record("SEATTLE-VORTAC-1", 47.0, -122.0, "I"));
+      add_intersection(record("SEATTLE-VORT", 46.0, -122.0, "I"));
+      add_airport(record("SEATTLE-VORTAC-1", 47.5, -122.3, "APT", "", "12345.678"));
+      build_navaid_letter_index();
+    }
+    aircraft_lat = 47.4;
+    aircraft_lon = -122.3;
+    mod_route_last = 0;
+    const auto found = lookup("SEATTLE-VORTAC-1");
+    ASSERT_EQ(kinds(found), (std::vector<std::string>{"V", "APT", "I"}));
+    for (const Found& f : found) EXPECT_EQ(f.ident, "SEATTLE-VORTAC-1");
+    EXPECT_STREQ(candidate_waypoints[1].frequency, "116.800000");
+    EXPECT_STREQ(candidate_waypoints[2].elevation, "12345.678");
+    EXPECT_TRUE(lookup("SEATTLE-VOR").empty());
+    EXPECT_EQ(lookup("SEATTLE-VORT").size(), 1u);
+  }
 }
 
 TEST(WaypointLookup, EqualDistancesKeepTableOrderAndAtMost250) {

@@ -15,6 +15,7 @@ host::GaugeModule linked_module_in(const TempSim& sim) {
 
 bool DeskPanel::load(const char* text) {
   std::filesystem::copy(example_sim_folder(), tmp_.root(), std::filesystem::copy_options::recursive);
+  sim_.sim_folder = tmp_.root();
   host::FileError error;
   ok_ = host::parse_panel_text(text, "panel.cfg", panel_, error) &&
         runner_.load(linked_module_in(tmp_), panel_, error);

@@ -28,4 +28,19 @@ inline void set_active_legs(const std::vector<RouteLeg>& legs) {
   active_route_last = static_cast<int32_t>(legs.size()) - 1;
 }
 
+// Stored plans the readers refuse as they refuse a missing file: gone, emptied, cut after the
+// origin, a leg off the earth (text nullptr: no file).
+struct UnloadablePlanFile {
+  const char* what;
+  const char* text;
+};
+inline constexpr UnloadablePlanFile kUnloadablePlanFiles[] = {
+    {"file gone", nullptr},
+    {"file emptied", ""},
+    {"header only", "CruiseAlt=24000\r\n[FlightPlan]\r\n"},
+    {"cut after the origin", "[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\n"},
+    {"a leg off the earth", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 145.59 -122.6 APT\n"},
+    {"junk", "\x01\x02\x03\xff\xfe garbage\n"},
+};
+
 }  // namespace vyr::test

@@ -1,0 +1,44 @@
+// The pilot's flight-plan intents that more than one control unit carries out: load a stored plan,
+// fly direct to a leg, insert legs. Each is decided here, once; a unit calls the function, shows
+// the answer as its own message and changes nothing when the intent is refused.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "flightplan/route.h"
+
+namespace vyr {
+
+enum class PlanIntentResult : uint8_t {
+  kDone,            // carried out
+  kUnreadablePlan,  // the plan's file is gone or holds no sound plan; nothing changed
+  kNoRoom,          // the route has no room for the legs; nothing changed
+  kNoSuchPlan,      // no catalogue entry of that number; nothing changed
+  kNotWritten,      // the file could not be written; nothing changed
+};
+
+// The last index an insertion may bring a route to. Two rows stay spare behind it: the "******"
+// entry row, and the row a direct-to plan carries it in while it is being chosen.
+constexpr int32_t kInsertionLastMax = kRouteLastMax - 2;
+
+// Room for `added` more legs in a route whose last index is `last` (-1 empty).
+PlanIntentResult insertion_room(int32_t last, int64_t added);
+
+// A direct-to flies a plan whose legs are 0..plan_last with one "DIRECT" leg put before the chosen
+// one: the insertion limit holds for that leg as for any other.
+PlanIntentResult direct_to_room(int32_t plan_last);
+
+// The file name a catalogue entry loads: the final "NEW FPL" entry starts an empty plan ("NEXT
+// FPL"); "" for no such entry.
+std::string stored_plan_load_name(int32_t entry);
+
+// Loads catalogue entry `entry` into mod_route for review and EXEC (the stored-plan pages of the
+// SMITHS_FMS, its C-17 form and the GNSXLS). kUnreadablePlan and kNoSuchPlan change nothing.
+PlanIntentResult load_stored_plan(int32_t entry);
+
+// Saves active_route as a route file under the name (SAVE FPL on the SMITHS_FMS, SAVE ACTIVE FPL on
+// the GNSXLS); a saved plan is listed in the catalogue at once.
+PlanIntentResult save_active_plan(std::string_view file_name);
+
+}  // namespace vyr
