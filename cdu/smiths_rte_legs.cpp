@@ -273,8 +273,8 @@ void hold_at_present_position(DisplayState* state) {
   cdu().page = 39;
 }
 
-// 6R on the legs list with a plan format shown: the plan centre steps one leg on.
-void plan_centre_step(int32_t first, int32_t last) {
+// One step of the plan centre, one leg on (the page turns past its fifth row).
+void plan_centre_step_once(int32_t first, int32_t last) {
   int32_t c = plan_center_leg + 1;
   if (c > first + 4) {
     legs_page_number += 1;
@@ -290,6 +290,16 @@ void plan_centre_step(int32_t first, int32_t last) {
     c = 1;
   }
   plan_center_leg = c;
+}
+
+// 6R on the legs list with a plan format shown: the plan centre steps one leg on, passing over
+// DISCO and THEN rows of the listed route, which have no position for a plan to centre on.
+void plan_centre_step(int32_t first, int32_t last) {
+  const RouteLeg* listed = route_state == 3 ? active_route : mod_route;
+  for (int32_t n = 0; n <= kRouteLastMax + 1; ++n) {
+    plan_centre_step_once(first, last);
+    if (plan_center_leg < 1 || !is_marker_row(leg_of(listed, plan_center_leg))) return;
+  }
 }
 
 void key_6l(DisplayState* state) {

@@ -1388,15 +1388,15 @@ namespace vyr {
 
 void reset_gnsxls_enter_globals() {
   reset_value(pilot_wpt_name);
-  pilot_wpt_lat_text = "----------";
-  pilot_wpt_lon_text = "----------";
+  reset_value(pilot_wpt_lat_text, "----------");
+  reset_value(pilot_wpt_lon_text, "----------");
   pilot_wpt_field = 0;
-  offset_radial_text = "-----";
-  offset_radial_saved = "-----";
-  offset_distance_text = "------";
-  offset_distance_saved = "------";
-  offset_lat_text = "----------";
-  offset_lon_text = "----------";
+  reset_value(offset_radial_text, "-----");
+  reset_value(offset_radial_saved, "-----");
+  reset_value(offset_distance_text, "------");
+  reset_value(offset_distance_saved, "------");
+  reset_value(offset_lat_text, "----------");
+  reset_value(offset_lon_text, "----------");
   offset_radial = -1.0;
   offset_distance = -1.0;
   offset_wpt_lat = 0.0;

@@ -146,6 +146,30 @@ TEST_F(RteLegs, PageCountAndPageKeysWrap) {
   EXPECT_EQ(text_at(220, 0), " 2 /  2");
 }
 
+// With a plan format shown, 6R steps the plan centre one waypoint on: DISCO and THEN rows have no
+// position to centre on and are passed over, on the active route as on a modified one.
+TEST_F(RteLegs, ThePlanCentreStepPassesOverMarkerRows) {
+  struct Case { int32_t route_state; std::vector<int32_t> centres; };
+  const Case cases[] = {{3, {3, 5, 0, 1, 3}}, {4, {3, 5, 0, 1, 3}}};
+  for (const Case& c : cases) {
+    active_plan({"KSEA", "AAA", "DISCO", "BBB", "THEN", "CCC", "KPDX"});
+    route_state = c.route_state;
+    b737nd_mode = 7;
+    plan_center_leg = 0;
+    legs_page_number = 1;
+    smiths_page = 6;
+    draw();
+    EXPECT_EQ(plan_center_leg, 1);
+    std::vector<int32_t> centres;
+    for (size_t k = 0; k < c.centres.size(); ++k) {
+      key("6R");
+      draw();
+      centres.push_back(plan_center_leg);
+    }
+    EXPECT_EQ(centres, c.centres) << c.route_state;
+  }
+}
+
 TEST_F(RteLegs, TheOriginAloneHasOnePage) {
   test::fill_legs(mod_route, mod_route_last, {"KSEA"});
   route_state = 1;
