@@ -2,6 +2,7 @@
 // DISCO or THEN row has no position of its own, so a centre on one falls back to the active
 // waypoint and the picture is the one the active waypoint's own centre gives, not the route 0N 0E
 // away), and being north up on true bearings they turn the aircraft symbol by the true heading.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -75,6 +76,9 @@ TEST_F(PlanCentres, ACentreOnAMarkerRowDrawsThePlanOfTheActiveWaypoint) {
         draw_with(f.entry, f.mode_argument, w, h);
         EXPECT_EQ(dump(), on_active) << "centre on leg " << marker;
       }
+      std::string file = std::string(f.display) + "_" + std::to_string(w) + ".png";
+      std::replace(file.begin(), file.end(), ' ', '_');
+      write_card("plan_cards", file);
     }
   }
 }

@@ -97,6 +97,7 @@ TEST_F(B737EtaDesk, AnAircraftThatStartsToMoveShowsItsEtaAtOnce) {
   const std::string main_eta = eta_text(record_frame("QV_B737_ND"));
   ASSERT_FALSE(main_eta.empty());
   EXPECT_EQ(main_eta, popup_eta_after_a_paused_cycle());
+  runner_.frame();  // the main panel's ND drawn again with the popup closed
   snapshot("QV_B737_ND", "nd_cards", "b737nd_eta_moving.png");
 }
 
@@ -110,6 +111,7 @@ TEST_F(B737EtaDesk, TheWaypointSequencedToShowsItsOwnEta) {
   ASSERT_NE(vyr::fms_frame_counter, 0u);
   ASSERT_FALSE(main_eta.empty());
   EXPECT_EQ(main_eta, popup_eta_after_a_paused_cycle());
+  runner_.frame();
   snapshot("QV_B737_ND", "nd_cards", "b737nd_eta_sequenced.png");
 }
 
