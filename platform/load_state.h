@@ -11,12 +11,12 @@
 namespace vyr {
 
 // A value-initialised T: zero for numbers and pointers, the default member values for records.
-// A record that owns memory (texts, lists) is rebuilt in zeroed storage, as the loader leaves it,
-// so it gives back what it had grown to.
+// A record is rebuilt in zeroed storage, as the loader leaves it: a text or list gives back what
+// it had grown to, and the padding between members is zero again.
 template <class T, class... Initial>
 void reset_value(T& value, Initial&&... initial) {
-  if constexpr (std::is_trivially_copyable_v<T>) {
-    value = T{std::forward<Initial>(initial)...};
+  if constexpr (std::is_scalar_v<T>) {
+    value = T(std::forward<Initial>(initial)...);
   } else {
     std::destroy_at(&value);
     std::memset(static_cast<void*>(&value), 0, sizeof value);

@@ -482,7 +482,7 @@ TEST_F(C17Cdu, PagesAsPngCards) {
         if ((c17_surface_.argb(x, y) & 0x00FFFFFFu) == 0x0000FA00u) ++green;
     EXPECT_GT(green, 200);
     ASSERT_TRUE(gp::write_png(c17_surface_.context(),
-                              std::string(VYR_BINARY_DIR) + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
+                              vyr::test::card_folder("c17cdu") + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "guidance/vnav_plan.h"
 #include "navdb/geodesy.h"
 #include "tests/gnsxls_mcu/mcu_fixture.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr {
 namespace {
@@ -340,7 +341,7 @@ TEST_F(McuTest, PictureOfTheToPage) {
   mcu_redraw = 1;
   draw();
   EXPECT_TRUE(rec.failures().empty()) << rec.dump();
-  const std::string path = ::testing::TempDir() + "mcu_to_page.png";
+  const std::string path = vyr::test::card_folder("mcu") + "/mcu_to_page.png";
   EXPECT_TRUE(gdiplus::write_png(surface.context(), path));
   EXPECT_NE(surface.argb(5, 5) & 0xFF000000u, 0u);  // the screen is painted
 }
