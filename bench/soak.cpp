@@ -87,15 +87,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
 
     // The demo up to its first wait: the route typed, the takeoff, the raised rate; no snapshots
     // and every window left as the panel shows it.
-    Script entry;
-    entry.path = script.path;
-    for (const ScriptCommand& c : script.commands) {
-      if (c.kind == ScriptCommand::kUntil) break;
-      if (c.kind == ScriptCommand::kWindowShotAll || c.kind == ScriptCommand::kHide ||
-          c.kind == ScriptCommand::kSnapshot)
-        continue;
-      entry.commands.push_back(c);
-    }
+    const Script entry = script_before_first_wait(script);
     std::vector<std::string> written;
     std::ostringstream log;
     if (!run_script(entry, runner, (work / "out").string(), written, log, error)) {

@@ -52,11 +52,6 @@ std::string dms_text(char hemisphere, double value) {
 
 }  // namespace
 
-bool is_valid_position(double lat, double lon) {
-  // NaN fails every comparison, and an infinity lies outside the ranges.
-  return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0;
-}
-
 double fmod_floor(double x, double y) { return x - std::floor(x / y) * y; }
 
 namespace {

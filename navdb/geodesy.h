@@ -12,8 +12,11 @@ inline constexpr double kTwoPi = 6.283185307179586;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kNmPerRadian = 3437.7467707849396;  // 10800 / pi
 
-// A position the data may hold: finite, latitude in -90..90 and longitude in -180..180 degrees.
-bool is_valid_position(double lat, double lon);
+// A position the data may hold: finite, latitude in -90..90 and longitude in -180..180 degrees
+// (NaN fails every comparison, and an infinity lies outside the ranges).
+inline bool is_valid_position(double lat, double lon) {
+  return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0;
+}
 
 // Distance (nm) and initial true bearing (degrees) from point 1 to point 2. The bearing lies in
 // 1..360: a bearing below one degree is given as 360.0, so coincident points give 0 nm, 360.

@@ -124,9 +124,9 @@ void build_ident_indexes_from_hash_slots() {
 namespace vyr {
 
 void reset_ident_index_globals() {
-  ident_index_detail::airports = {};
-  ident_index_detail::navaids = {};
-  ident_index_detail::intersections = {};
+  reset_value(ident_index_detail::airports);
+  reset_value(ident_index_detail::navaids);
+  reset_value(ident_index_detail::intersections);
 }
 
 }  // namespace vyr

@@ -129,12 +129,15 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
     // A full table drops the rest of the file (and the "_user" twin after it).
     if (count >= capacity) break;
     if (line.empty() || line[0] == ';') continue;
-    NavRecord r;
+    // The record is built in the slot after the last one, which counts only once the line
+    // passes: a record built aside and copied in would be read back before its bytes settle.
+    NavRecord& r = table[count + 1];
+    r = NavRecord{};
     if (!parse_line(file, tokens, first_tokens(line, tokens, wanted), r)) continue;
     // A position that no place on earth has (not finite, out of range) would mislead every
     // distance and map built on it: the line is skipped.
     if (!is_valid_position(r.latitude, r.longitude)) continue;
-    table[++count] = r;
+    ++count;
     // Hashed now, while the ident is at hand: the index is linked from these after the load.
     if (hashes != nullptr) hashes[count] = ident_index_detail::ident_hash(r.ident.view());
   }

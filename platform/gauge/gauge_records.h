@@ -202,6 +202,10 @@ static_assert(offsetof(ModuleLinkage, gauge_table) == 32);
 // function kInstallProvidersSymbol: void (const SimConnectProvider*, const FsuipcProvider*,
 // const InputProvider*). A null table leaves that platform absent.
 constexpr const char* kInstallProvidersSymbol = "vyr_install_providers";
+// The module back to its load-time state, through the exported C function kResetSymbol: void ().
+// The desk host calls it when it opens the module file: a file that dlclose leaves mapped (its
+// unique symbols keep it) would otherwise hand the next load the state of the last run.
+constexpr const char* kResetSymbol = "vyr_reset_module";
 constexpr const char* kLinkageSymbol = "Linkage";
 constexpr const char* kImportTableSymbol = "ImportTable";
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/platform_reset.h"
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/cp1252.h"
 
@@ -1912,3 +1913,9 @@ Status Graphics::MeasureString(std::string_view cp1252, const Font* font, const 
 }
 
 }  // namespace vyr::gdiplus
+
+namespace vyr {
+
+void reset_gdiplus_graphics_globals() { gdiplus::cut_far_geometry = true; }
+
+}  // namespace vyr

@@ -144,6 +144,20 @@ TEST_F(C17Cdu, MsnInitializeShowsDateTimeGroupAndPosition) {
   EXPECT_EQ(c17cdu_page, 23);
 }
 
+// The C-17 TOLD page before the top of climb is the TAKEOFF REF page: with an empty scratchpad
+// its 1R, 2R and 3R act as 4R and open the route page while there is no route.
+TEST_F(C17Cdu, ToldEmptySpeedKeysActAsTheRoutePrompt) {
+  for (int32_t k : {6, 7, 8, 9}) {
+    SCOPED_TRACE(k);
+    route_state = 0;
+    toc_passed = 0;
+    c17cdu_page = 27;
+    c17cdu_scratchpad.clear();
+    c17_key(k);
+    EXPECT_EQ(c17cdu_page, 22);
+  }
+}
+
 TEST_F(C17Cdu, PerfInitOnTheC17ChangesTheSameValuesWithItsOwnMessageLine) {
   c17cdu_page = 3;
   smiths_perf_subpage = 1;
@@ -468,7 +482,7 @@ TEST_F(C17Cdu, PagesAsPngCards) {
         if ((c17_surface_.argb(x, y) & 0x00FFFFFFu) == 0x0000FA00u) ++green;
     EXPECT_GT(green, 200);
     ASSERT_TRUE(gp::write_png(c17_surface_.context(),
-                              std::string(VYR_BINARY_DIR) + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
+                              vyr::test::card_folder("c17cdu") + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
   }
 }
 

@@ -90,7 +90,7 @@ TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
   EXPECT_EQ(vyr::mcu_page, 5);
 
   std::string why;
-  const std::string png = ::testing::TempDir() + "mcu_desk.png";
+  const std::string png = vyr::test::card_folder("mcu") + "/mcu_desk.png";
   EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
   p.runner.stop();
 }
@@ -132,7 +132,7 @@ TEST(McuDesk, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
   p.press("APT");
   p.runner.frames(2);
   std::string why;
-  const std::string png = ::testing::TempDir() + "mcu_desk_cut_plan.png";
+  const std::string png = vyr::test::card_folder("mcu") + "/mcu_desk_cut_plan.png";
   EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
   p.runner.stop();
 }
