@@ -29,6 +29,7 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	tests/run_whole build/asan $(JOBS)
 
 # The demo needs the module, the desk host and the resource maker, not the tests and benchmarks;
 # the bitmaps are made afresh from the module's element lists.

@@ -87,15 +87,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
 
     // The demo up to its first wait: the route typed, the takeoff, the raised rate; no snapshots
     // and every window left as the panel shows it.
-    Script entry;
-    entry.path = script.path;
-    for (const ScriptCommand& c : script.commands) {
-      if (c.kind == ScriptCommand::kUntil) break;
-      if (c.kind == ScriptCommand::kWindowShotAll || c.kind == ScriptCommand::kHide ||
-          c.kind == ScriptCommand::kSnapshot)
-        continue;
-      entry.commands.push_back(c);
-    }
+    const Script entry = script_before_first_wait(script);
     std::vector<std::string> written;
     std::ostringstream log;
     if (!run_script(entry, runner, (work / "out").string(), written, log, error)) {
@@ -120,14 +112,20 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     runner.stop();
 
     std::map<std::string, double> per_name;
-    for (const auto& [header, t] : timed) per_name[t.name] += t.seconds;
+    std::map<std::string, int> instances;
+    for (const auto& [header, t] : timed) {
+      per_name[t.name] += t.seconds;
+      ++instances[t.name];
+    }
     std::vector<std::pair<double, std::string>> ranked;
     for (const auto& [name, s] : per_name) ranked.emplace_back(s, name);
     std::sort(ranked.rbegin(), ranked.rend());
     std::printf("soak: %llu frames, %.0f simulated s at rate %.0f, %.1f s wall, %zu gauge instances\n",
                 static_cast<unsigned long long>(frames), simulated, sim.fm.sim_rate, wall, timed.size());
-    std::printf("soak: time per frame per gauge (all its instances), microseconds:\n");
-    for (const auto& [s, name] : ranked) std::printf("  %-22s %9.1f\n", name.c_str(), 1e6 * s / frames);
+    std::printf("soak: time per frame per gauge (all its instances; instances; per instance), microseconds:\n");
+    for (const auto& [s, name] : ranked)
+      std::printf("  %-22s %9.1f %3d %9.1f\n", name.c_str(), 1e6 * s / frames, instances[name],
+                  1e6 * s / frames / instances[name]);
     state.counters["wall_ms_per_sim_s"] = 1e3 * wall / simulated;
     state.counters["frame_ms"] = 1e3 * wall / frames;
     state.counters["gauge_us_per_frame"] = 1e6 * wall / frames / static_cast<double>(timed.size());

@@ -396,6 +396,19 @@ bool parse_desk_arguments(const std::vector<std::string>& args, DeskOptions& o, 
   return true;
 }
 
+Script script_before_first_wait(const Script& script) {
+  Script entry;
+  entry.path = script.path;
+  for (const ScriptCommand& c : script.commands) {
+    if (c.kind == ScriptCommand::kUntil) break;
+    if (c.kind == ScriptCommand::kWindowShotAll || c.kind == ScriptCommand::kHide ||
+        c.kind == ScriptCommand::kSnapshot)
+      continue;
+    entry.commands.push_back(c);
+  }
+  return entry;
+}
+
 bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,
                 std::vector<std::string>& written, std::ostream& log, FileError& error) {
   for (const auto& c : script.commands) {

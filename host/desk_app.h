@@ -40,6 +40,11 @@ bool parse_desk_arguments(const std::vector<std::string>& args, DeskOptions& opt
 bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,
                 std::vector<std::string>& written, std::ostream& log, FileError& error);
 
+// The commands of a script before its first wait, without its snapshots, window shots and hides:
+// the route typed and the flight started with every window left as the panel shows it (how the
+// soak benchmark and the picture cards set the panel up).
+Script script_before_first_wait(const Script& script);
+
 // The whole program; returns its exit status (0 success, 1 a failed run, 2 bad arguments).
 int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err);
 

@@ -4,13 +4,17 @@
 // `cmp -r` or `diff -r`: a change meant to leave every picture as it was must leave both alike.
 //
 //   panel_cards <source folder> <out folder>            the cards
-//   panel_cards <source folder> --frames N              N soak frames and nothing written (profiling)
+//   panel_cards <source folder> --frames N              N soak frames, each gauge's time per frame
+//                                                       printed and nothing written (profiling)
 //
 // States: the demo up to its takeoff, then points along the flight, then each display family
 // stepped through its modes and formats.
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cinttypes>
+#include <map>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 namespace gp = vyr::gdiplus;
 using namespace vyr::host;
 
@@ -131,6 +136,24 @@ struct Cards {
   }
 };
 
+// Each instance's own callback and the time spent in it, as the soak benchmark keeps them.
+struct Timed {
+  vyr::GaugeCallback callback = nullptr;
+  std::string name;
+  double seconds = 0.0;
+};
+std::map<const vyr::GaugeHeader*, Timed> timed;
+
+void timed_callback(vyr::GaugeHeader* gauge, uint32_t event, uintptr_t extra) {
+  Timed& t = timed[gauge];
+  const auto start = Clock::now();
+  t.callback(gauge, event, extra);
+  t.seconds += std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The frames a profile looks at (callgrind --toggle-collect=profiled_frames).
+__attribute__((noinline)) void profiled_frames(PanelRunner& runner, long count) { runner.frames(count); }
+
 // One display family's mode variable and the values it steps through.
 struct Sweep {
   const char* label;
@@ -173,15 +196,7 @@ int main(int argc, char** argv) {
   }
   runner.start();
   // The demo up to its first wait, as the soak runs it: every window stays as the panel shows it.
-  Script entry;
-  entry.path = script.path;
-  for (const ScriptCommand& c : script.commands) {
-    if (c.kind == ScriptCommand::kUntil) break;
-    if (c.kind == ScriptCommand::kWindowShotAll || c.kind == ScriptCommand::kHide ||
-        c.kind == ScriptCommand::kSnapshot)
-      continue;
-    entry.commands.push_back(c);
-  }
+  const Script entry = script_before_first_wait(script);
   std::vector<std::string> written;
   std::ostringstream log;
   if (!run_script(entry, runner, (work / "out").string(), written, log, error)) {
@@ -190,7 +205,23 @@ int main(int argc, char** argv) {
   }
 
   if (profile) {
-    runner.frames(profile_frames);
+    for (const auto& g : runner.instances()) {
+      if (g->header.gauge_callback == nullptr) continue;
+      timed[&g->header] = Timed{g->header.gauge_callback, g->name(), 0.0};
+      g->header.gauge_callback = timed_callback;
+    }
+    const auto start = Clock::now();
+    profiled_frames(runner, profile_frames);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    std::map<std::string, double> per_name;
+    for (const auto& [header, t] : timed) per_name[t.name] += t.seconds;
+    std::vector<std::pair<double, std::string>> ranked;
+    for (const auto& [name, s] : per_name) ranked.emplace_back(s, name);
+    std::sort(ranked.rbegin(), ranked.rend());
+    const double n = double(std::max(1L, profile_frames));
+    std::printf("%ld frames, %.3f ms per frame\n", profile_frames, 1e3 * wall / n);
+    for (const auto& [s, name] : ranked)
+      if (1e6 * s / n >= 50.0) std::printf("  %-22s %9.1f us\n", name.c_str(), 1e6 * s / n);
     runner.stop();
     fs::remove_all(work);
     return 0;

@@ -46,7 +46,8 @@ TEST(ResourceArt, PngRoundTripKeepsPremultipliedPixels) {
   Picture p(3, 1);
   p.set(0, 0, 0xFF11FF22u);
   p.set(1, 0, 0x80400000u);  // half-transparent red
-  const std::string path = (std::filesystem::temp_directory_path() / "vyr_art_roundtrip.png").string();
+  const vyr::test::TempFolder folder;
+  const std::string path = folder.file("roundtrip.png");
   ASSERT_TRUE(write_picture_png(p, path));
   Picture back;
   ASSERT_TRUE(read_png(path, back));

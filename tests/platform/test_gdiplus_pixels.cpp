@@ -9,6 +9,7 @@
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/files.h"
 #include "tests/platform/test_gdiplus_support.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr::gdiplus::test {
 namespace {
@@ -151,6 +152,51 @@ TEST_F(GdiplusPixels, GlyphInkLiesInsideItsMeasuredBox) {
   }
 }
 
+// Text under a clip with a slot cut into it: a string wholly inside draws as it does without a
+// clip, and one whose box the slot crosses (every corner of the box inside the clip) or whose
+// box crosses the clip's outer edge leaves the pixels outside the clip untouched.
+TEST_F(GdiplusPixels, TextUnderAConcaveClipKeepsToTheClip) {
+  struct Case {
+    const char* what;
+    float x, y;
+  };
+  const Case cases[] = {{"inside", 30, 80}, {"across the slot", 45, 20}, {"across the edge", 100, 20}};
+  // The clip: the surface but a 2-pixel border, less a slot 4 pixels wide from the top down to y = 50.
+  auto in_clip = [](int x, int y) {
+    return x >= 2 && x < 126 && y >= 2 && y < 126 && !(x >= 60 && x < 64 && y < 50);
+  };
+  for (const Case& c : cases) {
+    PixelSurface clipped(128, 128), open(128, 128);
+    for (PixelSurface* s : {&clipped, &open}) {
+      Graphics g(s->hdc());
+      g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+      if (s == &clipped) {
+        GraphicsPath slot;
+        const PointF outline[] = {{2, 2}, {60, 2}, {60, 50}, {64, 50}, {64, 2}, {126, 2}, {126, 126}, {2, 126}};
+        slot.AddPolygon(outline, 8);
+        ASSERT_EQ(g.SetClip(&slot), Ok);
+      }
+      FontFamily f(u"Arial");
+      Font font(&f, 16, FontStyleBold, UnitPixel);
+      SolidBrush b(Color{kGreen});
+      ASSERT_EQ(g.DrawString("WMW", &font, PointF(c.x, c.y), &b), Ok);
+    }
+    int ink = 0, outside = 0, unlike = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        if (!in_clip(x, y)) {
+          outside += clipped.pixel(x, y) != 0;
+          continue;
+        }
+        ink += clipped.pixel(x, y) != 0;
+        unlike += clipped.pixel(x, y) != open.pixel(x, y);
+      }
+    EXPECT_GT(ink, 40) << c.what;
+    EXPECT_EQ(outside, 0) << c.what;
+    EXPECT_EQ(unlike, 0) << c.what;
+  }
+}
+
 TEST_F(GdiplusPixels, MissingFamilyDrawsNoInk) {
   PixelSurface s(64, 32);
   {
@@ -290,7 +336,7 @@ TEST_F(GdiplusPixels, PngOfASurfaceIsWrittenWhole) {
     SolidBrush b(Color{kGreen});
     g.FillRectangle(&b, 0, 0, 4, 4);
   }
-  std::string path = std::string(VYR_BINARY_DIR) + "/gdiplus_probe.png";
+  std::string path = vyr::test::card_folder("gdiplus") + "/gdiplus_probe.png";
   ASSERT_TRUE(write_png(s.context(), path));
   std::string bytes;
   ASSERT_TRUE(vyr::read_file(path, bytes));
