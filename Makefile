@@ -31,11 +31,14 @@ test: deps
 	ctest --preset asan
 	tests/run_whole build/asan $(JOBS)
 
+# The demo needs the module, the desk host and the resource maker, not the tests and benchmarks;
+# the bitmaps are made afresh from the module's element lists.
 demo: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+	cmake --build --preset default -j $(JOBS) --target vyr1_gau vyr-desk make_resources
+	build/default/make_resources build/default/resources
 	build/default/vyr-desk --sim examples/sim --panel examples/sim/panel.cfg --script examples/demo.script \
-	  --resources resources --out build/demo
+	  --resources build/default/resources --out build/demo
 
 bench: deps
 	cmake --preset default

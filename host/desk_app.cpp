@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "flightplan/route.h"
+#include "navdb/geodesy.h"
 #include "host/desk_sim.h"
 #include "host/sim_units.h"
 
@@ -66,6 +67,14 @@ bool check_value(const char* what, const std::string& name, double actual, Compa
   return false;
 }
 
+// A module variable as a number (an f64 or u32; a pointer as its address).
+double module_var_value(const DeskSim& sim, const std::string& name) {
+  ModuleVarEntry e = sim.module_var(name);
+  return e.type == kVarTypeF64   ? sim.module_var_f64(name)
+         : e.type == kVarTypeU32 ? double(sim.module_var_u32(name))
+                                 : double(reinterpret_cast<uintptr_t>(e.address));
+}
+
 // A check line: true when it holds, else false and the reason.
 bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
   switch (c.kind) {
@@ -80,11 +89,7 @@ bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
         why = "check failed: module variable " + c.name + " is not registered";
         return false;
       }
-      ModuleVarEntry e = sim.module_var(c.name);
-      double v = e.type == kVarTypeF64   ? sim.module_var_f64(c.name)
-                 : e.type == kVarTypeU32 ? double(sim.module_var_u32(c.name))
-                                         : double(reinterpret_cast<uintptr_t>(e.address));
-      return check_value("module variable", c.name, v, c.op, c.value, why);
+      return check_value("module variable", c.name, module_var_value(sim, c.name), c.op, c.value, why);
     }
     case ScriptCommand::kCheckText: {
       ModuleVarEntry e = sim.module_var(c.name);
@@ -116,6 +121,35 @@ bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
             c.name + "'";
       return false;
     }
+    case ScriptCommand::kCheckPath: {
+      auto* route = static_cast<const RouteLeg*>(sim.module_var_pointer("Vyr_FlightPlan"));
+      if (route == nullptr) {
+        why = "check failed: no route published under Vyr_FlightPlan (is a SERVER gauge on the panel?)";
+        return false;
+      }
+      if (c.count < 0 || c.count >= kRouteSlots || route[c.count].altitude == -999.0) {
+        why = "check failed: leg " + std::to_string(c.count) + " of the active route has no altitude";
+        return false;
+      }
+      const RouteLeg& leg = route[c.count];
+      return check_value("altitude above the planned one at leg", std::to_string(c.count) + " " + leg.ident,
+                         sim.fm.altitude - leg.altitude, c.op, c.value, why);
+    }
+    case ScriptCommand::kCheckAbeam: {
+      auto* route = static_cast<const RouteLeg*>(sim.module_var_pointer("Vyr_FlightPlan"));
+      if (route == nullptr || c.count < 0 || c.count >= kRouteSlots) {
+        why = "check failed: no leg " + std::to_string(c.count) + " published under Vyr_FlightPlan";
+        return false;
+      }
+      const RouteLeg& leg = route[c.count];
+      double d = 0.0, brg = 0.0;
+      great_circle_dist_brg(sim.fm.latitude, sim.fm.longitude, leg.lat, leg.lon, d, brg);
+      const double off = std::fabs(wrap180(brg - sim.fm.track_true()));
+      if (off > 90.0) return true;
+      why = "check failed: leg " + std::to_string(c.count) + " " + leg.ident + " lies " + fmt(std::round(d * 10) / 10) +
+            " nm ahead, " + fmt(std::round(off)) + " degrees off the track";
+      return false;
+    }
     case ScriptCommand::kCheckWindow: {
       bool v = sim.window_visible(c.id);
       if (v == c.visible) return true;
@@ -141,6 +175,7 @@ bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
                        : f == "ra"               ? sim.radio_altitude()
                        : f == "gear"             ? double(sim.gear_down())
                        : f == "engines"          ? double(fm.engine_count)
+                       : f == "flown"            ? fm.flown_nm
                                                  : fm.sim_rate;
       return check_value("aircraft", f, v, c.op, c.value, why);
     }
@@ -233,6 +268,25 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
     case ScriptCommand::kEcho:
       log << c.text << "\n";
       return true;
+    case ScriptCommand::kState: {
+      const FlightModel& fm = sim.fm;
+      char line[320];
+      std::snprintf(line, sizeof line,
+                    "lat %.4f lon %.4f alt %.0f ft (ra %.0f) vs %.0f fpm heading %.0f true %.0f magnetic ias %.0f kt "
+                    "gs %.0f kt flown %.1f nm gear %s",
+                    fm.latitude, fm.longitude, fm.altitude, sim.radio_altitude(), fm.vertical_speed, fm.heading_true,
+                    wrap360(fm.heading_true - sim.magnetic_variation()), fm.ias, fm.ground_speed(), fm.flown_nm,
+                    sim.gear_down() ? "down" : "up");
+      log << (c.text.empty() ? "" : c.text + ": ") << line;
+      if (sim.has_module_var("vyr_act_wpt_pos")) {
+        log << " active waypoint " << fmt(module_var_value(sim, "vyr_act_wpt_pos"));
+        if (sim.has_module_var("vyr_act_wpt_dist")) {
+          log << " at " << fmt(std::round(module_var_value(sim, "vyr_act_wpt_dist") * 10) / 10) << " nm";
+        }
+      }
+      log << "\n";
+      return true;
+    }
     case ScriptCommand::kSnapshot: {
       std::string path = (fs::path(out_folder) / c.name).string();
       if (!runner.snapshot(c.gauge, path, why)) return false;
@@ -254,7 +308,8 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       else if (c.name == "heading") {
         fm.heading_true = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0);
         fm.heading_bug = wrap360(fm.heading_true - sim.magnetic_variation());
-      } else if (c.name == "ias") fm.ias = fm.ias_select = v;
+      } else if (c.name == "bug") fm.heading_bug = wrap360(v);
+      else if (c.name == "ias") fm.ias = fm.ias_select = v;
       else if (c.name == "vs") fm.vertical_speed = fm.vs_select = v;
       else if (c.name == "ground_elevation") sim.set_ground_elevation(v);
       else if (c.name == "magvar") sim.set_magnetic_variation(v);

@@ -247,6 +247,11 @@ struct LineParser {
       if (!parse_typed_keys(c.text, keys, bad)) return fail("no key for " + quoted(bad) + " in the text to type");
       return true;
     }
+    if (cmd == "state") {
+      c.kind = ScriptCommand::kState;
+      c.text = std::string(rest_after_command);
+      return true;
+    }
     if (cmd == "echo") {
       c.kind = ScriptCommand::kEcho;
       c.text = std::string(rest_after_command);
@@ -280,7 +285,7 @@ struct LineParser {
       static const char* const fields[] = {"lat",       "lon",        "alt",      "heading",      "ias",
                                            "vs",        "ground_elevation", "magvar", "wind_dir", "wind_speed",
                                            "on_ground", "paused",     "sim_rate", "engines",      "engine_gauges",
-                                           "gear"};
+                                           "gear",      "bug"};
       bool known = false;
       for (const char* f : fields) known = known || tok[1] == f;
       if (!known) return fail("unknown aircraft field " + quoted(tok[1]));
@@ -306,7 +311,7 @@ struct LineParser {
       return true;
     }
     if (cmd == "check") {
-      if (tok.size() < 2) return fail("check needs what to check: named, var, text, leg, window, keys or aircraft");
+      if (tok.size() < 2) return fail("check needs what to check: named, var, text, leg, window, keys, path, abeam or aircraft");
       std::string_view what = tok[1];
       if (what == "named" || what == "var") {
         c.kind = what == "named" ? ScriptCommand::kCheckNamed : ScriptCommand::kCheckVar;
@@ -332,6 +337,19 @@ struct LineParser {
         c.name = std::string(tok[3]);
         return true;
       }
+      if (what == "path") {
+        c.kind = ScriptCommand::kCheckPath;
+        if (!want(4, 4)) return false;
+        if (!parse_strict_int(tok[2], 0, 201, c.count)) return fail("bad leg number " + quoted(tok[2]));
+        if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
+        return number(4, "feet", c.value);
+      }
+      if (what == "abeam") {
+        c.kind = ScriptCommand::kCheckAbeam;
+        if (!want(2, 2)) return false;
+        if (!parse_strict_int(tok[2], 0, 201, c.count)) return fail("bad leg number " + quoted(tok[2]));
+        return true;
+      }
       if (what == "window") {
         c.kind = ScriptCommand::kCheckWindow;
         if (!want(3, 3) || !u32(2, "window ident", c.id)) return false;
@@ -352,7 +370,7 @@ struct LineParser {
         static const char* const fields[] = {"lat",      "lon",    "alt",      "heading", "heading_mag",
                                              "ias",      "vs",     "gs",       "on_ground", "paused",
                                              "sim_rate", "magvar", "ground_elevation", "ra", "gear",
-                                             "engines"};
+                                             "engines",  "flown"};
         bool known = false;
         for (const char* f : fields) known = known || tok[2] == f;
         if (!known) return fail("unknown aircraft field " + quoted(tok[2]));
@@ -360,7 +378,7 @@ struct LineParser {
         if (!parse_op(tok[3], c.op)) return fail("bad comparison " + quoted(tok[3]) + " (== != < <= > >=)");
         return number(4, "value", c.value);
       }
-      return fail("unknown check " + quoted(what) + " (named, var, text, leg, window, keys or aircraft)");
+      return fail("unknown check " + quoted(what) + " (named, var, text, leg, window, keys, path, abeam or aircraft)");
     }
     return fail("unknown command " + quoted(cmd));
   }

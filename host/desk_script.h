@@ -27,23 +27,31 @@
 //                               then each hidden one shown alone for two frames with the
 //                               aircraft paused, and hidden again
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
-//                               bug follows), ias, vs, ground_elevation (ft; held instead of the
+//                               bug follows), bug (the heading bug, magnetic: the heading hold
+//                               turns onto it), ias, vs, ground_elevation (ft; held instead of the
 //                               nearest airport's), magvar (east positive; held instead of the
 //                               magnetic model's), wind_dir, wind_speed, on_ground (0/1), paused
 //                               (0/1), sim_rate, engines (2 or 4), engine_gauges (0/1: the engine
 //                               gauges follow a power setting; on in vyr-desk), gear (up, down, or
 //                               auto: down on the ground and on approach, up in flight)
 //   echo TEXT                   prints the text
+//   state TEXT                  prints the text and the aircraft's state (position, altitude,
+//                               headings, speeds, distance flown, active waypoint)
 //   check named NAME OP VALUE   a named variable; OP is == != < <= > >=
 //   check var NAME OP VALUE     a module variable the module registered (f64 or u32)
 //   check text NAME TEXT        a text module variable (the rest of the line, exactly)
 //   check leg N IDENT           leg N of the active route (read through "Vyr_FlightPlan")
 //   check window IDENT visible|hidden
 //   check keys ID OP COUNT      how many key events with that id the module sent
+//   check path N OP FT          the aircraft's altitude less the altitude of leg N of the active
+//                               route (its constraint or the module's prediction, read through
+//                               "Vyr_FlightPlan"): check path 7 < 500 and check path 7 > -500
+//   check abeam N               the aircraft has come abeam leg N of the active route or passed
+//                               it: the point lies more than 90 degrees off its track
 //   check aircraft FIELD OP V   the desk flight model: lat, lon, alt, heading (true),
 //                               heading_mag, ias, vs, gs, on_ground, paused, sim_rate, magvar,
 //                               ground_elevation, ra (ft above the ground), gear (1 down, 0 up),
-//                               engines
+//                               engines, flown (nm over the ground since it left the ground)
 //   until N CHECK...            ticks frame by frame until the check (any check line without
 //                               the word check) holds; fails when it does not within N frames
 //
@@ -80,8 +88,8 @@ struct ScriptCommand {
   enum Kind {
     kTick, kClick, kKey, kSet, kToken, kTokenClear, kShow, kHide, kType, kSnapshot, kWindowShot,
     kAircraft, kEcho,
-    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys, kCheckAircraft,
-    kPress, kWindowShotAll, kUntil,
+    kCheckNamed, kCheckVar, kCheckText, kCheckLeg, kCheckWindow, kCheckKeys, kCheckPath, kCheckAbeam, kCheckAircraft,
+    kPress, kWindowShotAll, kUntil, kState,
   } kind = kTick;
   int line = 0;
   GaugeRef gauge;         // click, snapshot

@@ -160,6 +160,7 @@ void FlightModel::step(double dt) {
   // Position from the ground vector (flat steps on the sphere are plenty for a tick).
   double n, e;
   ground_vector(*this, n, e);
+  flown_nm = on_ground ? 0.0 : flown_nm + std::hypot(n, e) * dt / 3600.0;
   latitude += n * dt / 3600.0 / 60.0;
   latitude = std::clamp(latitude, -89.9, 89.9);
   double c = std::max(0.01, std::cos(latitude * kRad));

@@ -20,6 +20,7 @@ struct FlightModel {
   double bank = 0.0;            // positive right
   double pitch = 0.0;
   bool on_ground = false;  // on the ground: no wind drift, altitude at the ground elevation
+  double flown_nm = 0.0;   // over the ground since the aircraft last left it
 
   // Environment. The desk simulation fills the variation from its magnetic model and the ground
   // elevation from the nearest airport of its data while these flags hold; a value set by a

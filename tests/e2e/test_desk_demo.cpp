@@ -59,7 +59,7 @@ TEST(DeskDemo, TheDemoTypesFliesAndSnapshotsTheRouteThroughTheModuleFile) {
   ASSERT_EQ(status, 0) << err.str() << log.str();
   EXPECT_EQ(err.str(), "");
   for (const char* stage : {"DEPARTURES", "ARRIVALS", "PERF INIT", "takeoff", "top of climb", "cruise on V23", "top of descent",
-                            "on final", "LNAV ends at the last waypoint", "demo: done"})
+                            "on final", "LNAV ends at the final approach fix", "demo: done"})
     EXPECT_NE(log.str().find(stage), std::string::npos) << stage << "\n" << log.str();
   // The flight took its 20 minutes and more of simulated time in a fraction of the frames.
   const size_t at = log.str().find(" frames (");

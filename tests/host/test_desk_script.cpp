@@ -127,6 +127,12 @@ TEST(DeskScript, RefusesUnknownCommandsAndBadArgumentsWithTheLine) {
       {"until 10 thing 1\n", 1, "unknown check"},
       {"windowshot all ../up\n", 1, "snapshot prefix"},
       {"windowshot every x.png\n", 1, "window ident"},
+      {"check path BTG < 500\n", 1, "leg number"},
+      {"check path 7 ~ 500\n", 1, "comparison"},
+      {"check path 7 < high\n", 1, "feet"},
+      {"check abeam\n", 1, "argument"},
+      {"check aircraft flown_nm > 1\n", 1, "unknown aircraft field"},
+      {"token 46 ILS\n", 1, "integer value"},
   };
   for (const auto& c : cases) {
     Script s;
