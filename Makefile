@@ -29,6 +29,7 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	tests/run_whole build/asan $(JOBS)
 
 demo: deps
 	cmake --preset default

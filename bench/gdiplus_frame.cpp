@@ -1,6 +1,7 @@
 // One display-like frame on a 512 x 512 surface (a few hundred lines, arcs and 50 strings) through
 // the drawing layer, and the same work done with plain Cairo in the same run; BM_Overhead reports
-// the layer's cost over the plain Cairo frame in percent.
+// the layer's cost over the plain Cairo frame in percent. BM_LongDashedLine compares a dashed line
+// reaching far past the surface with one inside it.
 #include <benchmark/benchmark.h>
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -204,6 +205,63 @@ void BM_Overhead(benchmark::State& state) {
   state.counters["overhead_pct"] = cairo_ns > 0 ? 100.0 * (layer_ns - cairo_ns) / cairo_ns : 0;
 }
 BENCHMARK(BM_Overhead)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A dashed line from edge to edge of the surface, and the same line reaching far past it (the far
+// ends are cut before Cairo sees them): both in one loop, so long_over_short compares them on the
+// same machine state. Arg: 0 ends 10^4 pixels out, 1 ends 10^7 out, 2 ends 10^30 out, 3 a short
+// world line under a scale of 10^6 reaching 10^6 out, 4 a nearly degenerate transform.
+void BM_LongDashedLine(benchmark::State& state) {
+  static Startup started;
+  PixelSurface surface(kSize, kSize);
+  Graphics g(surface.hdc());
+  g.SetSmoothingMode(SmoothingModeHighQuality);
+  Pen short_pen(Color{kColors[2]}, 2.0f), long_pen(Color{kColors[2]}, 2.0f);
+  short_pen.SetDashStyle(DashStyleDash);
+  long_pen.SetDashStyle(DashStyleDash);
+  const int variant = int(state.range(0));
+  // Points of the line through the centre at 30 degrees, t pixels from the centre.
+  const float c = 0.8660254f, sn = 0.5f;
+  auto at = [&](float t) { return PointF(256 + t * c, 256 + t * sn); };
+  auto long_line = [&]() {
+    switch (variant) {
+      case 0: g.DrawLine(&long_pen, at(-1.0e4f), at(1.0e4f)); break;
+      case 1: g.DrawLine(&long_pen, at(-1.0e7f), at(1.0e7f)); break;
+      case 2: g.DrawLine(&long_pen, at(-1.0e30f), at(1.0e30f)); break;
+      case 3: {
+        g.ScaleTransform(1.0e6f, 1.0e6f);
+        Pen thin(Color{kColors[2]}, 2.0e-6f);
+        thin.SetDashStyle(DashStyleDash);
+        g.DrawLine(&thin, at(-1.0e6f).X * 1e-6f, at(-1.0e6f).Y * 1e-6f, at(1.0e6f).X * 1e-6f, at(1.0e6f).Y * 1e-6f);
+        g.ResetTransform();
+        break;
+      }
+      default: {
+        g.TranslateTransform(256, 256);
+        g.RotateTransform(30);
+        g.ScaleTransform(1.0e-8f, 1.0e3f);
+        Pen thin(Color{kColors[2]}, 0.01f);
+        thin.SetDashStyle(DashStyleDash);
+        g.DrawLine(&thin, 0.0f, -0.25f, 0.0f, 0.25f);
+        g.ResetTransform();
+        break;
+      }
+    }
+  };
+  double short_ns = 0, long_ns = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    g.DrawLine(&short_pen, at(-295.6f), at(295.6f));
+    auto t1 = std::chrono::steady_clock::now();
+    long_line();
+    auto t2 = std::chrono::steady_clock::now();
+    short_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    long_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  state.counters["short_us"] = short_ns / 1000 / double(state.iterations());
+  state.counters["long_us"] = long_ns / 1000 / double(state.iterations());
+  state.counters["long_over_short"] = short_ns > 0 ? long_ns / short_ns : 0;
+}
+BENCHMARK(BM_LongDashedLine)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace
 

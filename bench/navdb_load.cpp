@@ -96,10 +96,10 @@ void BM_LoadNavDatabase(benchmark::State& state) {
   vyr::load_nav_database();  // first load touches the tables' pages
   long rss_after = resident_kb();
   for (auto _ : state) vyr::load_nav_database();
-  // Floor and load measured side by side in this run, in turns, best of nine each.
+  // Floor and load measured side by side in this run, in turns, best of fifteen each.
   double floor_s = 0.0, load_s = 0.0;
   best_of_alternating(
-      9, [] { benchmark::DoNotOptimize(read_and_split()); }, [] { vyr::load_nav_database(); }, floor_s, load_s);
+      15, [] { benchmark::DoNotOptimize(read_and_split()); }, [] { vyr::load_nav_database(); }, floor_s, load_s);
   const double mb = 1024.0 * 1024.0;
   // The tables and the texts they keep aside (those longer than their record fields).
   double table_bytes = static_cast<double>(sizeof vyr::airport_table + sizeof vyr::navaid_table +

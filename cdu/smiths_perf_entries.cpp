@@ -32,13 +32,14 @@ void cruise_altitude_entry() {
   std::string& pad = active_cdu().scratchpad;
   if (pad.compare(0, 2, "FL") == 0) pad.erase(0, 2);
   const double v = parse_double(pad);
-  if (!(v > 0.0 && v < 99999.0)) {
+  // Judged in whole feet as stored: "0.5" or "FL.9" would clear the cruise altitude.
+  int32_t feet = cruise_altitude_acceptable(v) ? saturate_i32(v) : 0;
+  if (feet < 1000) feet = saturate_i32(static_cast<double>(feet) * 100.0);
+  if (!cruise_altitude_acceptable(feet)) {
     refuse_entry();
     return;
   }
   keep_undo(UndoField::CruiseAltitude);
-  int32_t feet = saturate_i32(v);
-  if (feet < 1000) feet = saturate_i32(static_cast<double>(feet) * 100.0);
   cruise_altitude = feet;
   step_if_active();
   pad.clear();

@@ -14,7 +14,6 @@
 #include "flightplan/airway_insert.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/legs_entry.h"
-#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_edit.h"
 #include "flightplan/route_files.h"
@@ -112,7 +111,8 @@ void co_route_entry() {
     cdu().message = "NOT IN DATABASE";
     return;
   }
-  if (load_stored_plan(found) != PlanIntentResult::kDone) {
+  // By its file name: a CO ROUTE names a stored plan, never the catalogue's new-plan entry.
+  if (load_route_file_cdu(stored_flight_plans[found].name, 0) == 0) {
     cdu().message = "UNABLE TO LOAD FP";
     return;
   }

@@ -15,6 +15,7 @@
 #include "display/label_text.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/legs_entry.h"
 #include "flightplan/route.h"
 #include "flightplan/route_edit.h"
@@ -177,7 +178,8 @@ void left_key(DisplayState* state, const Row& row) {
     }
     if (!room_for_hold()) return;
     int32_t at = L > mlast + 1 ? mlast + 1 : L;
-    if (insert_candidate_at(state, at, hold_at_candidate)) add_hold_at_leg(at, 1);
+    if (insert_candidate_at(state, at, hold_at_candidate) && hold_at_leg(at, 1) != LegIntentResult::kDone)
+      cdu().message = "INVALID ENTRY";
     return;
   }
   waypoint_entry(state, L);
@@ -224,17 +226,12 @@ void intercept_entry() {
     smiths_dir_intc_leg = 0;
     return;
   }
-  if (route_state == 3) route_state_step();
+  if (intercept_leg(picked) != LegIntentResult::kDone) {
+    cdu().message = "INVALID ENTRY";
+    return;
+  }
   dir_intc_open = 1;
   dir_intc_leg = picked;
-  RouteLeg& leg = mod_route[picked];
-  if (leg.course <= -1.0) {
-    const RouteLeg& prev = mod_route[picked - 1];
-    double dist = 0.0;
-    double brg = 0.0;
-    great_circle_dist_brg(prev.lat, prev.lon, leg.lat, leg.lon, dist, brg);
-    leg.course = wrap_course(brg - magnetic_variation);
-  }
   smiths_dir_intc_leg = 0;
   cdu().scratchpad.clear();
 }
@@ -276,8 +273,8 @@ void hold_at_present_position(DisplayState* state) {
   cdu().page = 39;
 }
 
-// 6R on the legs list with a plan format shown: the plan centre steps one leg on.
-void plan_centre_step(int32_t first, int32_t last) {
+// One step of the plan centre, one leg on (the page turns past its fifth row).
+void plan_centre_step_once(int32_t first, int32_t last) {
   int32_t c = plan_center_leg + 1;
   if (c > first + 4) {
     legs_page_number += 1;
@@ -295,6 +292,16 @@ void plan_centre_step(int32_t first, int32_t last) {
   plan_center_leg = c;
 }
 
+// 6R on the legs list with a plan format shown: the plan centre steps one leg on, passing over
+// DISCO and THEN rows of the listed route, which have no position for a plan to centre on.
+void plan_centre_step(int32_t first, int32_t last) {
+  const RouteLeg* listed = route_state == 3 ? active_route : mod_route;
+  for (int32_t n = 0; n <= kRouteLastMax + 1; ++n) {
+    plan_centre_step_once(first, last);
+    if (plan_center_leg < 1 || !is_marker_row(leg_of(listed, plan_center_leg))) return;
+  }
+}
+
 void key_6l(DisplayState* state) {
   if (route_state == 4) {
     erase_route_modifications();
@@ -304,7 +311,10 @@ void key_6l(DisplayState* state) {
   if (smiths_legs_mode == 2) {
     if (smiths_hold_at_leg > 0) {
       if (!room_for_hold()) return;
-      if (smiths_hold_at_leg <= bounded_last(mod_route_last)) add_hold_at_leg(smiths_hold_at_leg, 1);
+      if (hold_at_leg(smiths_hold_at_leg, 1) != LegIntentResult::kDone) {
+        cdu().message = "INVALID ENTRY";
+        return;
+      }
       cdu().scratchpad.clear();
       cdu().page = 39;
     } else {
@@ -376,7 +386,11 @@ void enter_leg_constraint_smiths(DisplayState* /*state*/, int32_t leg) {
   } else if (words.size() == 1) {
     altitude = parse_double(words[0].substr(0, 23));
   }
-  if (!(altitude > 0.0 && altitude <= 99000.0)) {
+  // A "DISCO" or "THEN" row has no place for a constraint: it would mark the hidden marker leg.
+  const bool flown = route_state == 3;
+  if (!(altitude > 0.0 && altitude <= 99000.0) ||
+      leg_constraint_allowed(flown ? active_route : mod_route, flown ? active_route_last : mod_route_last, leg) !=
+          LegIntentResult::kDone) {
     cdu().message = "INVALID ENTRY";
     return;
   }

@@ -70,11 +70,12 @@ void smiths_takeoff_ref_page(DisplayState* state, gp::Graphics* g) {
     case 6:
       if (entry) speed_entry(&v1_speed, 249); else open_route();
       break;
+    // VR and V2 with an empty scratchpad act as 4R, as V1 does.
     case 7:
-      if (entry) speed_entry(&vr_speed, 249);
+      if (entry) speed_entry(&vr_speed, 249); else open_route();
       break;
     case 8:
-      if (entry) speed_entry(&v2_speed, 269);
+      if (entry) speed_entry(&v2_speed, 269); else open_route();
       break;
     case 9: open_route(); break;
     case 5: open_perf_init(); break;

@@ -14,6 +14,7 @@ DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t 
   state_->pixel_height = pixel_height;
   graphics_ = std::make_unique<gp::Graphics>(device_context);
   graphics_->SetSmoothingMode(setup.smoothing);
+  if (setup.clear_first) graphics_->Clear(gp::Color(0x00000000u));
   if (display_power == 0 || draw_mode == kDrawModeClearOnly) {
     graphics_->Clear(gp::Color(0x00000000u));
     graphics_.reset();

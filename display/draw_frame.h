@@ -22,6 +22,9 @@ struct DisplayFrameSetup {
   int32_t grid_height = 0;
   gdiplus::ARGB background = 0xFF000000u;  // colour_from_settings of the display's three settings
   gdiplus::SmoothingMode smoothing = gdiplus::SmoothingModeHighQuality;
+  // Clear the surface to transparent black right after the smoothing mode, before the power and
+  // clear-only test (the MD-80 EHSI does; its unpowered and clear-only frames then clear twice).
+  bool clear_first = false;
 };
 
 // Steps of the frame around the display's own drawing. Constructed at the start of the draw entry:

@@ -320,9 +320,10 @@ void decrement_nd_mode(int32_t selector) {
 }
 
 void set_nd_mode(uint32_t common_mode) {
-  // A mode above 7 selects nothing; it is not stored either, so common_nd_mode stays a mode.
-  if (common_mode > 7) return;
+  // Every call is remembered, a value above 7 included (the [Lvars] mode actions compare with it);
+  // such a value selects nothing.
   common_nd_mode = static_cast<int32_t>(common_mode);
+  if (common_mode > 7) return;
   switch (common_mode) {
     case 0:
       b737nd_mode = 1; efs50_mode = 1; du1000_mode = 0; pl4mfd_mode = 0; md80_mode = 0;

@@ -1,5 +1,6 @@
 #include "display/label_text.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -38,6 +39,14 @@ std::string compass_card_label(int degrees, bool two_digits) {
     case 270: return "W";
     default: return format_label(16, two_digits ? "%02d" : "%d", degrees / 10);
   }
+}
+
+std::string ring_distance_label(double nm) {
+  if (!std::isfinite(nm) || nm == std::trunc(nm)) return format_label(16, "%2.0f", nm);
+  std::string text = format_label(24, "%.3f", nm);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
 }
 
 }  // namespace vyr

@@ -15,4 +15,9 @@ std::string format_label(size_t max_chars, const char* format, ...)
 // ("3", "33"; "03" with two_digits).
 std::string compass_card_label(int degrees, bool two_digits = false);
 
+// The label of a range ring at a distance of nm: a whole number as "%2.0f" (" 5", "10"), any other
+// with the decimals it has, at most three ("2.5", "7.5", "0.125"), so a ring at 2.5 nm never reads
+// "2" and one at 7.5 never "8".
+std::string ring_distance_label(double nm);
+
 }  // namespace vyr

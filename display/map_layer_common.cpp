@@ -29,15 +29,16 @@ void aircraft_position(double* lat, double* lon) {
   *lon = aircraft_lon;
 }
 
+int32_t plan_centre_leg(const RouteLeg* route, int32_t last, int32_t active) {
+  if (route == nullptr || active == 999) return -1;
+  const int32_t top = last < kRouteSlots ? last : kRouteSlots - 1;
+  const auto waypoint = [&](int32_t i) { return i >= 0 && i <= top && !is_marker_row(route[i]); };
+  if (plan_center_leg >= 1 && waypoint(plan_center_leg)) return plan_center_leg;
+  return waypoint(active) ? active : -1;
+}
+
 bool plan_centre(double* lat, double* lon) {
-  // A plan leg past the end of the route (a shortened route) falls back to the active waypoint
-  // rather than reading a leg that is not there.
-  int32_t leg = -1;
-  if (plan_center_leg >= 1 && route_leg_exists(plan_center_leg)) {
-    leg = plan_center_leg;
-  } else if (has_active_wpt()) {
-    leg = active_wpt_index;
-  }
+  const int32_t leg = plan_centre_leg(active_route, active_route_last, active_wpt_index);
   if (leg < 0) {
     aircraft_position(lat, lon);
     return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "display/display_state.h"
+#include "flightplan/route.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win32/text.h"
 
@@ -30,8 +31,13 @@ bool route_leg_exists(int32_t index);
 bool has_active_wpt();
 // The aircraft position.
 void aircraft_position(double* lat, double* lon);
-// The centre of a plan format: leg plan_center_leg of the active route when it is 1 or more
-// (and exists), else the active waypoint's leg, else the aircraft. True when a route leg was taken.
+// The leg of a route (legs 0..last) that a plan format centres on: plan_center_leg when it is 1
+// or more and a waypoint of the route, else the route's active leg; -1 when there is no active leg
+// (999) or the chosen leg is not a waypoint. DISCO and THEN rows have no position of their own, so
+// a centre stepped onto one falls back to the active waypoint instead of 0N 0E.
+int32_t plan_centre_leg(const RouteLeg* route, int32_t last, int32_t active);
+// The centre of a plan format on the active route: the position of plan_centre_leg, else the
+// aircraft. True when a route leg was taken.
 bool plan_centre(double* lat, double* lon);
 // The active waypoint's position, or the aircraft when there is none.
 void active_wpt_or_aircraft(double* lat, double* lon);

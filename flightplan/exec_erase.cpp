@@ -463,12 +463,12 @@ void erase_route_modifications() {
 namespace vyr {
 
 void reset_exec_erase_globals() {
-  sid_name_act = "------";
-  sid_transition_act = "------";
-  dep_runway_act = "------";
-  star_name_act = "------";
-  star_transition_act = "------";
-  arr_runway_act = "------";
+  reset_value(sid_name_act, "------");
+  reset_value(sid_transition_act, "------");
+  reset_value(dep_runway_act, "------");
+  reset_value(star_name_act, "------");
+  reset_value(star_transition_act, "------");
+  reset_value(arr_runway_act, "------");
   smiths_arr_approach_row_act = 0;
   smiths_arr_app_trans_row_act = 0;
   climb_ias_undo = 0.0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cdu/cdu_state.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
@@ -73,6 +74,9 @@ void add_hold_at_leg(int32_t leg, uint32_t step) {
   if (hold_count >= kHoldMax || hold_count < 0) return;
   int32_t last = mod_route_last > kRouteLastMax ? kRouteLastMax : mod_route_last;
   if (leg < 1 || leg > last) return;
+  // A leg after a "DISCO" or "THEN" row is held on the course from the last leg with a place.
+  double inbound = 0.0;
+  if (hold_inbound_course(mod_route, last, leg, inbound) != LegIntentResult::kDone) return;
   int32_t n = hold_count + 1;
   hold_count = n;
   HoldEntry& h = hold_list[n];
@@ -82,11 +86,7 @@ void add_hold_at_leg(int32_t leg, uint32_t step) {
   h.fix = fix_leg.ident;
   h.points[0].lat = fix_leg.lat;
   h.points[0].lon = fix_leg.lon;
-  double dist = 0.0;
-  double brg = 0.0;
-  great_circle_dist_brg(mod_route[leg - 1].lat, mod_route[leg - 1].lon, fix_leg.lat, fix_leg.lon,
-                        dist, brg);
-  h.inbound_course = normalize_magnetic(brg - magnetic_variation);
+  h.inbound_course = inbound;
   h.turn = 1;
   h.leg_kind = 1;
   h.leg_minutes = 1.0;

@@ -23,6 +23,7 @@ double parking_lat = 0.0;
 double parking_lon = 0.0;
 double parking_heading = 0.0;
 std::string loaded_airport_ident;
+std::string last_set_airport_elevation;
 std::string route_airport_elevation;
 int32_t runway_list_first = 0;
 
@@ -197,6 +198,7 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
 
   loaded_airport_elevation = elevation_text;
   loaded_airport_ident = std::string(ident);
+  last_set_airport_elevation = elevation_text;
   if (mode == 0) {
     active_route[0].altitude = elevation;
   } else {
@@ -227,6 +229,7 @@ void reset_route_airports_globals() {
   parking_lon = 0.0;
   parking_heading = 0.0;
   reset_value(loaded_airport_ident);
+  reset_value(last_set_airport_elevation);
   reset_value(route_airport_elevation);
   runway_list_first = 0;
 }

@@ -20,6 +20,9 @@ extern double parking_lon;
 extern double parking_heading;
 // Ident of the airport last set in mode 0 or 1 (its elevation text is loaded_airport_elevation).
 extern std::string loaded_airport_ident;
+// The elevation text of that same airport: a procedure slot load also writes
+// loaded_airport_elevation, this one stays with loaded_airport_ident.
+extern std::string last_set_airport_elevation;
 // Elevation text of the destination set in mode 1, 2 or 4.
 extern std::string route_airport_elevation;
 // First row of the runway list.

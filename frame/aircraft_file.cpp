@@ -350,15 +350,15 @@ namespace vyr {
 void reset_aircraft_file_globals() {
   hold_leg_mins = 1.0;
   to_flaps = 0;
-  toflaps_range = ",1,5,10,15,25,";
+  reset_value(toflaps_range, ",1,5,10,15,25,");
   v1_speed = 0;
   vr_speed = 0;
   v2_speed = 0;
   ldg_flaps = 0;
   vref_speed = 0;
-  appr_flaps_min = "15";
-  appr_flaps_mid = "30";
-  appr_flaps_max = "40";
+  reset_value(appr_flaps_min, "15");
+  reset_value(appr_flaps_mid, "30");
+  reset_value(appr_flaps_max, "40");
   vref_flaps_min = 150;
   vref_flaps_mid = 145;
   vref_flaps_max = 135;

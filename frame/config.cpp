@@ -304,7 +304,7 @@ void reset_config_globals() {
   vnav_set_alts = 1;
   vnav_set_spd = 1;
   vnav_set_spd_off_on_man_spd_chg = 0;
-  weight_unit = "LBS";
+  reset_value(weight_unit, "LBS");
   wpt_chg_dist = 3.0;
   wpt_chg_secs = 0.0;
   wpt_proc_chg_dist = 3.0;

@@ -4,6 +4,7 @@
 
 #include "frame/gauge_frame.h"
 #include "frame/gauge_table.h"
+#include "frame/module_reset.h"
 #include "platform/fsuipc/fsuipc.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/input/keyboard.h"
@@ -33,5 +34,7 @@ __attribute__((visibility("default"))) void vyr_install_providers(const vyr::Sim
   vyr::install_fsuipc_provider(fsuipc);
   vyr::install_input_provider(input);
 }
+
+__attribute__((visibility("default"))) void vyr_reset_module() { vyr::reset_module_state(); }
 
 }  // extern "C"

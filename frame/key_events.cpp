@@ -1,4 +1,5 @@
 #include "frame/key_events.h"
+#include "frame/frame_reset.h"
 
 #include "display/efis_controls.h"
 #include "frame/config.h"
@@ -6,7 +7,10 @@
 
 namespace vyr {
 
-KeyAction key_actions[kKeyActionCount] = {
+namespace {
+
+// The handler's rows as the module loads them; key_actions starts from them and returns to them.
+const KeyAction kLoadTimeKeyActions[kKeyActionCount] = {
     {key::kToggleLnav, toggle_lnav, false},
     {key::kNavLock, toggle_lnav, true},
     {key::kToggleVnav, toggle_vnav, false},
@@ -20,6 +24,10 @@ KeyAction key_actions[kKeyActionCount] = {
     {key::kModeDown, [] { decrement_nd_mode(kNdSelectAll); }, false},
 };
 
+}  // namespace
+
+KeyAction key_actions[kKeyActionCount];
+
 void sim_key_event_handler(uint32_t id, uint32_t, void*) {
   for (const auto& row : key_actions) {
     if (row.id != id) continue;
@@ -28,5 +36,19 @@ void sim_key_event_handler(uint32_t id, uint32_t, void*) {
     return;
   }
 }
+
+}  // namespace vyr
+
+namespace vyr {
+
+void reset_key_events_globals() { reset_value(key_actions, kLoadTimeKeyActions); }
+
+namespace {
+
+struct LoadKeyActions {
+  LoadKeyActions() { reset_key_events_globals(); }
+} load_key_actions;
+
+}  // namespace
 
 }  // namespace vyr

@@ -9,11 +9,7 @@
 
 namespace vyr {
 
-ModuleVar airspeed_module_var = [] {
-  ModuleVar v;
-  v.number = 61;
-  return v;
-}();
+ModuleVar airspeed_module_var{61};
 
 namespace {
 
@@ -257,11 +253,7 @@ void send_key_1007f() { trigger_key_event(key::kEfs50Button7F, 0); }
 namespace vyr {
 
 void reset_sim_readers_globals() {
-  airspeed_module_var = [] {
-  ModuleVar v;
-  v.number = 61;
-  return v;
-}();
+  reset_value(airspeed_module_var, 61u);
 }
 
 }  // namespace vyr

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a simulator flight plan file: converted to "temp.rte" and read back by the
-// CDU reader, and converted in memory, whose every leg line must read back as a leg.
+// CDU reader, and converted in memory, whose every leg line must read back as a leg (or refused
+// whole).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string rte = vyr::convert_pln_text(text);
-  if (rte.rfind("[FlightPlan]\r\n", 0) != 0) __builtin_trap();
+  // Empty: a position did not fit its fields and the plan is refused; else the marker comes first.
+  if (!rte.empty() && rte.rfind("[FlightPlan]\r\n", 0) != 0) __builtin_trap();
   // Every line after the marker has an ident and three more fields.
   size_t start = 14;
   while (start < rte.size()) {

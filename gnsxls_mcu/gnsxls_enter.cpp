@@ -1293,8 +1293,12 @@ void enter_vnav_hold_plan_pages() {
       return;
     case 16:
       if (s[7] == 1) {
-        cruise_altitude = leading_int(entry);
-        cruise_altitude_plan(cruise_altitude, 0);
+        // The SMITHS_FMS range: an altitude of 0 or below, or 99999 and above, is not taken.
+        const int32_t feet = leading_int(entry);
+        if (cruise_altitude_acceptable(feet)) {
+          cruise_altitude = feet;
+          cruise_altitude_plan(cruise_altitude, 0);
+        }
       } else if (s[7] == 2) {
         trans_alt = leading_int(entry);
       }
@@ -1384,15 +1388,15 @@ namespace vyr {
 
 void reset_gnsxls_enter_globals() {
   reset_value(pilot_wpt_name);
-  pilot_wpt_lat_text = "----------";
-  pilot_wpt_lon_text = "----------";
+  reset_value(pilot_wpt_lat_text, "----------");
+  reset_value(pilot_wpt_lon_text, "----------");
   pilot_wpt_field = 0;
-  offset_radial_text = "-----";
-  offset_radial_saved = "-----";
-  offset_distance_text = "------";
-  offset_distance_saved = "------";
-  offset_lat_text = "----------";
-  offset_lon_text = "----------";
+  reset_value(offset_radial_text, "-----");
+  reset_value(offset_radial_saved, "-----");
+  reset_value(offset_distance_text, "------");
+  reset_value(offset_distance_saved, "------");
+  reset_value(offset_lat_text, "----------");
+  reset_value(offset_lon_text, "----------");
   offset_radial = -1.0;
   offset_distance = -1.0;
   offset_wpt_lat = 0.0;

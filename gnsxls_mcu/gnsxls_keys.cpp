@@ -3,6 +3,7 @@
 
 #include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
@@ -194,18 +195,14 @@ int32_t press_gnsxls_hold_key(int32_t, int32_t, uint32_t) {
   const int32_t* s = gnsxls_line_state;
   const bool leg_selected = s[1] == 2 || s[2] == 1 || s[2] == 2 || s[3] == 1 || s[3] == 2 || s[4] == 1;
   const int32_t i = gnsxls_selected_active_leg;
+  double inbound = 0.0;
   if (gnsxls_page == 1 && gnsxls_fpl_mode == 1 && leg_selected && i >= 0 && i <= active_route_last &&
       i <= kRouteLastMax) {
+    // A leg the hold cannot be flown at (a "DISCO" row, or nothing before it with a place) is
+    // refused: the hold and the page stay as they were.
+    if (hold_inbound_course(active_route, active_route_last, i, inbound) != LegIntentResult::kDone) return 0;
     hold_list[1].active_leg = i;
-    double dist = 0.0, brg = 0.0;
-    // Leg 0 has no leg before it: the course from the aircraft to the fix stands in.
-    if (i >= 1) {
-      great_circle_dist_brg(active_route[i - 1].lat, active_route[i - 1].lon, active_route[i].lat,
-                            active_route[i].lon, dist, brg);
-    } else {
-      great_circle_dist_brg(aircraft_lat, aircraft_lon, active_route[i].lat, active_route[i].lon, dist, brg);
-    }
-    hold_list[1].inbound_course = normalize_magnetic(brg - magnetic_variation);
+    hold_list[1].inbound_course = inbound;
     hold_list[1].fix = active_route[i].ident;
     hold_list[1].points[0].lat = active_route[i].lat;
     hold_list[1].points[0].lon = active_route[i].lon;

@@ -1161,11 +1161,11 @@ namespace vyr {
 
 void reset_gnsxls_pages_globals() {
   gnsxls_stored_fpl_index = 0;
-  gnsxls_sid_name = "------";
+  reset_value(gnsxls_sid_name, "------");
   sid_legs_built = 0;
   gnsxls_airport_not_found = 0;
   gnsxls_cursor_item_shown = 0;
-  gnsxls_star_name = "------";
+  reset_value(gnsxls_star_name, "------");
   star_legs_built = 0;
   gnsxls_unreadable_plan = 0;
 }

@@ -425,9 +425,9 @@ namespace vyr {
 void reset_gnsxls_pages_data_globals() {
   reset_value(save_file_name);
   gnsxls_save_failed = 0;
-  gnsxls_hold_course_text = "   ";
-  gnsxls_hold_time_text = " . ";
-  gnsxls_hold_dist_text = "  . ";
+  reset_value(gnsxls_hold_course_text, "   ");
+  reset_value(gnsxls_hold_time_text, " . ");
+  reset_value(gnsxls_hold_dist_text, "  . ");
   gnsxls_hold_first_key = 0;
   gnsxls_hold_leg_kind_shown = 1;
 }

@@ -177,7 +177,8 @@ bool gnsxls_offset_point() {
   if (ref < 1 || ref > count || offset_radial_text == "-----" || offset_distance_text == "------") return false;
   const double r = leading_number(offset_radial_text);
   const double d = leading_number(offset_distance_saved);
-  if (!std::isfinite(r) || !std::isfinite(d) || d < 0.0) return false;
+  // A radial is 0 up to 360: 450 is no radial (it was flown as 090).
+  if (!std::isfinite(r) || r < 0.0 || r >= 360.0 || !std::isfinite(d) || d < 0.0) return false;
   const NavRecord& fix = candidate_waypoints[ref];
   destination_point(fix.latitude, fix.longitude, r + magnetic_variation, d, offset_wpt_lat, offset_wpt_lon);
   offset_radial = r;

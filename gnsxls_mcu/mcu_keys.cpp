@@ -1,6 +1,7 @@
 #include "gnsxls_mcu/mcu_keys.h"
 
 #include "flightplan/holds.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/route.h"
 #include "frame/config.h"
 #include "frame/active_runways.h"
@@ -130,9 +131,9 @@ int32_t press_mcu_hold_key(int32_t, int32_t, uint32_t) {
       hold_exit_mode = 3;
       holds_present = 0;
     } else if (hold_count == 0) {
-      add_hold_at_leg(active_wpt_index, 0);
-      // Only a hold that was really added is armed (the add refuses a leg outside the route).
-      if (hold_count > 0) holds_present = 1;
+      // Only a hold that was really added is armed (a leg outside the route, or one with no
+      // inbound course, is refused).
+      if (hold_at_leg(active_wpt_index, 0) == LegIntentResult::kDone) holds_present = 1;
     }
   }
   edit_off();

@@ -8,6 +8,7 @@
 #include "display/label_text.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
 #include "frame/key_events.h"
@@ -152,7 +153,9 @@ void mcu_legs_page(DisplayState*, Graphics* g) {
   const int32_t s = mcu_selected_leg;
   const bool s_in_route = s >= 0 && s <= last;
 
-  if (mcu_alt_entry_mode == 1 && mcu_key_enter == 1 && s_in_route && s >= 1) {
+  // A crossing altitude needs a leg with a place: a "DISCO" or "THEN" row is refused.
+  if (mcu_alt_entry_mode == 1 && mcu_key_enter == 1 && s_in_route && s >= 1 &&
+      leg_constraint_allowed(active_route, last, s) == LegIntentResult::kDone) {
     const int32_t from = active_wpt_index == 999 ? s : std::max(active_wpt_index, 0);
     for (int32_t i = from; i <= s; ++i) active_route[i].altitude_set = 0;
     vnav_target_index = s;

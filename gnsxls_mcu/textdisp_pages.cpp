@@ -140,8 +140,9 @@ void textdisp_apt_page(DisplayState*, gp::Graphics* g) {
   if (k == 0) {
     p.title("APT:");
   } else {
+    // Ident and elevation of one airport: the one whose runways are listed.
     p.title(format_label(64, "APT: %-4s - Elev:%s", cut(loaded_airport_ident, 6).c_str(),
-                         cut(route_airport_elevation, 6).c_str()));
+                         cut(last_set_airport_elevation, 6).c_str()));
   }
   scroll_rows(r, f, k);
   for (int32_t i = 1; i <= 8; ++i) {

@@ -291,7 +291,7 @@ void reset_fms_state_globals() {
   lnav1x_done = 0;
   zero_fuel_weight = 0.0;
   payload_refresh_done = 0.0;
-  takeoff_time_text = "-----";
+  reset_value(takeoff_time_text, "-----");
 }
 
 }  // namespace vyr

@@ -29,6 +29,16 @@ int32_t p1000_missed_watches = 0;
 // The heading bug as the last tick sampled it (the SERVER also refreshes heading_bug between
 // ticks, so the change test keeps its own copy).
 double last_heading_bug_sample = 0.0;
+// What the times en route were last worked out for: the active waypoint, and whether the aircraft
+// was moving (above 25 kt) or they were zeroed for a stopped one.
+int32_t times_en_route_wpt = 999;
+bool times_en_route_moving = false;
+
+// Times worked out for another waypoint, or zeroed before the aircraft started to move, would show
+// as the ETA of a passed waypoint (or of the present moment) until the next frame 0.
+bool times_en_route_stale() {
+  return times_en_route_wpt != active_wpt_index || times_en_route_moving != (ground_speed > 25.0);
+}
 
 bool frame_is(uint32_t frame, std::initializer_list<uint32_t> frames) {
   for (uint32_t f : frames) {
@@ -196,7 +206,7 @@ void guidance_stages() {
   vnav_link_route_distances();
   tick_arrival_actions();
   vnav_link_stage();
-  if (fms_frame_counter == 0) update_times_en_route();
+  if (fms_frame_counter == 0 || times_en_route_stale()) update_times_en_route();
   tick_destination_airport_setup();
   lnav_steering_stage();
 }
@@ -224,6 +234,8 @@ void split_hours_minutes(double total, double& hours, double& minutes) {
 }
 
 void update_times_en_route() {
+  times_en_route_wpt = active_wpt_index;
+  times_en_route_moving = ground_speed > 25.0;
   ete_active_wpt_prev = ete_active_wpt;
   if (ground_speed <= 25.0) {
     ete_active_wpt_hours = ete_active_wpt_minutes = ete_active_wpt_tenths = 0.0;

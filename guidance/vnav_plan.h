@@ -53,6 +53,8 @@ void compute_tod_point(int32_t mode);
 // search); mode 1 (route activation) also predicts every leg's altitude and speed, other modes
 // (cruise-altitude entries) reset toc_passed and tod_passed.
 void cruise_altitude_plan(int32_t requested, uint32_t mode);
+// A cruise altitude a control unit may set: above 0 and below 99999 ft (0 would clear it).
+constexpr bool cruise_altitude_acceptable(double feet) { return feet > 0.0 && feet < 99999.0; }
 // A new plan climbs again: TOC and TOD not passed, no TOD placed until the plan places one.
 void start_new_vertical_plan();
 // With a cost index of 0 or more: each speed still at its configured value becomes

@@ -269,7 +269,9 @@ void DeskSim::tick(int count) {
     zulu_seconds += dt;
     while (zulu_seconds >= 86400.0) {
       zulu_seconds -= 86400.0;
-      if (++zulu_day_of_year > 365) {
+      // Days run 1..365, or 366 in a leap year, as the simulator counts them.
+      const bool leap = (zulu_year % 4 == 0 && zulu_year % 100 != 0) || zulu_year % 400 == 0;
+      if (++zulu_day_of_year > (leap ? 366 : 365)) {
         zulu_day_of_year = 1;
         ++zulu_year;
       }

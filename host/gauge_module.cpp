@@ -36,6 +36,7 @@ bool open_gauge_module(const std::string& path, GaugeModule& out, std::string& e
   auto* linkage = static_cast<ModuleLinkage*>(::dlsym(h, kLinkageSymbol));
   auto* imports = static_cast<ImportRecord*>(::dlsym(h, kImportTableSymbol));
   auto install = reinterpret_cast<InstallProvidersFn>(::dlsym(h, kInstallProvidersSymbol));
+  auto reset = reinterpret_cast<void (*)()>(::dlsym(h, kResetSymbol));
   std::string missing;
   if (linkage == nullptr) missing = kLinkageSymbol;
   else if (imports == nullptr) missing = kImportTableSymbol;
@@ -45,6 +46,8 @@ bool open_gauge_module(const std::string& path, GaugeModule& out, std::string& e
     error = path + ": exports no " + missing;
     return false;
   }
+  // dlclose may have left the file mapped with the state of its last run: a load starts fresh.
+  if (reset != nullptr) reset();
   std::string why;
   if (!read_linkage(linkage, out, why)) {
     ::dlclose(h);

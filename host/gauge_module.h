@@ -34,8 +34,9 @@ struct GaugeModule {
 // a gauge module (module id, entry and exit, at least one gauge).
 bool read_linkage(const ModuleLinkage* linkage, GaugeModule& out, std::string& error);
 
-// dlopen's the module file and checks its records (module id, version, gauge table). False and
-// a reason when the file cannot be loaded or lacks what a gauge module exports.
+// dlopen's the module file, brings it to its load-time state (kResetSymbol, when exported) and
+// checks its records (module id, version, gauge table). False and a reason when the file cannot
+// be loaded or lacks what a gauge module exports.
 bool open_gauge_module(const std::string& path, GaugeModule& out, std::string& error);
 // dlclose's a module opened by open_gauge_module (nothing for the linked module).
 void close_gauge_module(GaugeModule& module);

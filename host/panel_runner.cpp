@@ -339,11 +339,11 @@ Picture PanelRunner::composite(const GaugeInstance& g) {
         if (s.element == e.get()) draw_picture(canvas, s.shown, x, y, s.shown.width, s.shown.height);
       }
     } else if (e->element_type == kElementString) {
-      // A lit legend: the element's box when it has one, else a small lamp.
-      int32_t w = e->width > 0 ? scaled(std::min(e->width, kMaxSurfaceSize), g.sx) : scaled(16, g.sx);
-      int32_t h = e->height > 0 ? scaled(std::min(e->height, kMaxSurfaceSize), g.sy) : scaled(8, g.sy);
-      Picture lamp(std::clamp(w, 1, kMaxSurfaceSize), std::clamp(h, 1, kMaxSurfaceSize), 0xFF3CF070u);
-      draw_picture(canvas, lamp, x, y, lamp.width, lamp.height);
+      // The element's text, lit green, in its box (a box of its own size when it has none).
+      const std::string text(e->text, strnlen(e->text, sizeof e->text));
+      const int32_t w = e->width > 0 ? scaled(std::min(e->width, kMaxSurfaceSize), g.sx) : scaled(30, g.sx);
+      const int32_t h = e->height > 0 ? scaled(std::min(e->height, kMaxSurfaceSize), g.sy) : scaled(12, g.sy);
+      if (!text.empty()) paint_text(canvas, ArtRect{x, y, w, h}, text, 0xFF3CF070u, h, true);
     } else if (e->resource_id != 0 && e->width > 0 && e->height > 0) {
       const int32_t w = std::min(e->width, kMaxSurfaceSize), h = std::min(e->height, kMaxSurfaceSize);
       // A slider stands where the host moved it at the last update.
@@ -351,6 +351,15 @@ Picture PanelRunner::composite(const GaugeInstance& g) {
       const int32_t dy = e->element_type == kElementSlider ? scaled(static_cast<int32_t>(std::lround(e->slider_dy)), g.sy) : 0;
       draw_picture(canvas, bitmap(e->resource_id, w, h), x + dx, y + dy, scaled(w, g.sx), scaled(h, g.sy),
                    (e->image_flags & kImageUseTransparency) != 0);
+      // A bezel that gauges share under different legends: this gauge's own, over it.
+      if (e.get() == g.list[0]) {
+        auto art = art_.find(std::make_tuple(e->resource_id, w, h));
+        if (art != art_.end() && art->second.legends_per_gauge) {
+          std::vector<ArtRect> keys = mouse_child_boxes(g.header.mouse_rect);
+          for (auto& k : keys) k = {x + scaled(k.x, g.sx), y + scaled(k.y, g.sy), scaled(k.w, g.sx), scaled(k.h, g.sy)};
+          paint_key_legends(canvas, keys, key_legends(g.name()));
+        }
+      }
     }
   }
   return canvas;

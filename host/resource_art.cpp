@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -168,11 +169,15 @@ void drop_keys_on_windows(std::map<std::tuple<uint32_t, int32_t, int32_t>, Resou
   auto it = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
   if (it == arts.end()) return;
   ResourceArt& a = it->second;
-  std::erase_if(a.keys, [&](const auto& r) {
-    return std::any_of(a.windows.begin(), a.windows.end(), [&](const auto& w) {
+  for (size_t k = a.keys.size(); k-- > 0;) {
+    const ArtRect& r = a.keys[k];
+    const bool on_window = std::any_of(a.windows.begin(), a.windows.end(), [&](const auto& w) {
       return r.x >= w.x && r.y >= w.y && r.x + r.w <= w.x + w.w && r.y + r.h <= w.y + w.h;
     });
-  });
+    if (!on_window) continue;
+    a.keys.erase(a.keys.begin() + static_cast<std::ptrdiff_t>(k));
+    if (k < a.legends.size()) a.legends.erase(a.legends.begin() + static_cast<std::ptrdiff_t>(k));
+  }
 }
 
 }  // namespace
@@ -210,7 +215,22 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
       if (depth == 0) {
         a.brown = a.brown || brown;
         a.transparent = (e->image_flags & kImageUseTransparency) != 0;
-        for (const auto& r : mouse_child_boxes(gauge->mouse_rect)) a.keys.push_back(r);
+        const std::vector<KeyLegend> legends = key_legends(name);
+        const std::vector<ArtRect> boxes = mouse_child_boxes(gauge->mouse_rect);
+        for (size_t k = 0; k < boxes.size(); ++k) {
+          const KeyLegend legend = k < legends.size() ? legends[k] : KeyLegend{};
+          const ArtRect& r = boxes[k];
+          // A second gauge on the same bezel: the same key once; named otherwise, per gauge.
+          auto same = std::find_if(a.keys.begin(), a.keys.end(), [&](const ArtRect& q) {
+            return q.x == r.x && q.y == r.y && q.w == r.w && q.h == r.h;
+          });
+          if (same != a.keys.end()) {
+            if (a.legends[static_cast<size_t>(same - a.keys.begin())] != legend) a.legends_per_gauge = true;
+            continue;
+          }
+          a.keys.push_back(r);
+          a.legends.push_back(legend);
+        }
       }
     });
     // Surfaces lying on this gauge's background show as dark recesses in the bezel.
@@ -264,7 +284,212 @@ void fill_ellipse(Picture& p, double cx, double cy, double rx, double ry, uint32
   }
 }
 
+// GDI+ for the painting of legends: started here when nobody else has started it.
+struct GdiplusSession {
+  gdiplus::ULONG_PTR token = 0;
+  GdiplusSession() {
+    if (gdiplus::gdiplus_active_startups() > 0) return;
+    gdiplus::GdiplusStartupInput input;
+    if (gdiplus::GdiplusStartup(&token, &input, nullptr) != gdiplus::Ok) token = 0;
+  }
+  ~GdiplusSession() {
+    if (token != 0) gdiplus::GdiplusShutdown(token);
+  }
+};
+
+// A picture lent to a drawing surface, written back when the drawing is done.
+class Canvas {
+ public:
+  explicit Canvas(Picture& p) : picture_(p), surface_(p.width, p.height) {
+    copy(picture_.pixels.data(), surface_.hdc()->pixels);
+    graphics_ = std::make_unique<gdiplus::Graphics>(surface_.hdc());
+    graphics_->SetSmoothingMode(gdiplus::SmoothingModeAntiAlias);
+  }
+  ~Canvas() {
+    graphics_.reset();
+    copy(surface_.hdc()->pixels, picture_.pixels.data());
+  }
+  gdiplus::Graphics& g() { return *graphics_; }
+
+ private:
+  void copy(const uint32_t* from, uint32_t* to) const {
+    if (from == nullptr || to == nullptr) return;
+    const size_t row = size_t(picture_.width);
+    const size_t stride = size_t(surface_.context().stride) / sizeof(uint32_t);
+    for (int32_t y = 0; y < picture_.height; ++y) {
+      const bool to_surface = to == surface_.context().pixels;
+      const uint32_t* src = from + size_t(y) * (to_surface ? row : stride);
+      uint32_t* dst = to + size_t(y) * (to_surface ? stride : row);
+      std::memcpy(dst, src, row * sizeof(uint32_t));
+    }
+  }
+  GdiplusSession session_;
+  Picture& picture_;
+  gdiplus::PixelSurface surface_;
+  std::unique_ptr<gdiplus::Graphics> graphics_;
+};
+
+gdiplus::RectF measure(const gdiplus::Graphics& g, const gdiplus::Font& f, const std::string& text) {
+  gdiplus::RectF box;
+  g.MeasureString(text, &f, gdiplus::RectF(0, 0, 0, 0), nullptr, &box);
+  return box;
+}
+
+// The lines of a legend at the largest size that fits the box, drawn centred (or only measured);
+// the size in pixels, 0 when it does not fit legibly.
+double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& text, uint32_t argb, double max_px,
+                   bool bold, bool draw = true) {
+  if (text.empty() || box.w <= 2 || box.h <= 2) return 0.0;
+  static const gdiplus::FontFamily family("Arial");
+  std::vector<std::vector<std::string>> layouts = {{text}};
+  // Two lines, split at the blank nearest the middle, for a legend of several words.
+  // (or after a slash, which stays on the first line).
+  size_t best = std::string::npos;
+  const auto off_middle = [&](size_t k) { return std::abs(int(k) - int(text.size() / 2)); };
+  for (size_t k = 1; k + 1 < text.size(); ++k) {
+    if ((text[k] == ' ' || text[k] == '/') && (best == std::string::npos || off_middle(k) < off_middle(best))) best = k;
+  }
+  if (best != std::string::npos) {
+    const bool slash = text[best] == '/';
+    layouts.push_back({text.substr(0, slash ? best + 1 : best), text.substr(best + 1)});
+  }
+  const gdiplus::SolidBrush brush{gdiplus::Color(argb)};
+  const double smallest = 7.0;
+  for (double px = std::max(smallest, std::min(max_px, double(box.h))); px >= smallest; px -= 0.5) {
+    const gdiplus::Font font(&family, static_cast<gdiplus::REAL>(px), bold ? gdiplus::FontStyleBold : 0,
+                             gdiplus::UnitPixel);
+    // Small legends are set crisp, whole pixels, so that their strokes stay legible.
+    g.SetTextRenderingHint(px < 9.0 ? gdiplus::TextRenderingHintSingleBitPerPixelGridFit
+                                    : gdiplus::TextRenderingHintAntiAliasGridFit);
+    for (const auto& lines : layouts) {
+      double width = 0, height = 0;
+      std::vector<gdiplus::RectF> sizes;
+      for (const auto& line : lines) {
+        sizes.push_back(measure(g, font, line));
+        width = std::max(width, double(sizes.back().Width));
+      }
+      // Lines are set one em apart: legends have no descenders worth the face's full spacing.
+      height = px * (lines.size() - 1) + sizes.back().Height;
+      // The layout box holds a sixth of an em of padding on each side, which may overhang.
+      // At the smallest size a legend too wide for its key (a key smaller than its name) is set
+      // on one line centred on the key, overhanging it.
+      const bool last = px - 0.5 < smallest && lines.size() == 1;
+      if (!last && (width - px / 3.0 > box.w - 2 || height > box.h + px * 0.2)) continue;
+      if (!draw) return px;
+      double y = box.y + (box.h - height) / 2.0;
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const double x = box.x + (box.w - sizes[k].Width) / 2.0;
+        g.DrawString(lines[k], &font, gdiplus::PointF(static_cast<gdiplus::REAL>(x), static_cast<gdiplus::REAL>(y)),
+                     &brush);
+        y += px;
+      }
+      return px;
+    }
+  }
+  return 0.0;
+}
+
+ArtRect united(const ArtRect& a, const ArtRect& b) {
+  const int32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int32_t x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A knob cap: a dark disc with a lighter face and a white pointer to the top.
+void knob_cap(gdiplus::Graphics& g, double cx, double cy, double r) {
+  if (r < 3.0) return;
+  const gdiplus::SolidBrush rim{gdiplus::Color(0xFF16181Au)}, face{gdiplus::Color(0xFF3C4046u)};
+  const auto f = [](double v) { return static_cast<gdiplus::REAL>(v); };
+  g.FillEllipse(&rim, f(cx - r), f(cy - r), f(2 * r), f(2 * r));
+  g.FillEllipse(&face, f(cx - r + 2), f(cy - r + 2), f(2 * r - 4), f(2 * r - 4));
+  const gdiplus::Pen pointer{gdiplus::Color(kLegendInk), f(std::max(1.5, r / 8.0))};
+  g.DrawLine(&pointer, f(cx), f(cy - r + 2), f(cx), f(cy - r * 0.45));
+}
+
+void paint_knob(gdiplus::Graphics& g, int32_t picture_h, const std::vector<ArtRect>& halves,
+                const std::vector<const KeyLegend*>& legends, std::vector<ArtRect>& knobs) {
+  ArtRect u = halves.front();
+  for (const auto& h : halves) u = united(u, h);
+  // The inner knob of a concentric pair takes its name below, the outer one's being above.
+  const bool inner = std::any_of(knobs.begin(), knobs.end(), [&](const ArtRect& o) {
+    return u.x >= o.x && u.y >= o.y && u.x + u.w <= o.x + o.w && u.y + u.h <= o.y + o.h;
+  });
+  knobs.push_back(u);
+  const double r = std::min(u.w, u.h) / 2.0 - 1.0;
+  const double cx = u.x + u.w / 2.0, cy = u.y + u.h / 2.0;
+  knob_cap(g, cx, cy, r);
+  const bool side_by_side = halves.size() > 1 && halves[0].x != halves[1].x;
+  for (size_t k = 0; k < halves.size(); ++k) {
+    const ArtRect& h = halves[k];
+    // The sign at the half's outer edge, clear of a knob nested inside this one.
+    const bool first_half = side_by_side ? h.x <= u.x : h.y <= u.y;
+    ArtRect sign = side_by_side ? ArtRect{first_half ? h.x : h.x + h.w - std::max(8, h.w / 3), h.y + h.h / 4,
+                                          std::max(8, h.w / 3), h.h / 2}
+                                : ArtRect{h.x + h.w / 4, first_half ? h.y : h.y + h.h - std::max(8, h.h / 2), h.w / 2,
+                                          std::max(8, h.h / 2)};
+    text_in_box(g, sign, legends[k]->kind == KeyLegend::kKnobUp ? "+" : "-", kLegendInk, 14.0, true);
+  }
+  const KeyLegend& l = *legends.front();
+  if (!l.position.empty()) {
+    // Below the centre, clear of a key in the knob's middle (the B737 range knob's TFC).
+    const ArtRect cap{static_cast<int32_t>(cx - r * 0.6), static_cast<int32_t>(cy + r * 0.15),
+                      static_cast<int32_t>(r * 1.2), static_cast<int32_t>(r * 0.6)};
+    text_in_box(g, cap, l.position, 0xFFFFFFFFu, 11.0, true);
+  }
+  // The name above the knob, the printed positions below (or both below where the top is short).
+  const int32_t line = 11;
+  const ArtRect above{u.x - 24, u.y - line - 1, u.w + 48, line};
+  const ArtRect below{u.x - 24, u.y + u.h + 1, u.w + 48, line};
+  if (above.y >= 0 && !inner) {
+    text_in_box(g, above, l.text, kLegendInk, 10.0, true);
+    if (!l.scale.empty() && below.y + line <= picture_h) text_in_box(g, below, l.scale, 0xFFC8CCD0u, 9.0, false);
+  } else {
+    text_in_box(g, below, l.scale.empty() ? l.text : l.text + "  " + l.scale, kLegendInk, 10.0, true);
+  }
+}
+
 }  // namespace
+
+bool paint_text(Picture& picture, const ArtRect& box, const std::string& text, uint32_t argb, double max_px,
+                bool bold) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  Canvas canvas(picture);
+  return text_in_box(canvas.g(), box, text, argb, max_px, bold) > 0.0;
+}
+
+void paint_key_legends(Picture& picture, const std::vector<ArtRect>& keys, const std::vector<KeyLegend>& legends) {
+  if (picture.width <= 0 || picture.height <= 0) return;
+  Canvas canvas(picture);
+  std::vector<ArtRect> knobs;
+  const size_t n = std::min(keys.size(), legends.size());
+  // Keys of one size carry their legends at one size: the largest that fits all of them.
+  std::map<std::pair<int32_t, int32_t>, double> sizes;
+  for (size_t k = 0; k < n; ++k) {
+    if (legends[k].kind != KeyLegend::kKey) continue;
+    const double px = text_in_box(canvas.g(), keys[k], legends[k].text, kLegendInk, std::min(14.0, keys[k].h * 0.6),
+                                  true, false);
+    auto [it, fresh] = sizes.try_emplace({keys[k].w, keys[k].h}, px);
+    if (!fresh && px > 0.0) it->second = it->second > 0.0 ? std::min(it->second, px) : px;
+  }
+  for (size_t k = 0; k < n; ++k) {
+    const KeyLegend& l = legends[k];
+    if (l.kind == KeyLegend::kKey) {
+      const double px = sizes[{keys[k].w, keys[k].h}];
+      text_in_box(canvas.g(), keys[k], l.text, kLegendInk, px > 0.0 ? px : 6.0, true);
+    } else if (l.kind == KeyLegend::kKnobDown || l.kind == KeyLegend::kKnobUp) {
+      // The halves of one knob follow each other under its name.
+      std::vector<ArtRect> halves{keys[k]};
+      std::vector<const KeyLegend*> parts{&l};
+      while (k + 1 < n && legends[k + 1].text == l.text &&
+             (legends[k + 1].kind == KeyLegend::kKnobDown || legends[k + 1].kind == KeyLegend::kKnobUp)) {
+        ++k;
+        halves.push_back(keys[k]);
+        parts.push_back(&legends[k]);
+      }
+      paint_knob(canvas.g(), picture.height, halves, parts, knobs);
+    }
+  }
+}
 
 Picture paint_resource_art(const ResourceArt& art) {
   Picture p(art.width, art.height);
@@ -286,15 +511,25 @@ Picture paint_resource_art(const ResourceArt& art) {
           fill_rect(p, w - 1 - k, k, 1, h - 2 * k, dark);
         }
       }
-      for (const auto& r : art.keys) {
+      std::vector<ArtRect> keys;
+      std::vector<KeyLegend> legends;
+      for (size_t k = 0; k < art.keys.size(); ++k) {
+        const ArtRect& r = art.keys[k];
         // A click area over a screen (the one that opens a popup) is not a key of the bezel.
         const bool on_screen = std::any_of(art.windows.begin(), art.windows.end(), [&](const ArtRect& s) {
           return r.x >= s.x && r.y >= s.y && r.x + r.w <= s.x + s.w && r.y + r.h <= s.y + s.h;
         });
         if (on_screen) continue;
-        if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
-        outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
+        const KeyLegend legend = k < art.legends.size() ? art.legends[k] : KeyLegend{};
+        // A knob shows as its cap; a push key (or an area without a legend) as a key box.
+        if (legend.kind == KeyLegend::kKey || legend.kind == KeyLegend::kNone) {
+          if (!art.transparent) fill_rect(p, r.x + 1, r.y + 1, r.w - 2, r.h - 2, light);
+          outline_rect(p, r.x, r.y, r.w, r.h, 0xFFC8CCD0u);
+        }
+        keys.push_back(r);
+        legends.push_back(art.legends_per_gauge ? KeyLegend{} : legend);
       }
+      paint_key_legends(p, keys, legends);
       // The screens last: a click area over a screen is no key, and a transparent screen would
       // show a key box through the page text.
       for (const auto& r : art.windows) {
@@ -316,10 +551,16 @@ Picture paint_resource_art(const ResourceArt& art) {
       fill_ellipse(p, w / 2.0, h / 2.0, w / 2.0 - 1.5, h / 2.0 - 1.5, 0xFF3CF070u);
       break;
     case ArtKind::kImage: {
-      double r = std::min(w, h) / 2.0;
-      fill_ellipse(p, w / 2.0, h / 2.0, r, r, 0xFF202225u);
-      fill_ellipse(p, w / 2.0, h / 2.0, r - 2, r - 2, 0xFF6A6F75u);
-      fill_rect(p, w / 2 - 1, static_cast<int32_t>(h / 2.0 - r + 2), 2, static_cast<int32_t>(r - 2), 0xFFF0F0F0u);
+      // A knob cap; one of a set of caps (a position each) shows its position on it.
+      Canvas canvas(p);
+      const double r = std::min(w, h) / 2.0;
+      knob_cap(canvas.g(), w / 2.0, h / 2.0, r);
+      const std::string position = knob_cap_position(art.id);
+      if (!position.empty()) {
+        const ArtRect face{static_cast<int32_t>(w / 2.0 - r * 0.8), static_cast<int32_t>(h / 2.0 - r * 0.35),
+                           static_cast<int32_t>(r * 1.6), static_cast<int32_t>(r * 1.05)};
+        text_in_box(canvas.g(), face, position, 0xFFFFFFFFu, 11.0, true);
+      }
       break;
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/key_legends.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -52,6 +53,10 @@ struct ResourceArt {
   bool brown = false;            // a "_BR" gauge's brown bezel
   bool transparent = false;      // drawn with transparency (the surround is see-through)
   std::vector<ArtRect> keys;     // mouse rectangles on a bezel, in bitmap pixels
+  std::vector<KeyLegend> legends;  // the legend of each key (same order as keys)
+  // Gauges sharing this bezel name its keys differently (the popup openers): the bitmap leaves
+  // those legends out and the desk host draws each gauge's own over it.
+  bool legends_per_gauge = false;
   std::vector<ArtRect> windows;  // where surfaces lie on a bezel (drawn as a dark recess)
   std::string gauges;            // the gauges that use it, for the listing
 };
@@ -63,6 +68,16 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& g
 
 // The art's picture, at the art's size.
 Picture paint_resource_art(const ResourceArt& art);
+
+// Paints the legends of keys on a picture (boxes in the picture's pixels): a key's text inside
+// it, a knob's cap over its halves with "-" and "+" in them, its position on the cap and its
+// name (and printed positions) beside it. The legend ink is kLegendInk.
+constexpr uint32_t kLegendInk = 0xFFF4F4F4u;
+void paint_key_legends(Picture& picture, const std::vector<ArtRect>& keys, const std::vector<KeyLegend>& legends);
+// A text centred in a box in one or two lines, as large as fits (at most max_px high); false
+// when it cannot be drawn legibly (under 7 pixels).
+bool paint_text(Picture& picture, const ArtRect& box, const std::string& text, uint32_t argb, double max_px,
+                bool bold = true);
 
 // The path of a bitmap below a resources folder: "<folder>/bitmaps/<art.file>".
 std::string resource_bitmap_path(const std::string& resources_folder, const ResourceArt& art);

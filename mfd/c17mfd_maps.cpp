@@ -152,7 +152,7 @@ void draw_view(DisplayState* state, gp::Graphics* g, const View& v) {
   }
   for (int i = 0; i < v.label_count; ++i) {
     const Label& l = v.labels[i];
-    text(g, t.font8, t.white, format_label(kLabelMax, "%2.0f", c17mfd_range * l.fraction), l.x, l.y);
+    text(g, t.font8, t.white, ring_distance_label(c17mfd_range * l.fraction), l.x, l.y);
   }
   deviation_scales(g, t, v);
   text(g, t.font9, t.green, format_label(kLabelMax, "GS %.0f", ground_speed), -122, v.ground_speed_y);

@@ -96,7 +96,8 @@ void draw_plan_c17mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
   text(g, font14, green, format_label(kLabelMax, "%03.0f", heading_magnetic), -14, -115);
   polyline(g, white1, {{-12, -115}, {-12, -100}, {12, -100}, {12, -115}, {-12, -115}});
   text(g, font11, white, "M", 15, -112);
-  text(g, font10, cyan, format_label(kLabelMax, "%2.0f NM", c17mfd_range), 65, -115);
+  // The range as the rings are labelled: 2.5 reads "2.5 NM", not "2 NM".
+  text(g, font10, cyan, ring_distance_label(c17mfd_range) + " NM", 65, -115);
 
   gp::GraphicsPath area;
   const gp::Point corners[] = {{-122, -90}, {122, -90}, {122, 120}, {-122, 120}};
@@ -116,7 +117,8 @@ void draw_plan_c17mfd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
   if (!scaled_world(g, st, &f)) return;
   const gp::PointF ac = plan_point(f, aircraft_lat, aircraft_lon);
   g->TranslateTransform(ac.X, ac.Y);
-  if (std::isfinite(heading_magnetic)) g->RotateTransform(static_cast<float>(heading_magnetic));
+  // The plan is north up on true bearings, so the symbol points along the true heading.
+  if (std::isfinite(heading_true)) g->RotateTransform(static_cast<float>(heading_true));
   const gp::Pen symbol{gp::Color(kWhite), static_cast<float>(2.0 * f.sx)};
   line_i(g, symbol, 0, -5 * f.sy, 0, 15 * f.sy);
   line_i(g, symbol, -7 * f.sx, 0, 7 * f.sx, 0);

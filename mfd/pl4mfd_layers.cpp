@@ -57,8 +57,8 @@ MapCentre map_centre() {
   }
   c.grid_y = 155;
   c.up = 0.0;
-  if (!active_wpt_on_route()) return c;
-  const int32_t leg = plan_center_leg >= 1 && positioned_leg(plan_center_leg) ? plan_center_leg : active_wpt_index;
+  const int32_t leg = map_layer::plan_centre_leg(active_route, route_last(), active_wpt_index);
+  if (leg < 0) return c;
   c.lat = active_route[leg].lat;
   c.lon = active_route[leg].lon;
   return c;
@@ -123,7 +123,8 @@ void draw_route(gp::Graphics* g, const MapCentre& c, const MapLayerSpace& space,
 void draw_plan_aircraft(gp::Graphics* g, const DisplayState& st, const MapCentre& c, double px_per_nm) {
   int32_t x = 0, y = 0;
   project_int(c, aircraft_lat, aircraft_lon, px_per_nm, &x, &y);
-  centred_frame(g, st, 123.0 + x, 155.0 + y, heading_magnetic);
+  // The plan is north up on true bearings, so the symbol points along the true heading.
+  centred_frame(g, st, 123.0 + x, 155.0 + y, heading_true);
   const gp::Pen pen{gp::Color(kWhite), 2.0f};
   line(g, pen, -10, 0, 10, 0);
   line(g, pen, 0, -10, 0, 10);

@@ -52,11 +52,6 @@ std::string dms_text(char hemisphere, double value) {
 
 }  // namespace
 
-bool is_valid_position(double lat, double lon) {
-  // NaN fails every comparison, and an infinity lies outside the ranges.
-  return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0;
-}
-
 double fmod_floor(double x, double y) { return x - std::floor(x / y) * y; }
 
 namespace {
@@ -274,14 +269,16 @@ void day_of_year_to_date(uint32_t day, int32_t year) {
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (is_leap_year(year)) lengths[1] = 29;
+  // The host counts its zulu day of the year from 1 (JAN 1); 0 is no day.
+  if (day == 0) return;
   uint32_t total = 0;
   for (int i = 0; i < 12; ++i) {
     const uint32_t start = total;
     total += static_cast<uint32_t>(lengths[i]);
-    if (total > day) {
+    if (day <= total) {
       date_month_name = kNames[i];
       date_month = i + 1;
-      date_day_of_month = static_cast<int32_t>(day - start) + 1;
+      date_day_of_month = static_cast<int32_t>(day - start);
       return;
     }
   }

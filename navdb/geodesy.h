@@ -12,8 +12,11 @@ inline constexpr double kTwoPi = 6.283185307179586;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kNmPerRadian = 3437.7467707849396;  // 10800 / pi
 
-// A position the data may hold: finite, latitude in -90..90 and longitude in -180..180 degrees.
-bool is_valid_position(double lat, double lon);
+// A position the data may hold: finite, latitude in -90..90 and longitude in -180..180 degrees
+// (NaN fails every comparison, and an infinity lies outside the ranges).
+inline bool is_valid_position(double lat, double lon) {
+  return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0;
+}
 
 // Distance (nm) and initial true bearing (degrees) from point 1 to point 2. The bearing lies in
 // 1..360: a bearing below one degree is given as 360.0, so coincident points give 0 nm, 360.
@@ -70,8 +73,8 @@ extern int32_t& date_month_number;
 // The Gregorian leap-year rule.
 bool is_leap_year(int32_t year);
 
-// Turns the host's zulu day of the year (counted from 0: day 0 is JAN 1) of the given zulu year
-// into the date results; a day past the year's last day leaves them unchanged.
+// Turns the host's zulu day of the year (counted from 1: day 1 is JAN 1, the last DEC 31) of the
+// given zulu year into the date results; day 0 or a day past the year's last leaves them unchanged.
 void day_of_year_to_date(uint32_t day, int32_t year);
 
 }  // namespace vyr

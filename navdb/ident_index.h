@@ -9,8 +9,15 @@
 
 namespace vyr {
 
-// Rebuilds the three indexes from the tables as they are now (called by load_nav_database).
+// Rebuilds the three indexes from the tables as they are now.
 void build_ident_indexes();
+
+// The load hashes each ident while the record is at hand: slots, indexed like the table and with
+// room for its capacity, where it leaves ident_hash of records 1..count (nullptr for a table
+// without an index). build_ident_indexes_from_hash_slots then links the indexes from them without
+// reading the tables again; every slot of 1..count must have been written.
+uint32_t* ident_hash_slots(const NavRecord* table, int32_t capacity);
+void build_ident_indexes_from_hash_slots();
 
 // Calls visit(index) for every record of `table` whose ident is `ident`, in ascending table order,
 // as a scan of records 1..count would. Returns false, visiting nothing, when the table has no

@@ -2,7 +2,10 @@
 #include "navdb/navdb_reset.h"
 
 #include <string>
-#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "frame/module_state.h"
 #include "navdb/geodesy.h"
@@ -14,10 +17,10 @@
 
 namespace vyr {
 
-NavRecord airport_table[airport_table_capacity + 1];
-NavRecord navaid_table[navaid_table_capacity + 1];
-NavRecord intersection_table[intersection_table_capacity + 1];
-NavRecord airway_fix_table[airway_fix_table_capacity + 1];
+alignas(64) NavRecord airport_table[airport_table_capacity + 1];
+alignas(64) NavRecord navaid_table[navaid_table_capacity + 1];
+alignas(64) NavRecord intersection_table[intersection_table_capacity + 1];
+alignas(64) NavRecord airway_fix_table[airway_fix_table_capacity + 1];
 int32_t airport_count = 0;
 int32_t navaid_count = 0;
 int32_t intersection_count = 0;
@@ -35,12 +38,53 @@ namespace {
 
 enum class NavFile { Ints, Awys, Apts, Navs };
 
+// Tokens a line of each file is read for; the rest of the line (an airport's runway groups, a
+// navaid's remarks) is never looked at.
+constexpr size_t kMaxTokens = 6;
+constexpr size_t tokens_read(NavFile file) {
+  return file == NavFile::Navs ? 6 : file == NavFile::Ints ? 4 : 5;
+}
+
+// The first character at or after p that is a blank (Blank) or is not one (!Blank), or end. The
+// files hold half a million short lines, so sixteen characters are looked at a time.
+template <bool Blank>
+const char* find_blank_or_not(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab))));
+    if (!Blank) m = ~m & 0xFFFFu;
+    if (m != 0) return p + __builtin_ctz(m);
+    p += 16;
+  }
+#endif
+  while (p < end && ((*p == ' ' || *p == '\t') != Blank)) ++p;
+  return p;
+}
+
+// The first tokens of a line as split_tokens gives them (blank-separated, blanks and tabs), at
+// most `wanted` of them; returns how many the line holds, up to `wanted`.
+size_t first_tokens(std::string_view line, std::string_view* out, size_t wanted) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  size_t n = 0;
+  while (n < wanted) {
+    p = find_blank_or_not<false>(p, end);
+    if (p == end) break;
+    const char* start = p;
+    p = find_blank_or_not<true>(p, end);
+    out[n++] = std::string_view(start, static_cast<size_t>(p - start));
+  }
+  return n;
+}
+
 // Turns one data line into a record; false when the line is not a record of its file. Every
 // token is taken from this line only: a token the line lacks is empty, never an earlier line's.
-bool parse_line(NavFile file, const std::vector<std::string_view>& t, NavRecord& r) {
+bool parse_line(NavFile file, const std::string_view* t, size_t n, NavRecord& r) {
   switch (file) {
     case NavFile::Ints:  // ident, second field, latitude, longitude
-      if (t.size() < 4) return false;
+      if (n < 4) return false;
       set_text(r.ident, t[0]);
       r.latitude = parse_coordinate(t[2]);
       r.longitude = parse_coordinate(t[3]);
@@ -48,14 +92,14 @@ bool parse_line(NavFile file, const std::vector<std::string_view>& t, NavRecord&
       return true;
     case NavFile::Awys:  // airway, sequence, fix ident, latitude, longitude
       // Fix idents below 4 characters are the VORs and NDBs on the airway, already navaids.
-      if (t.size() < 5 || t[2].size() < 4) return false;
+      if (n < 5 || t[2].size() < 4) return false;
       set_text(r.ident, t[2]);
       r.latitude = parse_coordinate(t[3]);
       r.longitude = parse_coordinate(t[4]);
       set_text(r.kind, "I");
       return true;
     case NavFile::Apts:  // ident, name, elevation, latitude, longitude, runway groups...
-      if (t.size() < 5) return false;
+      if (n < 5) return false;
       set_text(r.ident, t[0]);
       set_text(r.elevation, t[2]);
       r.latitude = parse_coordinate(t[3]);
@@ -63,33 +107,39 @@ bool parse_line(NavFile file, const std::vector<std::string_view>& t, NavRecord&
       set_text(r.kind, "APT");
       return true;
     case NavFile::Navs:  // ident, name, latitude, longitude, type, frequency
-      if (t.size() < 4) return false;
+      if (n < 4) return false;
       set_text(r.ident, t[0]);
       r.latitude = parse_coordinate(t[2]);
       r.longitude = parse_coordinate(t[3]);
-      set_text(r.kind, iequals(token_at(t, 4), "VOR") ? "V" : "N");
-      set_text(r.frequency, token_at(t, 5));
+      set_text(r.kind, iequals(n > 4 ? t[4] : std::string_view(), "VOR") ? "V" : "N");
+      set_text(r.frequency, n > 5 ? t[5] : std::string_view());
       return true;
   }
   return false;
 }
 
-void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t capacity,
-               int32_t& count, std::vector<std::string_view>& tokens) {
+void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t capacity, int32_t& count,
+               uint32_t* hashes) {
   LineReader reader(sim_path(design_path));
   if (!reader.is_open()) return;
   std::string_view line;
+  std::string_view tokens[kMaxTokens];
+  const size_t wanted = tokens_read(file);
   while (reader.next(line)) {
     // A full table drops the rest of the file (and the "_user" twin after it).
     if (count >= capacity) break;
     if (line.empty() || line[0] == ';') continue;
-    split_tokens(line, tokens);
-    NavRecord r;
-    if (!parse_line(file, tokens, r)) continue;
+    // The record is built in the slot after the last one, which counts only once the line
+    // passes: a record built aside and copied in would be read back before its bytes settle.
+    NavRecord& r = table[count + 1];
+    r = NavRecord{};
+    if (!parse_line(file, tokens, first_tokens(line, tokens, wanted), r)) continue;
     // A position that no place on earth has (not finite, out of range) would mislead every
     // distance and map built on it: the line is skipped.
     if (!is_valid_position(r.latitude, r.longitude)) continue;
-    table[++count] = r;
+    ++count;
+    // Hashed now, while the ident is at hand: the index is linked from these after the load.
+    if (hashes != nullptr) hashes[count] = ident_index_detail::ident_hash(r.ident.view());
   }
 }
 
@@ -104,27 +154,28 @@ void load_nav_database() {
   airport_count = 0;
   airway_fix_count = 0;
 
-  std::vector<std::string_view> tokens;
-  tokens.reserve(32);
+  uint32_t* const int_hashes = ident_hash_slots(intersection_table, intersection_table_capacity);
+  uint32_t* const apt_hashes = ident_hash_slots(airport_table, airport_table_capacity);
+  uint32_t* const nav_hashes = ident_hash_slots(navaid_table, navaid_table_capacity);
   load_file("\\vyr\\navdata\\ints.txt", NavFile::Ints, intersection_table,
-            intersection_table_capacity, intersection_count, tokens);
+            intersection_table_capacity, intersection_count, int_hashes);
   load_file("\\vyr\\navdata\\ints_user.txt", NavFile::Ints, intersection_table,
-            intersection_table_capacity, intersection_count, tokens);
+            intersection_table_capacity, intersection_count, int_hashes);
   load_file("\\vyr\\navdata\\awys.txt", NavFile::Awys, airway_fix_table, airway_fix_table_capacity,
-            airway_fix_count, tokens);
+            airway_fix_count, nullptr);
   load_file("\\vyr\\navdata\\awys_user.txt", NavFile::Awys, airway_fix_table,
-            airway_fix_table_capacity, airway_fix_count, tokens);
+            airway_fix_table_capacity, airway_fix_count, nullptr);
   load_file("\\vyr\\navdata\\apts.txt", NavFile::Apts, airport_table, airport_table_capacity,
-            airport_count, tokens);
+            airport_count, apt_hashes);
   load_file("\\vyr\\navdata\\apts_user.txt", NavFile::Apts, airport_table, airport_table_capacity,
-            airport_count, tokens);
+            airport_count, apt_hashes);
   load_file("\\vyr\\navdata\\navs.txt", NavFile::Navs, navaid_table, navaid_table_capacity,
-            navaid_count, tokens);
+            navaid_count, nav_hashes);
   load_file("\\vyr\\navdata\\navs_user.txt", NavFile::Navs, navaid_table, navaid_table_capacity,
-            navaid_count, tokens);
+            navaid_count, nav_hashes);
 
   build_navaid_letter_index();
-  build_ident_indexes();
+  build_ident_indexes_from_hash_slots();
 }
 
 void build_navaid_letter_index() {

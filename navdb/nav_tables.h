@@ -26,9 +26,9 @@ class NavText {
   constexpr NavText() = default;
 
   void assign(std::string_view text) {
-    for (char& b : bytes_) b = '\0';
+    std::memset(bytes_, 0, Width);
     if (text.size() < Width) {
-      for (size_t i = 0; i < text.size(); ++i) bytes_[i] = text[i];
+      if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
       return;
     }
     const uint32_t id = nav_long_texts().intern(text);
@@ -101,11 +101,12 @@ constexpr int32_t navaid_table_capacity = 30000;
 constexpr int32_t intersection_table_capacity = 300000;
 constexpr int32_t airway_fix_table_capacity = 150000;
 
-// Indexed from 1; each count is the index of the last record (0 = empty).
-extern NavRecord airport_table[airport_table_capacity + 1];
-extern NavRecord navaid_table[navaid_table_capacity + 1];
-extern NavRecord intersection_table[intersection_table_capacity + 1];
-extern NavRecord airway_fix_table[airway_fix_table_capacity + 1];
+// Indexed from 1; each count is the index of the last record (0 = empty). Each record fills one
+// 64-byte cache line.
+alignas(64) extern NavRecord airport_table[airport_table_capacity + 1];
+alignas(64) extern NavRecord navaid_table[navaid_table_capacity + 1];
+alignas(64) extern NavRecord intersection_table[intersection_table_capacity + 1];
+alignas(64) extern NavRecord airway_fix_table[airway_fix_table_capacity + 1];
 extern int32_t airport_count;
 extern int32_t navaid_count;
 extern int32_t intersection_count;

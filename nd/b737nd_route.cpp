@@ -4,6 +4,7 @@
 
 #include "cdu/cdu_state.h"
 #include "display/label_text.h"
+#include "display/map_layer_common.h"
 #include "display/map_layers.h"
 #include "display/map_symbols.h"
 #include "display/projection.h"
@@ -47,12 +48,8 @@ struct MapCentre {
 MapCentre choose_centre(const RouteLeg* route, int32_t last, int32_t active, bool plan) {
   MapCentre c{aircraft_lat, aircraft_lon, heading_true};
   if (!plan || active == 999) return c;
-  int32_t leg = active;
-  // A centre leg off the route or without a position (a discontinuity) falls back to the active one.
-  if (plan_center_leg > 0 && plan_center_leg <= last && !is_marker_row(route[plan_center_leg])) {
-    leg = plan_center_leg;
-  }
-  if (leg < 0 || leg > last || leg > kRouteLastMax || is_marker_row(route[leg])) return c;
+  const int32_t leg = map_layer::plan_centre_leg(route, last, active);
+  if (leg < 0) return c;
   c.lat = route[leg].lat;
   c.lon = route[leg].lon;
   c.up = 0.0;

@@ -58,14 +58,16 @@ struct MapFrame {
 };
 
 
-// The map point of a position measured from the reference.
+// The map point of a position measured from the reference: design offsets times fx across and fy
+// down, as the navaid, airport and intersection layers place theirs, so a route point and the
+// station's symbol coincide at every surface size (whole units, truncated).
 gp::Point map_point(double ref_lat, double ref_lon, double lat, double lon, double map_up, double px_per_nm,
-                    double fx) {
+                    double fx, double fy) {
   double d = 0.0, b = 0.0;
   great_circle_dist_brg(ref_lat, ref_lon, lat, lon, d, b);
-  int32_t x = 0, y = 0;
-  polar_to_screen_int(map_up, b, 0, 0, d * px_per_nm * fx, &x, &y);
-  return {x, y};
+  double dx = 0.0, dy = 0.0;
+  polar_to_screen(map_up, b, 0.0, 0.0, d * px_per_nm, &dx, &dy);
+  return {saturate_i32(dx * fx), saturate_i32(dy * fy)};
 }
 
 void draw_route(gp::Graphics* g, double ref_lat, double ref_lon, double map_up, double px_per_nm, double fx,
@@ -85,7 +87,7 @@ void draw_route(gp::Graphics* g, double ref_lat, double ref_lon, double map_up, 
       have_previous = false;
       continue;
     }
-    const gp::Point p = map_point(ref_lat, ref_lon, leg.lat, leg.lon, map_up, px_per_nm, fx);
+    const gp::Point p = map_point(ref_lat, ref_lon, leg.lat, leg.lon, map_up, px_per_nm, fx, fy);
     if (i > 0 && have_previous) g->DrawLine(&white, previous, p);
     const gp::Brush* brush = &white_brush;
     uint32_t kind = ring_symbol, style = 0;
@@ -108,7 +110,7 @@ void draw_route(gp::Graphics* g, double ref_lat, double ref_lon, double map_up, 
 
 void draw_plan_aircraft(gp::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double fx, double fy) {
   const gp::Pen amber{gp::Color(kAmber), static_cast<float>(2.0 * fx)};
-  const gp::Point a = map_point(ref_lat, ref_lon, aircraft_lat, aircraft_lon, 0.0, px_per_nm, fx);
+  const gp::Point a = map_point(ref_lat, ref_lon, aircraft_lat, aircraft_lon, 0.0, px_per_nm, fx, fy);
   g->TranslateTransform(static_cast<float>(a.X), static_cast<float>(a.Y));
   // The plan is north up on true bearings, so the symbol points along the true heading.
   if (std::isfinite(heading_true)) g->RotateTransform(static_cast<float>(heading_true));
@@ -135,11 +137,7 @@ void draw_map_layers_du1000(DisplayState* state, gp::Graphics* g, uint32_t draw_
   double map_up = heading_true;
   if (plan) {
     map_up = 0.0;
-    const int32_t leg = plan_center_leg >= 1 ? plan_center_leg : active_wpt_index;
-    if (active_wpt_index != 999 && route_leg_exists(leg)) {
-      ref_lat = active_route[leg].lat;
-      ref_lon = active_route[leg].lon;
-    }
+    map_layer::plan_centre(&ref_lat, &ref_lon);
   } else {
     centred_frame(g, st, 159, 272);
     gp::GraphicsPath card;

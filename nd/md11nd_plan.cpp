@@ -1,4 +1,5 @@
 #include "cdu/cdu_state.h"
+#include "display/map_layer_common.h"
 #include "display/projection.h"
 #include "flightplan/route.h"
 #include "guidance/fms_state.h"
@@ -41,17 +42,16 @@ void draw_plan_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
 
   int32_t x = 0;
   int32_t y = 0;
-  if (active_wpt_index != 999) {
-    const int32_t leg = plan_center_leg >= 1 ? plan_center_leg : active_wpt_index;
-    // A centre leg outside the route leaves the symbol at the plan centre.
-    if (leg >= 0 && leg <= active_route_last && leg <= kRouteLastMax) {
-      double d = 0.0;
-      double b = 0.0;
-      great_circle_dist_brg(active_route[leg].lat, active_route[leg].lon, aircraft_lat, aircraft_lon, d, b);
-      polar_to_screen_int(0.0, b, 0, 0, d * scale, &x, &y);
-    }
+  // Without a plan leg the plan centres on the aircraft, and the symbol stands at the centre.
+  double centre_lat = 0.0, centre_lon = 0.0;
+  if (map_layer::plan_centre(&centre_lat, &centre_lon)) {
+    double d = 0.0;
+    double b = 0.0;
+    great_circle_dist_brg(centre_lat, centre_lon, aircraft_lat, aircraft_lon, d, b);
+    polar_to_screen_int(0.0, b, 0, 0, d * scale, &x, &y);
   }
-  centred_frame(g, st, cx + x, md11nd_center_y + y, heading_magnetic);
+  // The plan is north up on true bearings, so the symbol points along the true heading.
+  centred_frame(g, st, cx + x, md11nd_center_y + y, heading_true);
   draw_md11nd_aircraft(g);
 }
 

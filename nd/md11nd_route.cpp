@@ -3,6 +3,7 @@
 
 #include "cdu/cdu_state.h"
 #include "display/label_text.h"
+#include "display/map_layer_common.h"
 #include "display/map_layers.h"
 #include "display/map_symbols.h"
 #include "display/projection.h"
@@ -119,14 +120,7 @@ void draw_route_md11nd(DisplayState* state, gp::Graphics* g, double scale) {
   f.ref_lat = aircraft_lat;
   f.ref_lon = aircraft_lon;
   f.map_up = plan ? 0.0 : heading_true;
-  if (plan && active_wpt_index != 999) {
-    const int32_t leg = plan_center_leg >= 1 ? plan_center_leg : active_wpt_index;
-    // A centre leg outside the route leaves the aircraft as the reference.
-    if (leg >= 0 && leg <= active_route_last && leg <= kRouteLastMax) {
-      f.ref_lat = active_route[leg].lat;
-      f.ref_lon = active_route[leg].lon;
-    }
-  }
+  if (plan) map_layer::plan_centre(&f.ref_lat, &f.ref_lon);
   apply_route_frame(g, st, f);
 
   const gp::Pen magenta(gp::Color(kMagenta), static_cast<float>(2.0 * f.sy));

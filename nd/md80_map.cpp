@@ -2,6 +2,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "display/map_layer_common.h"
 #include "display/map_layers.h"
 #include "display/map_symbols.h"
 #include "display/projection.h"
@@ -154,16 +155,11 @@ void draw_map_md80(DisplayState* state, gp::Graphics* g, uint32_t draw_mode, dou
 
   map_frame(g, st, fx, fy);
   if (active_wpt_index != 999) {
-    // The plan view centres on a route leg; a leg index outside the route falls back to the next.
+    // The plan view centres on a route waypoint (the plan leg, else the active one), north up.
     double ref_lat = aircraft_lat, ref_lon = aircraft_lon, map_up = heading_true;
     if (plan) {
       map_up = 0.0;
-      const auto in_route = [](int32_t i) { return i >= 0 && i <= active_route_last && i < kRouteSlots; };
-      const int32_t leg = plan_center_leg > 0 ? plan_center_leg : active_wpt_index;
-      if (in_route(leg)) {
-        ref_lat = active_route[leg].lat;
-        ref_lon = active_route[leg].lon;
-      }
+      map_layer::plan_centre(&ref_lat, &ref_lon);
     }
     draw_route_md80(state, g, fx, fy, map_up, ref_lat, ref_lon, px_per_nm);
   }

@@ -14,6 +14,7 @@ void draw_md80_display(DisplayState* state, gdiplus::HDC hdc, int32_t width, int
   setup.grid_width = kMd80GridWidth;
   setup.grid_height = kMd80GridHeight;
   setup.background = colour_from_settings(md80_bkgrd_color_red, md80_bkgrd_color_green, md80_bkgrd_color_blue);
+  setup.clear_first = true;
   DisplayFrame frame(state, hdc, width, height, draw_mode, setup);
   if (!frame.drawing()) return;
   DisplayState* st = frame.state();

@@ -103,14 +103,11 @@ constexpr uint32_t kMouseParent = 1;      // begins a parent area
 constexpr uint32_t kMouseChild = 2;       // an area with a handler, inside the open parent
 constexpr uint32_t kMouseParentEnd = 3;   // ends the open parent area
 
-// Cursor shapes.
+// Cursor shapes, as the host numbers its cursor types.
 constexpr uint32_t kCursorNone = 0;
-constexpr uint32_t kCursorNormal = 1;
-constexpr uint32_t kCursorUpArrow = 2;
-constexpr uint32_t kCursorDownArrow = 3;
-constexpr uint32_t kCursorLeftArrow = 4;
+constexpr uint32_t kCursorUpArrow = 1;
+constexpr uint32_t kCursorDownArrow = 2;
 constexpr uint32_t kCursorHand = 5;
-constexpr uint32_t kCursorRightArrow = 6;
 
 // Click kinds (mouse flags).
 constexpr uint32_t kMouseLeftSingle = 0x20000000;
@@ -205,6 +202,10 @@ static_assert(offsetof(ModuleLinkage, gauge_table) == 32);
 // function kInstallProvidersSymbol: void (const SimConnectProvider*, const FsuipcProvider*,
 // const InputProvider*). A null table leaves that platform absent.
 constexpr const char* kInstallProvidersSymbol = "vyr_install_providers";
+// The module back to its load-time state, through the exported C function kResetSymbol: void ().
+// The desk host calls it when it opens the module file: a file that dlclose leaves mapped (its
+// unique symbols keep it) would otherwise hand the next load the state of the last run.
+constexpr const char* kResetSymbol = "vyr_reset_module";
 constexpr const char* kLinkageSymbol = "Linkage";
 constexpr const char* kImportTableSymbol = "ImportTable";
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/platform_reset.h"
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/cp1252.h"
 
@@ -32,14 +33,24 @@ struct Range {
   size_t begin, end;  // [begin, end) in the point buffer
   bool closed;
   double dash_offset;  // world units already run before this piece (strokes only)
+  // A cut closed figure whose start is in view: its last piece ends where its first begins (the
+  // index of that first piece), and the two meet in a join, not in two ends.
+  long seam = -1;
 };
 
 constexpr double kFlatTolerance = 0.2;  // device pixels
-constexpr int kMaxBezierDepth = 12;
+// Only pieces that reach the cut box are split further, so a deep limit costs a few pieces per
+// level and keeps huge arcs true where they cross the surface.
+constexpr int kMaxBezierDepth = 48;
 constexpr double kMaxTextEm = 16384;     // device pixels
 constexpr double kGlyphPathEm = 256;     // above this, glyphs are filled as outlines, not cached
 constexpr double kMaxPenWidth = 1.0e5;   // device pixels
 constexpr double kMaxDashes = 50000;     // dash periods along one stroke
+// Cairo measures dashes between its device points, rounded to 1/256 pixel: each segment may come
+// out this much longer in device pixels, and 1/(smallest stretch) times that in world units.
+constexpr double kFixedSlack = 0.01;
+constexpr double kMaxCutMargin = 1.0e6;  // device pixels, far inside Cairo's fixed point range
+constexpr double kCairoRange = 8.0e6;    // device pixels: about what Cairo's fixed point holds
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
 
 }  // namespace
@@ -76,6 +87,8 @@ struct GraphicsImpl {
   std::vector<Range> figs;
   std::vector<DPt> rpts;
   std::vector<Range> runs;
+  std::vector<DPt> dpts;
+  std::vector<Range> dashes;
   std::vector<LaidGlyph> glyphs;
   std::vector<PlacedGlyph> placed;
   std::vector<cairo_glyph_t> cglyphs;
@@ -101,7 +114,32 @@ struct GraphicsImpl {
     double disc = std::max(0.0, t * t - 4 * d * d);
     return std::sqrt(std::max(0.0, (t + std::sqrt(disc)) / 2));
   }
+  // Smallest stretch of the linear part (0 when singular).
+  double shrink() const {
+    double big = stretch();
+    return big > 0 ? std::fabs(m[0] * m[3] - m[1] * m[2]) / big : 0;
+  }
+  // The device box geometry is cut to: the surface and a margin around it.
+  void cut_box(double margin, double* box) const;
 };
+
+namespace {
+bool cut_far_geometry = true;
+constexpr double kUncutBox = 4.0e6;  // device pixels, inside Cairo's fixed point range
+}  // namespace
+
+void set_cut_to_surface(bool cut) { cut_far_geometry = cut; }
+
+void GraphicsImpl::cut_box(double margin, double* box) const {
+  if (cut_far_geometry) {
+    box[0] = box[1] = -margin;
+    box[2] = view_w() + margin;
+    box[3] = view_h() + margin;
+  } else {
+    box[0] = box[1] = -kUncutBox;
+    box[2] = box[3] = kUncutBox;
+  }
+}
 
 namespace {
 
@@ -150,6 +188,23 @@ bool box_disjoint(const DPt* p, int n, const double* box) {
   return x1 < box[0] || x0 > box[2] || y1 < box[1] || y0 > box[3];
 }
 
+// The point halfway between two device points; halves first, so that points near the double range
+// do not overflow.
+DPt halfway(DPt p, DPt q) { return DPt{p.x * 0.5 + q.x * 0.5, p.y * 0.5 + q.y * 0.5}; }
+
+// The point of p -> q where the coordinate picked by along (x or y) reaches v. Exact at the edge;
+// with differences that overflow, the same point from the halved coordinates.
+DPt cross_at(DPt p, DPt q, double v, bool along_x) {
+  double pa = along_x ? p.x : p.y, qa = along_x ? q.x : q.y;
+  double pb = along_x ? p.y : p.x, qb = along_x ? q.y : q.x;
+  double other = pb + (qb - pb) * ((v - pa) / (qa - pa));
+  if (!std::isfinite(other)) {
+    double t = (v * 0.5 - pa * 0.5) / (qa * 0.5 - pa * 0.5);
+    other = pb * (1 - t) + qb * t;
+  }
+  return along_x ? DPt{v, other} : DPt{other, v};
+}
+
 // Flattens one cubic piece into out (without its start point). Pieces whose control hull lies
 // wholly outside the box become their chord: the chord stays inside the hull, so what lies in the
 // box is unchanged.
@@ -170,10 +225,9 @@ void flatten_bezier(DPt p0, DPt p1, DPt p2, DPt p3, const double* box, int depth
     out.push_back(p3);
     return;
   }
-  DPt a{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, b{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2},
-      c{(p2.x + p3.x) / 2, (p2.y + p3.y) / 2};
-  DPt d{(a.x + b.x) / 2, (a.y + b.y) / 2}, e{(b.x + c.x) / 2, (b.y + c.y) / 2};
-  DPt mid{(d.x + e.x) / 2, (d.y + e.y) / 2};
+  DPt a = halfway(p0, p1), b = halfway(p1, p2), c = halfway(p2, p3);
+  DPt d = halfway(a, b), e = halfway(b, c);
+  DPt mid = halfway(d, e);
   flatten_bezier(p0, a, d, mid, box, depth + 1, out);
   flatten_bezier(mid, e, c, p3, box, depth + 1, out);
 }
@@ -221,6 +275,16 @@ Status flatten_path(const std::vector<GraphicsPath::PathPoint>& pts, const doubl
   return Ok;
 }
 
+// World length of a device segment (device length when lin is null).
+double run_length(DPt a, DPt b, const double* lin) {
+  double dx = b.x - a.x, dy = b.y - a.y;
+  if (lin != nullptr) {
+    double wx = dx * lin[0] + dy * lin[2], wy = dx * lin[1] + dy * lin[3];
+    dx = wx, dy = wy;
+  }
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 bool inside(const DPt& p, const double* box) {
   return p.x >= box[0] && p.x <= box[2] && p.y >= box[1] && p.y <= box[3];
 }
@@ -241,35 +305,32 @@ bool clip_segment(DPt a, DPt b, const double* box, DPt* p0, DPt* p1, double* t0,
     int c = cs != 0 ? cs : ce;
     DPt& q = cs != 0 ? s : e;
     DPt from = cs != 0 ? e : s;
-    double nx, ny;
-    if (c & 1) {
-      nx = box[0], ny = from.y + (q.y - from.y) * ((box[0] - from.x) / (q.x - from.x));
-    } else if (c & 2) {
-      nx = box[2], ny = from.y + (q.y - from.y) * ((box[2] - from.x) / (q.x - from.x));
-    } else if (c & 4) {
-      ny = box[1], nx = from.x + (q.x - from.x) * ((box[1] - from.y) / (q.y - from.y));
-    } else {
-      ny = box[3], nx = from.x + (q.x - from.x) * ((box[3] - from.y) / (q.y - from.y));
-    }
-    q = DPt{nx, ny};
+    if (c & 1)
+      q = cross_at(from, q, box[0], true);
+    else if (c & 2)
+      q = cross_at(from, q, box[2], true);
+    else if (c & 4)
+      q = cross_at(from, q, box[1], false);
+    else
+      q = cross_at(from, q, box[3], false);
     if (cs != 0)
       cs = outcode(s, box);
     else
       ce = outcode(e, box);
   }
   if ((cs | ce) != 0) return false;
-  double dx = b.x - a.x, dy = b.y - a.y;
+  double dx = b.x * 0.5 - a.x * 0.5, dy = b.y * 0.5 - a.y * 0.5;
   double span = std::fabs(dx) >= std::fabs(dy) ? dx : dy;
-  *t0 = span == 0 ? 0 : (std::fabs(dx) >= std::fabs(dy) ? (s.x - a.x) / dx : (s.y - a.y) / dy);
+  *t0 = span == 0 ? 0 : (std::fabs(dx) >= std::fabs(dy) ? (s.x * 0.5 - a.x * 0.5) / dx : (s.y * 0.5 - a.y * 0.5) / dy);
   *p0 = s;
   *p1 = e;
   *end_cut = e.x != b.x || e.y != b.y;
   return true;
 }
 
-// Cuts the figures of a stroke to the safe box; each visible piece keeps the world length that ran
-// before it, so dashes stay in phase.
-void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, const double* box, const double* inv,
+// Cuts the figures of a stroke to the safe box; each visible piece keeps the length that ran before
+// it (world units through lin, device units without), so dashes stay in phase.
+void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, const double* box, const double* lin,
                   std::vector<DPt>& out, std::vector<Range>& runs) {
   out.clear();
   runs.clear();
@@ -285,19 +346,19 @@ void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, c
     }
     double walked = 0;
     bool open_run = false;
+    long first_run = -1;  // the piece that starts at the figure's start, when it is in view
     size_t nseg = f.end - f.begin - 1 + (f.closed ? 1 : 0);
     for (size_t s = 0; s < nseg; ++s) {
       DPt a = pts[f.begin + s];
       DPt b = pts[f.begin + s + 1 < f.end ? f.begin + s + 1 : f.begin];
-      double wx = (b.x - a.x) * inv[0] + (b.y - a.y) * inv[2];
-      double wy = (b.x - a.x) * inv[1] + (b.y - a.y) * inv[3];
-      double wlen = std::sqrt(wx * wx + wy * wy);
+      double wlen = run_length(a, b, lin);
       double t0;
       bool end_cut;
       DPt p0, p1;
       if (clip_segment(a, b, box, &p0, &p1, &t0, &end_cut)) {
         if (!open_run || t0 > 0) {
           if (open_run) runs.back().end = out.size();
+          if (s == 0 && t0 == 0) first_run = long(runs.size());
           runs.push_back(Range{out.size(), 0, false, walked + wlen * t0});
           out.push_back(p0);
           open_run = true;
@@ -313,7 +374,31 @@ void clip_strokes(const std::vector<DPt>& pts, const std::vector<Range>& figs, c
       }
       walked += wlen;
     }
-    if (open_run) runs.back().end = out.size();
+    if (open_run) {
+      runs.back().end = out.size();
+      if (f.closed && first_run >= 0 && first_run + 1 < long(runs.size())) runs.back().seam = first_run;
+    }
+  }
+}
+
+// The runs with each seam closed: a piece that meets its figure's first piece runs on into it.
+void join_seams(const std::vector<DPt>& pts, const std::vector<Range>& runs, std::vector<DPt>& out,
+                std::vector<Range>& joined) {
+  out.clear();
+  joined.clear();
+  std::vector<bool> taken(runs.size(), false);
+  for (const Range& r : runs)
+    if (r.seam >= 0) taken[size_t(r.seam)] = true;
+  for (size_t k = 0; k < runs.size(); ++k) {
+    if (taken[k]) continue;
+    const Range& r = runs[k];
+    size_t b = out.size();
+    out.insert(out.end(), pts.begin() + long(r.begin), pts.begin() + long(r.end));
+    if (r.seam >= 0) {
+      const Range& head = runs[size_t(r.seam)];
+      out.insert(out.end(), pts.begin() + long(head.begin) + 1, pts.begin() + long(head.end));
+    }
+    joined.push_back(Range{b, out.size(), r.closed, 0});
   }
 }
 
@@ -345,20 +430,14 @@ void clip_fills(const std::vector<DPt>& pts, const std::vector<Range>& figs, con
           default: return p.y <= box[3];
         }
       };
+      // Exactly on the edge, however long the side.
       auto cross = [&](const DPt& p, const DPt& q) {
-        double t;
         switch (edge) {
-          case 0: t = (box[0] - p.x) / (q.x - p.x); break;
-          case 1: t = (box[2] - p.x) / (q.x - p.x); break;
-          case 2: t = (box[1] - p.y) / (q.y - p.y); break;
-          default: t = (box[3] - p.y) / (q.y - p.y); break;
+          case 0: return cross_at(p, q, box[0], true);
+          case 1: return cross_at(p, q, box[2], true);
+          case 2: return cross_at(p, q, box[1], false);
+          default: return cross_at(p, q, box[3], false);
         }
-        DPt c{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-        if (edge < 2)
-          c.x = box[edge == 0 ? 0 : 2];  // exactly on the edge, however long the side
-        else
-          c.y = box[edge == 2 ? 1 : 3];
-        return c;
       };
       for (size_t k = 0; k < a.size(); ++k) {
         const DPt& cur = a[k];
@@ -377,6 +456,93 @@ void clip_fills(const std::vector<DPt>& pts, const std::vector<Range>& figs, con
       size_t s = out.size();
       out.insert(out.end(), a.begin(), a.end());
       runs.push_back(Range{s, out.size(), true, 0});
+    }
+  }
+}
+
+// Dashes the runs of a stroke in device space, each from its own phase, the way Cairo lays dashes
+// out (lengths in world units through lin, device units without): every dash becomes an open run
+// of its own, to be stroked solid. A closed figure that starts and ends inside a dash joins the two,
+// whole or across a seam.
+void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, const double* lin, const double* pat, int n,
+               std::vector<DPt>& out, std::vector<Range>& dashes) {
+  out.clear();
+  dashes.clear();
+  double period = 0, shortest = pat[0];
+  for (int k = 0; k < n; ++k) period += pat[k], shortest = std::min(shortest, pat[k]);
+  if (!(shortest > 0)) return;
+  std::vector<long> leading(runs.size(), -1);  // the dash that begins where a run begins
+  for (size_t ri = 0; ri < runs.size(); ++ri) {
+    const Range& r = runs[ri];
+    if (r.end - r.begin < 2) continue;
+    double phase = std::fmod(r.dash_offset, period);
+    if (phase < 0) phase += period;
+    int i = 0;
+    bool on = true;
+    while (phase > 0 && phase >= pat[i]) {
+      phase -= pat[i];
+      on = !on;
+      i = (i + 1) % n;
+    }
+    double remain = pat[i] - phase;
+    const size_t first = dashes.size();
+    const bool starts_on = on;
+    bool open = false;
+    auto start = [&](DPt p) {
+      dashes.push_back(Range{out.size(), 0, false, 0});
+      out.push_back(p);
+      open = true;
+    };
+    auto finish = [&]() {
+      dashes.back().end = out.size();
+      open = false;
+    };
+    if (on) {
+      leading[ri] = long(dashes.size());
+      start(pts[r.begin]);
+    }
+    size_t nseg = r.end - r.begin - 1 + (r.closed ? 1 : 0);
+    for (size_t k = 0; k < nseg; ++k) {
+      DPt a = pts[r.begin + k];
+      DPt b = pts[r.begin + k + 1 < r.end ? r.begin + k + 1 : r.begin];
+      double len = run_length(a, b, lin);
+      // Every step moves on by at least the shortest dash, a fair share of a segment that the
+      // caller keeps within a bounded number of periods.
+      double done = 0;
+      while (len - done > remain) {
+        done += remain;
+        double t = done / len;
+        DPt p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        if (on) {
+          out.push_back(p);
+          finish();
+        } else {
+          start(p);
+        }
+        on = !on;
+        i = (i + 1) % n;
+        remain = pat[i];
+      }
+      remain -= len - done;
+      if (on) out.push_back(b);
+    }
+    if (open) {
+      finish();
+      long head = -1;
+      if (r.closed && starts_on) head = dashes.size() - first >= 2 ? long(first) : -1;
+      if (r.seam >= 0) head = leading[size_t(r.seam)];
+      if (r.closed && starts_on && dashes.size() - first == 1) {
+        dashes.back().closed = true;  // one dash all the way round
+      } else if (head >= 0) {
+        // The last dash runs on into the first: one run through the figure's start.
+        Range h = dashes[size_t(head)];
+        for (size_t k = h.begin + 1; k < h.end; ++k) {
+          DPt q = out[k];
+          out.push_back(q);
+        }
+        dashes.back().end = out.size();
+        dashes.erase(dashes.begin() + head);
+      }
     }
   }
 }
@@ -979,7 +1145,8 @@ void arrow_heads(GraphicsImpl& g, const Pen& pen, std::vector<DPt>& pts, std::ve
 double margin_for(const GraphicsImpl& g, const Pen* pen) {
   double devw = pen != nullptr ? (pen->GetWidth() == 0 ? 1.0 : pen->GetWidth() * g.stretch()) : 0;
   double arrow = pen != nullptr && pen->has_arrow_end() ? devw * (pen->arrow_height() + pen->arrow_width()) : 0;
-  return std::min(2.0e5, 64 + 8 * devw + arrow);
+  // Eight pen widths hold a miter at the limit of 10; the arrow head may reach back past the tip.
+  return std::min(kMaxCutMargin, 64 + 8 * devw + arrow);
 }
 
 Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPath* path,
@@ -988,37 +1155,54 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
   if (s == Ok && (pen == nullptr || path == nullptr || !pen->valid())) s = InvalidParameter;
   if (s == Ok && !g.m_ok) s = InvalidParameter;
   if (s == Ok && pen->GetWidth() * g.stretch() > kMaxPenWidth) s = ValueOverflow;  // wider than any surface
-  double mg = pen != nullptr ? margin_for(g, pen) : 64;
-  double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
+  double box[4];
+  g.cut_box(pen != nullptr ? margin_for(g, pen) : 64, box);
+  // A dash takes its phase from the length run before it, so the curves of a dashed stroke are
+  // flattened in full as far as Cairo could draw them, and cut only then.
+  double flat_box[4] = {box[0], box[1], box[2], box[3]};
+  double unused[6];
+  if (s == Ok && dash_pattern(pen->GetDashStyle(), unused) > 0) {
+    flat_box[0] = std::min(box[0], -kCairoRange), flat_box[1] = std::min(box[1], -kCairoRange);
+    flat_box[2] = std::max(box[2], kCairoRange), flat_box[3] = std::max(box[3], kCairoRange);
+  }
   std::vector<DPt> heads;
-  if (s == Ok) s = flatten_path(path->points(), g.m, box, g.fpts, g.figs);
+  if (s == Ok) s = flatten_path(path->points(), g.m, flat_box, g.fpts, g.figs);
   if (s == Ok && pen->has_arrow_end()) arrow_heads(g, *pen, g.fpts, g.figs, heads);
   if (s == Ok && g.raster()) {
     cairo_t* cr = g.cr;
     double off = g.pixel_offset();
-    clip_strokes(g.fpts, g.figs, box, g.inv, g.rpts, g.runs);
+    bool hairline = pen->GetWidth() == 0;
+    const double* lin = hairline ? nullptr : g.inv;  // dashes of a hairline are device pixels
+    clip_strokes(g.fpts, g.figs, box, lin, g.rpts, g.runs);
     set_source(cr, pen->color_value());
     double pat[6];
     int n = dash_pattern(pen->GetDashStyle(), pat);
-    bool hairline = pen->GetWidth() == 0;
     double w = hairline ? 1.0 : pen->GetWidth();
     for (int k = 0; k < n; ++k) pat[k] *= w;
+    bool phased = false;
+    for (const Range& r : g.runs) phased = phased || r.dash_offset != 0 || r.seam >= 0;
+    // Dashes are laid out here when Cairo cannot do it in one stroke: pieces cut from one figure
+    // each begin in their own phase (stroked apart, they would darken where they meet or cross),
+    // or the transform defeats Cairo's measure.
+    bool own_dashes = false;
     if (n > 0) {
       // Dashes far finer than the line is long (a nearly zero pen on a long path) would keep Cairo
       // busy for ages and show as a solid line anyway; such a pen strokes solid.
-      double period = 0, length = 0;
+      double period = 0, length = 0, segments = 0;
       for (int k = 0; k < n; ++k) period += pat[k];
-      const double* lin = hairline ? nullptr : g.inv;
-      for (const Range& r : g.runs)
-        for (size_t k = r.begin + 1; k < r.end; ++k) {
-          double dx = g.rpts[k].x - g.rpts[k - 1].x, dy = g.rpts[k].y - g.rpts[k - 1].y;
-          if (lin != nullptr) {
-            double wx = dx * lin[0] + dy * lin[2], wy = dx * lin[1] + dy * lin[3];
-            dx = wx, dy = wy;
-          }
-          length += std::sqrt(dx * dx + dy * dy);
-        }
-      if (!(period > 0) || length / period > kMaxDashes) n = 0;
+      for (const Range& r : g.runs) {
+        for (size_t k = r.begin + 1; k < r.end; ++k) length += run_length(g.rpts[k - 1], g.rpts[k], lin);
+        if (r.closed && r.end - r.begin > 1) length += run_length(g.rpts[r.end - 1], g.rpts[r.begin], lin);
+        segments += double(r.end - r.begin);
+      }
+      if (!(period > 0) || length / period > kMaxDashes) {
+        n = 0;
+      } else {
+        // A transform that shrinks one direction to nearly nothing magnifies the rounding of Cairo's
+        // points into world lengths without end; the dashes are then cut here, in device space.
+        double shrink = hairline ? 1.0 : g.shrink();
+        own_dashes = phased || !((length + segments * kFixedSlack / shrink) / period <= kMaxDashes);
+      }
     }
     LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
     cairo_set_line_cap(cr, cairo_cap(cap));
@@ -1027,8 +1211,6 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       cairo_matrix_init_identity(&pm);
     else
       cairo_matrix_init(&pm, g.m[0], g.m[1], g.m[2], g.m[3], 0, 0);
-    bool phased = false;
-    for (const Range& r : g.runs) phased = phased || r.dash_offset != 0;
     auto stroke_now = [&](double dash_offset, bool dashed) {
       cairo_set_matrix(cr, &pm);
       cairo_set_line_width(cr, w);
@@ -1038,12 +1220,16 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     };
     cairo_identity_matrix(cr);
     if (!g.runs.empty()) {
-      if (n > 0 && phased) {
-        for (const Range& r : g.runs) {
-          cairo_new_path(cr);
-          emit(cr, g.rpts, r, off);
-          stroke_now(r.dash_offset, true);
-        }
+      if (own_dashes) {
+        dash_runs(g.rpts, g.runs, lin, pat, n, g.dpts, g.dashes);
+        cairo_new_path(cr);
+        for (const Range& r : g.dashes) emit(cr, g.dpts, r, off);
+        stroke_now(0, false);
+      } else if (phased) {
+        join_seams(g.rpts, g.runs, g.dpts, g.dashes);
+        cairo_new_path(cr);
+        for (const Range& r : g.dashes) emit(cr, g.dpts, r, off);
+        stroke_now(0, true);
       } else {
         cairo_new_path(cr);
         for (const Range& r : g.runs) emit(cr, g.rpts, r, off);
@@ -1104,8 +1290,8 @@ Status fill(GraphicsImpl& g, RecordKind kind, const Brush* brush, const Graphics
   if (s == Ok && (brush == nullptr || path == nullptr)) s = InvalidParameter;
   if (s == Ok && mode != FillModeAlternate && mode != FillModeWinding) s = InvalidParameter;
   if (s == Ok && !g.m_ok) s = InvalidParameter;
-  double mg = 64;
-  double box[4] = {-mg, -mg, g.view_w() + mg, g.view_h() + mg};
+  double box[4];
+  g.cut_box(64, box);
   if (s == Ok) s = flatten_path(path->points(), g.m, box, g.fpts, g.figs);
   if (s == Ok && g.raster()) {
     cairo_t* cr = g.cr;
@@ -1747,3 +1933,9 @@ Status Graphics::MeasureString(std::string_view cp1252, const Font* font, const 
 }
 
 }  // namespace vyr::gdiplus
+
+namespace vyr {
+
+void reset_gdiplus_graphics_globals() { gdiplus::cut_far_geometry = true; }
+
+}  // namespace vyr

@@ -22,6 +22,10 @@ void curve_beziers(const std::vector<double>& in, double tension, std::vector<do
 
 bool surface_usable(const DeviceContext& dc);
 
+// Strokes and fills are cut to a box around the surface before they reach Cairo. Tests turn this off
+// to draw the same geometry whole (within Cairo's range) and compare what shows on the surface.
+void set_cut_to_surface(bool cut);
+
 
 // ---------------------------------------------------------------------------------------------
 // Font faces (process-wide, loaded on first use and kept).

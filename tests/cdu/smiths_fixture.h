@@ -53,6 +53,14 @@ inline void fill_legs(RouteLeg* route, int32_t& last, const std::vector<std::str
     leg.lat = 47.0 + 0.2 * static_cast<double>(i);
     leg.lon = -122.0 + 0.1 * static_cast<double>(i);
     leg.type = i == 0 || i + 1 == idents.size() ? "APT" : "INT";
+    // "DISCO" and "THEN" rows are what the route edits make of them: no position (0/0).
+    if (leg.ident == "DISCO" || leg.ident == "THEN") {
+      make_disco_leg(leg);
+      if (idents[i] == "THEN") {
+        leg.ident = "THEN";
+        leg.type = "OAWY";
+      }
+    }
     route[i] = leg;
   }
   last = static_cast<int32_t>(idents.size()) - 1;

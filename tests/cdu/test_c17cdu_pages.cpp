@@ -130,7 +130,7 @@ TEST_F(C17Cdu, MsnIndexPromptsLeadToTheirPages) {
 
 TEST_F(C17Cdu, MsnInitializeShowsDateTimeGroupAndPosition) {
   sim.zulu_seconds = 9 * 3600 + 5 * 60;
-  sim.zulu_day_of_year = 40;  // 10 FEB
+  sim.zulu_day_of_year = 41;  // 10 FEB
   sim.zulu_year = 2026;
   clock_second = 42;
   aircraft_lat = 47.0 + 26.0 / 60.0 + 58.3 / 3600.0;
@@ -142,6 +142,20 @@ TEST_F(C17Cdu, MsnInitializeShowsDateTimeGroupAndPosition) {
   EXPECT_EQ(text_at(150, 206), "E007\xC2\xB0" "30'12");
   c17_key(12);
   EXPECT_EQ(c17cdu_page, 23);
+}
+
+// The C-17 TOLD page before the top of climb is the TAKEOFF REF page: with an empty scratchpad
+// its 1R, 2R and 3R act as 4R and open the route page while there is no route.
+TEST_F(C17Cdu, ToldEmptySpeedKeysActAsTheRoutePrompt) {
+  for (int32_t k : {6, 7, 8, 9}) {
+    SCOPED_TRACE(k);
+    route_state = 0;
+    toc_passed = 0;
+    c17cdu_page = 27;
+    c17cdu_scratchpad.clear();
+    c17_key(k);
+    EXPECT_EQ(c17cdu_page, 22);
+  }
 }
 
 TEST_F(C17Cdu, PerfInitOnTheC17ChangesTheSameValuesWithItsOwnMessageLine) {
@@ -432,6 +446,24 @@ TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
   }
 }
 
+// "NEW FPL" starts an empty plan on FLT PLAN, as on the SMITHS_FMS; with nothing to activate the
+// flown route stays active.
+TEST_F(C17Cdu, NewFplStartsAnEmptyPlanAndActivatesNothing) {
+  test::active_plan({"KSEA", "L1", "KPDX"});
+  active_wpt_index = 1;
+  route_state = 3;
+  stored_flight_plans[1].name = "NEW FPL";
+  stored_flight_plans[1].origin = "NEXT FPL";
+  stored_plan_count = 1;
+  c17cdu_page = 1;
+  c17_key(1);
+  EXPECT_EQ(c17cdu_page, 6);
+  EXPECT_EQ(mod_route_last, -1);
+  EXPECT_EQ(route_state, 4u);
+  EXPECT_EQ(test::legs_of(active_route, active_route_last), (std::vector<std::string>{"KSEA", "L1", "KPDX"}));
+  EXPECT_EQ(active_wpt_index, 1);
+}
+
 TEST_F(C17Cdu, PagesAsPngCards) {
   test::small_nav_world();
   test::active_plan({"KSEA", "L1", "L2", "L3", "KPDX"});
@@ -450,7 +482,7 @@ TEST_F(C17Cdu, PagesAsPngCards) {
         if ((c17_surface_.argb(x, y) & 0x00FFFFFFu) == 0x0000FA00u) ++green;
     EXPECT_GT(green, 200);
     ASSERT_TRUE(gp::write_png(c17_surface_.context(),
-                              std::string(VYR_BINARY_DIR) + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
+                              vyr::test::card_folder("c17cdu") + "/cdu_c17cdu_page_" + std::to_string(p) + ".png"));
   }
 }
 

@@ -39,7 +39,8 @@ TEST_F(PerfInit, EntriesPerFieldAcceptedAtTheirEdgesAndRefusedOutside) {
   const Case cruise[] = {{"FL350", "1R", true, 35000}, {"350", "1R", true, 35000}, {"35000", "1R", true, 35000},
                          {"5", "1R", true, 500},       {"999", "1R", true, 99900}, {"99998", "1R", true, 99998},
                          {"99999", "1R", false, 0},    {"0", "1R", false, 0},      {"FL", "1R", false, 0},
-                         {"-350", "1R", false, 0},     {"ABC", "1R", false, 0}};
+                         {"-350", "1R", false, 0},     {"ABC", "1R", false, 0},    {"0.5", "1R", false, 0},
+                         {"FL.9", "1R", false, 0},     {"0.99", "1R", false, 0},   {"1.5", "1R", true, 100}};
   for (const Case& c : cruise) {
     SCOPED_TRACE(c.text);
     cruise_altitude = 12345;

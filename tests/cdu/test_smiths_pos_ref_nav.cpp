@@ -51,7 +51,7 @@ class PosPages : public test::SmithsCduWithHost {
 
 TEST_F(PosPages, PosInitShowsPositionOriginAndTheClock) {
   sim.zulu_seconds = 14 * 3600 + 7 * 60 + 30;
-  sim.zulu_day_of_year = 31;  // FEB 1
+  sim.zulu_day_of_year = 32;  // FEB 1
   clock_second = 30;
   test::active_plan({"KPHX", "L1", "KLAX"});
   active_wpt_index = 999;
@@ -66,6 +66,23 @@ TEST_F(PosPages, PosInitShowsPositionOriginAndTheClock) {
   draw();
   EXPECT_EQ(text_at(0, 66), "KPHX");
   EXPECT_EQ(text_at(0, 166).substr(0, 6), "1407.9");
+}
+
+// The host counts the day of the year from 1: its first day is JAN 1, its last DEC 31.
+TEST_F(PosPages, PosInitDateFromTheHostDayOfTheYear) {
+  struct Case { int year, day; const char* date; } cases[] = {
+      {2026, 1, "01/01"}, {2026, 59, "02/28"}, {2026, 60, "03/01"}, {2026, 365, "12/31"},
+      {2024, 60, "02/29"}, {2024, 366, "12/31"},
+  };
+  sim.zulu_seconds = 14 * 3600 + 7 * 60;
+  clock_second = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << "/" << c.year);
+    sim.zulu_year = c.year;
+    sim.zulu_day_of_year = c.day;
+    draw();
+    EXPECT_EQ(text_at(0, 166), std::string("1407.0 z  ") + c.date) << dump();
+  }
 }
 
 TEST_F(PosPages, SubPagesAndTheirKeys) {

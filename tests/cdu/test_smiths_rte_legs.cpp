@@ -146,6 +146,30 @@ TEST_F(RteLegs, PageCountAndPageKeysWrap) {
   EXPECT_EQ(text_at(220, 0), " 2 /  2");
 }
 
+// With a plan format shown, 6R steps the plan centre one waypoint on: DISCO and THEN rows have no
+// position to centre on and are passed over, on the active route as on a modified one.
+TEST_F(RteLegs, ThePlanCentreStepPassesOverMarkerRows) {
+  struct Case { int32_t route_state; std::vector<int32_t> centres; };
+  const Case cases[] = {{3, {3, 5, 0, 1, 3}}, {4, {3, 5, 0, 1, 3}}};
+  for (const Case& c : cases) {
+    active_plan({"KSEA", "AAA", "DISCO", "BBB", "THEN", "CCC", "KPDX"});
+    route_state = c.route_state;
+    b737nd_mode = 7;
+    plan_center_leg = 0;
+    legs_page_number = 1;
+    smiths_page = 6;
+    draw();
+    EXPECT_EQ(plan_center_leg, 1);
+    std::vector<int32_t> centres;
+    for (size_t k = 0; k < c.centres.size(); ++k) {
+      key("6R");
+      draw();
+      centres.push_back(plan_center_leg);
+    }
+    EXPECT_EQ(centres, c.centres) << c.route_state;
+  }
+}
+
 TEST_F(RteLegs, TheOriginAloneHasOnePage) {
   test::fill_legs(mod_route, mod_route_last, {"KSEA"});
   route_state = 1;
@@ -337,6 +361,104 @@ TEST_F(RteLegs, InterceptOfANotedLegComputesItsCourse) {
   great_circle_dist_brg(mod_route[2].lat, mod_route[2].lon, mod_route[3].lat, mod_route[3].lon, d, b);
   EXPECT_NEAR(mod_route[3].course, b - 10.0, 1e-9);
   EXPECT_TRUE(smiths_scratchpad.empty());
+}
+
+// Behind a "DISCO" or "THEN" row (no position) a leg's inbound course comes from the nearest
+// earlier leg that has one: the legs of this route run at about 019 degrees, 0/0 lies at 322.
+TEST_F(RteLegs, InterceptAndHoldBehindAMarkerRowTakeTheCourseFromTheLastPlacedLeg) {
+  const struct {
+    const char* marker;
+    int32_t leg;  // the leg behind the marker (legs 2, 3 are L2 and the marker)
+  } cases[] = {{"DISCO", 4}, {"THEN", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marker);
+    active_plan({"KSEA", "L1", "L2", c.marker, "L4", "L5", "KPDX"});
+    hold_count = 0;
+    magnetic_variation = 0.0;
+    smiths_message.clear();
+    double d = 0, expected = 0;
+    great_circle_dist_brg(active_route[2].lat, active_route[2].lon, active_route[4].lat, active_route[4].lon, d,
+                          expected);
+    ASSERT_NEAR(expected, 19.0, 1.0);
+
+    // DIR INTC: 3L notes the leg behind the marker (row 3 is leg 4 with leg 1 active), 6L.
+    smiths_page = 6;
+    smiths_legs_mode = 0;
+    key("DIR INTC");
+    draw();
+    key("4L");
+    draw();
+    ASSERT_EQ(smiths_dir_intc_leg, c.leg) << dump();
+    key("6L");
+    draw();
+    EXPECT_EQ(smiths_message, "");
+    EXPECT_EQ(dir_intc_leg, c.leg);
+    EXPECT_NEAR(mod_route[c.leg].course, expected, 1e-9);
+    EXPECT_EQ(text_at(215, 193), "019\xC2\xB0") << dump();
+
+    // HOLD AT the same leg of the flown route: the same inbound course.
+    active_plan({"KSEA", "L1", "L2", c.marker, "L4", "L5", "KPDX"});
+    smiths_legs_mode = 0;
+    dir_intc_open = 0;
+    smiths_page = 6;
+    key("HOLD");
+    draw();
+    key("4L");
+    draw();
+    key("6L");
+    draw();
+    ASSERT_EQ(hold_count, 1) << dump();
+    EXPECT_EQ(hold_list[1].mod_leg, c.leg);
+    EXPECT_NEAR(hold_list[1].inbound_course, expected, 1e-9);
+  }
+}
+
+// A marker row has no place: a hold or an intercept noted on it, or a constraint typed on it, is
+// refused with "INVALID ENTRY" and the route stays as it is.
+TEST_F(RteLegs, MarkerRowsRefuseHoldInterceptAndConstraint) {
+  for (const char* marker : {"DISCO", "THEN"}) {
+    SCOPED_TRACE(marker);
+    active_plan({"KSEA", "L1", "L2", marker, "L4", "KPDX"});
+    hold_count = 0;
+    smiths_page = 6;
+    smiths_legs_mode = 0;
+    smiths_message.clear();
+    // Row 3 is the marker leg (leg 3) with leg 1 active.
+    smiths_scratchpad = "250/FL100";
+    key("3R");
+    draw();
+    EXPECT_EQ(smiths_message, "INVALID ENTRY");
+    EXPECT_EQ(smiths_scratchpad, "250/FL100");
+    EXPECT_EQ(mod_route[3].altitude, -999.0);
+    EXPECT_EQ(mod_route[3].altitude_set, 0u);
+    EXPECT_EQ(route_state, 3u);
+
+    smiths_scratchpad.clear();
+    smiths_message.clear();
+    key("HOLD");
+    draw();
+    smiths_hold_at_leg = 3;  // as a left key on the row notes it
+    smiths_scratchpad = marker;
+    key("6L");
+    draw();
+    EXPECT_EQ(smiths_message, "INVALID ENTRY");
+    EXPECT_EQ(hold_count, 0);
+    EXPECT_EQ(smiths_page, 6);
+    EXPECT_EQ(route_state, 3u);
+
+    smiths_message.clear();
+    smiths_legs_mode = 0;
+    key("DIR INTC");
+    draw();
+    smiths_dir_intc_leg = 3;
+    smiths_scratchpad = marker;
+    key("6L");
+    draw();
+    EXPECT_EQ(smiths_message, "INVALID ENTRY");
+    EXPECT_EQ(dir_intc_open, 0u);
+    EXPECT_EQ(mod_route[3].course, -1.0);
+    EXPECT_EQ(route_state, 3u);
+  }
 }
 
 TEST_F(RteLegs, HoldAtALegAFixAndThePresentPosition) {

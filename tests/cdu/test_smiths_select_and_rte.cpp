@@ -221,7 +221,7 @@ TEST_F(LegsPicture, RteLegsWithAModifiedRouteAsPng) {
   EXPECT_TRUE(rec_.failures().empty()) << dump();
   EXPECT_TRUE(drew("10000A")) << dump();
   EXPECT_TRUE(drew("FL350A"));
-  const std::string path = std::string(VYR_BINARY_DIR) + "/cdu_smiths_rte_legs.png";
+  const std::string path = vyr::test::card_folder("smiths") + "/cdu_smiths_rte_legs.png";
   ASSERT_TRUE(gp::write_png(surface_.context(), path));
   // Green text on a black screen.
   int green = 0;

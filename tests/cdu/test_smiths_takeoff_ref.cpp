@@ -62,6 +62,26 @@ TEST_F(TakeoffRef, FlapsAndSpeedsEntries) {
   EXPECT_EQ(smiths_message, "INVALID ENTRY");
 }
 
+// With an empty scratchpad 1R, 2R and 3R act as 4R: the RTE page while there is no route,
+// nothing with one.
+TEST_F(TakeoffRef, EmptySpeedKeysActAsTheRoutePrompt) {
+  for (uint32_t state : {0u, 3u}) {
+    for (const char* k : {"1R", "2R", "3R", "4R"}) {
+      SCOPED_TRACE(testing::Message() << k << " route state " << state);
+      route_state = state;
+      smiths_page = 27;
+      smiths_rte_subpage = 3;
+      v1_speed = vr_speed = v2_speed = 0;
+      enter("", k);
+      EXPECT_EQ(smiths_page, state == 0 ? 22 : 27);
+      EXPECT_EQ(smiths_rte_subpage, state == 0 ? 1 : 3);
+      EXPECT_EQ(smiths_message, "");
+      EXPECT_EQ(vr_speed, 0);
+      EXPECT_EQ(v2_speed, 0);
+    }
+  }
+}
+
 TEST_F(TakeoffRef, PromptsUntilThePreflightIsComplete) {
   route_state = 0;
   fuel_reserve = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -404,15 +405,22 @@ TEST(EfisSetMode, SevenTogglesTcas) {
   EXPECT_EQ(efs50_mode, 3);
 }
 
-TEST(EfisSetMode, AModeAboveSevenIsIgnored) {
+TEST(EfisSetMode, AModeAboveSevenIsStoredAndSelectsNothing) {
+  struct Case { uint32_t mode; int32_t stored; } cases[] = {
+      {8u, 8}, {9u, 9}, {255u, 255}, {0x80000000u, INT32_MIN}, {0xFFFFFFFFu, -1},
+  };
   set_nd_mode(1);
   const Modes before = modes_now();
-  for (uint32_t mode : {8u, 9u, 255u, 0x80000000u, 0xFFFFFFFFu}) {
-    set_nd_mode(mode);
-    EXPECT_EQ(modes_now(), before) << mode;
-    EXPECT_EQ(common_nd_mode, 1) << mode;
-    EXPECT_EQ(nd_tcas_on, 0u) << mode;
+  for (const Case& c : cases) {
+    common_nd_mode = 1;
+    set_nd_mode(c.mode);
+    EXPECT_EQ(modes_now(), before) << c.mode;
+    EXPECT_EQ(common_nd_mode, c.stored) << c.mode;
+    EXPECT_EQ(nd_tcas_on, 0u) << c.mode;
   }
+  // The next common mode is remembered over it.
+  set_nd_mode(3);
+  EXPECT_EQ(common_nd_mode, 3);
 }
 
 // --- TCAS, overlays and flags -----------------------------------------------------------------

@@ -31,8 +31,7 @@ struct C17Panel : vyr::test::DeskPanel {
     FileError error;
     std::vector<std::string> written;
     std::ostringstream log;
-    const std::string out = std::string(VYR_BINARY_DIR) + "/mfd_cards/desk";
-    fs::create_directories(out);
+    const std::string out = vyr::test::card_folder("mfd_cards/desk");
     if (!parse_script_text(text, "c17.script", script, error) || !run_script(script, runner_, out, written, log, error)) {
       why_ = error.message() + "\n" + log.str();
       return false;

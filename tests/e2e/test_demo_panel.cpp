@@ -17,6 +17,8 @@
 #include "host/panel_runner.h"
 #include "platform/gdiplus/gdiplus.h"
 
+#include "tests/support/temp_sim.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,8 +56,8 @@ TEST(DemoPanel, EveryGaugeOfTheModuleIsPlacedAndEveryPopupWindowIsThere) {
 
 TEST(DemoPanel, EveryWindowShownInTurnDrawsEachOfItsGauges) {
   const fs::path saved = fs::current_path();
-  const fs::path sim_copy = fs::temp_directory_path() / ("vyr-demo-panel-" + std::to_string(::getpid()));
-  fs::remove_all(sim_copy);
+  const vyr::test::TempFolder folder;
+  const fs::path sim_copy = folder.file("sim");
   fs::copy(source("examples/sim"), sim_copy, fs::copy_options::recursive);
   fs::current_path(sim_copy);
   {
@@ -100,7 +102,6 @@ TEST(DemoPanel, EveryWindowShownInTurnDrawsEachOfItsGauges) {
     EXPECT_EQ(vyr::gdiplus::gdiplus_active_startups(), 0);
   }
   fs::current_path(saved);
-  fs::remove_all(sim_copy);
 }
 
 }  // namespace

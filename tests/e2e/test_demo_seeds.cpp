@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_sim.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,11 +26,11 @@ std::string read_all(const fs::path& p) {
 class Seeds : public ::testing::Test {
  protected:
   void SetUp() override {
-    out_ = fs::temp_directory_path() / ("vyr-seeds-" + std::to_string(::getpid()));
+    out_ = folder_.file("seeds");
     const std::string cmd = "'" + source("fuzz/make_seeds") + "' '" + out_.string() + "' '" + VYR_SHARED_DATA + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
-  void TearDown() override { fs::remove_all(out_); }
+  vyr::test::TempFolder folder_;
   fs::path out_;
 };
 

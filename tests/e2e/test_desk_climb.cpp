@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ struct ClimbCase {
 // At sixteen times the rate (the demo's) a sampling cycle is 16 s of flight, so the 100 ft/min
 // steps cover sixteen times the distance before they reach the required rate.
 const ClimbCase kClimbCases[] = {{1, 3.0}, {16, 10.0}};
+
+void PrintTo(const ClimbCase& c, std::ostream* os) { *os << "x" << c.sim_rate << " within " << c.miss_nm << " nm"; }
 
 class DeskClimb : public vyr::test::DeskBench, public ::testing::WithParamInterface<ClimbCase> {
  protected:

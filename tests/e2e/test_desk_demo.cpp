@@ -15,34 +15,14 @@
 #include "guidance/tick_actions.h"
 #include "platform/gdiplus/gdiplus.h"
 
+#include "tests/support/temp_sim.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vyr::host;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "vyrdesk-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::string p = path_ + "/" + name;
-    FILE* f = std::fopen(p.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return p;
-  }
-
- private:
-  std::string path_;
-};
+using vyr::test::TempFolder;
 
 std::string source(const std::string& rel) { return std::string(VYR_SOURCE_DIR) + "/" + rel; }
 

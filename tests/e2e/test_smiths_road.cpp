@@ -90,7 +90,7 @@ class SmithsRoad : public ::testing::TestWithParam<const char*> {
   bool drew(const std::string& text) const { return rec.find_text(text) != nullptr; }
   void card(const std::string& name) {
     std::string why;
-    const std::string file = std::string(VYR_BINARY_DIR) + "/smiths_road_" + name + "_" +
+    const std::string file = vyr::test::card_folder("smiths_road") + "/smiths_road_" + name + "_" +
                              std::to_string(screen->pixels->width()) + ".png";
     EXPECT_TRUE(runner.snapshot({"SMITHS_FMS", 1, false, 0}, file, why)) << why;
   }

@@ -17,6 +17,7 @@
 #include "flightplan/stored_plans.h"
 #include "flightplan/selection_lists.h"
 #include "navdb/airport_slots.h"
+#include "navdb/geodesy.h"
 #include "frame/gauge_frame.h"
 #include "frame/gauge_table.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
@@ -1397,6 +1398,79 @@ TEST_F(Gnsxls, PositionFieldsPlaceDegreesMinutesAndSeconds) {
   }
 }
 
+
+// The HOLD key at a leg behind a "DISCO" row holds on the course from the leg before the row; at
+// the row itself (no position) nothing is set up and the page stays.
+TEST_F(Gnsxls, HoldKeyBehindADiscoTakesTheCourseFromTheLastPlacedLeg) {
+  for (int32_t leg : {3, 2}) {
+    SCOPED_TRACE(leg);
+    set_active({"ORIG", "W1", "DISCO", "W3", "DEST"});
+    make_disco_leg(active_route[2]);
+    hold_count = 0;
+    hold_list[1] = HoldEntry{};
+    magnetic_variation = 0.0;
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 1;
+    clear_gnsxls_line_keys();
+    gnsxls_line_state[2] = 1;  // a leg line selected
+    gnsxls_selected_active_leg = leg;
+    ASSERT_TRUE(click(428 + 18, 48 + 14));  // HOLD
+    if (leg == 2) {
+      EXPECT_EQ(hold_count, 0);
+      EXPECT_EQ(gnsxls_page, 1);
+      continue;
+    }
+    ASSERT_EQ(hold_count, 1);
+    EXPECT_EQ(gnsxls_page, 18);
+    double d = 0, b = 0;
+    great_circle_dist_brg(active_route[1].lat, active_route[1].lon, active_route[3].lat, active_route[3].lon, d, b);
+    EXPECT_NEAR(hold_list[1].inbound_course, b, 1e-9);
+  }
+}
+
+// The VNAV DATA cruise altitude takes what the SMITHS_FMS takes: above 0 and below 99999 ft.
+TEST_F(Gnsxls, VnavDataCruiseAltitudeKeepsTheCduRange) {
+  four_leg_route();
+  const struct {
+    const char* typed;
+    int32_t stored;  // -1: unchanged
+  } cases[] = {{"31000", 31000}, {"0", -1}, {"99999", -1}, {"99998", 99998}, {"1", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    cruise_altitude = 24000;
+    gnsxls_page = 16;
+    clear_gnsxls_line_keys();
+    lsk(7);
+    draw();
+    type(c.typed);
+    enter();
+    EXPECT_EQ(cruise_altitude, c.stored >= 0 ? c.stored : 24000);
+  }
+}
+
+// An offset radial is 0 up to 360; 360 or more computes no point (450 was flown as 090).
+TEST_F(Gnsxls, OffsetPointRefusesARadialOfThreeSixtyOrMore) {
+  const struct {
+    const char* radial;
+    bool made;
+  } cases[] = {{"  0.0", true}, {"359.9", true}, {"360.0", false}, {"450.0", false}, {"999.9", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radial);
+    test::set_candidate(1, "ABCDE", 45.0, -100.0, "I");
+    candidate_count = 1;
+    gnsxls_offset_ref_index = 1;
+    offset_radial_text = c.radial;
+    offset_distance_text = offset_distance_saved = "  10.0";
+    offset_wpt_lat = offset_wpt_lon = 0.0;
+    magnetic_variation = 0.0;
+    EXPECT_EQ(gnsxls_offset_point(), c.made);
+    if (c.made) {
+      EXPECT_NEAR(offset_wpt_lat, 45.0 + 10.0 / 60.0, 0.01);
+    } else {
+      EXPECT_EQ(offset_wpt_lat, 0.0);
+    }
+  }
+}
 
 TEST_F(Gnsxls, VnavDataAndPlanEntriesAreStoredOnEnter) {
   four_leg_route();

@@ -131,7 +131,7 @@ struct GnsxlsPanel {
   }
   void snapshot(const std::string& name) {
     std::string w;
-    EXPECT_TRUE(runner.snapshot(GaugeRef{"GNSXLS"}, ::testing::TempDir() + name, w)) << w;
+    EXPECT_TRUE(runner.snapshot(GaugeRef{"GNSXLS"}, vyr::test::card_folder("gnsxls") + "/" + name, w)) << w;
   }
   vyr::test::TempSim tmp;
   DeskSim sim;

@@ -14,6 +14,7 @@
 #include "frame/mcu_keyboard.h"
 #include "gnsxls_mcu/textdisp.h"
 #include "guidance/tick_actions.h"
+#include "navdb/airport_slots.h"
 #include "tests/gnsxls_mcu/mcu_fixture.h"
 
 namespace vyr {
@@ -105,6 +106,21 @@ TEST_F(TextDisplay, ARunwayChosenOnAptIsSelectedAndReportedWhileTheListHasRoom) 
   EXPECT_EQ(selected_runway, 2);
   EXPECT_EQ(message_count, message_list_max);
   EXPECT_EQ(message_list[message_list_max], "FILL");
+}
+
+// The APT title pairs the ident and the elevation of the airport last set, whose runways it
+// lists: not the destination's elevation, nor that of a procedure slot loaded since.
+TEST_F(TextDisplay, AptTitleShowsOneAirportsIdentAndElevation) {
+  set_route_airport("KPDX", 1);  // the destination: elevation 29
+  textdisp_entry = "KSEA";
+  textdisp_key_enter = 1;
+  show(2);
+  ASSERT_EQ(airport_runway_count, 2);
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts()[0], "APT: KSEA - Elev:430");
+  ASSERT_EQ(load_airport_slot("KPDX", 2), 1);  // an arrival slot writes its own elevation text
+  show(2);
+  EXPECT_EQ(texts()[0], "APT: KSEA - Elev:430");
 }
 
 TEST_F(TextDisplay, FplnListsTheWholeCatalogueAndHandsTheLoadedAirportToApt) {

@@ -30,6 +30,12 @@ struct McuPanel {
          runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
+  // The avionics powered and the panel running a few frames.
+  void power_up() {
+    sim.set_token_raw(773, 1.0);
+    runner.start();
+    runner.frames(4);
+  }
   void press(const char* label) {
     for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
       if (std::string(k.label) != label) continue;
@@ -51,9 +57,7 @@ struct McuPanel {
 TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
   McuPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.set_token_raw(773, 1.0);  // avionics powered
-  p.runner.start();
-  p.runner.frames(4);
+  p.power_up();
 
   p.press("APT");
   p.press("KBD");
@@ -86,7 +90,7 @@ TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
   EXPECT_EQ(vyr::mcu_page, 5);
 
   std::string why;
-  const std::string png = ::testing::TempDir() + "mcu_desk.png";
+  const std::string png = vyr::test::card_folder("mcu") + "/mcu_desk.png";
   EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
   p.runner.stop();
 }
@@ -97,9 +101,7 @@ TEST(McuDesk, TypedAirportPlanLoadAndDirectTo) {
 TEST(McuDesk, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
   McuPanel p;
   ASSERT_TRUE(p.ok) << p.why;
-  p.sim.set_token_raw(773, 1.0);  // avionics powered
-  p.runner.start();
-  p.runner.frames(4);
+  p.power_up();
   p.press("FPLN");
   ASSERT_GE(vyr::stored_plan_count, 3);
   ASSERT_EQ(vyr::stored_flight_plans[1].name, "KPDXKSEA.RTE");
@@ -130,7 +132,7 @@ TEST(McuDesk, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
   p.press("APT");
   p.runner.frames(2);
   std::string why;
-  const std::string png = ::testing::TempDir() + "mcu_desk_cut_plan.png";
+  const std::string png = vyr::test::card_folder("mcu") + "/mcu_desk_cut_plan.png";
   EXPECT_TRUE(p.runner.snapshot(GaugeRef{"MCU"}, png, why)) << why;
   p.runner.stop();
 }

@@ -9,6 +9,7 @@
 #include "guidance/vnav_plan.h"
 #include "navdb/geodesy.h"
 #include "tests/gnsxls_mcu/mcu_fixture.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr {
 namespace {
@@ -112,6 +113,33 @@ TEST_F(McuTest, HoldKeyWithoutAnActiveWaypointAddsNothing) {
   press("HOLD");
   EXPECT_EQ(hold_count, 0);
   EXPECT_EQ(holds_present, 0u);
+}
+
+// The hold at the active waypoint behind a "DISCO" row is held on the course from the leg before
+// the row; at the row itself (no position) no hold is added.
+TEST_F(McuTest, HoldKeyBehindADiscoTakesTheCourseFromTheLastPlacedLeg) {
+  for (int32_t active : {2, 1}) {
+    SCOPED_TRACE(active);
+    test::set_sea_pdx_route();
+    make_disco_leg(active_route[1]);
+    copy_active_to_mod_route();
+    hold_count = 0;
+    holds_present = 0;
+    magnetic_variation = 0.0;
+    active_wpt_index = active;
+    lnav_engaged = 1;
+    press("HOLD");
+    if (active == 1) {
+      EXPECT_EQ(hold_count, 0);
+      EXPECT_EQ(holds_present, 0u);
+      continue;
+    }
+    ASSERT_EQ(hold_count, 1);
+    double d = 0, b = 0;
+    great_circle_dist_brg(active_route[0].lat, active_route[0].lon, active_route[2].lat, active_route[2].lon, d, b);
+    EXPECT_NEAR(hold_list[1].inbound_course, b, 1e-9);
+    EXPECT_EQ(holds_present, 1u);
+  }
 }
 
 TEST_F(McuTest, PrevAndNextOnTheToPageStepTheActiveWaypoint) {
@@ -313,7 +341,7 @@ TEST_F(McuTest, PictureOfTheToPage) {
   mcu_redraw = 1;
   draw();
   EXPECT_TRUE(rec.failures().empty()) << rec.dump();
-  const std::string path = ::testing::TempDir() + "mcu_to_page.png";
+  const std::string path = vyr::test::card_folder("mcu") + "/mcu_to_page.png";
   EXPECT_TRUE(gdiplus::write_png(surface.context(), path));
   EXPECT_NE(surface.argb(5, 5) & 0xFF000000u, 0u);  // the screen is painted
 }

@@ -102,6 +102,32 @@ TEST_F(McuLegs, CrossingAltitudeWithTheCursorPad) {
   EXPECT_EQ(display_refresh_tick, 999);  // the TO page is drawn at the next tick
 }
 
+// A crossing altitude needs a place: on a "DISCO" or "THEN" row it is not stored, the VNAV
+// target and the route stay as they were.
+TEST_F(McuLegs, CrossingAltitudeOnAMarkerRowIsRefused) {
+  for (const char* marker : {"DISCO", "THEN"}) {
+    SCOPED_TRACE(marker);
+    test::set_sea_pdx_route();
+    make_disco_leg(active_route[3]);
+    active_route[3].ident = marker;
+    copy_active_to_mod_route();
+    active_wpt_index = 2;
+    vnav_target_index = 4;
+    press("LEGS");
+    mcu_selected_leg = 3;
+    press("CROSS");
+    draw();
+    press_times("UP", 3);
+    press("ENTER");
+    draw();
+    EXPECT_EQ(active_route[3].altitude, -999.0);
+    EXPECT_EQ(active_route[3].altitude_set, 0u);
+    EXPECT_EQ(vnav_target_index, 4);
+    EXPECT_EQ(active_route[3].ident, marker);
+    EXPECT_EQ(active_route_last, 4);
+  }
+}
+
 TEST_F(McuLegs, CrossingAltitudeOnTheDestinationAirport) {
   planned_tod_lat = 46.2;
   planned_tod_lon = -122.4;

@@ -155,7 +155,8 @@ TEST(DeskScriptTokens, EachTokenInItsTypeAndTheEnvironmentFields) {
       << error.message();
   std::vector<std::string> written;
   std::ostringstream log;
-  ASSERT_TRUE(host::run_script(script, panel.runner_, ::testing::TempDir(), written, log, error)) << error.message();
+  const vyr::test::TempFolder out;
+  ASSERT_TRUE(host::run_script(script, panel.runner_, out.path(), written, log, error)) << error.message();
   EXPECT_TRUE(get_nav1_is_localizer());
   EXPECT_TRUE(get_nav1_has_glideslope());
   EXPECT_FALSE(get_nav1_backcourse_flag());

@@ -163,6 +163,23 @@ TEST_F(Flight, FuelBurnsAtAConstantFlow) {
   EXPECT_EQ(get_total_fuel_flow(), 0.0);
 }
 
+// Midnight moves the day of the year on, 1..365 or 366 in a leap year, then the year.
+TEST_F(Flight, MidnightStepsTheDayByTheLeapYearRule) {
+  struct Case { int year, day, next_year, next_day; } cases[] = {
+      {2026, 365, 2027, 1}, {2024, 365, 2024, 366}, {2024, 366, 2025, 1}, {2000, 365, 2000, 366},
+      {2100, 365, 2101, 1}, {2026, 59, 2026, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << "/" << c.year);
+    sim.zulu_year = c.year;
+    sim.zulu_day_of_year = c.day;
+    sim.zulu_seconds = 86399.5;
+    sim.tick(18);
+    EXPECT_EQ(get_zulu_day_of_year(), c.next_day);
+    EXPECT_EQ(get_zulu_year(), c.next_year);
+  }
+}
+
 TEST_F(Flight, TickCounterAndClocks) {
   sim.zulu_seconds = 23 * 3600.0 + 59 * 60.0 + 58.0;
   sim.zulu_day_of_year = 365;

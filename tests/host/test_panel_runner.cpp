@@ -10,6 +10,8 @@
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
 
+#include "tests/support/temp_sim.h"
+
 namespace {
 
 using namespace vyr;
@@ -268,7 +270,8 @@ TEST_F(Runner, SnapshotCompositesBackgroundSurfaceAndVisibleLights) {
   g.elements[2]->image_flags &= ~kImageHidden;
   Picture lit = runner.composite(g);
   EXPECT_NE(lit.at(8, 148), p.at(8, 148));  // the lamp at (2, 70) times 2
-  const std::string path = (std::filesystem::temp_directory_path() / "vyr_runner_snapshot.png").string();
+  const vyr::test::TempFolder folder;
+  const std::string path = folder.file("snapshot.png");
   std::string why;
   ASSERT_TRUE(runner.snapshot({"SCREEN", 1, false, 0}, path, why)) << why;
   Picture back;

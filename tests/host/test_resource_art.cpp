@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
 #include "frame/gauge_table.h"
 #include "host/gauge_module.h"
+#include "host/key_legends.h"
+#include "host/panel_runner.h"
 #include "host/resource_art.h"
+#include "display/display_state.h"
+#include "tests/support/desk_bench.h"
 
 namespace {
 
@@ -41,7 +46,8 @@ TEST(ResourceArt, PngRoundTripKeepsPremultipliedPixels) {
   Picture p(3, 1);
   p.set(0, 0, 0xFF11FF22u);
   p.set(1, 0, 0x80400000u);  // half-transparent red
-  const std::string path = (std::filesystem::temp_directory_path() / "vyr_art_roundtrip.png").string();
+  const vyr::test::TempFolder folder;
+  const std::string path = folder.file("roundtrip.png");
   ASSERT_TRUE(write_picture_png(p, path));
   Picture back;
   ASSERT_TRUE(read_png(path, back));
@@ -132,6 +138,143 @@ TEST(ResourceArt, KeysAreOutlinedWhereTheMouseRectanglesLie) {
   EXPECT_EQ(p.at(10, 20), 0xFFC8CCD0u);  // the key's outline
   EXPECT_NE(p.at(15, 25), p.at(50, 10));  // the key's face differs from the bezel
   EXPECT_TRUE(mouse_child_boxes(nullptr).empty());
+}
+
+// Legend ink: the near-white of a legend's strokes (the key faces and the bezel are dark grey).
+bool ink(uint32_t p) {
+  return ((p >> 16) & 0xFF) >= 0xD8 && ((p >> 8) & 0xFF) >= 0xD8 && (p & 0xFF) >= 0xD8;
+}
+
+struct Ink {
+  int pixels = 0;
+  int32_t top = INT32_MAX, bottom = INT32_MIN;
+  int32_t height() const { return pixels ? bottom - top + 1 : 0; }
+};
+
+Ink ink_in(const Picture& p, const ArtRect& r) {
+  Ink out;
+  for (int32_t y = r.y + 1; y < r.y + r.h - 1; ++y) {
+    for (int32_t x = r.x + 1; x < r.x + r.w - 1; ++x) {
+      if (!ink(p.at(x, y))) continue;
+      ++out.pixels;
+      out.top = std::min(out.top, y);
+      out.bottom = std::max(out.bottom, y);
+    }
+  }
+  return out;
+}
+
+const ResourceArt& bezel_of(const std::vector<ResourceArt>& arts, const std::string& gauge) {
+  auto it = std::find_if(arts.begin(), arts.end(), [&](const ResourceArt& a) {
+    return a.kind == ArtKind::kBezel && (" " + a.gauges + " ").find(" " + gauge + " ") != std::string::npos;
+  });
+  EXPECT_NE(it, arts.end()) << gauge;
+  return *it;
+}
+
+// Every gauge names each of its keys: one legend per child mouse rectangle, and a legend for
+// every one that is not a screen's popup area (the C-17 MFD's third key is blank by design).
+TEST(KeyLegends, EveryKeyOfEveryGaugeIsNamed) {
+  GaugeModule m = linked_gauge_module();
+  int named = 0;
+  for (vyr::GaugeHeader* g : m.gauges) {
+    const std::string name = g->gauge_name;
+    const auto boxes = mouse_child_boxes(g->mouse_rect);
+    const auto legends = key_legends(name);
+    vyr::ElementHeader* first = g->elements_list ? g->elements_list[0] : nullptr;
+    // A gauge whose only area lies over its screen (the displays) opens a popup: no legend.
+    const bool popup_only = boxes.size() == 1 && first != nullptr && first->resource_id != 0 && legends.empty();
+    if (boxes.empty() || popup_only) continue;
+    EXPECT_EQ(legends.size(), boxes.size()) << name;
+    for (size_t k = 0; k < std::min(boxes.size(), legends.size()); ++k) {
+      if (legends[k].kind != KeyLegend::kNone) {
+        EXPECT_FALSE(legends[k].text.empty()) << name << " key " << k;
+        ++named;
+      }
+    }
+  }
+  EXPECT_GT(named, 300);
+}
+
+// Inside each key box of a few units the legend is drawn: legible ink (at least six pixels
+// high, a few pixels a character) that the same bezel painted without legends does not have.
+TEST(KeyLegends, EachKeyBoxOfTheUnitsShowsItsLegend) {
+  GaugeModule m = linked_gauge_module();
+  const auto arts = collect_resource_art(m.gauges);
+  for (const char* gauge : {"SMITHS_FMS", "GNSXLS_LM", "MCU", "QV_B737_EFIS_CNTR", "C17_MFCP", "MD80_EHSI_CTRL",
+                            "EFS50_EHSI_CNTR", "PROLINE4_MFD_CTRL"}) {
+    SCOPED_TRACE(gauge);
+    const ResourceArt& art = bezel_of(arts, gauge);
+    ASSERT_EQ(art.legends.size(), art.keys.size());
+    ResourceArt blank = art;
+    for (auto& l : blank.legends) l = KeyLegend{};
+    const Picture with = paint_resource_art(art), without = paint_resource_art(blank);
+    int checked = 0;
+    for (size_t k = 0; k < art.keys.size(); ++k) {
+      const KeyLegend& l = art.legends[k];
+      if (l.kind == KeyLegend::kNone) continue;
+      const ArtRect& box = art.keys[k];
+      const Ink drawn = ink_in(with, box);
+      EXPECT_EQ(ink_in(without, box).pixels, 0) << l.text;
+      if (l.kind == KeyLegend::kKey) {
+        EXPECT_GE(drawn.pixels, 4 * static_cast<int>(l.text.size())) << l.text;
+        // A capital at the smallest legible size (7 px) stands five pixels (a "." or "*" less).
+        if (std::any_of(l.text.begin(), l.text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+          EXPECT_GE(drawn.height(), 5) << l.text;
+        }
+      } else {
+        EXPECT_GE(drawn.pixels, 3) << l.text << (l.kind == KeyLegend::kKnobUp ? " +" : " -");
+      }
+      ++checked;
+    }
+    EXPECT_GT(checked, 5);
+  }
+}
+
+// The EFIS control panel's knob caps, one picture per position, each show their position.
+TEST(KeyLegends, KnobCapsShowTheirPosition) {
+  GaugeModule m = linked_gauge_module();
+  const auto arts = collect_resource_art(m.gauges);
+  std::vector<Picture> caps;
+  for (uint32_t id : {338u, 340u, 344u, 349u}) {
+    auto it = std::find_if(arts.begin(), arts.end(), [&](const ResourceArt& a) { return a.id == id; });
+    ASSERT_NE(it, arts.end()) << id;
+    EXPECT_FALSE(knob_cap_position(id).empty());
+    caps.push_back(paint_resource_art(*it));
+    // The position's text on the cap's face, below the pointer.
+    EXPECT_GT(ink_in(caps.back(), {6, 20, 28, 16}).pixels, 8) << id;
+  }
+  for (size_t a = 0; a < caps.size(); ++a)
+    for (size_t b = a + 1; b < caps.size(); ++b) EXPECT_NE(caps[a].pixels, caps[b].pixels) << a << " " << b;
+}
+
+// On the desk: an "ON" string element shows its text, not a filled bar; an element without a
+// text shows nothing (the MD-11 control panel's two value elements); the popup openers, which
+// share one bezel, each carry the legend of what they open.
+TEST(KeyLegends, StringElementsShowTheirTextAndOpenersTheirOwnLegend) {
+  vyr::test::DeskPanel panel(
+      "[Window00]\ngauge00=vyr1!QV_B737_EFIS_CNTR, 0, 0\ngauge01=vyr1!MD11_EFIS_CTRL, 0, 300\n"
+      "gauge02=vyr1!FMS_OPEN, 400, 0\ngauge03=vyr1!MCU_OPEN, 460, 0\n");
+  ASSERT_TRUE(panel.ok_) << panel.why_;
+  panel.runner_.start();
+  vyr::nd_navaids_on = 1;
+  panel.runner_.frames(2);
+  GaugeInstance* efis = panel.gauge("QV_B737_EFIS_CNTR");
+  ASSERT_NE(efis, nullptr);
+  const Picture p = panel.runner_.composite(*efis);
+  int green = 0;
+  for (int32_t y = 150; y < 162; ++y)
+    for (int32_t x = 40; x < 70; ++x) green += p.at(x, y) == 0xFF3CF070u;
+  EXPECT_GT(green, 5) << "the text ON";
+  EXPECT_LT(green, 30 * 12 / 2) << "not a filled bar";
+  const Picture md11 = panel.runner_.composite(*panel.gauge("MD11_EFIS_CTRL"));
+  for (int32_t y = 20; y < 32; ++y)
+    for (int32_t x = 100; x < 190; ++x) EXPECT_NE(md11.at(x, y), 0xFF3CF070u) << x << "," << y;
+  const Picture fms = panel.runner_.composite(*panel.gauge("FMS_OPEN"));
+  const Picture mcu = panel.runner_.composite(*panel.gauge("MCU_OPEN"));
+  EXPECT_GT(ink_in(fms, {7, 7, 35, 35}).pixels, 12);
+  EXPECT_GT(ink_in(mcu, {7, 7, 35, 35}).pixels, 12);
+  EXPECT_NE(fms.pixels, mcu.pixels);
 }
 
 }  // namespace

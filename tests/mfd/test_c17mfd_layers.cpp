@@ -2,6 +2,7 @@
 // THEN rows and corrupt indices, the route switch, the intersection layer's distance limit and
 // range limit, the plan centre, the plan's grid and its aircraft symbol.
 #include <cstring>
+#include <utility>
 
 #include "cdu/cdu_state.h"
 #include "flightplan/route.h"
@@ -117,13 +118,17 @@ TEST_F(C17Layers, PlanIsNorthUpAroundItsCentreLeg) {
   route({"AAA", "BBB", "CCC", "DDD", "EEE"});
   active_wpt_index = 2;
   plan_center_leg = 3;  // DDD at 0.4 N
-  heading_true = 123.0;  // the plan does not turn with the aircraft
-  aircraft_lat = 0.9;    // 30 nm north of DDD
+  heading_true = 123.0;      // the plan does not turn with the aircraft
+  heading_magnetic = 107.0;  // a variation of 16 degrees east
+  aircraft_lat = 0.9;        // 30 nm north of DDD
   draw_format(6);
   // EEE lies 6 nm north of DDD: 30 design units above the plan centre (122, 120).
   expect_text_at(text("EEE"), 122 + 7, 120 - 30 - 7, 0.6);
-  // The aircraft symbol: 150 units up, its stroke (0, -5) .. (0, 15) turned by the heading (0).
-  EXPECT_NE(line_near(kWhite, 122, 120 - 150 - 5, 122, 120 - 150 + 15, 0.8), nullptr) << dump();
+  // The aircraft symbol: 150 units up, its stroke (0, -5) .. (0, 15) turned by the true heading,
+  // as everything on the north-up plan is drawn on true bearings.
+  const gp::PointF nose = rotated_point(122, 120 - 150, 123.0, 0, -5);
+  const gp::PointF tail = rotated_point(122, 120 - 150, 123.0, 0, 15);
+  EXPECT_NE(line_near(kWhite, nose.X, nose.Y, tail.X, tail.Y, 0.8), nullptr) << dump();
 }
 
 TEST_F(C17Layers, PlanGridLabelsItsParallelsAndMeridians) {
@@ -155,6 +160,22 @@ TEST_F(C17Layers, PlanGridLabelsItsParallelsAndMeridians) {
   draw_format(6);
   EXPECT_TRUE(rec_.find_texts_containing("\xC2\xB0").empty());
   EXPECT_NE(text("320 NM"), nullptr);
+}
+
+TEST_F(C17Layers, PlanHeaderShowsTheRangeWithItsDecimals) {
+  struct Case { double range; const char* header; };
+  const Case cases[] = {{80.0, "80 NM"}, {5.0, " 5 NM"}, {2.5, "2.5 NM"}, {0.5, "0.5 NM"}};
+  for (const auto& [w, h] : {std::pair{246, 241}, std::pair{492, 361}}) {
+    for (const Case& c : cases) {
+      c17mfd_range = c.range;
+      draw_format(6, w, h);
+      // At (65, -115) from the header's centre (122, 120), in the plain design grid.
+      const gp::DrawRecord* r = text(c.header);
+      ASSERT_NE(r, nullptr) << c.header << " at " << w;
+      EXPECT_NEAR(r->device[0].X, (122 + 65) * w / 246.0, 0.05) << c.header;
+      EXPECT_NEAR(r->device[0].Y, (120 - 115) * h / 241.0, 0.05) << c.header;
+    }
+  }
 }
 
 TEST_F(C17Layers, LevelOffArcOnlyWhileDescendingFasterThan200FeetAMinute) {

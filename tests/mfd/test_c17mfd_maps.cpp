@@ -9,13 +9,13 @@ namespace {
 
 class C17Views : public C17mfd {
  protected:
-  // The view's renderer alone, on a surface of the design size.
-  void render(uint32_t view) {
-    surface_ = std::make_unique<gp::PixelSurface>(246, 241);
+  // The view's renderer alone, on a surface of the design size (or a multiple of it).
+  void render(uint32_t view, int32_t scale = 1) {
+    surface_ = std::make_unique<gp::PixelSurface>(246 * scale, 241 * scale);
     rec_.clear();
     surface_->set_recorder(&rec_);
-    state_.pixel_width = 246;
-    state_.pixel_height = 241;
+    state_.pixel_width = 246 * scale;
+    state_.pixel_height = 241 * scale;
     c17mfd_set_geometry(view);
     gp::Graphics g(surface_->hdc());
     if (view == 3) draw_map3_c17mfd(&state_, &g);
@@ -74,19 +74,21 @@ TEST_F(C17Views, RangeLabelsAreFractionsOfTheRange) {
       {3, 80.0, {{"20", {-50, 0}}, {"40", {-92, 0}}, {"60", {-105, -83}}}},
       {4, 80.0, {{"40", {-66, -22}}, {"80", {-120, -42}}}},
       {5, 80.0, {{"20", {-50, -10}}, {"40", {-92, -10}}, {"60", {-117, 55}}}},
-      {3, 0.5, {{" 0", {-50, 0}}}},
+      // A ring's label shows its distance, its decimals included; whole numbers as before.
+      {3, 10.0, {{"2.5", {-50, 0}}, {" 5", {-92, 0}}, {"7.5", {-105, -83}}}},
+      {5, 5.0, {{"1.25", {-50, -10}}, {"2.5", {-92, -10}}, {"3.75", {-117, 55}}}},
+      {4, 2.5, {{"1.25", {-66, -22}}, {"2.5", {-120, -42}}}},
+      {3, 0.5, {{"0.125", {-50, 0}}, {"0.25", {-92, 0}}, {"0.375", {-105, -83}}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "view " << c.view << " range " << c.range);
-    c17mfd_range = c.range;
-    render(c.view);
-    for (const auto& [s, p] : c.labels) expect_text_at(text(s), 122 + p.X, c17mfd_center_y + p.Y);
+  for (const int32_t scale : {1, 2}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "view " << c.view << " range " << c.range << " scale " << scale);
+      c17mfd_range = c.range;
+      render(c.view, scale);
+      for (const auto& [s, p] : c.labels)
+        expect_text_at(text(s), (122 + p.X) * scale, (c17mfd_center_y + p.Y) * scale, 0.01 * scale);
+    }
   }
-  c17mfd_range = 0.5;
-  render(3);
-  int zeros = 0;
-  for (const gp::DrawRecord* r : rec_.find_texts_containing(" 0")) zeros += r->text == " 0";
-  EXPECT_EQ(zeros, 3);
 }
 
 TEST_F(C17Views, CourseDeviationScaleOfViewThreeFollowsItsSwitchAndTheSignal) {

@@ -171,7 +171,8 @@ TEST_F(Pl4mfdMap, PlanCentreIsTheChosenLegWithinTheRouteElseTheActiveWaypointEls
   active_wpt_index = 1;
   aircraft_lat = 0.0;
   aircraft_lon = 0.05;
-  heading_magnetic = 90.0;
+  heading_true = 90.0;
+  heading_magnetic = 74.0;  // a variation of 16 degrees east
   // The label of the centre leg sits 7 right and 8 above the plan centre (123, 155).
   const auto centred_on = [&](const char* ident) {
     const gp::DrawRecord* r = text(ident);
@@ -186,7 +187,8 @@ TEST_F(Pl4mfdMap, PlanCentreIsTheChosenLegWithinTheRouteElseTheActiveWaypointEls
     draw();
     EXPECT_TRUE(centred_on(c.expected)) << c.centre_leg << dump();
   }
-  // The aircraft symbol, rotated by the magnetic heading, where the aircraft is: half a leg left
+  // The aircraft symbol, rotated by the true heading (the plan is north up on true bearings),
+  // where the aircraft is: half a leg left
   // of L1 (3 nm x 1.75 units per nm).
   plan_center_leg = 0;
   draw();

@@ -254,14 +254,15 @@ TEST(Airspeed, MachAtOrBelowAbsoluteZeroIsZero) {
   }
 }
 
-TEST(Dates, DayOfYearCountedFromZero) {
+TEST(Dates, DayOfYearCountedFromOne) {
   struct Case { uint32_t day; int32_t year; const char* name; int32_t month, dom; } cases[] = {
-      {0, 2023, "JAN", 1, 1},    {30, 2023, "JAN", 1, 31},  {31, 2023, "FEB", 2, 1},
-      {58, 2023, "FEB", 2, 28},  {59, 2023, "MAR", 3, 1},   {364, 2023, "DEC", 12, 31},
-      {59, 2024, "FEB", 2, 29},  {60, 2024, "MAR", 3, 1},   {365, 2024, "DEC", 12, 31},
-      {59, 2028, "FEB", 2, 29},  // leap years go on past 2024
-      {59, 2000, "FEB", 2, 29},  {59, 1900, "MAR", 3, 1},  {59, 2100, "MAR", 3, 1},
-      {59, 2400, "FEB", 2, 29},  {181, 2023, "JUL", 7, 1},  {333, 2023, "NOV", 11, 30},
+      {1, 2023, "JAN", 1, 1},    {31, 2023, "JAN", 1, 31},  {32, 2023, "FEB", 2, 1},
+      {59, 2023, "FEB", 2, 28},  {60, 2023, "MAR", 3, 1},   {365, 2023, "DEC", 12, 31},
+      {60, 2024, "FEB", 2, 29},  {61, 2024, "MAR", 3, 1},   {365, 2024, "DEC", 12, 30},
+      {366, 2024, "DEC", 12, 31},
+      {60, 2028, "FEB", 2, 29},  // leap years go on past 2024
+      {60, 2000, "FEB", 2, 29},  {60, 1900, "MAR", 3, 1},  {60, 2100, "MAR", 3, 1},
+      {60, 2400, "FEB", 2, 29},  {182, 2023, "JUL", 7, 1},  {334, 2023, "NOV", 11, 30},
   };
   for (const auto& c : cases) {
     day_of_year_to_date(c.day, c.year);
@@ -273,17 +274,17 @@ TEST(Dates, DayOfYearCountedFromZero) {
   }
 }
 
-TEST(Dates, DayPastTheYearLeavesTheDate) {
+TEST(Dates, DayOutsideTheYearLeavesTheDate) {
   day_of_year_to_date(100, 2023);
   const std::string name = date_month_name;
   const int32_t month = date_month, dom = date_day_of_month;
-  for (uint32_t day : {365u, 366u, 1000u, 0xFFFFFFFFu}) {
+  for (uint32_t day : {0u, 366u, 367u, 1000u, 0xFFFFFFFFu}) {
     day_of_year_to_date(day, 2023);
-    EXPECT_EQ(date_month_name, name);
-    EXPECT_EQ(date_month, month);
-    EXPECT_EQ(date_day_of_month, dom);
+    EXPECT_EQ(date_month_name, name) << day;
+    EXPECT_EQ(date_month, month) << day;
+    EXPECT_EQ(date_day_of_month, dom) << day;
   }
-  day_of_year_to_date(366, 2024);
+  day_of_year_to_date(367, 2024);
   EXPECT_EQ(date_month_name, name);
 }
 

@@ -46,12 +46,13 @@ TEST_F(Du1000Map, ScaleAtTheShortestRangeAndTwoSizes) {
     const double w = 318.0 * scale, h = 310.0 * scale;
     draw(1, static_cast<int32_t>(w), static_cast<int32_t>(h));
     const double fx = fx_of(w, h), fy = fy_of(w, h);
-    // The point lies 0.01 x 4680 x fx map units above the arc origin (159, 272).
-    const double y_map = -std::trunc(46.8 * fx + 1e-9);
+    // The point lies 0.01 x 4680 design units above the arc origin (159, 272): times fy in map
+    // units, as the navaid, airport and intersection layers place theirs.
+    const double y_map = -std::trunc(46.8 * fy + 1e-9);
     const gp::PointF p = ident_point("NEAR");
     EXPECT_NEAR(p.X, 159.0 * scale + 7.0 * fx * w / (w + h), 0.05 * scale);
     EXPECT_NEAR(p.Y, 272.0 * scale + (y_map - 15.0 * fy) * h / (w + h), 0.05 * scale);
-    EXPECT_NEAR(272.0 * scale - p.Y, (46.8 * 310.0 / 318.0 + 15.0) * scale, 0.05 * scale + 1.0);
+    EXPECT_NEAR(272.0 * scale - p.Y, (46.8 + 15.0) * scale, 0.05 * scale + 1.0);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "guidance/tick_actions.h"
 #include "pfd/pfd_state.h"
 #include "tests/nd/efs50_fixture.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr::test {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(Efs50Eadi, UnpoweredClearsOnly) {
   bank_angle = INFINITY;
   draw_eadi();
   EXPECT_TRUE(rec_.failures().empty()) << dump();
-  EXPECT_TRUE(gp::write_png(surface_->context(), ::testing::TempDir() + "efs50_eadi.png"));
+  EXPECT_TRUE(gp::write_png(surface_->context(), vyr::test::card_folder("efs50") + "/efs50_eadi.png"));
 }
 
 }  // namespace

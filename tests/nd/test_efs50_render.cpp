@@ -20,7 +20,7 @@ TEST_F(Efs50, RendersCompassSectorAndTcasToPng) {
   wind_direction_magnetic = 270.0;
   efs50_bearing_pointer_1 = 1;
   efs50_bearing_pointer_2 = 3;
-  const std::string dir = ::testing::TempDir();
+  const std::string dir = card_folder("efs50") + "/";
   for (const int32_t mode : {1, 5, 8}) {
     efs50_mode = mode;
     draw(1, 532, 460);
@@ -74,6 +74,7 @@ TEST_F(Efs50, MarkerRowsDrawNothingAndBreakTheLine) {
 #include <algorithm>
 
 #include "display/map_symbols.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr::test {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(Efs50, RouteSymbolsAreDrawnAtTheDesignSize) {
     SCOPED_TRACE(factor);
     draw(1, 266 * factor, 230 * factor);
     EXPECT_NEAR(symbol_width_after(rec_, "A"), design * factor, 0.75 * factor);
-    const std::string path = ::testing::TempDir() + "efs50_route_map_x" + std::to_string(factor) + ".png";
+    const std::string path = card_folder("efs50") + "/efs50_route_map_x" + std::to_string(factor) + ".png";
     EXPECT_TRUE(gp::write_png(surface_->context(), path)) << path;
   }
 }

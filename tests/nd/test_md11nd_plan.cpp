@@ -22,11 +22,13 @@ TEST_F(Md11nd, PlanAircraftFortyMilesSouthOfTheActiveWaypoint) {
   active_route_last = 1;
   active_wpt_index = 1;
   aircraft_lat = -40.0 / 60.0;
-  heading_magnetic = 90.0;
+  heading_true = 90.0;
+  heading_magnetic = 74.0;  // a variation of 16 degrees east
   draw();
   const gp::DrawRecord* ac = aircraft_outline(strokes(gp::RecordKind::DrawLines, kWhite));
   ASSERT_NE(ac, nullptr);
-  // 47 units below the plan centre, on the half-range ring, the nose pointing east.
+  // 47 units below the plan centre, on the half-range ring, the nose pointing east: the north-up
+  // plan turns the symbol by the true heading.
   EXPECT_NEAR(ac->device[0].X, 120 + 15, 1.01);
   EXPECT_NEAR(ac->device[0].Y, 129 + 47, 1.01);
   EXPECT_EQ(md11nd_center_y, 129);

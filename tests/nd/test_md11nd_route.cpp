@@ -139,12 +139,16 @@ TEST_F(Md11ndRoute, PlanIsNorthUpAroundTheActiveWaypoint) {
 
 TEST_F(Md11ndRoute, PlanCentreLegOutsideTheRouteIsSafe) {
   md11nd_mode = 2;
-  // Past the last leg, or past the route's capacity: the aircraft is the reference.
+  // Past the last leg, or past the route's capacity: the plan centres on the active waypoint
+  // (BRAVO), as the other layers of the plan do; ALPHA lies due west of it.
   for (const int32_t leg : {150, 100000}) {
     plan_center_leg = leg;
     draw();
-    expect_text_at(text("ORIG"), 127, 122, 0.05);
-    expect_text_at(text("ALPHA"), 127, 129 - 10 * 94.0 / 80.0 - 7, 0.05);
+    expect_text_at(text("BRAVO"), 127, 122, 0.05);
+    const gp::DrawRecord* alpha = text("ALPHA");
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_NEAR(alpha->device[0].Y, 122, 0.05);
+    EXPECT_LT(alpha->device[0].X, 127 - 20);
   }
   plan_center_leg = 0;
 }

@@ -2,6 +2,9 @@
 // the radio texts and the formats an unknown mode or a bad range leave out.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/nd/md80_fixture.h"
 
@@ -106,6 +109,40 @@ TEST_F(Md80, UnpoweredOrClearOnlyDrawsNothing) {
   display_power = 1;
   draw(kDrawModeClearOnly);
   EXPECT_EQ(string_count(), 0);
+}
+
+// The entry clears the surface to transparent black before it looks at the power and the draw
+// mode; an unpowered or clear-only frame then clears it a second time and ends.
+TEST_F(Md80, ClearsTheSurfaceFirstAndTwiceWhenItDrawsNothing) {
+  struct Case { int32_t power; uint32_t draw_mode; const char* start; };
+  const Case cases[] = {
+      {1, kDrawModeNormal, "CreateGraphics SetSmoothingMode Clear SetTextRenderingHint "},
+      {1, kDrawModeReduced, "CreateGraphics SetSmoothingMode Clear SetTextRenderingHint "},
+      {0, kDrawModeNormal, "CreateGraphics SetSmoothingMode Clear Clear DeleteGraphics "},
+      {1, kDrawModeClearOnly, "CreateGraphics SetSmoothingMode Clear Clear DeleteGraphics "},
+  };
+  for (const auto& [w, h] : {std::pair{266, 232}, std::pair{532, 348}}) {
+    for (const Case& c : cases) {
+      display_power = c.power;
+      draw(c.draw_mode, w, h);
+      std::string kinds;
+      for (const gp::DrawRecord* r : recorded()) kinds += std::string(gp::record_kind_name(r->kind)) + " ";
+      EXPECT_EQ(kinds.substr(0, std::string(c.start).size()), c.start) << c.power << " " << c.draw_mode << " " << w;
+      const std::vector<const gp::DrawRecord*> clears = of(gp::RecordKind::Clear);
+      ASSERT_FALSE(clears.empty());
+      EXPECT_EQ(clears.front()->color, 0x00000000u);
+      if (c.power == 0 || c.draw_mode == kDrawModeClearOnly) {
+        ASSERT_EQ(clears.size(), 2u);
+        EXPECT_EQ(clears.back()->color, 0x00000000u);
+        EXPECT_EQ(string_count(), 0);
+      } else {
+        // Then the opaque background as on every display.
+        ASSERT_EQ(clears.size(), 2u);
+        EXPECT_EQ(clears.back()->color, 0xFF000000u);
+        EXPECT_GT(string_count(), 0);
+      }
+    }
+  }
 }
 
 TEST_F(Md80, MapModesSetTheCompassCentre) {

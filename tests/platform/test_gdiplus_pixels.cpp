@@ -9,6 +9,7 @@
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/win32/files.h"
 #include "tests/platform/test_gdiplus_support.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr::gdiplus::test {
 namespace {
@@ -335,7 +336,7 @@ TEST_F(GdiplusPixels, PngOfASurfaceIsWrittenWhole) {
     SolidBrush b(Color{kGreen});
     g.FillRectangle(&b, 0, 0, 4, 4);
   }
-  std::string path = std::string(VYR_BINARY_DIR) + "/gdiplus_probe.png";
+  std::string path = vyr::test::card_folder("gdiplus") + "/gdiplus_probe.png";
   ASSERT_TRUE(write_png(s.context(), path));
   std::string bytes;
   ASSERT_TRUE(vyr::read_file(path, bytes));

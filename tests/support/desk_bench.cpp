@@ -48,9 +48,7 @@ const gdiplus::Recorder& DeskPanel::record_frame(const char* name, int instance)
 }
 
 std::string DeskPanel::snapshot(const char* name, const std::string& folder, const std::string& file, int instance) {
-  const std::string dir = std::string(VYR_BINARY_DIR) + "/" + folder;
-  std::filesystem::create_directories(dir);
-  const std::string path = dir + "/" + file;
+  const std::string path = card_folder(folder) + "/" + file;
   std::string why;
   EXPECT_TRUE(runner_.snapshot(host::GaugeRef{name, instance, false, 0}, path, why)) << why;
   return path;

@@ -35,7 +35,7 @@ struct DeskPanel {
   bool click(const char* name, int32_t x, int32_t y, int instance = 1);
   // What the gauge's first surface is drawn with during the next frame.
   const gdiplus::Recorder& record_frame(const char* name, int instance = 1);
-  // A PNG of the gauge as the host shows it, in a folder of the build folder; the file's path.
+  // A PNG of the gauge as the host shows it, in a folder of the cards folder; the file's path.
   std::string snapshot(const char* name, const std::string& folder, const std::string& file, int instance = 1);
 
   TempSim tmp_;

@@ -18,6 +18,7 @@
 #include "host/desk_sim.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/route_legs.h"
+#include "tests/support/temp_sim.h"
 
 namespace vyr::test {
 
@@ -228,12 +229,10 @@ class DisplayBench : public ::testing::Test {
   }
   std::string dump() const { return rec_.dump(); }
 
-  // Writes the surface as a PNG in a folder of the build folder, the drawing having recorded no
+  // Writes the surface as a PNG in a folder of the cards folder, the drawing having recorded no
   // failure; the file's path.
   std::string write_card(const std::string& folder, const std::string& file) const {
-    const std::string dir = std::string(VYR_BINARY_DIR) + "/" + folder;
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + file;
+    const std::string path = card_folder(folder) + "/" + file;
     EXPECT_TRUE(gp::write_png(surface_->context(), path)) << path;
     EXPECT_TRUE(rec_.failures().empty()) << path << "\n" << dump();
     return path;

@@ -9,22 +9,40 @@
 
 namespace vyr::test {
 
-TempSim::TempSim() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vyrsim-XXXXXX").string();
+TempFolder::TempFolder() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "vyrtest-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  root_ = tmpl;
-  vyr::sim_folder = root_;
+  path_ = tmpl;
 }
 
-TempSim::~TempSim() {
+TempFolder::~TempFolder() {
   std::error_code ec;
-  std::filesystem::remove_all(root_, ec);
+  std::filesystem::remove_all(path_, ec);
 }
+
+std::string TempFolder::file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+std::string TempFolder::write(std::string_view name, std::string_view content) const {
+  const std::string p = file(name);
+  if (!vyr::write_file_atomic(p, content)) throw std::runtime_error("cannot write " + p);
+  return p;
+}
+
+std::string card_folder(std::string_view group) {
+  std::string dir = std::string(VYR_BINARY_DIR) + "/cards";
+  if (!group.empty()) dir += "/" + std::string(group);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TempSim::TempSim() { vyr::sim_folder = root(); }
+
+TempSim::~TempSim() = default;
 
 std::string TempSim::path(std::string_view design_path) const {
-  std::string p = root_;
+  std::string p = root();
   for (char c : design_path) p += (c == '\\') ? '/' : c;
-  if (!design_path.empty() && design_path[0] != '\\' && design_path[0] != '/') p.insert(root_.size(), "/");
+  if (!design_path.empty() && design_path[0] != '\\' && design_path[0] != '/') p.insert(root().size(), "/");
   return p;
 }
 

@@ -6,6 +6,29 @@
 
 namespace vyr::test {
 
+// A temporary folder of the test's own, removed with the object: what a test writes and reads
+// back goes here, never to a shared folder.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  // The path of a file of the folder (no file is created).
+  std::string file(std::string_view name) const;
+  // Writes a file of the folder; its path.
+  std::string write(std::string_view name, std::string_view content) const;
+
+ private:
+  std::string path_;
+};
+
+// The one folder of the build tree that keeps the PNG cards for people to look at
+// (<build>/cards, `group` a folder below it), created when missing.
+std::string card_folder(std::string_view group = {});
+
 class TempSim {
  public:
   TempSim();
@@ -13,14 +36,14 @@ class TempSim {
   TempSim(const TempSim&) = delete;
   TempSim& operator=(const TempSim&) = delete;
 
-  const std::string& root() const { return root_; }
+  const std::string& root() const { return folder_.path(); }
   // Writes content at a design path such as "\vyr\navdata\navs.txt", creating folders.
   std::string write(std::string_view design_path, std::string_view content);
   // Path of a design path below the folder (no file is created).
   std::string path(std::string_view design_path) const;
 
  private:
-  std::string root_;
+  TempFolder folder_;
 };
 
 // The embedded example simulator folder of the repository.

@@ -1,0 +1,90 @@
+// The drawing layer driven by arbitrary bytes: each record of the input is one call with raw float
+// arguments (NaN, infinities, huge values included). Shared by the fuzz target and the unit test
+// that replays the inputs it found.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/gdiplus/gdiplus.h"
+
+namespace vyr::fuzz {
+
+namespace gdiplus_calls_detail {
+struct Reader {
+  const uint8_t* p;
+  size_t n;
+  uint8_t byte() {
+    if (n == 0) return 0;
+    --n;
+    return *p++;
+  }
+  float real() {
+    uint32_t bits = 0;
+    for (int k = 0; k < 4; ++k) bits |= uint32_t(byte()) << (8 * k);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+  }
+};
+}  // namespace gdiplus_calls_detail
+
+// Replays the calls of an input on a 48 x 40 surface, then fills the whole surface blue with the
+// transform and clip reset; returns that fill's status. GDI+ must have been started.
+inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gdiplus::PixelSurface& surface) {
+  using namespace vyr::gdiplus;
+  Graphics g(surface.hdc());
+  FontFamily family(u"Arial");
+  gdiplus_calls_detail::Reader in{data, size};
+  int calls = 0;
+  while (in.n > 0 && calls++ < 64) {
+    uint8_t op = in.byte();
+    Pen pen(Color{0xFF00FA00}, in.real());
+    pen.SetDashStyle(DashStyle(op % 5));
+    SolidBrush brush(Color{0xFFFF13D5});
+    PointF pts[4];
+    for (PointF& q : pts) q = PointF(in.real(), in.real());
+    switch (op % 16) {
+      case 0: g.ScaleTransform(in.real(), in.real()); break;
+      case 1: g.TranslateTransform(in.real(), in.real()); break;
+      case 2: g.RotateTransform(in.real()); break;
+      case 3: g.ResetTransform(); break;
+      case 4: g.DrawLines(&pen, pts, 4); break;
+      case 5: g.FillPolygon(&brush, pts, 4, FillMode(op >> 7)); break;
+      case 6: g.DrawArc(&pen, pts[0].X, pts[0].Y, pts[1].X, pts[1].Y, pts[2].X, pts[2].Y); break;
+      case 7: g.FillEllipse(&brush, pts[0].X, pts[0].Y, pts[1].X, pts[1].Y); break;
+      case 8: g.DrawCurve(&pen, pts, 4, pts[3].X); break;
+      case 9: {
+        GraphicsPath path;
+        path.AddArc(pts[0].X, pts[0].Y, pts[1].X, pts[1].Y, pts[2].X, pts[2].Y);
+        path.AddLine(pts[2], pts[3]);
+        path.CloseFigure();
+        g.SetClip(&path, (op & 0x80) ? CombineModeIntersect : CombineModeReplace);
+        break;
+      }
+      case 10: g.ResetClip(); break;
+      case 11: {
+        AdjustableArrowCap cap(pts[3].X, pts[3].Y, (op & 0x80) != 0);
+        pen.SetCustomEndCap(&cap);
+        g.DrawLine(&pen, pts[0], pts[1]);
+        break;
+      }
+      case 12: {
+        Font font(&family, pts[3].X, FontStyleBold, UnitPixel);
+        StringFormat format(StringFormatFlagsDirectionRightToLeft);
+        char text[6] = {char(op), char(in.byte()), '\n', char(in.byte()), ' ', 0};
+        g.DrawString(text, &font, RectF(pts[0].X, pts[0].Y, pts[1].X, pts[1].Y), &format, &brush);
+        break;
+      }
+      case 13: g.SetSmoothingMode(SmoothingMode(op % 5)); break;
+      case 14: g.SetPixelOffsetMode(PixelOffsetMode(op % 5)); break;
+      default: g.FillRectangle(&brush, pts[0].X, pts[0].Y, pts[1].X, pts[1].Y); break;
+    }
+  }
+  g.ResetTransform();
+  g.ResetClip();
+  SolidBrush last(Color{0xFF0000FF});
+  return g.FillRectangle(&last, 0, 0, 48, 40);
+}
+
+}  // namespace vyr::fuzz

@@ -1,0 +1,222 @@
+// Geometry that reaches far past the surface: it is cut in device space before Cairo sees it, and
+// what shows inside the surface is what the whole geometry draws there.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/gdiplus_calls.h"
+#include "platform/gdiplus/gdiplus_internal.h"
+#include "tests/platform/test_gdiplus_support.h"
+
+namespace vyr::gdiplus::test {
+namespace {
+
+using GdiplusFarGeometry = GdiplusTest;
+
+constexpr ARGB kGreen = 0xFF00FA00, kWhite = 0xFFFFFFFF;
+
+constexpr int kW = 64, kH = 48;
+
+struct FarCase {
+  const char* name;
+  std::function<Status(Graphics&)> draw;
+};
+
+struct Difference {
+  int worst = 0;   // largest channel difference
+  int pixels = 0;  // pixels that differ by more than one level
+  int inked = 0;   // pixels the cut geometry drew
+  long total = 0;  // sum of the largest channel difference of every pixel
+};
+
+Difference compare(const PixelSurface& cut, const PixelSurface& whole) {
+  Difference d;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      uint32_t a = cut.pixel(x, y), b = whole.pixel(x, y);
+      d.inked += a != 0;
+      int most = 0;
+      for (int sh = 0; sh < 32; sh += 8) most = std::max(most, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+      d.worst = std::max(d.worst, most);
+      d.pixels += most > 1;
+      d.total += most;
+    }
+  return d;
+}
+
+// How far the recorded device geometry of the last drawing call reaches past the surface.
+double reach(const Recorder& rec) {
+  double far = 0;
+  for (auto it = rec.records.rbegin(); it != rec.records.rend(); ++it) {
+    if (it->outline.empty()) continue;
+    for (const auto& fig : it->outline)
+      for (const PointF& p : fig)
+        far = std::max({far, -double(p.X), -double(p.Y), double(p.X) - kW, double(p.Y) - kH});
+    break;
+  }
+  return far;
+}
+
+TEST_F(GdiplusFarGeometry, CutGeometryDrawsInsideTheSurfaceAsTheWholeGeometryDoes) {
+  const PointF zigzag[] = {{-700, -300}, {20, 10}, {40, 40}, {-500, 860}, {30, 30}, {850, -600}};
+  const PointF spline[] = {{-800, 400}, {10, 5}, {50, 40}, {700, -650}};
+  const PointF star[] = {{-600, 20}, {700, 30}, {30, -700}, {40, 800}};
+  auto dashed = [](float w, DashStyle style) {
+    Pen p(Color{kWhite}, w);
+    p.SetDashStyle(style);
+    return p;
+  };
+  const FarCase cases[] = {
+      {"solid hairline", [](Graphics& g) { Pen p(Color{kWhite}, 0.0f); return g.DrawLine(&p, -800.0f, -700.0f, 850.0f, 760.0f); }},
+      {"solid line", [](Graphics& g) { Pen p(Color{kWhite}, 1.0f); return g.DrawLine(&p, -800.0f, 30.5f, 850.0f, 10.25f); }},
+      {"dashed line",
+       [&](Graphics& g) { Pen p = dashed(1.0f, DashStyleDash); return g.DrawLine(&p, -810.3f, -700.0f, 850.0f, 760.0f); }},
+      {"dash-dot-dot line, both ends far",
+       [&](Graphics& g) { Pen p = dashed(2.0f, DashStyleDashDotDot); return g.DrawLine(&p, 870.0f, 5.0f, -860.0f, 45.0f); }},
+      {"wide dashed pen with square caps",
+       [&](Graphics& g) {
+         Pen p = dashed(9.0f, DashStyleDash);
+         p.SetLineCap(LineCapSquare, LineCapSquare, DashCapFlat);
+         return g.DrawLine(&p, -700.0f, 40.0f, 800.0f, -20.0f);
+       }},
+      {"wide solid pen with round caps",
+       [](Graphics& g) {
+         Pen p(Color{kWhite}, 14.0f);
+         p.SetLineCap(LineCapRound, LineCapRound, DashCapFlat);
+         return g.DrawLine(&p, 20.0f, -800.0f, 40.0f, 800.0f);
+       }},
+      {"dashed hairline under a scale",
+       [&](Graphics& g) {
+         g.ScaleTransform(2.5f, 2.5f);
+         Pen p = dashed(0.0f, DashStyleDashDot);
+         return g.DrawLine(&p, -333.3f, 3.0f, 20.0f, 17.0f);
+       }},
+      {"wide rectangle with its first corner in view",
+       [](Graphics& g) {
+         Pen p(Color{kWhite}, 7.0f);
+         return g.DrawRectangle(&p, 12.0f, 9.0f, 900.0f, 800.0f);
+       }},
+      {"dashed line under rotation and a non-uniform scale",
+       [&](Graphics& g) {
+         g.TranslateTransform(30, 20);
+         g.RotateTransform(31);
+         g.ScaleTransform(3.0f, 0.5f);
+         Pen p = dashed(1.5f, DashStyleDashDot);
+         return g.DrawLine(&p, -290.0f, -10.0f, 280.0f, 12.0f);
+       }},
+      {"dashed polyline with joins outside",
+       [&](Graphics& g) { Pen p = dashed(3.0f, DashStyleDash); return g.DrawLines(&p, zigzag, 6); }},
+      {"dashed closed polygon",
+       [&](Graphics& g) { Pen p = dashed(2.0f, DashStyleDot); return g.DrawPolygon(&p, star, 4); }},
+      {"dashed curve", [&](Graphics& g) { Pen p = dashed(1.0f, DashStyleDash); return g.DrawCurve(&p, spline, 4, 0.7f); }},
+      {"path of a line, an arc and a curve under a scale",
+       [&](Graphics& g) {
+         g.ScaleTransform(2.0f, 2.0f);
+         GraphicsPath path;
+         path.AddLine(-400.0f, 10.0f, 15.0f, 12.0f);
+         path.AddArc(-300.0f, -40.0f, 340.0f, 340.0f, 250.0f, 120.0f);
+         const PointF wave[] = {{20, 20}, {-300, 500}, {400, -450}, {10, 400}};
+         path.AddCurve(wave, 4);
+         Pen p = dashed(1.0f, DashStyleDash);
+         return g.DrawPath(&p, &path);
+       }},
+      {"dashed ellipse whose edge crosses the surface",
+       [&](Graphics& g) { Pen p = dashed(2.0f, DashStyleDash); return g.DrawEllipse(&p, -1430.0f, -826.0f, 1460.0f, 1700.0f); }},
+      {"arc through the surface",
+       [](Graphics& g) { Pen p(Color{kWhite}, 3.0f); return g.DrawArc(&p, 20.0f, -750.0f, 1560.0f, 1560.0f, 150.0f, 60.0f); }},
+      {"arrow from far away",
+       [](Graphics& g) {
+         Pen p(Color{kWhite}, 2.0f);
+         AdjustableArrowCap cap(4, 3, true);
+         p.SetCustomEndCap(&cap);
+         return g.DrawLine(&p, -850.0f, -600.0f, 40.0f, 30.0f);
+       }},
+      {"filled polygon", [&](Graphics& g) { SolidBrush b(Color{kGreen}); return g.FillPolygon(&b, star, 4); }},
+      {"filled ellipse", [](Graphics& g) { SolidBrush b(Color{kGreen}); return g.FillEllipse(&b, -840.0f, -776.0f, 880.0f, 1600.0f); }},
+  };
+  for (bool smooth : {false, true}) {
+    for (const FarCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (smooth ? ", antialiased" : ", aliased"));
+      PixelSurface cut(kW, kH), whole(kW, kH);
+      Recorder rec;
+      cut.set_recorder(&rec);
+      for (PixelSurface* s : {&cut, &whole}) {
+        set_cut_to_surface(s == &cut);
+        Graphics g(s->hdc());
+        g.SetSmoothingMode(smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+        EXPECT_EQ(c.draw(g), Ok);
+      }
+      set_cut_to_surface(true);
+      EXPECT_GT(reach(rec), 300) << "the case does not reach far enough past the surface to be cut";
+      // Cairo rounds its points to 1/256 pixel, and an end moved in from far away rounds
+      // differently: a pixel whose centre lies that close to an edge may flip (aliased), or one of
+      // the 15 sample rows of an antialiased pixel may (1/15 of its coverage). Nothing else moves.
+      Difference d = compare(cut, whole);
+      if (smooth) {
+        EXPECT_LE(d.worst, 255 / 15 + 2);
+        EXPECT_LE(d.total, 2 * d.inked) << "worst " << d.worst;
+      } else {
+        EXPECT_LE(d.pixels, 2 + d.inked / 100) << "worst " << d.worst;
+      }
+      EXPECT_GT(d.inked, 10) << "the case draws next to nothing on the surface";
+    }
+  }
+}
+
+// Dashed pens under transforms that stretch one direction a hundred billion times more than the other:
+// Cairo measures dashes from device points rounded to its fixed point, which such a transform
+// blows up to millions of dash periods. Every call returns, and the context keeps drawing.
+TEST_F(GdiplusFarGeometry, DashedStrokesUnderDegenerateTransformsReturn) {
+  struct Stretch {
+    float rotate, sx, sy;
+  };
+  const Stretch stretches[] = {{30, 1e-8f, 1e3f}, {-63.5f, 1e3f, 3e-8f}, {0.7f, 1e-7f, 3e3f}, {90, 2e-9f, 1e2f}};
+  const PointF lines[][2] = {{{0, 0}, {0, 0.05f}}, {{0.001f, -0.002f}, {0.003f, 0.04f}}, {{-1e9f, -1e-3f}, {1e9f, 1e-3f}}};
+  for (const Stretch& st : stretches)
+    for (int style = DashStyleDash; style <= DashStyleDashDotDot; ++style) {
+      PixelSurface s(64, 64);
+      Graphics g(s.hdc());
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      g.TranslateTransform(20, 30);
+      g.RotateTransform(st.rotate);
+      g.ScaleTransform(st.sx, st.sy);
+      Pen p(Color{kWhite}, 0.01f);
+      p.SetDashStyle(DashStyle(style));
+      for (const auto& l : lines) {
+        Status r = g.DrawLine(&p, l[0], l[1]);
+        EXPECT_EQ(r, Ok);
+      }
+      g.ResetTransform();
+      SolidBrush b(Color{kGreen});
+      EXPECT_EQ(g.FillRectangle(&b, 40, 40, 4, 4), Ok);
+      EXPECT_EQ(s.argb(41, 41), kGreen);
+    }
+}
+
+// Every input kept in the drawing calls' fuzz seeds replays through the fuzz target's own call
+// sequence: it returns, and the final fill covers the surface.
+TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VYR_SOURCE_DIR) / "fuzz" / "seeds" / "fuzz_gdiplus_calls";
+  int replayed = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    SCOPED_TRACE(e.path().filename().string());
+    PixelSurface s(48, 40);
+    EXPECT_EQ(vyr::fuzz::replay_gdiplus_calls(bytes.data(), bytes.size(), s), Ok);
+    EXPECT_EQ(s.argb(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(s.argb(46, 38), 0xFF0000FFu);
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 0);
+}
+
+}  // namespace
+}  // namespace vyr::gdiplus::test
