@@ -8,9 +8,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
 
@@ -183,28 +186,43 @@ void BM_CairoFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CairoFrame)->Unit(benchmark::kMicrosecond);
 
-// Both frames alternately in one loop, so that the comparison sees the same machine state.
+// The calling thread's processor time: a frame preempted by other work on a shared machine does
+// not count the time it waited.
+double thread_ns() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
+}
+
+// Both frames alternately in one loop, so that the comparison sees the same machine state; the
+// frames' processor times are compared pair by pair, and the median pair gives overhead_pct
+// (mean_overhead_pct compares the sums).
 void BM_Overhead(benchmark::State& state) {
   static Startup started;
   PixelSurface surface(kSize, kSize);
   cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
   double layer_ns = 0, cairo_ns = 0;
+  std::vector<double> ratios;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    double t0 = thread_ns();
     layer_frame(surface);
-    auto t1 = std::chrono::steady_clock::now();
+    double t1 = thread_ns();
     cairo_frame(plain);
     cairo_surface_flush(plain);
-    auto t2 = std::chrono::steady_clock::now();
-    layer_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
-    cairo_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    double t2 = thread_ns();
+    layer_ns += t1 - t0;
+    cairo_ns += t2 - t1;
+    if (t2 > t1) ratios.push_back((t1 - t0) / (t2 - t1));
   }
   cairo_surface_destroy(plain);
+  std::sort(ratios.begin(), ratios.end());
+  double median = ratios.empty() ? 1 : ratios[ratios.size() / 2];
   state.counters["layer_us"] = layer_ns / 1000 / double(state.iterations());
   state.counters["cairo_us"] = cairo_ns / 1000 / double(state.iterations());
-  state.counters["overhead_pct"] = cairo_ns > 0 ? 100.0 * (layer_ns - cairo_ns) / cairo_ns : 0;
+  state.counters["overhead_pct"] = 100.0 * (median - 1);
+  state.counters["mean_overhead_pct"] = cairo_ns > 0 ? 100.0 * (layer_ns - cairo_ns) / cairo_ns : 0;
 }
-BENCHMARK(BM_Overhead)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_Overhead)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 
 // A dashed line from edge to edge of the surface, and the same line reaching far past it (the far
 // ends are cut before Cairo sees them): both in one loop, so long_over_short compares them on the

@@ -317,6 +317,8 @@ void reset_fms_tick_globals() {
   p1000_seen_draw_count = 0;
   p1000_missed_watches = 0;
   last_heading_bug_sample = 0.0;
+  times_en_route_wpt = 999;
+  times_en_route_moving = false;
 }
 
 }  // namespace vyr

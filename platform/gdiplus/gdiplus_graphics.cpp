@@ -188,6 +188,10 @@ bool box_disjoint(const DPt* p, int n, const double* box) {
   return x1 < box[0] || x0 > box[2] || y1 < box[1] || y0 > box[3];
 }
 
+bool inside(const DPt& p, const double* box) {
+  return p.x >= box[0] && p.x <= box[2] && p.y >= box[1] && p.y <= box[3];
+}
+
 // The point halfway between two device points; halves first, so that points near the double range
 // do not overflow.
 DPt halfway(DPt p, DPt q) { return DPt{p.x * 0.5 + q.x * 0.5, p.y * 0.5 + q.y * 0.5}; }
@@ -207,12 +211,20 @@ DPt cross_at(DPt p, DPt q, double v, bool along_x) {
 
 // Flattens one cubic piece into out (without its start point). Pieces whose control hull lies
 // wholly outside the box become their chord: the chord stays inside the hull, so what lies in the
-// box is unchanged.
-void flatten_bezier(DPt p0, DPt p1, DPt p2, DPt p3, const double* box, int depth, std::vector<DPt>& out) {
-  DPt hull[4] = {p0, p1, p2, p3};
-  if (depth >= kMaxBezierDepth || box_disjoint(hull, 4, box)) {
+// box is unchanged. Once a hull lies wholly inside the box, so do the hulls of its halves.
+void flatten_bezier(DPt p0, DPt p1, DPt p2, DPt p3, const double* box, int depth, bool inside_box,
+                    std::vector<DPt>& out) {
+  if (depth >= kMaxBezierDepth) {
     out.push_back(p3);
     return;
+  }
+  if (!inside_box) {
+    DPt hull[4] = {p0, p1, p2, p3};
+    if (box_disjoint(hull, 4, box)) {
+      out.push_back(p3);
+      return;
+    }
+    inside_box = inside(p0, box) && inside(p1, box) && inside(p2, box) && inside(p3, box);
   }
   double dx = p3.x - p0.x, dy = p3.y - p0.y;
   double len2 = dx * dx + dy * dy;
@@ -228,8 +240,8 @@ void flatten_bezier(DPt p0, DPt p1, DPt p2, DPt p3, const double* box, int depth
   DPt a = halfway(p0, p1), b = halfway(p1, p2), c = halfway(p2, p3);
   DPt d = halfway(a, b), e = halfway(b, c);
   DPt mid = halfway(d, e);
-  flatten_bezier(p0, a, d, mid, box, depth + 1, out);
-  flatten_bezier(mid, e, c, p3, box, depth + 1, out);
+  flatten_bezier(p0, a, d, mid, box, depth + 1, inside_box, out);
+  flatten_bezier(mid, e, c, p3, box, depth + 1, inside_box, out);
 }
 
 // Transforms and flattens a path into device figures. InvalidParameter for a non-finite point,
@@ -256,7 +268,7 @@ Status flatten_path(const std::vector<GraphicsPath::PathPoint>& pts, const doubl
           if (!std::isfinite(c[k].x) || !std::isfinite(c[k].y)) return ValueOverflow;
         }
         DPt p0 = out.back();
-        flatten_bezier(p0, c[0], c[1], c[2], box, 0, out);
+        flatten_bezier(p0, c[0], c[1], c[2], box, 0, false, out);
         closed = (pts[j + 2].type & 0x80) != 0;
         j += 3;
       } else {
@@ -283,10 +295,6 @@ double run_length(DPt a, DPt b, const double* lin) {
     dx = wx, dy = wy;
   }
   return std::sqrt(dx * dx + dy * dy);
-}
-
-bool inside(const DPt& p, const double* box) {
-  return p.x >= box[0] && p.x <= box[2] && p.y >= box[1] && p.y <= box[3];
 }
 
 int outcode(const DPt& p, const double* box) {

@@ -89,6 +89,9 @@ TEST_F(C17Views, RangeLabelsAreFractionsOfTheRange) {
         expect_text_at(text(s), (122 + p.X) * scale, (c17mfd_center_y + p.Y) * scale, 0.01 * scale);
     }
   }
+  c17mfd_range = 10.0;
+  render(3, 2);
+  write_card("mfd_cards", "c17mfd_view3_rings_10nm.png");
 }
 
 TEST_F(C17Views, CourseDeviationScaleOfViewThreeFollowsItsSwitchAndTheSignal) {
