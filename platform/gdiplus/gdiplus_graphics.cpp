@@ -1759,19 +1759,42 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
     if (!box_disjoint(c, 4, view)) {
       cairo_t* cr = g.cr;
       double off = g.pixel_offset();
+      cairo_matrix_t cm;
+      cairo_matrix_init(&cm, g.m[0], g.m[1], g.m[2], g.m[3], g.m[4] + off, g.m[5] + off);
+      g.cglyphs.resize(g.placed.size());
+      for (size_t k = 0; k < g.placed.size(); ++k)
+        g.cglyphs[k] = cairo_glyph_t{g.placed[k].index, g.placed[k].x, g.placed[k].y};
       // Ink reaches at most an em beyond the boxes, and a pixel or two for rounding and smoothing.
-      const double reach = dev_em + 2;
-      const bool unclipped =
-          box_inside_clips(g, std::min({c[0].x, c[1].x, c[2].x, c[3].x}) + off - reach,
-                           std::min({c[0].y, c[1].y, c[2].y, c[3].y}) + off - reach,
-                           std::max({c[0].x, c[1].x, c[2].x, c[3].x}) + off + reach,
-                           std::max({c[0].y, c[1].y, c[2].y, c[3].y}) + off + reach);
+      auto inside = [&](const DPt* q, double reach) {
+        return box_inside_clips(g, std::min({q[0].x, q[1].x, q[2].x, q[3].x}) + off - reach,
+                                std::min({q[0].y, q[1].y, q[2].y, q[3].y}) + off - reach,
+                                std::max({q[0].x, q[1].x, q[2].x, q[3].x}) + off + reach,
+                                std::max({q[0].y, q[1].y, q[2].y, q[3].y}) + off + reach);
+      };
+      bool unclipped = inside(c, dev_em + 2);
+      if (!unclipped && !g.clips.empty() && !g.cglyphs.empty()) {
+        // Near a clip edge the glyphs' own ink box decides (Cairo's extents, in world units).
+        cairo_set_matrix(cr, &cm);
+        cairo_set_font_face(cr, t.face->cairo_face);
+        cairo_set_font_size(cr, t.em);
+        cairo_text_extents_t e;
+        cairo_glyph_extents(cr, g.cglyphs.data(), int(g.cglyphs.size()), &e);
+        cairo_identity_matrix(cr);
+        if (cairo_status(cr) == CAIRO_STATUS_SUCCESS && std::isfinite(e.x_bearing) && std::isfinite(e.y_bearing) &&
+            std::isfinite(e.width) && std::isfinite(e.height)) {
+          const double ix = g.cglyphs[0].x + e.x_bearing, iy = g.cglyphs[0].y + e.y_bearing;
+          DPt ink[4];
+          to_device(g.m, ix, iy, &ink[0].x, &ink[0].y);
+          to_device(g.m, ix + e.width, iy, &ink[1].x, &ink[1].y);
+          to_device(g.m, ix + e.width, iy + e.height, &ink[2].x, &ink[2].y);
+          to_device(g.m, ix, iy + e.height, &ink[3].x, &ink[3].y);
+          unclipped = inside(ink, 0.1 * dev_em + 2);
+        }
+      }
       if (unclipped) {
         cairo_save(cr);
         cairo_reset_clip(cr);
       }
-      cairo_matrix_t cm;
-      cairo_matrix_init(&cm, g.m[0], g.m[1], g.m[2], g.m[3], g.m[4] + off, g.m[5] + off);
       bool clip = is_rect && layout.Width > 0 && layout.Height > 0 &&
                   !(format != nullptr && (format->GetFormatFlags() & StringFormatFlagsNoClip) != 0);
       if (clip) {
@@ -1797,9 +1820,6 @@ Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, co
       cairo_set_matrix(cr, &cm);
       cairo_set_font_face(cr, t.face->cairo_face);
       cairo_set_font_size(cr, t.em);
-      g.cglyphs.resize(g.placed.size());
-      for (size_t k = 0; k < g.placed.size(); ++k)
-        g.cglyphs[k] = cairo_glyph_t{g.placed[k].index, g.placed[k].x, g.placed[k].y};
       set_source(cr, brush->color_value());
       if (dev_em > kGlyphPathEm) {
         // Big glyphs as outlines: Cairo would otherwise keep a bitmap of each in its cache.
