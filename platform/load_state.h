@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -20,7 +21,12 @@ void reset_value(T& value, Initial&&... initial) {
   } else {
     std::destroy_at(&value);
     std::memset(static_cast<void*>(&value), 0, sizeof value);
-    std::construct_at(&value, std::forward<Initial>(initial)...);
+    if constexpr (std::is_constructible_v<T, Initial&&...>) {
+      std::construct_at(&value, std::forward<Initial>(initial)...);
+    } else {
+      // An aggregate given its first members (compilers without parenthesised aggregate init).
+      ::new (static_cast<void*>(&value)) T{std::forward<Initial>(initial)...};
+    }
   }
 }
 
