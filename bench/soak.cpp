@@ -70,6 +70,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
       break;
     }
     DeskSim sim;
+    set_up_desk_aircraft(sim, (work / "sim").string());
     PanelRunner runner(sim);
     runner.record_events(false);
     runner.set_resources_folder(root + "/resources");

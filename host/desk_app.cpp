@@ -396,6 +396,11 @@ bool parse_desk_arguments(const std::vector<std::string>& args, DeskOptions& o, 
   return true;
 }
 
+void set_up_desk_aircraft(DeskSim& sim, const std::string& sim_folder) {
+  sim.sim_folder = sim_folder;
+  sim.fm.engine_gauges = true;
+}
+
 Script script_before_first_wait(const Script& script) {
   Script entry;
   entry.path = script.path;
@@ -484,9 +489,7 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
       return 1;
     }
     DeskSim sim;
-    // The desk's aircraft: its ground from the folder's airports, engine gauges that follow power.
-    sim.sim_folder = sim_folder;
-    sim.fm.engine_gauges = true;
+    set_up_desk_aircraft(sim, sim_folder);
     PanelRunner runner(sim);
     runner.set_resources_folder(resources);
     if (!runner.load(module, panel, ferr)) {

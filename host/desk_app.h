@@ -40,6 +40,10 @@ bool parse_desk_arguments(const std::vector<std::string>& args, DeskOptions& opt
 bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,
                 std::vector<std::string>& written, std::ostream& log, FileError& error);
 
+// The desk's aircraft as the demo flies it: its ground from the airports of the simulator folder,
+// engine gauges that follow the power setting.
+void set_up_desk_aircraft(DeskSim& sim, const std::string& sim_folder);
+
 // The commands of a script before its first wait, without its snapshots, window shots and hides:
 // the route typed and the flight started with every window left as the panel shows it (how the
 // soak benchmark and the picture cards set the panel up).

@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   DeskSim sim;
+  set_up_desk_aircraft(sim, (work / "sim").string());
   PanelRunner runner(sim);
   runner.record_events(false);
   runner.set_resources_folder(root + "/resources");
