@@ -57,15 +57,10 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
   const fs::path work = fs::temp_directory_path() / ("vyr-soak-" + std::to_string(::getpid()));
   const fs::path saved = fs::current_path();
   for (auto _ : state) {
-    fs::remove_all(work);
-    fs::create_directories(work / "out");
-    fs::copy(root + "/examples/sim", work / "sim", fs::copy_options::recursive);
-    fs::current_path(work / "sim");
     PanelFile panel;
     Script script;
     FileError error;
-    if (!load_panel_file(root + "/examples/sim/panel.cfg", panel, error) ||
-        !load_script_file(root + "/examples/demo.script", script, error)) {
+    if (!stage_demo_panel(root, work.string(), panel, script, error)) {
       state.SkipWithError(error.message().c_str());
       break;
     }

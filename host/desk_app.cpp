@@ -401,6 +401,17 @@ void set_up_desk_aircraft(DeskSim& sim, const std::string& sim_folder) {
   sim.fm.engine_gauges = true;
 }
 
+bool stage_demo_panel(const std::string& root, const std::string& work, PanelFile& panel, Script& script,
+                      FileError& error) {
+  const fs::path w = work;
+  fs::remove_all(w);
+  fs::create_directories(w / "out");
+  fs::copy(root + "/examples/sim", w / "sim", fs::copy_options::recursive);
+  fs::current_path(w / "sim");
+  return load_panel_file(root + "/examples/sim/panel.cfg", panel, error) &&
+         load_script_file(root + "/examples/demo.script", script, error);
+}
+
 Script script_before_first_wait(const Script& script) {
   Script entry;
   entry.path = script.path;

@@ -44,6 +44,11 @@ bool run_script(const Script& script, PanelRunner& runner, const std::string& ou
 // engine gauges that follow the power setting.
 void set_up_desk_aircraft(DeskSim& sim, const std::string& sim_folder);
 
+// The demo panel and script of the source tree `root`, flown from a fresh copy of its simulator
+// folder in `work` (work/sim, entered as the current directory; work/out made for snapshots).
+bool stage_demo_panel(const std::string& root, const std::string& work, PanelFile& panel, Script& script,
+                      FileError& error);
+
 // The commands of a script before its first wait, without its snapshots, window shots and hides:
 // the route typed and the flight started with every window left as the panel shows it (how the
 // soak benchmark and the picture cards set the panel up).

@@ -173,16 +173,10 @@ int main(int argc, char** argv) {
   const long profile_frames = profile && argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
   const fs::path out = profile ? fs::path() : fs::absolute(argv[2]);
   const fs::path work = fs::temp_directory_path() / ("vyr-cards-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work / "out");
-  fs::copy(root + "/examples/sim", work / "sim", fs::copy_options::recursive);
-  fs::current_path(work / "sim");
-
   PanelFile panel;
   Script script;
   FileError error;
-  if (!load_panel_file(root + "/examples/sim/panel.cfg", panel, error) ||
-      !load_script_file(root + "/examples/demo.script", script, error)) {
+  if (!stage_demo_panel(root, work.string(), panel, script, error)) {
     std::fprintf(stderr, "%s\n", error.message().c_str());
     return 1;
   }
