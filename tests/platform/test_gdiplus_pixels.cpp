@@ -197,6 +197,128 @@ TEST_F(GdiplusPixels, TextUnderAConcaveClipKeepsToTheClip) {
   }
 }
 
+// Under a clip of boxes, strokes and fills wholly inside draw as they do without the clip (Cairo
+// draws them so through the boxes), and those whose ink reaches past the clip leave the pixels
+// outside untouched: a miter tip past an edge the outline keeps clear of, a square cap, an arrow
+// head, an antialiased edge in a pixel the clip's fractional edge leaves out.
+TEST_F(GdiplusPixels, StrokesAndFillsUnderABoxClipKeepToIt) {
+  struct Case {
+    const char* what;
+    void (*draw)(Graphics&);
+  };
+  static const Case cases[] = {
+      {"miter tip past the edge",
+       [](Graphics& g) {
+         Pen p(Color{kGreen}, 3);
+         const PointF v[] = {{57, 60}, {64, 24}, {71, 60}};  // the apex's miter reaches 8 pixels up
+         g.DrawLines(&p, v, 3);
+       }},
+      {"square cap past the edge",
+       [](Graphics& g) {
+         Pen p(Color{kGreen}, 6);
+         p.SetStartCap(LineCapSquare);
+         p.SetEndCap(LineCapSquare);
+         g.DrawLine(&p, 40.0f, 60.0f, 104.0f, 60.0f);
+       }},
+      {"arrow head past the edge",
+       [](Graphics& g) {
+         Pen p(Color{kGreen}, 2);
+         AdjustableArrowCap cap(4, 6, false);
+         p.SetCustomEndCap(&cap);
+         g.DrawLine(&p, 60.0f, 60.0f, 60.0f, 108.0f);
+       }},
+      {"hairline inside",
+       [](Graphics& g) {
+         Pen p(Color{kGreen}, 0);
+         g.DrawLine(&p, 40.0f, 40.0f, 80.0f, 70.0f);
+       }},
+      {"fill edge in a pixel the clip leaves out",
+       [](Graphics& g) {
+         SolidBrush b(Color{kGreen});
+         g.FillRectangle(&b, 19.4f, 40.0f, 30.0f, 30.0f);
+       }},
+      {"fill wholly inside",
+       [](Graphics& g) {
+         SolidBrush b(Color{kGreen});
+         const PointF v[] = {{50, 40}, {90, 50}, {70, 90}};
+         g.FillPolygon(&b, v, 3);
+       }},
+  };
+  const RectF clip(19.3f, 20, 91, 91);  // x 19.3 .. 110.3, y 20 .. 111
+  for (const Case& c : cases) {
+    PixelSurface clipped(128, 128), open(128, 128), mask(128, 128);
+    for (PixelSurface* s : {&clipped, &open, &mask}) {
+      Graphics g(s->hdc());
+      g.SetSmoothingMode(SmoothingModeHighQuality);
+      if (s != &open) {
+        ASSERT_EQ(g.SetClip(clip), Ok);
+      }
+      if (s == &mask) {
+        SolidBrush all(Color{kWhite});
+        g.FillRectangle(&all, -10, -10, 200, 200);  // the pixels the clip lets through
+      } else {
+        c.draw(g);
+      }
+    }
+    int ink = 0, outside = 0, unlike = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        if (mask.pixel(x, y) == 0) {
+          outside += clipped.pixel(x, y) != 0;
+          continue;
+        }
+        ink += clipped.pixel(x, y) != 0;
+        unlike += clipped.pixel(x, y) != open.pixel(x, y);
+      }
+    EXPECT_GT(ink, 20) << c.what;
+    EXPECT_EQ(outside, 0) << c.what;
+    EXPECT_EQ(unlike, 0) << c.what;
+  }
+}
+
+// Under a clip that is not a box, Cairo composites through a clip mask, and an axis-aligned stroke
+// there takes the clip's aliasing: the layer keeps that clip even for a stroke the clip does not
+// cut, so the picture is Cairo's clipped one to the last level.
+TEST_F(GdiplusPixels, AxisAlignedStrokeUnderARoundClipIsCairosClippedPicture) {
+  PixelSurface layer(128, 128), plain(128, 128);
+  const PointF octagon[] = {{40, 10}, {88, 10}, {118, 40}, {118, 88}, {88, 118}, {40, 118}, {10, 88}, {10, 40}};
+  {
+    Graphics g(layer.hdc());
+    g.SetSmoothingMode(SmoothingModeHighQuality);
+    GraphicsPath p;
+    p.AddPolygon(octagon, 8);
+    ASSERT_EQ(g.SetClip(&p), Ok);
+    Pen pen(Color{kGreen}, 2.5f);
+    ASSERT_EQ(g.DrawLine(&pen, 30.0f, 60.3f, 98.0f, 60.3f), Ok);
+  }
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(plain.hdc()->pixels),
+                                                            CAIRO_FORMAT_ARGB32, 128, 128, 128 * 4);
+  cairo_t* cr = cairo_create(cs);
+  cairo_translate(cr, 0.5, 0.5);  // pixel centres on integers
+  cairo_move_to(cr, octagon[0].X, octagon[0].Y);
+  for (int k = 1; k < 8; ++k) cairo_line_to(cr, octagon[k].X, octagon[k].Y);
+  cairo_close_path(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_clip(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_source_rgb(cr, 0, 250 / 255.0, 0);
+  cairo_set_line_width(cr, 2.5);
+  cairo_move_to(cr, 30, 60.3);
+  cairo_line_to(cr, 98, 60.3);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(cs);
+  cairo_surface_destroy(cs);
+  int unlike = 0, ink = 0;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      unlike += layer.pixel(x, y) != plain.pixel(x, y);
+      ink += layer.pixel(x, y) != 0;
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(unlike, 0);
+}
+
 TEST_F(GdiplusPixels, MissingFamilyDrawsNoInk) {
   PixelSurface s(64, 32);
   {
