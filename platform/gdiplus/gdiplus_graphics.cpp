@@ -78,7 +78,6 @@ struct GraphicsImpl {
     std::vector<Range> figs;
     FillMode fill;
     double bounds[4];  // x0 y0 x1 y1
-    bool box = false;  // one axis-aligned rectangle: Cairo keeps it as a pixel region
   };
   std::vector<ClipLayer> clips;
 
@@ -145,23 +144,6 @@ void GraphicsImpl::cut_box(double margin, double* box) const {
 namespace {
 
 void apply_clips(GraphicsImpl& g);
-bool ink_inside_clips(const GraphicsImpl& g, double x0, double y0, double x1, double y1);
-
-// Whether the figures are one axis-aligned rectangle.
-bool is_device_box(const std::vector<DPt>& pts, const std::vector<Range>& figs) {
-  if (figs.size() != 1 || figs[0].end - figs[0].begin != 4) return false;
-  const DPt* q = pts.data() + figs[0].begin;
-  bool across = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
-  bool down = q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
-  return across || down;
-}
-
-// Whether every clip layer is a pixel region to Cairo (then any path may go unclipped).
-bool clips_are_boxes(const GraphicsImpl& g) {
-  for (const auto& c : g.clips)
-    if (!c.box) return false;
-  return true;
-}
 
 // The Cairo state that follows the graphics object's settings.
 void setup_context(GraphicsImpl& g) {
@@ -1029,7 +1011,6 @@ Status set_clip_path(GraphicsImpl& g, RecordKind kind, const GraphicsPath* path,
       if (layer.pts.empty()) b[0] = b[1] = b[2] = b[3] = 0;
       std::memcpy(layer.bounds, b, sizeof b);
       layer.fill = path->GetFillMode();
-      layer.box = is_device_box(layer.pts, layer.figs);
       if (mode == CombineModeReplace) g.clips.clear();
       g.clips.push_back(std::move(layer));
       apply_clips(g);
@@ -1246,26 +1227,6 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       cairo_identity_matrix(cr);
     };
     cairo_identity_matrix(cr);
-    // A stroke whose ink lies wholly inside a clip of boxes is drawn without it, which is exactly
-    // what Cairo draws through the boxes. The ink reaches a miter (at the limit of 10) beyond the
-    // outline.
-    bool unclipped = false;
-    if (!g.clips.empty() && clips_are_boxes(g) && (!g.runs.empty() || !heads.empty())) {
-      double b[4] = {1e300, 1e300, -1e300, -1e300};
-      auto grow = [&](const DPt& p) {
-        b[0] = std::min(b[0], p.x), b[1] = std::min(b[1], p.y);
-        b[2] = std::max(b[2], p.x), b[3] = std::max(b[3], p.y);
-      };
-      for (const Range& r : g.runs)
-        for (size_t k = r.begin; k < r.end; ++k) grow(g.rpts[k]);
-      for (const DPt& h : heads) grow(h);
-      const double reach = 5 * (hairline ? 1.0 : w * g.stretch());
-      unclipped = ink_inside_clips(g, b[0] + off - reach, b[1] + off - reach, b[2] + off + reach, b[3] + off + reach);
-      if (unclipped) {
-        cairo_save(cr);
-        cairo_reset_clip(cr);
-      }
-    }
     if (!g.runs.empty()) {
       if (own_dashes) {
         dash_runs(g.rpts, g.runs, lin, pat, n, g.dpts, g.dashes);
@@ -1314,7 +1275,6 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
       }
       cairo_set_dash(cr, nullptr, 0, 0);
     }
-    if (unclipped) cairo_restore(cr);
   }
   s = revive(g, s);
   if (g.rec != nullptr) {
@@ -1346,29 +1306,12 @@ Status fill(GraphicsImpl& g, RecordKind kind, const Brush* brush, const Graphics
     double off = g.pixel_offset();
     clip_fills(g.fpts, g.figs, box, g.rpts, g.runs);
     if (!g.runs.empty()) {
-      // A fill wholly inside a clip of boxes is drawn without it, as the stroke above.
-      bool unclipped = false;
-      if (!g.clips.empty() && clips_are_boxes(g)) {
-        double b[4] = {1e300, 1e300, -1e300, -1e300};
-        for (const Range& r : g.runs)
-          for (size_t k = r.begin; k < r.end; ++k) {
-            const DPt& p = g.rpts[k];
-            b[0] = std::min(b[0], p.x), b[1] = std::min(b[1], p.y);
-            b[2] = std::max(b[2], p.x), b[3] = std::max(b[3], p.y);
-          }
-        unclipped = ink_inside_clips(g, b[0] + off, b[1] + off, b[2] + off, b[3] + off);
-        if (unclipped) {
-          cairo_save(cr);
-          cairo_reset_clip(cr);
-        }
-      }
       cairo_identity_matrix(cr);
       cairo_new_path(cr);
       for (const Range& r : g.runs) emit(cr, g.rpts, r, off);
       set_source(cr, brush->color_value());
       cairo_set_fill_rule(cr, mode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
       cairo_fill(cr);
-      if (unclipped) cairo_restore(cr);
     }
   }
   s = revive(g, s);
@@ -1782,16 +1725,6 @@ bool box_inside_clips(const GraphicsImpl& g, double x0, double y0, double x1, do
     if (c.fill == FillModeWinding ? winding == 0 : (crossings & 1) == 0) return false;
   }
   return true;
-}
-
-// Whether ink within the device box (Cairo's coordinates) lies wholly inside the clip: the clip is
-// aliased, so a pixel the ink touches at all must lie inside with its whole square, and a pixel
-// more for the rounding of Cairo's fixed point and the antialiased edge.
-bool ink_inside_clips(const GraphicsImpl& g, double x0, double y0, double x1, double y1) {
-  if (!(x0 <= x1 && y0 <= y1) || std::fabs(x0) > kMaxTextCoord || std::fabs(y0) > kMaxTextCoord ||
-      std::fabs(x1) > kMaxTextCoord || std::fabs(y1) > kMaxTextCoord)
-    return false;
-  return box_inside_clips(g, std::floor(x0) - 1, std::floor(y0) - 1, std::ceil(x1) + 1, std::ceil(y1) + 1);
 }
 
 Status draw_text(GraphicsImpl& g, std::u16string_view text, const Font* font, const RectF& layout, bool is_rect,
