@@ -1,7 +1,11 @@
 // One display-like frame on a 512 x 512 surface (a few hundred lines, arcs and 50 strings) through
-// the drawing layer, and the same work done with plain Cairo in the same run; BM_Overhead reports
-// the layer's cost over the plain Cairo frame in percent. BM_LongDashedLine compares a dashed line
-// reaching far past the surface with one inside it.
+// the drawing layer, and the same picture drawn with plain Cairo in the same run; BM_Overhead
+// reports the layer's cost over the plain Cairo frame in percent. The layer hands Cairo its arcs
+// as polylines of its own flattening, so the plain frame strokes those polylines (made once, as a
+// program that keeps its geometry would) and both frames come out pixel for pixel alike
+// (pixels_differ); BM_Overhead/1 lets Cairo draw its own arcs instead, a slightly different
+// picture that Cairo rasterises more cheaply. BM_LongDashedLine compares a dashed line reaching far
+// past the surface with one inside it.
 #include <benchmark/benchmark.h>
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_internal.h"
 
 using namespace vyr::gdiplus;
 
@@ -112,7 +117,23 @@ const CairoFont& cairo_font() {
   return f;
 }
 
-void cairo_frame(cairo_surface_t* surface) {
+// The device polylines the layer strokes for the scene's arcs (the frame's transform scales by 2).
+const std::vector<DevicePolylines>& arc_polylines() {
+  static const std::vector<DevicePolylines> all = [] {
+    std::vector<DevicePolylines> v;
+    const double m[6] = {2, 0, 0, 2, 0, 0};
+    for (const ArcSpec& a : scene().arcs) {
+      GraphicsPath p;
+      p.AddArc(a.x, a.y, a.d, a.d, a.start, a.sweep);
+      v.emplace_back();
+      device_polylines(p, m, v.back());
+    }
+    return v;
+  }();
+  return all;
+}
+
+void cairo_frame(cairo_surface_t* surface, bool own_arcs) {
   const Scene& sc = scene();
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
@@ -135,14 +156,36 @@ void cairo_frame(cairo_surface_t* surface) {
     cairo_stroke(cr);
   }
   cairo_set_dash(cr, nullptr, 0, 0);
-  for (const ArcSpec& a : sc.arcs) {
-    source(a.color);
-    cairo_set_line_width(cr, 1.0);
-    double r = a.d / 2;
-    double s = a.start * M_PI / 180, e = (a.start + a.sweep) * M_PI / 180;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, a.x + r, a.y + r, r, s, e);
-    cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.0);
+  if (own_arcs) {
+    for (const ArcSpec& a : sc.arcs) {
+      source(a.color);
+      double r = a.d / 2;
+      double s = a.start * M_PI / 180, e = (a.start + a.sweep) * M_PI / 180;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, a.x + r, a.y + r, r, s, e);
+      cairo_stroke(cr);
+    }
+  } else {
+    // Device points (with the half-pixel offset), stroked under the scale for the pen.
+    cairo_matrix_t user, pen;
+    cairo_get_matrix(cr, &user);
+    cairo_matrix_init_scale(&pen, 2, 2);
+    const std::vector<DevicePolylines>& polys = arc_polylines();
+    for (size_t i = 0; i < polys.size(); ++i) {
+      source(sc.arcs[i].color);
+      const DevicePolylines& p = polys[i];
+      cairo_identity_matrix(cr);
+      size_t k = 0;
+      for (size_t f = 0; f < p.figure_ends.size(); ++f) {
+        cairo_move_to(cr, p.xy[2 * k] + 0.5, p.xy[2 * k + 1] + 0.5);
+        for (++k; k < p.figure_ends[f]; ++k) cairo_line_to(cr, p.xy[2 * k] + 0.5, p.xy[2 * k + 1] + 0.5);
+        if (p.closed[f]) cairo_close_path(cr);
+      }
+      cairo_set_matrix(cr, &pen);
+      cairo_stroke(cr);
+    }
+    cairo_set_matrix(cr, &user);
   }
   const CairoFont& f = cairo_font();
   cairo_font_options_t* fo = cairo_font_options_create();
@@ -178,7 +221,7 @@ BENCHMARK(BM_LayerFrame)->Unit(benchmark::kMicrosecond);
 void BM_CairoFrame(benchmark::State& state) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
   for (auto _ : state) {
-    cairo_frame(surface);
+    cairo_frame(surface, false);
     cairo_surface_flush(surface);
     benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
   }
@@ -194,25 +237,52 @@ double thread_ns() {
   return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
 }
 
-// Both frames alternately in one loop, so that the comparison sees the same machine state; the
-// frames' processor times are compared pair by pair, and the median pair gives overhead_pct
-// (mean_overhead_pct compares the sums).
+// Both frames alternately in one loop, so that the comparison sees the same machine state (and in
+// turn first, so that neither always runs on what the other left in the caches); the frames'
+// processor times are compared pair by pair, and the median pair gives overhead_pct
+// (mean_overhead_pct compares the sums). Arg 0: the plain frame draws the layer's picture;
+// 1: Cairo's own arcs.
 void BM_Overhead(benchmark::State& state) {
   static Startup started;
+  const bool own_arcs = state.range(0) != 0;
+  // Both frames draw on the same pixels (each begins with a clear), so that neither gains from
+  // where its surface happens to lie in memory.
   PixelSurface surface(kSize, kSize);
-  cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_surface_t* plain = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(surface.hdc()->pixels),
+                                                               CAIRO_FORMAT_ARGB32, kSize, kSize, kSize * 4);
+  layer_frame(surface);
+  std::vector<uint32_t> layer_picture(size_t(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) layer_picture[size_t(y) * kSize + size_t(x)] = surface.pixel(x, y);
+  cairo_frame(plain, own_arcs);
+  cairo_surface_flush(plain);
+  long differ = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) differ += surface.pixel(x, y) != layer_picture[size_t(y) * kSize + size_t(x)];
   double layer_ns = 0, cairo_ns = 0;
   std::vector<double> ratios;
+  bool layer_first = true;
   for (auto _ : state) {
-    double t0 = thread_ns();
-    layer_frame(surface);
-    double t1 = thread_ns();
-    cairo_frame(plain);
-    cairo_surface_flush(plain);
-    double t2 = thread_ns();
-    layer_ns += t1 - t0;
-    cairo_ns += t2 - t1;
-    if (t2 > t1) ratios.push_back((t1 - t0) / (t2 - t1));
+    double t0 = thread_ns(), t1, t2, lt, ct;
+    if (layer_first) {
+      layer_frame(surface);
+      t1 = thread_ns();
+      cairo_frame(plain, own_arcs);
+      cairo_surface_flush(plain);
+      t2 = thread_ns();
+      lt = t1 - t0, ct = t2 - t1;
+    } else {
+      cairo_frame(plain, own_arcs);
+      cairo_surface_flush(plain);
+      t1 = thread_ns();
+      layer_frame(surface);
+      t2 = thread_ns();
+      ct = t1 - t0, lt = t2 - t1;
+    }
+    layer_first = !layer_first;
+    layer_ns += lt;
+    cairo_ns += ct;
+    if (ct > 0) ratios.push_back(lt / ct);
   }
   cairo_surface_destroy(plain);
   std::sort(ratios.begin(), ratios.end());
@@ -221,8 +291,9 @@ void BM_Overhead(benchmark::State& state) {
   state.counters["cairo_us"] = cairo_ns / 1000 / double(state.iterations());
   state.counters["overhead_pct"] = 100.0 * (median - 1);
   state.counters["mean_overhead_pct"] = cairo_ns > 0 ? 100.0 * (layer_ns - cairo_ns) / cairo_ns : 0;
+  state.counters["pixels_differ"] = double(differ);
 }
-BENCHMARK(BM_Overhead)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
+BENCHMARK(BM_Overhead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 
 // A dashed line from edge to edge of the surface, and the same line reaching far past it (the far
 // ends are cut before Cairo sees them): both in one loop, so long_over_short compares them on the

@@ -1368,6 +1368,21 @@ std::vector<PointF> copy_points(const PointF* pts, INT count) {
 
 }  // namespace
 
+Status device_polylines(const GraphicsPath& path, const double* m, DevicePolylines& out) {
+  out = DevicePolylines();
+  const double box[4] = {-kUncutBox, -kUncutBox, kUncutBox, kUncutBox};
+  std::vector<DPt> pts;
+  std::vector<Range> figs;
+  Status s = flatten_path(path.points(), m, box, pts, figs);
+  if (s != Ok) return s;
+  for (const Range& f : figs) {
+    for (size_t k = f.begin; k < f.end; ++k) out.xy.insert(out.xy.end(), {pts[k].x, pts[k].y});
+    out.figure_ends.push_back(f.end);
+    out.closed.push_back(f.closed);
+  }
+  return Ok;
+}
+
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
   GraphicsImpl& g = *impl_;
   std::vector<PointF> pts;

@@ -22,6 +22,16 @@ void curve_beziers(const std::vector<double>& in, double tension, std::vector<do
 
 bool surface_usable(const DeviceContext& dc);
 
+// The device polylines a stroke of the path under the transform m hands to Cairo when it lies
+// within the surface (x, y pairs; each figure ends at its entry of figure_ends, closed ones with
+// closed set). Benchmarks draw the same picture with plain Cairo from them.
+struct DevicePolylines {
+  std::vector<double> xy;
+  std::vector<size_t> figure_ends;  // in points
+  std::vector<bool> closed;
+};
+Status device_polylines(const GraphicsPath& path, const double* m, DevicePolylines& out);
+
 // Strokes and fills are cut to a box around the surface before they reach Cairo. Tests turn this off
 // to draw the same geometry whole (within Cairo's range) and compare what shows on the surface.
 void set_cut_to_surface(bool cut);

@@ -319,6 +319,48 @@ TEST_F(GdiplusPixels, AxisAlignedStrokeUnderARoundClipIsCairosClippedPicture) {
   EXPECT_EQ(unlike, 0);
 }
 
+// The polylines the layer hands Cairo for a stroke: plain Cairo stroking them draws the layer's
+// arc to the last level (the frame benchmark's plain frame relies on it).
+TEST_F(GdiplusPixels, DevicePolylinesAreWhatTheLayerStrokes) {
+  PixelSurface layer(128, 128), plain(128, 128);
+  const double m[6] = {1.5, 0, 0, 1.5, 3, 2};
+  {
+    Graphics g(layer.hdc());
+    g.SetSmoothingMode(SmoothingModeHighQuality);
+    g.TranslateTransform(3, 2);
+    g.ScaleTransform(1.5f, 1.5f);
+    Pen pen(Color{kGreen}, 1.0f);
+    ASSERT_EQ(g.DrawArc(&pen, 10.0f, 12.0f, 60.0f, 55.0f, -80.0f, 230.0f), Ok);
+  }
+  GraphicsPath arc;
+  arc.AddArc(10.0f, 12.0f, 60.0f, 55.0f, -80.0f, 230.0f);
+  DevicePolylines p;
+  ASSERT_EQ(device_polylines(arc, m, p), Ok);
+  ASSERT_EQ(p.figure_ends.size(), 1u);
+  EXPECT_GT(p.figure_ends[0], 20u);
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(plain.hdc()->pixels),
+                                                            CAIRO_FORMAT_ARGB32, 128, 128, 128 * 4);
+  cairo_t* cr = cairo_create(cs);
+  cairo_set_source_rgb(cr, 0, 250 / 255.0, 0);
+  cairo_set_tolerance(cr, 0.1);
+  cairo_move_to(cr, p.xy[0] + 0.5, p.xy[1] + 0.5);
+  for (size_t k = 1; k < p.figure_ends[0]; ++k) cairo_line_to(cr, p.xy[2 * k] + 0.5, p.xy[2 * k + 1] + 0.5);
+  cairo_scale(cr, 1.5, 1.5);  // the pen in world units
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(cs);
+  cairo_surface_destroy(cs);
+  int unlike = 0, ink = 0;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      unlike += layer.pixel(x, y) != plain.pixel(x, y);
+      ink += layer.pixel(x, y) != 0;
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(unlike, 0);
+}
+
 TEST_F(GdiplusPixels, MissingFamilyDrawsNoInk) {
   PixelSurface s(64, 32);
   {
