@@ -152,6 +152,29 @@ TEST_F(GdiplusPixels, GlyphInkLiesInsideItsMeasuredBox) {
   }
 }
 
+// Two 128-pixel pictures, one drawn under a clip: its inked pixels inside the clip (in_clip), its
+// inked pixels outside, and the pixels inside in which the two differ.
+struct Likeness {
+  int ink = 0, outside = 0, unlike = 0;
+};
+template <class InClip>
+Likeness compare(const PixelSurface& clipped, const PixelSurface& open, InClip in_clip) {
+  Likeness l;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      if (!in_clip(x, y)) {
+        l.outside += clipped.pixel(x, y) != 0;
+        continue;
+      }
+      l.ink += clipped.pixel(x, y) != 0;
+      l.unlike += clipped.pixel(x, y) != open.pixel(x, y);
+    }
+  return l;
+}
+Likeness compare(const PixelSurface& a, const PixelSurface& b) {
+  return compare(a, b, [](int, int) { return true; });
+}
+
 // Text under a clip with a slot cut into it: a string wholly inside draws as it does without a
 // clip, and one whose box the slot crosses (every corner of the box inside the clip) or whose
 // box crosses the clip's outer edge leaves the pixels outside the clip untouched.
@@ -181,19 +204,10 @@ TEST_F(GdiplusPixels, TextUnderAConcaveClipKeepsToTheClip) {
       SolidBrush b(Color{kGreen});
       ASSERT_EQ(g.DrawString("WMW", &font, PointF(c.x, c.y), &b), Ok);
     }
-    int ink = 0, outside = 0, unlike = 0;
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) {
-        if (!in_clip(x, y)) {
-          outside += clipped.pixel(x, y) != 0;
-          continue;
-        }
-        ink += clipped.pixel(x, y) != 0;
-        unlike += clipped.pixel(x, y) != open.pixel(x, y);
-      }
-    EXPECT_GT(ink, 40) << c.what;
-    EXPECT_EQ(outside, 0) << c.what;
-    EXPECT_EQ(unlike, 0) << c.what;
+    const Likeness l = compare(clipped, open, in_clip);
+    EXPECT_GT(l.ink, 40) << c.what;
+    EXPECT_EQ(l.outside, 0) << c.what;
+    EXPECT_EQ(l.unlike, 0) << c.what;
   }
 }
 
@@ -260,21 +274,28 @@ TEST_F(GdiplusPixels, StrokesAndFillsUnderABoxClipKeepToIt) {
         c.draw(g);
       }
     }
-    int ink = 0, outside = 0, unlike = 0;
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) {
-        if (mask.pixel(x, y) == 0) {
-          outside += clipped.pixel(x, y) != 0;
-          continue;
-        }
-        ink += clipped.pixel(x, y) != 0;
-        unlike += clipped.pixel(x, y) != open.pixel(x, y);
-      }
-    EXPECT_GT(ink, 20) << c.what;
-    EXPECT_EQ(outside, 0) << c.what;
-    EXPECT_EQ(unlike, 0) << c.what;
+    const Likeness l = compare(clipped, open, [&](int x, int y) { return mask.pixel(x, y) != 0; });
+    EXPECT_GT(l.ink, 20) << c.what;
+    EXPECT_EQ(l.outside, 0) << c.what;
+    EXPECT_EQ(l.unlike, 0) << c.what;
   }
 }
+
+// A plain Cairo context on a surface's pixels, flushed and freed at the end of its scope.
+struct PlainCairo {
+  explicit PlainCairo(PixelSurface& s)
+      : surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(s.hdc()->pixels),
+                                                    CAIRO_FORMAT_ARGB32, s.hdc()->width, s.hdc()->height,
+                                                    s.hdc()->stride)),
+        cr(cairo_create(surface)) {}
+  ~PlainCairo() {
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+  }
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
 
 // Under a clip that is not a box, Cairo composites through a clip mask, and an axis-aligned stroke
 // there takes the clip's aliasing: the layer keeps that clip even for a stroke the clip does not
@@ -291,32 +312,25 @@ TEST_F(GdiplusPixels, AxisAlignedStrokeUnderARoundClipIsCairosClippedPicture) {
     Pen pen(Color{kGreen}, 2.5f);
     ASSERT_EQ(g.DrawLine(&pen, 30.0f, 60.3f, 98.0f, 60.3f), Ok);
   }
-  cairo_surface_t* cs = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(plain.hdc()->pixels),
-                                                            CAIRO_FORMAT_ARGB32, 128, 128, 128 * 4);
-  cairo_t* cr = cairo_create(cs);
-  cairo_translate(cr, 0.5, 0.5);  // pixel centres on integers
-  cairo_move_to(cr, octagon[0].X, octagon[0].Y);
-  for (int k = 1; k < 8; ++k) cairo_line_to(cr, octagon[k].X, octagon[k].Y);
-  cairo_close_path(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_clip(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_source_rgb(cr, 0, 250 / 255.0, 0);
-  cairo_set_line_width(cr, 2.5);
-  cairo_move_to(cr, 30, 60.3);
-  cairo_line_to(cr, 98, 60.3);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(cs);
-  cairo_surface_destroy(cs);
-  int unlike = 0, ink = 0;
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
-      unlike += layer.pixel(x, y) != plain.pixel(x, y);
-      ink += layer.pixel(x, y) != 0;
-    }
-  EXPECT_GT(ink, 100);
-  EXPECT_EQ(unlike, 0);
+  {
+    PlainCairo plain_cairo(plain);
+    cairo_t* cr = plain_cairo.cr;
+    cairo_translate(cr, 0.5, 0.5);  // pixel centres on integers
+    cairo_move_to(cr, octagon[0].X, octagon[0].Y);
+    for (int k = 1; k < 8; ++k) cairo_line_to(cr, octagon[k].X, octagon[k].Y);
+    cairo_close_path(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_source_rgb(cr, 0, 250 / 255.0, 0);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, 30, 60.3);
+    cairo_line_to(cr, 98, 60.3);
+    cairo_stroke(cr);
+  }
+  const Likeness l = compare(layer, plain);
+  EXPECT_GT(l.ink, 100);
+  EXPECT_EQ(l.unlike, 0);
 }
 
 // The polylines the layer hands Cairo for a stroke: plain Cairo stroking them draws the layer's
@@ -338,27 +352,20 @@ TEST_F(GdiplusPixels, DevicePolylinesAreWhatTheLayerStrokes) {
   ASSERT_EQ(device_polylines(arc, m, p), Ok);
   ASSERT_EQ(p.figure_ends.size(), 1u);
   EXPECT_GT(p.figure_ends[0], 20u);
-  cairo_surface_t* cs = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(plain.hdc()->pixels),
-                                                            CAIRO_FORMAT_ARGB32, 128, 128, 128 * 4);
-  cairo_t* cr = cairo_create(cs);
-  cairo_set_source_rgb(cr, 0, 250 / 255.0, 0);
-  cairo_set_tolerance(cr, 0.1);
-  cairo_move_to(cr, p.xy[0] + 0.5, p.xy[1] + 0.5);
-  for (size_t k = 1; k < p.figure_ends[0]; ++k) cairo_line_to(cr, p.xy[2 * k] + 0.5, p.xy[2 * k + 1] + 0.5);
-  cairo_scale(cr, 1.5, 1.5);  // the pen in world units
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(cs);
-  cairo_surface_destroy(cs);
-  int unlike = 0, ink = 0;
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
-      unlike += layer.pixel(x, y) != plain.pixel(x, y);
-      ink += layer.pixel(x, y) != 0;
-    }
-  EXPECT_GT(ink, 100);
-  EXPECT_EQ(unlike, 0);
+  {
+    PlainCairo plain_cairo(plain);
+    cairo_t* cr = plain_cairo.cr;
+    cairo_set_source_rgb(cr, 0, 250 / 255.0, 0);
+    cairo_set_tolerance(cr, 0.1);
+    cairo_move_to(cr, p.xy[0] + 0.5, p.xy[1] + 0.5);
+    for (size_t k = 1; k < p.figure_ends[0]; ++k) cairo_line_to(cr, p.xy[2 * k] + 0.5, p.xy[2 * k + 1] + 0.5);
+    cairo_scale(cr, 1.5, 1.5);  // the pen in world units
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  const Likeness l = compare(layer, plain);
+  EXPECT_GT(l.ink, 100);
+  EXPECT_EQ(l.unlike, 0);
 }
 
 TEST_F(GdiplusPixels, MissingFamilyDrawsNoInk) {
