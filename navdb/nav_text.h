@@ -1,9 +1,14 @@
-// Number parsing for the navigation data files, which hold hundreds of thousands of plain
-// decimal coordinates: the same result as parse_double (atof semantics, C locale), with a fast
-// path for plain decimals.
+// Token splitting and number parsing for the navigation data files, which hold half a million
+// short lines of plain decimal coordinates: the same tokens as split_tokens and the same numbers
+// as parse_double (atof semantics, C locale), with fast paths for what the files hold.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/win32/text.h"
 
@@ -26,7 +31,66 @@ inline bool is_digit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
   return p;
 }
 
+// Bit i set when byte i of the 16 at p is neither a blank nor a tab.
+[[gnu::always_inline]] inline uint32_t word_bits16(const char* p) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+  return ~static_cast<uint32_t>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+#else
+  uint32_t m = 0;
+  for (int i = 0; i < 16; ++i) m |= static_cast<uint32_t>(p[i] != ' ' && p[i] != '\t') << i;
+  return m;
+#endif
+}
+
+// The word bits of bytes from..from+15 of a line of len bytes (from < len), bits past the line's
+// end clear; nothing outside the line is read. A short tail is read as the line's last sixteen
+// bytes, its bits shifted into place.
+[[gnu::always_inline]] inline uint32_t line_word_bits(const char* line, size_t len, size_t from) {
+  const size_t left = len - from;
+  if (left >= 16) return word_bits16(line + from);
+  if (len >= 16) return word_bits16(line + len - 16) >> (16 - left);
+  uint32_t m = 0;
+  for (size_t i = 0; i < left; ++i) m |= static_cast<uint32_t>(line[from + i] != ' ' && line[from + i] != '\t') << i;
+  return m;
+}
+
 }  // namespace nav_text_detail
+
+// The first tokens of a line as split_tokens gives them (separated by blanks and tabs), at most
+// `wanted` of them; returns how many were found. The line is looked at 64 bytes at a time: a mask
+// of its word bytes, whose changes from one byte to the next are where the tokens start and end.
+inline size_t first_tokens(std::string_view line, std::string_view* out, size_t wanted) {
+  const char* const b = line.data();
+  const size_t len = line.size();
+  size_t n = 0, start = 0;
+  bool in_token = false;
+  uint64_t carry = 0;  // the last byte of the previous 64 was a word byte
+  for (size_t off = 0; off < len && n < wanted; off += 64) {
+    uint64_t words = nav_text_detail::line_word_bits(b, len, off);
+    for (size_t k = 16; k < 64 && off + k < len; k += 16)
+      words |= static_cast<uint64_t>(nav_text_detail::line_word_bits(b, len, off + k)) << k;
+    uint64_t edges = words ^ ((words << 1) | carry);
+    carry = words >> 63;
+    // Starts and ends alternate: bits past the line's end are clear, so a token that reaches it
+    // ends at len here unless len closes these 64 bytes.
+    while (edges != 0) {
+      const size_t at = off + static_cast<size_t>(__builtin_ctzll(edges));
+      edges &= edges - 1;
+      if (!in_token) {
+        start = at;
+        in_token = true;
+        continue;
+      }
+      out[n++] = std::string_view(b + start, at - start);
+      in_token = false;
+      if (n == wanted) return n;
+    }
+  }
+  if (in_token && n < wanted) out[n++] = std::string_view(b + start, len - start);
+  return n;
+}
 
 // Identical to parse_double for every input. Plain decimals ("-122.309998") of at most 15
 // significant digits and 22 decimals are converted directly: the digits and the power of ten

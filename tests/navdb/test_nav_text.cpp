@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "navdb/nav_text.h"
 #include "platform/win32/text.h"
@@ -37,6 +39,36 @@ TEST(ParseCoordinate, SameAsParseDoubleOnRandomDecimals) {
     for (int d = 0; d < frac_digits; ++d) s += static_cast<char>('0' + rng() % 10);
     expect_same(s);
     if (HasFailure()) return;
+  }
+}
+
+// Lines of every length around the 16- and 64-byte steps the splitter takes, blanks and tabs in
+// runs, tokens across the steps; each line in a buffer of exactly its size, so that a read past
+// its end shows under the address sanitizer.
+TEST(FirstTokens, SameAsSplitTokens) {
+  std::mt19937_64 rng(3);
+  const char pieces[] = {' ', '\t', 'A', '7', '.', '-', ';', '\r', '\xE9'};
+  std::vector<std::string_view> all;
+  std::string_view got[8];
+  for (int i = 0; i < 60000; ++i) {
+    const size_t len = i < 300 ? static_cast<size_t>(i) : static_cast<size_t>(rng() % 200);
+    std::unique_ptr<char[]> buf(new char[len == 0 ? 1 : len]);
+    // Runs of one kind of byte, so that tokens and gaps of every length occur.
+    for (size_t at = 0; at < len;) {
+      const char c = pieces[rng() % sizeof pieces];
+      for (size_t run = 1 + rng() % 20; run > 0 && at < len; --run) buf[at++] = c == ' ' || c == '\t' ? c : pieces[2 + rng() % 7];
+    }
+    const std::string_view line(buf.get(), len);
+    vyr::split_tokens(line, all);
+    for (size_t wanted = 1; wanted <= 8; ++wanted) {
+      const size_t n = vyr::first_tokens(line, got, wanted);
+      ASSERT_EQ(n, std::min(wanted, all.size())) << "line " << i << " '" << line << "'";
+      for (size_t k = 0; k < n; ++k) {
+        // The same bytes of the line, not a copy that happens to match.
+        ASSERT_EQ(got[k].data(), all[k].data()) << "line " << i << " token " << k;
+        ASSERT_EQ(got[k].size(), all[k].size()) << "line " << i << " token " << k;
+      }
+    }
   }
 }
 
