@@ -116,7 +116,8 @@ inline double parse_coordinate(std::string_view text) {
   // No digits, an exponent, more than 15 significant digits (the integer would reach 10^15; more
   // than 19 digits could overflow it) or too many decimals: the general conversion.
   if (digits == 0 || digits > 19 || mantissa >= 1000000000000000ull || decimals > 22) return parse_double(text);
-  if (p < end && (*p == 'e' || *p == 'E')) return parse_double(text);
+  // An exponent, or a hexadecimal text ("-0x1A" is no number to parse_double: +0, not -0).
+  if (p < end && (*p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')) return parse_double(text);
   const double v = static_cast<double>(mantissa) / nav_text_detail::kPow10[decimals];
   return negative ? -v : v;
 }

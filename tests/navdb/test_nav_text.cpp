@@ -19,7 +19,7 @@ void expect_same(const std::string& s) {
 
 TEST(ParseCoordinate, SameAsParseDoubleOnEdgeCases) {
   const char* cases[] = {"", "-", "+", ".", "-.", "0", "-0", "-0.0", "+1.5", "47.449", "-122.309998", "180",
-                         "-180.000000", ".5", "5.", "1.2.3", "12abc", "1e5", "1E", "-2.5e-3", "0x10", "inf", "nan",
+                         "-180.000000", ".5", "5.", "1.2.3", "12abc", "1e5", "1E", "-2.5e-3", "0x10", "-0x10", "+0X1p3", "-0x", "10x5", "inf", "nan",
                          " 12.5", "\t3", "0000000000000000000012.5", "123456789012345", "1234567890123456",
                          "0.1234567890123456789", "0.0000000000000000000001", "0.00000000000000000000001",
                          "9007199254740993", "1e400", "-1e400", "99999999999999999999999999", "N47", "47N",
@@ -29,14 +29,17 @@ TEST(ParseCoordinate, SameAsParseDoubleOnEdgeCases) {
 
 TEST(ParseCoordinate, SameAsParseDoubleOnRandomDecimals) {
   std::mt19937_64 rng(7);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 400000; ++i) {
     std::string s;
     if (rng() % 2) s += '-';
-    int int_digits = static_cast<int>(rng() % 4);
-    int frac_digits = static_cast<int>(rng() % 17);
+    int int_digits = static_cast<int>(rng() % (rng() % 4 ? 4 : 10));
+    int frac_digits = static_cast<int>(rng() % 18);
     for (int d = 0; d < int_digits; ++d) s += static_cast<char>('0' + rng() % 10);
     if (rng() % 8) s += '.';
     for (int d = 0; d < frac_digits; ++d) s += static_cast<char>('0' + rng() % 10);
+    // Now and then one character that is not a digit, anywhere: a second point, a sign, an
+    // exponent, a blank, a byte above ASCII.
+    if (!s.empty() && rng() % 6 == 0) s[rng() % s.size()] = ".-+eE x/:\xFA\xFF"[rng() % 12];
     expect_same(s);
     if (HasFailure()) return;
   }
