@@ -2,8 +2,10 @@
 // short lines of plain decimal coordinates: the same tokens as split_tokens and the same numbers
 // as parse_double (atof semantics, C locale), with fast paths for what the files hold.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -92,12 +94,13 @@ inline size_t first_tokens(std::string_view line, std::string_view* out, size_t 
   return n;
 }
 
+namespace nav_text_detail {
+
 // Identical to parse_double for every input. Plain decimals ("-122.309998") of at most 15
 // significant digits and 22 decimals are converted directly: the digits and the power of ten
 // are both exact doubles, so one division rounds exactly as strtod does. Anything else
-// (exponents, long digit strings, leading blanks, non-numbers) goes to parse_double. Inline: the
-// loader converts a million of them.
-inline double parse_coordinate(std::string_view text) {
+// (exponents, long digit strings, leading blanks, non-numbers) goes to parse_double.
+inline double parse_decimal(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   bool negative = false;
@@ -105,11 +108,11 @@ inline double parse_coordinate(std::string_view text) {
   // Digits before and after the point, all into one integer; leading zeros add nothing to it.
   uint64_t mantissa = 0;
   const char* const whole = p;
-  p = nav_text_detail::take_digits(p, end, mantissa);
+  p = take_digits(p, end, mantissa);
   int digits = static_cast<int>(p - whole), decimals = 0;
   if (p < end && *p == '.') {
     const char* const fraction = ++p;
-    p = nav_text_detail::take_digits(p, end, mantissa);
+    p = take_digits(p, end, mantissa);
     decimals = static_cast<int>(p - fraction);
     digits += decimals;
   }
@@ -118,9 +121,71 @@ inline double parse_coordinate(std::string_view text) {
   if (digits == 0 || digits > 19 || mantissa >= 1000000000000000ull || decimals > 22) return parse_double(text);
   // An exponent, or a hexadecimal text ("-0x1A" is no number to parse_double: +0, not -0).
   if (p < end && (*p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')) return parse_double(text);
-  const double v = static_cast<double>(mantissa) / nav_text_detail::kPow10[decimals];
+  const double v = static_cast<double>(mantissa) / kPow10[decimals];
   return negative ? -v : v;
 }
 
+inline constexpr uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Eight bytes from p, the first in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "the byte tricks below read the first byte lowest");
+[[gnu::always_inline]] inline uint64_t load8(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Nonzero bytes where a byte of x under `bytes` is not a digit. A byte of 0xFA or more may mark
+// the byte above it too, which only sends the text to the general conversion.
+[[gnu::always_inline]] inline uint64_t non_digits(uint64_t x, uint64_t bytes) {
+  constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kThree = 0x3030303030303030ull;
+  return (((x & kHigh) ^ kThree) | (((x + 0x0606060606060606ull) & kHigh) ^ kThree)) & bytes;
+}
+
+// The number eight digit values (0..9, one a byte, the first in the lowest byte) write; zero
+// bytes before the first digit are leading zeros. Pairs, then fours, then the eight.
+[[gnu::always_inline]] inline uint64_t eight_digits(uint64_t digits) {
+  uint64_t v = digits * 10 + (digits >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+  return v & 0xFFFFFFFFull;
+}
+
+}  // namespace nav_text_detail
+
+// Identical to parse_double for every input. The files' own shape, a sign, one to seven digits,
+// a point and one to eight digits in 8 to 16 characters ("-122.309998"), is read eight bytes at a
+// time without a branch per character, into the same integer over the same power of ten as
+// parse_decimal. Anything else goes to parse_decimal. Inline: the loader converts a million.
+inline double parse_coordinate(std::string_view text) {
+  using namespace nav_text_detail;
+  const size_t n = text.size();
+  if (n < 8 || n > 16) return parse_decimal(text);
+  const char* const p = text.data();
+  // The first eight bytes hold the sign, the whole digits and the point; the last eight end
+  // with the decimals. Both lie inside the text.
+  const uint64_t head = load8(p), tail = load8(p + n - 8);
+  const unsigned sign = (p[0] == '-') | (p[0] == '+');
+  // The point: the lowest zero byte of head XOR points (the borrow test is exact at the lowest).
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+  const uint64_t dots = head ^ (kOnes * '.');
+  const uint64_t points = (dots - kOnes) & ~dots & kTops;
+  const unsigned point = static_cast<unsigned>(__builtin_ctzll(points | (1ull << 63))) / 8;
+  const unsigned whole_digits = point - sign;                          // wraps below one
+  const unsigned decimals = static_cast<unsigned>(n) - point - 1;      // 1..8 when they fit tail
+  if (points == 0 || whole_digits - 1 >= 7 || decimals - 1 >= 8) return parse_decimal(text);
+  const uint64_t whole = head >> (8 * sign);
+  const uint64_t whole_bytes = (1ull << (8 * whole_digits)) - 1;
+  const uint64_t decimal_bytes = ~0ull << (8 * (8 - decimals));  // the top bytes of tail
+  if ((non_digits(whole, whole_bytes) | non_digits(tail, decimal_bytes)) != 0) return parse_decimal(text);
+  constexpr uint64_t kZeros = 0x3030303030303030ull;
+  const uint64_t whole_value = eight_digits(((whole & whole_bytes) - (kZeros & whole_bytes)) << (8 * (8 - whole_digits)));
+  const uint64_t decimal_value = eight_digits((tail & decimal_bytes) - (kZeros & decimal_bytes));
+  const uint64_t mantissa = whole_value * kPow10Int[decimals] + decimal_value;
+  // Fifteen significant digits at most, as parse_decimal converts directly.
+  if (mantissa >= 1000000000000000ull) return parse_decimal(text);
+  const double v = static_cast<double>(static_cast<int64_t>(mantissa)) / kPow10[decimals];
+  return p[0] == '-' ? -v : v;
+}
 
 }  // namespace vyr
