@@ -58,21 +58,22 @@ inline bool is_digit(char c) { return static_cast<unsigned>(c - '0') < 10u; }
   return m;
 }
 
-}  // namespace nav_text_detail
+// The word bits of the 64 bytes from off of a line (off < len), bits past its end clear.
+[[gnu::always_inline]] inline uint64_t line_word_bits64(const char* b, size_t len, size_t off) {
+  uint64_t words = line_word_bits(b, len, off);
+  for (size_t k = 16; k < 64 && off + k < len; k += 16) words |= static_cast<uint64_t>(line_word_bits(b, len, off + k)) << k;
+  return words;
+}
 
-// The first tokens of a line as split_tokens gives them (separated by blanks and tabs), at most
-// `wanted` of them; returns how many were found. The line is looked at 64 bytes at a time: a mask
-// of its word bytes, whose changes from one byte to the next are where the tokens start and end.
-inline size_t first_tokens(std::string_view line, std::string_view* out, size_t wanted) {
+// first_tokens for any line, 64 bytes after 64 bytes.
+inline size_t first_tokens_any(std::string_view line, std::string_view* out, size_t wanted) {
   const char* const b = line.data();
   const size_t len = line.size();
   size_t n = 0, start = 0;
   bool in_token = false;
   uint64_t carry = 0;  // the last byte of the previous 64 was a word byte
   for (size_t off = 0; off < len && n < wanted; off += 64) {
-    uint64_t words = nav_text_detail::line_word_bits(b, len, off);
-    for (size_t k = 16; k < 64 && off + k < len; k += 16)
-      words |= static_cast<uint64_t>(nav_text_detail::line_word_bits(b, len, off + k)) << k;
+    const uint64_t words = line_word_bits64(b, len, off);
     uint64_t edges = words ^ ((words << 1) | carry);
     carry = words >> 63;
     // Starts and ends alternate: bits past the line's end are clear, so a token that reaches it
@@ -92,6 +93,29 @@ inline size_t first_tokens(std::string_view line, std::string_view* out, size_t 
   }
   if (in_token && n < wanted) out[n++] = std::string_view(b + start, len - start);
   return n;
+}
+
+}  // namespace nav_text_detail
+
+// The first tokens of a line as split_tokens gives them (separated by blanks and tabs), at most
+// `wanted` of them; returns how many were found. A mask of the line's word bytes, 64 at a time,
+// changes from one byte to the next where the tokens start and end. The files' lines hold the
+// tokens read in their first 64 bytes: those take the n-th start and the n-th end of one mask.
+inline size_t first_tokens(std::string_view line, std::string_view* out, size_t wanted) {
+  const char* const b = line.data();
+  const size_t len = line.size();
+  if (len == 0) return 0;
+  const uint64_t words = nav_text_detail::line_word_bits64(b, len, 0);
+  uint64_t starts = words & ~(words << 1), ends = ~words & (words << 1);
+  for (size_t n = 0; n < wanted; ++n) {
+    // A line of 64 bytes or more may hold more past them, or end a token at byte 64.
+    if (ends == 0) return len < 64 ? n : nav_text_detail::first_tokens_any(line, out, wanted);
+    const auto from = static_cast<size_t>(__builtin_ctzll(starts)), to = static_cast<size_t>(__builtin_ctzll(ends));
+    out[n] = std::string_view(b + from, to - from);
+    starts &= starts - 1;
+    ends &= ends - 1;
+  }
+  return wanted;
 }
 
 namespace nav_text_detail {
