@@ -3,7 +3,8 @@
 // to its first wait; then the panel runs frame by frame, the flight going on after the landing
 // until the hour is full. Reported: wall time per simulated second, time per frame, time per
 // frame per gauge (each gauge's callbacks timed, summed over its instances), and the resident
-// memory at 5 and at 60 simulated minutes.
+// memory at 5 and at 60 simulated minutes. The second case flies the same hour with the MD-11 ND
+// put back, after the demo's entry, to its 320 nm map with every overlay on (its hardest picture).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -52,7 +53,7 @@ double resident_mb() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void BM_SoakOneSimulatedHour(benchmark::State& state) {
+void soak_one_simulated_hour(benchmark::State& state, bool md11nd_full_map) {
   const std::string root = VYR_SOURCE_DIR;
   const fs::path work = fs::temp_directory_path() / ("vyr-soak-" + std::to_string(::getpid()));
   const fs::path saved = fs::current_path();
@@ -90,6 +91,7 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
       state.SkipWithError(error.message().c_str());
       break;
     }
+    if (md11nd_full_map) show_md11nd_full_map();
     for (auto& [header, t] : timed) t.seconds = 0.0;
 
     const double begin = sim.simulated_seconds;
@@ -116,9 +118,11 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     std::vector<std::pair<double, std::string>> ranked;
     for (const auto& [name, s] : per_name) ranked.emplace_back(s, name);
     std::sort(ranked.rbegin(), ranked.rend());
-    std::printf("soak: %llu frames, %.0f simulated s at rate %.0f, %.1f s wall, %zu gauge instances\n",
+    const char* label = md11nd_full_map ? "soak (MD-11 ND at 320 nm, every overlay)" : "soak";
+    std::printf("%s: %llu frames, %.0f simulated s at rate %.0f, %.1f s wall, %zu gauge instances\n", label,
                 static_cast<unsigned long long>(frames), simulated, sim.fm.sim_rate, wall, timed.size());
-    std::printf("soak: time per frame per gauge (all its instances; instances; per instance), microseconds:\n");
+    std::printf("%s: time per frame per gauge (all its instances; instances; per instance), microseconds:\n",
+                label);
     for (const auto& [s, name] : ranked)
       std::printf("  %-22s %9.1f %3d %9.1f\n", name.c_str(), 1e6 * s / frames, instances[name],
                   1e6 * s / frames / instances[name]);
@@ -132,7 +136,11 @@ void BM_SoakOneSimulatedHour(benchmark::State& state) {
     fs::remove_all(work);
   }
 }
+void BM_SoakOneSimulatedHour(benchmark::State& state) { soak_one_simulated_hour(state, false); }
 BENCHMARK(BM_SoakOneSimulatedHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_SoakMd11FullMap(benchmark::State& state) { soak_one_simulated_hour(state, true); }
+BENCHMARK(BM_SoakMd11FullMap)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

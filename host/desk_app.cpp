@@ -6,10 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "display/display_state.h"
 #include "flightplan/route.h"
 #include "navdb/geodesy.h"
 #include "host/desk_sim.h"
 #include "host/sim_units.h"
+#include "nd/nd_state.h"
 
 namespace vyr::host {
 
@@ -423,6 +425,14 @@ Script script_before_first_wait(const Script& script) {
     entry.commands.push_back(c);
   }
   return entry;
+}
+
+void show_md11nd_full_map() {
+  md11nd_mode = 3;
+  md11nd_radius_px = 150;
+  md11nd_range = 320.0;
+  md11nd_navaids_on = md11nd_airports_on = md11nd_intersections_on = 1;
+  nd_boundaries_on = 1;
 }
 
 bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,

@@ -54,6 +54,10 @@ bool stage_demo_panel(const std::string& root, const std::string& work, PanelFil
 // soak benchmark and the picture cards set the panel up).
 Script script_before_first_wait(const Script& script);
 
+// The MD-11 ND's hardest map, set on the module's own variables so that no other display moves:
+// the map format at its 320 nm range with the navaid, airport, waypoint and boundary overlays on.
+void show_md11nd_full_map();
+
 // The whole program; returns its exit status (0 success, 1 a failed run, 2 bad arguments).
 int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err);
 

@@ -4,11 +4,14 @@
 // `cmp -r` or `diff -r`: a change meant to leave every picture as it was must leave both alike.
 //
 //   panel_cards <source folder> <out folder>            the cards
-//   panel_cards <source folder> --frames N              N soak frames, each gauge's time per frame
-//                                                       printed and nothing written (profiling)
+//   panel_cards <source folder> --frames N [--md11-full-map]
+//                                                       N soak frames, each gauge's time per frame
+//                                                       printed and nothing written (profiling); with
+//                                                       the MD-11 ND at 320 nm, every overlay on
 //
 // States: the demo up to its takeoff, then points along the flight, then each display family
-// stepped through its modes and formats.
+// stepped through its modes and formats, then the MD-11 ND at 320 nm with every overlay on along
+// the flight.
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,13 +167,15 @@ struct Sweep {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: panel_cards <source folder> <out folder> | <source folder> --frames N\n");
+  const bool profile = argc >= 3 && std::string(argv[2]) == "--frames";
+  const bool full_map = profile && argc == 5 && std::string(argv[4]) == "--md11-full-map";
+  if (profile ? (argc != 4 && !full_map) : argc != 3) {
+    std::fprintf(stderr,
+                 "usage: panel_cards <source folder> <out folder> | <source folder> --frames N [--md11-full-map]\n");
     return 2;
   }
   const std::string root = fs::absolute(argv[1]).string();
-  const bool profile = std::string(argv[2]) == "--frames";
-  const long profile_frames = profile && argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
+  const long profile_frames = profile ? std::strtol(argv[3], nullptr, 10) : 0;
   const fs::path out = profile ? fs::path() : fs::absolute(argv[2]);
   const fs::path work = fs::temp_directory_path() / ("vyr-cards-" + std::to_string(::getpid()));
   PanelFile panel;
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
   }
 
   if (profile) {
+    if (full_map) show_md11nd_full_map();
     for (const auto& g : runner.instances()) {
       if (g->header.gauge_callback == nullptr) continue;
       timed[&g->header] = Timed{g->header.gauge_callback, g->name(), 0.0};
@@ -252,6 +258,17 @@ int main(int argc, char** argv) {
       runner.frames(2);
       cards.take(std::string(s.label) + "_" + std::to_string(v));
     }
+  // The MD-11 ND's hardest map, then its plan format at 160 nm, the flight going on between them.
+  show_md11nd_full_map();
+  for (int i = 0; i < 3; ++i) {
+    runner.frames(i == 0 ? 2 : 400);
+    cards.take("md11nd_full_map_" + std::to_string(i));
+  }
+  md11nd_mode = 2;
+  md11nd_radius_px = 94;
+  md11nd_range = 160.0;
+  runner.frames(2);
+  cards.take("md11nd_full_plan");
   runner.stop();
   fs::current_path(out);
   fs::remove_all(work);
