@@ -178,6 +178,10 @@ class C17Pfd : PfdPicture {
     }
   }
 
+  // A line this far from the centre (design units) leaves every ink of it, ticks, bends and
+  // labels, outside the sphere's clip (radius 80) at any bank: it is not drawn at all.
+  static constexpr double kLadderReach = 110.0;
+
   void pitch_ladder() {
     f_.fine(bank_);
     const double h = horizon();
@@ -186,8 +190,9 @@ class C17Pfd : PfdPicture {
         fline(fine15(), -cx_, h, cx_, h);
         continue;
       }
-      ladder_line(d, h - 4.5 * d, 1);
-      ladder_line(d, h + 4.5 * d, -1);
+      const double up = h - 4.5 * d, down = h + 4.5 * d;
+      if (std::fabs(up) <= kLadderReach) ladder_line(d, up, 1);
+      if (std::fabs(down) <= kLadderReach) ladder_line(d, down, -1);
     }
   }
 

@@ -26,6 +26,9 @@ using namespace pfd;
 namespace {
 
 constexpr gp::ARGB kCyan = 0xFF26C2FFu;
+// A pitch rung (its labels and marks within 20 design units of it) farther than this from the
+// centre lies wholly outside the sphere's clip (radius 104) at any bank.
+constexpr double kLadderReach = 140.0;
 
 class A320Picture : PfdPicture {
  public:
@@ -91,11 +94,13 @@ class A320Picture : PfdPicture {
         ftext(15, kWhite, 30, y - 8, label);
         ftext(15, kWhite, -50, y - 8, label);
       };
-      rung(yu, 15);
+      // A rung this far from the centre has all its ink outside the sphere's clip.
+      const bool upper = std::fabs(yu) <= kLadderReach, lower = std::fabs(yd) <= kLadderReach;
+      if (upper) rung(yu, 15);
       if (on_ground) continue;
-      fline(ladder, -10, yu + 8, 10, yu + 8);
-      rung(yd, 10);
-      fline(ladder, -5, yd - 8, 5, yd - 8);
+      if (upper) fline(ladder, -10, yu + 8, 10, yu + 8);
+      if (lower) rung(yd, 10);
+      if (lower) fline(ladder, -5, yd - 8, 5, yd - 8);
     }
     // Masks: the ladder shows only within 80 units of the centre.
     fline(ladder, -80, -80, 80, -80);

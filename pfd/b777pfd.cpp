@@ -25,6 +25,9 @@ namespace {
 
 constexpr gp::ARGB kRedPen = kRed;
 constexpr gp::ARGB kRedBrush = 0xFFFA0000u;
+// The ladder's clip lies within 103 design units of the centre; a rung (its labels and marks
+// within 10 units of it) farther than this shows nowhere in it at any bank.
+constexpr double kLadderReach = 130.0;
 
 class B777Picture : PfdPicture {
  public:
@@ -84,6 +87,7 @@ class B777Picture : PfdPicture {
       const double yu = H - 3.0 * n;
       const double yd = H + 3.0 * n;
       for (double y : {yu, yd}) {
+        if (std::fabs(y) > kLadderReach) continue;
         if (n % 10 == 0) {
           fline(ladder, -32, y, 32, y);
           const std::string label = format_label(kLabelChars, "%d", n);
@@ -93,8 +97,8 @@ class B777Picture : PfdPicture {
           fline(ladder, -16, y, 16, y);
         }
       }
-      fline(ladder, -8, yu + 8, 8, yu + 8);
-      fline(ladder, -8, yd - 8, 8, yd - 8);
+      if (std::fabs(yu) <= kLadderReach) fline(ladder, -8, yu + 8, 8, yu + 8);
+      if (std::fabs(yd) <= kLadderReach) fline(ladder, -8, yd - 8, 8, yd - 8);
     }
 
     if (get_flaps_deployed() > 0.0) {

@@ -71,19 +71,60 @@ TEST_F(C17PfdAttitude, HorizonAndLadderFollowPitchAndBank) {
       EXPECT_NE(fine_line(kWhite, -48, H - 45, -48, H - 37, c.bank), nullptr);
       EXPECT_NE(fine_line(kWhite, 20, H - 45, 48, H - 45, c.bank), nullptr);
       EXPECT_NE(fine_line(kWhite, 48, H + 45, 48, H + 37, c.bank), nullptr);
-      // Lines of 30 degrees and more bend 15 units towards the horizon.
-      EXPECT_NE(fine_line(kWhite, -30, H - 135, -20, H - 120, c.bank), nullptr);
-      EXPECT_NE(fine_line(kWhite, 30, H + 135, 20, H + 120, c.bank), nullptr);
-      // 15 degrees: short, not bent.
-      EXPECT_NE(fine_line(kWhite, -40, H - 67.5, -20, H - 67.5, c.bank), nullptr);
+      // 15 degrees: short, not bent (the line of the two nearer the centre).
+      const double y15 = std::fabs(H - 67.5) < std::fabs(H + 67.5) ? H - 67.5 : H + 67.5;
+      EXPECT_NE(fine_line(kWhite, -40, y15, -20, y15, c.bank), nullptr);
       const auto tens = texts("10");
       ASSERT_EQ(tens.size(), 4u);
       const double cb = std::cos(c.bank * M_PI / 180), sb = std::sin(c.bank * M_PI / 180);
       const double lx = 50 * fx_, ly = (H - 45 - 6) * fy_;  // unrounded layout point
       EXPECT_NEAR(gx(tens[0]), kCx + (lx * cb - ly * sb) / fx_, 0.02);
       EXPECT_NEAR(gy(tens[0]), kCy + (lx * sb + ly * cb) / fy_, 0.02);
-      EXPECT_EQ(texts("90").size(), 4u);
       EXPECT_TRUE(texts("95").empty());
+    }
+  }
+}
+
+TEST_F(C17PfdAttitude, LinesOfThirtyDegreesAndMoreBendTowardsTheHorizon) {
+  // Drawn where each line comes to the centre: the 30-degree line above the horizon at pitch
+  // -30, the one below it at pitch 30.
+  for (double bank : {0.0, 30.0}) {
+    bank_angle = bank;
+    pitch_angle = -30.0;
+    draw();
+    double H = -4.5 * pitch_angle;
+    EXPECT_NE(fine_line(kWhite, -30, H - 135, -20, H - 120, bank), nullptr) << bank;
+    pitch_angle = 30.0;
+    draw();
+    H = -4.5 * pitch_angle;
+    EXPECT_NE(fine_line(kWhite, 30, H + 135, 20, H + 120, bank), nullptr) << bank;
+  }
+}
+
+// Lines that can show in the sphere (radius 80; a line's ticks, bends and labels reach 20 units
+// from it) are drawn at every pitch and bank; those far beyond it are left out.
+TEST_F(C17PfdAttitude, LadderLinesAreDrawnWhereverTheSphereCanShowThem) {
+  for (double bank : {0.0, 50.0, -135.0}) {
+    for (double pitch = -90.0; pitch <= 90.0; pitch += 2.5) {
+      pitch_angle = pitch;
+      bank_angle = bank;
+      draw();
+      const double H = -4.5 * pitch;
+      for (int d = 10; d <= 90; d += 10) {
+        const std::string label = std::to_string(d);
+        int may_show = 0, far = 0;
+        for (double y : {H - 4.5 * d, H + 4.5 * d}) {
+          if (std::fabs(y) <= 100.0) ++may_show;
+          if (std::fabs(y) > 120.0) ++far;
+        }
+        int n = 0;  // the ladder's labels, the only texts of 11 design units in the fine frame
+        for (const gp::DrawRecord* r : texts(label))
+          if (std::fabs(r->font.size - 11.0 * fx_) < 1e-3) ++n;
+        SCOPED_TRACE(::testing::Message() << "pitch " << pitch << " bank " << bank << " line " << d);
+        EXPECT_GE(n, 2 * may_show);
+        EXPECT_LE(n, 2 * (2 - far));
+      }
+      EXPECT_TRUE(texts("95").empty());  // the ladder ends at 90 degrees
     }
   }
 }
