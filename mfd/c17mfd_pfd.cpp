@@ -128,7 +128,9 @@ class C17Pfd : PfdPicture {
     clip_.AddArc(-80.0f, -80.0f, 160.0f, 160.0f, 30.0f, 120.0f);
     clip_.AddLine(-69, -40, -69, 40);
     clip_.CloseFigure();
-    g_->SetClip(&clip_);
+    // The sky and the ground fill through the clip's pixels as boxes (no mask for the two largest
+    // fills); sky_and_ground sets the clip itself for the rest.
+    set_pixel_clip(g_, clip_, width_, height_);
   }
 
   double horizon() const { return -4.5 * pitch_; }
@@ -144,6 +146,8 @@ class C17Pfd : PfdPicture {
     fpoints(gnd, d);
     g_->FillPolygon(brush(sky_), s, 5);
     g_->FillPolygon(brush(ground_), d, 5);
+    f_.design();
+    g_->SetClip(&clip_);
   }
 
   // --- step 4 ---

@@ -64,7 +64,9 @@ class A320Picture : PfdPicture {
     clip.AddLine(90.0f, -52.0f, 90.0f, 52.0f);
     clip.AddArc(-103.0f, -103.0f, 206.0f, 206.0f, 30.0f, 120.0f);
     clip.AddLine(-90.0f, -52.0f, -90.0f, 52.0f);
-    g_->SetClip(&clip);
+    // The sky and the ground fill through the clip's pixels as boxes (no mask for the two largest
+    // fills), the rest through the clip itself.
+    set_pixel_clip(g_, clip, width_, height_);
 
     const double H = -4.1 * in_.pitch;
     f_.fine(in_.bank);
@@ -72,6 +74,9 @@ class A320Picture : PfdPicture {
     const gp::Point ground[] = {f_.P(-549, H), f_.P(251, H), f_.P(251, 245), f_.P(-549, 245)};
     g_->FillPolygon(brush(sky_), sky, 4);
     g_->FillPolygon(brush(ground_), ground, 4);
+    f_.design();
+    g_->SetClip(&clip);
+    f_.fine(in_.bank);
 
     // Pitch ladder: every 5 degrees up to 90, labelled every 10; on the ground only its upper half.
     const gp::Pen* ladder = fine_pen_y(kWhite, 2);

@@ -66,7 +66,9 @@ class B777Picture : PfdPicture {
     const gp::Point ladder_edge[] = {{70, -35}, {70, 75}, {-70, 75}, {-70, -35}};
     ladder_clip_.AddLines(ladder_edge, 4);
     ladder_clip_.CloseFigure();
-    g_->SetClip(&window_clip_);
+    // The sky and the ground fill through the window's pixels as boxes (no mask for the two
+    // largest fills).
+    set_pixel_clip(g_, window_clip_, width_, height_);
 
     const double H = -3.0 * in_.pitch;
     f_.fine(in_.bank);

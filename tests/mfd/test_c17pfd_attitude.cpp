@@ -104,29 +104,21 @@ TEST_F(C17PfdAttitude, LinesOfThirtyDegreesAndMoreBendTowardsTheHorizon) {
 // Lines that can show in the sphere (radius 80; a line's ticks, bends and labels reach 20 units
 // from it) are drawn at every pitch and bank; those far beyond it are left out.
 TEST_F(C17PfdAttitude, LadderLinesAreDrawnWhereverTheSphereCanShowThem) {
-  for (double bank : {0.0, 50.0, -135.0}) {
-    for (double pitch = -90.0; pitch <= 90.0; pitch += 2.5) {
-      pitch_angle = pitch;
-      bank_angle = bank;
-      draw();
-      const double H = -4.5 * pitch;
-      for (int d = 10; d <= 90; d += 10) {
-        const std::string label = std::to_string(d);
-        int may_show = 0, far = 0;
-        for (double y : {H - 4.5 * d, H + 4.5 * d}) {
-          if (std::fabs(y) <= 100.0) ++may_show;
-          if (std::fabs(y) > 120.0) ++far;
-        }
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw();
+        EXPECT_TRUE(texts("95").empty());  // the ladder ends at 90 degrees
+      },
+      [](double pitch) { return -4.5 * pitch; }, 4.5, 100.0, 120.0,
+      [&](int d) {
         int n = 0;  // the ladder's labels, the only texts of 11 design units in the fine frame
-        for (const gp::DrawRecord* r : texts(label))
+        for (const gp::DrawRecord* r : texts(std::to_string(d)))
           if (std::fabs(r->font.size - 11.0 * fx_) < 1e-3) ++n;
-        SCOPED_TRACE(::testing::Message() << "pitch " << pitch << " bank " << bank << " line " << d);
-        EXPECT_GE(n, 2 * may_show);
-        EXPECT_LE(n, 2 * (2 - far));
-      }
-      EXPECT_TRUE(texts("95").empty());  // the ladder ends at 90 degrees
-    }
-  }
+        return n;
+      },
+      {0.0, 50.0, -135.0});
 }
 
 TEST_F(C17PfdAttitude, LinesBelowTheHorizonAreDashedWithAThinLeftTickWhenLabelled) {
@@ -161,9 +153,11 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   radio_altitude = 1500;
   vertical_speed = -5000;
   draw();
+  // The sky and the ground go through the circle's pixels as boxes, the rest through the circle.
   const auto clips = of(gp::RecordKind::SetClipPath);
-  ASSERT_FALSE(clips.empty());
-  const gp::DrawRecord* clip = clips[0];
+  ASSERT_GE(clips.size(), 2u);
+  const gp::DrawRecord* boxes = clips[0];
+  const gp::DrawRecord* clip = clips[1];
   EXPECT_NEAR(gx(clip, 0), kCx - 80 * std::cos(M_PI / 6), 0.05);  // the arc starts at 210 degrees
   EXPECT_NEAR(gy(clip, 0), kCy - 40, 0.05);
   double min_x = 1e9, max_x = -1e9, min_y = 1e9, max_y = -1e9;
@@ -179,7 +173,9 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   const size_t reset = index_of(of(gp::RecordKind::ResetClip)[0]);
   const gp::DrawRecord* warning = rec_.find_text("TERRAIN");
   ASSERT_NE(warning, nullptr);
-  EXPECT_LT(set, index_of(fills(gp::RecordKind::FillPolygon, 0xFF028AAFu)[0]));
+  EXPECT_LT(index_of(boxes), index_of(fills(gp::RecordKind::FillPolygon, 0xFF028AAFu)[0]));
+  EXPECT_GT(set, index_of(fills(gp::RecordKind::FillPolygon, 0xFF834909u)[0]));
+  EXPECT_LT(set, index_of(fine_line(kWhite, -kCx, -4.5 * pitch_angle, kCx, -4.5 * pitch_angle)));
   EXPECT_LT(index_of(warning), reset);
   EXPECT_GT(index_of(line_at(kWhite, kCx, kCy + 1, kCx - 5, kCy + 7)), reset);
   // It ends without a clip.

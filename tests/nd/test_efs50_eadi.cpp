@@ -59,27 +59,20 @@ TEST_F(Efs50Eadi, HorizonAndLadderAtPitchTen) {
 // Rungs that can show in the ladder's circle (radius 75; labels reach 20 units from a rung) are
 // drawn at every pitch and bank; those far beyond it are left out.
 TEST_F(Efs50Eadi, RungsAreDrawnWhereverTheCircleCanShowThem) {
-  for (double bank : {0.0, 45.0, -120.0}) {
-    for (double pitch = -90.0; pitch <= 90.0; pitch += 2.5) {
-      pitch_angle = pitch;
-      bank_angle = bank;
-      draw_eadi();
-      const double z = std::trunc(-3.0 * pitch);
-      for (int d = 10; d <= 90; d += 10) {
-        int may_show = 0, far = 0;
-        for (double y : {z - 3.0 * d, z + 3.0 * d}) {
-          if (std::fabs(y) <= 95.0) ++may_show;
-          if (std::fabs(y) > 125.0) ++far;
-        }
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw_eadi();
+      },
+      [](double pitch) { return std::trunc(-3.0 * pitch); }, 3.0, 95.0, 125.0,
+      [&](int d) {
         int n = 0;  // the ladder's labels, laid out at 30 and -55
         for (const gp::DrawRecord* r : texts(std::to_string(d)))
           if (r->world[0].X == 30.0f || r->world[0].X == -55.0f) ++n;
-        SCOPED_TRACE(::testing::Message() << "pitch " << pitch << " bank " << bank << " rung " << d);
-        EXPECT_GE(n, 2 * may_show);
-        EXPECT_LE(n, 2 * (2 - far));
-      }
-    }
-  }
+        return n;
+      },
+      {0.0, 45.0, -120.0});
 }
 
 TEST_F(Efs50Eadi, FlightDirectorSteps) {

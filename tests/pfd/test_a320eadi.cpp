@@ -113,27 +113,20 @@ TEST_F(A320Eadi, OnTheGroundOnlyTheUpperLadderIsDrawn) {
 // Rungs that can show in the sphere (radius 104; labels and marks reach 20 units from a rung)
 // are drawn at every pitch and bank; those far beyond it are left out.
 TEST_F(A320Eadi, RungsAreDrawnWhereverTheSphereCanShowThem) {
-  for (double bank : {0.0, 40.0, -150.0}) {
-    for (double pitch = -90.0; pitch <= 90.0; pitch += 2.5) {
-      pitch_angle = pitch;
-      bank_angle = bank;
-      draw_a320();
-      const double H = -4.1 * pitch;
-      for (int d = 10; d <= 90; d += 10) {
-        int may_show = 0, far = 0;
-        for (double y : {H - 4.1 * d, H + 4.1 * d}) {
-          if (std::fabs(y) <= 124.0) ++may_show;
-          if (std::fabs(y) > 150.0) ++far;
-        }
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw_a320();
+      },
+      [](double pitch) { return -4.1 * pitch; }, 4.1, 124.0, 150.0,
+      [&](int d) {
         int n = 0;  // the ladder's labels: the texts of 15 design units in the fine frame
         for (const gp::DrawRecord* r : texts(std::to_string(d)))
           if (std::fabs(r->font.size - 15.0 * kFx) < 1e-3) ++n;
-        SCOPED_TRACE(::testing::Message() << "pitch " << pitch << " bank " << bank << " rung " << d);
-        EXPECT_GE(n, 2 * may_show);
-        EXPECT_LE(n, 2 * (2 - far));
-      }
-    }
-  }
+        return n;
+      },
+      {0.0, 40.0, -150.0});
 }
 
 TEST_F(A320Eadi, MasksCoverTheLadderBeyondEightyUnits) {

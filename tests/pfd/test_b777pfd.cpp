@@ -89,27 +89,20 @@ TEST_F(B777Pfd, HorizonAndLadderFollowPitchAndBank) {
 // marks reach 10 units from a line) are drawn at every pitch and bank; those far beyond it are
 // left out.
 TEST_F(B777Pfd, LadderLinesAreDrawnWhereverTheClipCanShowThem) {
-  for (double bank : {0.0, 35.0, -160.0}) {
-    for (double pitch = -90.0; pitch <= 90.0; pitch += 2.5) {
-      pitch_angle = pitch;
-      bank_angle = bank;
-      draw_b777();
-      const double H = -3.0 * pitch;
-      for (int d = 10; d <= 90; d += 10) {
-        int may_show = 0, far = 0;
-        for (double y : {H - 3.0 * d, H + 3.0 * d}) {
-          if (std::fabs(y) <= 110.0) ++may_show;
-          if (std::fabs(y) > 140.0) ++far;
-        }
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw_b777();
+      },
+      [](double pitch) { return -3.0 * pitch; }, 3.0, 110.0, 140.0,
+      [&](int d) {
         int n = 0;  // the ladder's labels, laid out at 32 and -45 units
         for (const gp::DrawRecord* r : texts(std::to_string(d)))
           if (r->world[0].X == 32 * kF || r->world[0].X == -45 * kF) ++n;
-        SCOPED_TRACE(::testing::Message() << "pitch " << pitch << " bank " << bank << " line " << d);
-        EXPECT_GE(n, 2 * may_show);
-        EXPECT_LE(n, 2 * (2 - far));
-      }
-    }
-  }
+        return n;
+      },
+      {0.0, 35.0, -160.0});
 }
 
 TEST_F(B777Pfd, PitchLimitMarksWithFlapsOut) {
