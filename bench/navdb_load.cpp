@@ -14,6 +14,7 @@
 #include "frame/module_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/nav_tables.h"
+#include "navdb/nav_text.h"
 #include "navdb/nearby_lists.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
@@ -50,16 +51,25 @@ size_t read_and_split() {
   return tokens_seen;
 }
 
+// A stricter floor, to show what the first one leaves out: the same files and lines, each split
+// only as far as the load reads it (the first four to six fields, not an airport's runway groups
+// or a navaid's remarks), with the splitter the load uses.
+size_t read_and_split_read_fields() {
+  constexpr size_t kFieldsRead[] = {4, 4, 5, 5, 5, 5, 6, 6};  // ints, awys, apts, navs, each twice
+  size_t tokens_seen = 0;
+  std::string_view tokens[6];
+  for (size_t f = 0; f < std::size(kFiles); ++f) {
+    vyr::LineReader reader(vyr::sim_path(kFiles[f]));
+    std::string_view line;
+    while (reader.next(line)) tokens_seen += vyr::first_tokens(line, tokens, kFieldsRead[f]);
+  }
+  return tokens_seen;
+}
+
 double seconds_of(void (*fn)()) {
   auto t0 = std::chrono::steady_clock::now();
   fn();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double best_of(int n, void (*fn)()) {
-  double best = 1e30;
-  for (int i = 0; i < n; ++i) best = std::min(best, seconds_of(fn));
-  return best;
 }
 
 // Two functions timed in turns, best of n each: on a shared machine both see the same load.
@@ -68,6 +78,15 @@ void best_of_alternating(int n, void (*a)(), void (*b)(), double& best_a, double
   for (int i = 0; i < n; ++i) {
     best_a = std::min(best_a, seconds_of(a));
     best_b = std::min(best_b, seconds_of(b));
+  }
+}
+void best_of_alternating(int n, void (*a)(), void (*b)(), void (*c)(), double& best_a, double& best_b,
+                         double& best_c) {
+  best_a = best_b = best_c = 1e30;
+  for (int i = 0; i < n; ++i) {
+    best_a = std::min(best_a, seconds_of(a));
+    best_b = std::min(best_b, seconds_of(b));
+    best_c = std::min(best_c, seconds_of(c));
   }
 }
 
@@ -96,10 +115,11 @@ void BM_LoadNavDatabase(benchmark::State& state) {
   vyr::load_nav_database();  // first load touches the tables' pages
   long rss_after = resident_kb();
   for (auto _ : state) vyr::load_nav_database();
-  // Floor and load measured side by side in this run, in turns, best of fifteen each.
-  double floor_s = 0.0, load_s = 0.0;
+  // Both floors and the load measured side by side in this run, in turns, best of fifteen each.
+  double floor_s = 0.0, load_s = 0.0, fields_floor_s = 0.0;
   best_of_alternating(
-      15, [] { benchmark::DoNotOptimize(read_and_split()); }, [] { vyr::load_nav_database(); }, floor_s, load_s);
+      15, [] { benchmark::DoNotOptimize(read_and_split()); }, [] { vyr::load_nav_database(); },
+      [] { benchmark::DoNotOptimize(read_and_split_read_fields()); }, floor_s, load_s, fields_floor_s);
   const double mb = 1024.0 * 1024.0;
   // The tables and the texts they keep aside (those longer than their record fields).
   double table_bytes = static_cast<double>(sizeof vyr::airport_table + sizeof vyr::navaid_table +
@@ -111,13 +131,17 @@ void BM_LoadNavDatabase(benchmark::State& state) {
   state.counters["floor_ms"] = floor_s * 1e3;
   state.counters["load_ms"] = load_s * 1e3;
   state.counters["load_per_floor"] = load_s / floor_s;
+  state.counters["fields_floor_ms"] = fields_floor_s * 1e3;
+  state.counters["load_per_fields_floor"] = load_s / fields_floor_s;
   state.counters["tables_MB"] = table_bytes / mb;
   state.counters["rss_growth_MB"] = static_cast<double>(rss_after - rss_before) / 1024.0;
   state.counters["records"] = vyr::airport_count + vyr::navaid_count + vyr::intersection_count + vyr::airway_fix_count;
   std::fprintf(stderr,
-               "navdb: load %.1f ms, read+split floor %.1f ms, ratio %.2f (bar 5.0); tables %.1f MB (%.1f MB with "
-               "the records before), resident growth at first load %.1f MB (bar 64)\n",
-               load_s * 1e3, floor_s * 1e3, load_s / floor_s, table_bytes / mb, capacity_records * kRecordBytesBefore / mb,
+               "navdb: load %.1f ms, read+split floor %.1f ms, ratio %.2f (bar 5.0); split of the fields read "
+               "only %.1f ms, ratio %.2f; tables %.1f MB (%.1f MB with the records before), resident growth at "
+               "first load %.1f MB (bar 64)\n",
+               load_s * 1e3, floor_s * 1e3, load_s / floor_s, fields_floor_s * 1e3, load_s / fields_floor_s,
+               table_bytes / mb, capacity_records * kRecordBytesBefore / mb,
                static_cast<double>(rss_after - rss_before) / 1024.0);
   if (load_s > 5.0 * floor_s) state.SkipWithError("load is more than 5 times the read+split floor");
   if (table_bytes > 64.0 * mb) state.SkipWithError("the four tables exceed 64 MB");

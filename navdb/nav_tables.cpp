@@ -3,10 +3,6 @@
 
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "frame/module_state.h"
 #include "navdb/geodesy.h"
 #include "navdb/ident_index.h"
@@ -45,39 +41,8 @@ constexpr size_t tokens_read(NavFile file) {
   return file == NavFile::Navs ? 6 : file == NavFile::Ints ? 4 : 5;
 }
 
-// The first character at or after p that is a blank (Blank) or is not one (!Blank), or end. The
-// files hold half a million short lines, so sixteen characters are looked at a time.
-template <bool Blank>
-const char* find_blank_or_not(const char* p, const char* end) {
-#if defined(__SSE2__)
-  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab))));
-    if (!Blank) m = ~m & 0xFFFFu;
-    if (m != 0) return p + __builtin_ctz(m);
-    p += 16;
-  }
-#endif
-  while (p < end && ((*p == ' ' || *p == '\t') != Blank)) ++p;
-  return p;
-}
-
-// The first tokens of a line as split_tokens gives them (blank-separated, blanks and tabs), at
-// most `wanted` of them; returns how many the line holds, up to `wanted`.
-size_t first_tokens(std::string_view line, std::string_view* out, size_t wanted) {
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  size_t n = 0;
-  while (n < wanted) {
-    p = find_blank_or_not<false>(p, end);
-    if (p == end) break;
-    const char* start = p;
-    p = find_blank_or_not<true>(p, end);
-    out[n++] = std::string_view(start, static_cast<size_t>(p - start));
-  }
-  return n;
-}
+// The token that holds a file's ident.
+constexpr size_t ident_token(NavFile file) { return file == NavFile::Awys ? 2 : 0; }
 
 // Turns one data line into a record; false when the line is not a record of its file. Every
 // token is taken from this line only: a token the line lacks is empty, never an earlier line's.
@@ -138,8 +103,9 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
     // distance and map built on it: the line is skipped.
     if (!is_valid_position(r.latitude, r.longitude)) continue;
     ++count;
-    // Hashed now, while the ident is at hand: the index is linked from these after the load.
-    if (hashes != nullptr) hashes[count] = ident_index_detail::ident_hash(r.ident.view());
+    // Hashed now, while the ident's token is at hand (the ident is that token whole): the index
+    // is linked from these after the load.
+    if (hashes != nullptr) hashes[count] = ident_index_detail::ident_hash(tokens[ident_token(file)]);
   }
 }
 

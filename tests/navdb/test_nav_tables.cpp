@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "frame/module_state.h"
+#include "navdb/ident_index.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "platform/win32/files.h"
+#include "platform/win32/text.h"
 #include "tests/support/temp_sim.h"
 
 using vyr::test::TempSim;
@@ -110,6 +114,122 @@ TEST(NavTables, LinesWithoutAPlaceOnEarthAreSkipped) {
   }
   EXPECT_EQ(vyr::navaid_table[1].latitude, 90.0);
   EXPECT_EQ(vyr::navaid_table[2].longitude, -180.0);
+}
+
+// The records a data file gives, read the plain way: every line split whole, every number by
+// parse_double. The loader must keep exactly these, in this order.
+struct PlainRecord {
+  std::string ident, kind, frequency, elevation;
+  double latitude = 0.0, longitude = 0.0;
+};
+
+std::vector<PlainRecord> plain_records(const std::string& content, int file) {  // 0 ints 1 awys 2 apts 3 navs
+  std::vector<PlainRecord> out;
+  size_t at = 0;
+  while (at < content.size()) {
+    size_t end = content.find('\n', at);
+    if (end == std::string::npos) end = content.size();
+    std::string_view line(content.data() + at, end - at);
+    at = end + 1;
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line[0] == ';') continue;
+    const std::vector<std::string_view> t = vyr::split_tokens(line);
+    const size_t lat = file == 0 || file == 3 ? 2 : 3;
+    if (t.size() < (file == 0 || file == 3 ? 4u : 5u) || (file == 1 && t[2].size() < 4)) continue;
+    PlainRecord r;
+    r.ident = t[file == 1 ? 2 : 0];
+    r.latitude = vyr::parse_double(t[lat]);
+    r.longitude = vyr::parse_double(t[lat + 1]);
+    r.kind = file == 2 ? "APT" : file == 3 ? (t.size() > 4 && vyr::iequals(t[4], "VOR") ? "V" : "N") : "I";
+    if (file == 3 && t.size() > 5) r.frequency = t[5];
+    if (file == 2) r.elevation = t[2];
+    if (!(r.latitude >= -90.0 && r.latitude <= 90.0 && r.longitude >= -180.0 && r.longitude <= 180.0)) continue;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// Lines of every shape the files may hold, and some they should not: blanks and tabs in runs that
+// carry tokens across 16- and 64-byte steps, CR line ends, missing and extra fields, long idents,
+// numbers of every form, positions off the earth, comments, a line longer than any buffer.
+std::string mixed_lines(std::mt19937_64& rng) {
+  auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  auto number = [&] {
+    std::string s = std::vector<std::string>{"", "", "-", "+", "--"}[pick(5)];
+    for (size_t d = pick(4); d > 0; --d) s += static_cast<char>('0' + pick(10));
+    if (pick(10) != 0) s += '.';
+    for (size_t d = std::vector<size_t>{0, 1, 2, 6, 6, 6, 8, 9, 16, 25}[pick(10)]; d > 0; --d) s += static_cast<char>('0' + pick(10));
+    if (pick(20) == 0) s += std::vector<std::string>{"e5", "E-3", "x", ".5", "e400"}[pick(5)];
+    return s;
+  };
+  auto word = [&] {
+    switch (pick(4)) {
+      case 0: return std::vector<std::string>{"VOR", "vor", "NDB", "Vor", "VORX", "APT"}[pick(6)];
+      case 1: return std::string(1 + pick(3) * pick(14), static_cast<char>('A' + pick(26)));
+      default: return number();
+    }
+  };
+  auto gap = [&] { return std::vector<std::string>{" ", " ", "  ", "\t", " \t ", std::string(1 + pick(90), ' ')}[pick(6)]; };
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line;
+    if (pick(30) == 0) line = pick(2) ? ";" + gap() + word() : "";
+    else {
+      if (pick(10) == 0) line += gap();
+      for (size_t n = pick(10); n > 0; --n) line += word() + (n > 1 ? gap() : "");
+      if (pick(10) == 0) line += gap();
+      if (pick(10) == 0) line += "\r";
+      if (pick(600) == 0) line += " " + std::string(70000 + pick(70000), 'Q');
+    }
+    text += line + "\n";
+  }
+  if (pick(2)) text += "FINAL X 10.5 -20.25 VOR 113.1";  // a last line without its line end
+  return text;
+}
+
+TEST(NavTables, LoadKeepsWhatAPlainReadingGives) {
+  const char* const files[][2] = {{"\\vyr\\navdata\\ints.txt", "\\vyr\\navdata\\ints_user.txt"},
+                                  {"\\vyr\\navdata\\awys.txt", "\\vyr\\navdata\\awys_user.txt"},
+                                  {"\\vyr\\navdata\\apts.txt", "\\vyr\\navdata\\apts_user.txt"},
+                                  {"\\vyr\\navdata\\navs.txt", "\\vyr\\navdata\\navs_user.txt"}};
+  const vyr::NavRecord* const tables[] = {vyr::intersection_table, vyr::airway_fix_table, vyr::airport_table,
+                                          vyr::navaid_table};
+  const int32_t* const counts[] = {&vyr::intersection_count, &vyr::airway_fix_count, &vyr::airport_count,
+                                   &vyr::navaid_count};
+  std::mt19937_64 rng(29);
+  TempSim sim;
+  std::vector<PlainRecord> expected[4];
+  for (int f = 0; f < 4; ++f) {
+    for (const char* path : files[f]) {
+      const std::string text = mixed_lines(rng);
+      sim.write(path, text);
+      const std::vector<PlainRecord> part = plain_records(text, f);
+      expected[f].insert(expected[f].end(), part.begin(), part.end());
+    }
+  }
+  vyr::load_nav_database();
+  for (int f = 0; f < 4; ++f) {
+    SCOPED_TRACE(files[f][0]);
+    ASSERT_GT(expected[f].size(), 100u);
+    ASSERT_EQ(*counts[f], static_cast<int32_t>(expected[f].size()));
+    for (size_t i = 0; i < expected[f].size(); ++i) {
+      const vyr::NavRecord& r = tables[f][i + 1];
+      const PlainRecord& e = expected[f][i];
+      ASSERT_EQ(r.ident.view(), e.ident) << "record " << i + 1;
+      ASSERT_EQ(std::memcmp(&r.latitude, &e.latitude, sizeof(double)), 0) << e.ident << " " << r.latitude;
+      ASSERT_EQ(std::memcmp(&r.longitude, &e.longitude, sizeof(double)), 0) << e.ident << " " << r.longitude;
+      ASSERT_EQ(sv(r.kind), e.kind) << e.ident;
+      ASSERT_EQ(r.frequency.view(), e.frequency) << e.ident;
+      ASSERT_EQ(r.elevation.view(), e.elevation) << e.ident;
+      ASSERT_TRUE(r.airway.empty());
+      // Every record is found by its ident through the table's index.
+      if (f == 1) continue;
+      bool found = false;
+      ASSERT_TRUE(vyr::for_each_ident_match(tables[f], *counts[f], e.ident,
+                                            [&](int32_t at) { found = found || at == static_cast<int32_t>(i + 1); }));
+      ASSERT_TRUE(found) << e.ident;
+    }
+  }
 }
 
 TEST(NavTables, IntersectionLines) {
