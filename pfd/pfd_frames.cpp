@@ -317,8 +317,9 @@ struct PixelClipEntry {
   bool used = false;
 };
 
-// A few displays keep one curved clip each; the oldest entry gives way to a new one.
-constexpr size_t kPixelClips = 4;
+// A few displays keep one curved clip each, some at two sizes (a gauge and its popup); the oldest
+// entry gives way to a new one.
+constexpr size_t kPixelClips = 8;
 PixelClipEntry pixel_clips[kPixelClips];
 size_t pixel_clip_next = 0;
 
