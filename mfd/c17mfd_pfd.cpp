@@ -128,7 +128,9 @@ class C17Pfd : PfdPicture {
     clip_.AddArc(-80.0f, -80.0f, 160.0f, 160.0f, 30.0f, 120.0f);
     clip_.AddLine(-69, -40, -69, 40);
     clip_.CloseFigure();
-    g_->SetClip(&clip_);
+    // The sky and the ground fill through the clip's pixels as boxes (no mask for the two largest
+    // fills); sky_and_ground sets the clip itself for the rest.
+    set_pixel_clip(g_, clip_, width_, height_);
   }
 
   double horizon() const { return -4.5 * pitch_; }
@@ -144,6 +146,8 @@ class C17Pfd : PfdPicture {
     fpoints(gnd, d);
     g_->FillPolygon(brush(sky_), s, 5);
     g_->FillPolygon(brush(ground_), d, 5);
+    f_.design();
+    g_->SetClip(&clip_);
   }
 
   // --- step 4 ---
@@ -178,6 +182,10 @@ class C17Pfd : PfdPicture {
     }
   }
 
+  // A line this far from the centre (design units) leaves every ink of it, ticks, bends and
+  // labels, outside the sphere's clip (radius 80) at any bank: it is not drawn at all.
+  static constexpr double kLadderReach = 110.0;
+
   void pitch_ladder() {
     f_.fine(bank_);
     const double h = horizon();
@@ -186,8 +194,9 @@ class C17Pfd : PfdPicture {
         fline(fine15(), -cx_, h, cx_, h);
         continue;
       }
-      ladder_line(d, h - 4.5 * d, 1);
-      ladder_line(d, h + 4.5 * d, -1);
+      const double up = h - 4.5 * d, down = h + 4.5 * d;
+      if (std::fabs(up) <= kLadderReach) ladder_line(d, up, 1);
+      if (std::fabs(down) <= kLadderReach) ladder_line(d, down, -1);
     }
   }
 

@@ -48,6 +48,9 @@ double step_towards(double bar, double target, double step) {
 }
 float f(double v) { return static_cast<float>(v); }
 
+// Farthest pitch rung from the centre that can show in the ladder's circle (radius 75).
+constexpr int32_t kLadderReach = 115;
+
 }  // namespace
 
 void draw_attitude_efs50eadi(DisplayState* st, gp::Graphics* g) {
@@ -85,6 +88,8 @@ void draw_attitude_efs50eadi(DisplayState* st, gp::Graphics* g) {
   const int32_t z = pixel_offset(-3.0 * pitch);
   for (int32_t a = 0; a <= 90; a += 5) {
     for (const int32_t y : {z - 3 * a, z + 3 * a}) {
+      // A rung (labels within 20 units of it) this far out lies wholly outside the circle clip.
+      if (y > kLadderReach || y < -kLadderReach) continue;
       if (a % 10 != 0) {
         line(g, white1, -10, y, 10, y);
       } else {

@@ -26,6 +26,9 @@ using namespace pfd;
 namespace {
 
 constexpr gp::ARGB kCyan = 0xFF26C2FFu;
+// A pitch rung (its labels and marks within 20 design units of it) farther than this from the
+// centre lies wholly outside the sphere's clip (radius 104) at any bank.
+constexpr double kLadderReach = 140.0;
 
 class A320Picture : PfdPicture {
  public:
@@ -61,7 +64,9 @@ class A320Picture : PfdPicture {
     clip.AddLine(90.0f, -52.0f, 90.0f, 52.0f);
     clip.AddArc(-103.0f, -103.0f, 206.0f, 206.0f, 30.0f, 120.0f);
     clip.AddLine(-90.0f, -52.0f, -90.0f, 52.0f);
-    g_->SetClip(&clip);
+    // The sky and the ground fill through the clip's pixels as boxes (no mask for the two largest
+    // fills), the rest through the clip itself.
+    set_pixel_clip(g_, clip, width_, height_);
 
     const double H = -4.1 * in_.pitch;
     f_.fine(in_.bank);
@@ -69,6 +74,9 @@ class A320Picture : PfdPicture {
     const gp::Point ground[] = {f_.P(-549, H), f_.P(251, H), f_.P(251, 245), f_.P(-549, 245)};
     g_->FillPolygon(brush(sky_), sky, 4);
     g_->FillPolygon(brush(ground_), ground, 4);
+    f_.design();
+    g_->SetClip(&clip);
+    f_.fine(in_.bank);
 
     // Pitch ladder: every 5 degrees up to 90, labelled every 10; on the ground only its upper half.
     const gp::Pen* ladder = fine_pen_y(kWhite, 2);
@@ -91,11 +99,13 @@ class A320Picture : PfdPicture {
         ftext(15, kWhite, 30, y - 8, label);
         ftext(15, kWhite, -50, y - 8, label);
       };
-      rung(yu, 15);
+      // A rung this far from the centre has all its ink outside the sphere's clip.
+      const bool upper = std::fabs(yu) <= kLadderReach, lower = std::fabs(yd) <= kLadderReach;
+      if (upper) rung(yu, 15);
       if (on_ground) continue;
-      fline(ladder, -10, yu + 8, 10, yu + 8);
-      rung(yd, 10);
-      fline(ladder, -5, yd - 8, 5, yd - 8);
+      if (upper) fline(ladder, -10, yu + 8, 10, yu + 8);
+      if (lower) rung(yd, 10);
+      if (lower) fline(ladder, -5, yd - 8, 5, yd - 8);
     }
     // Masks: the ladder shows only within 80 units of the centre.
     fline(ladder, -80, -80, 80, -80);

@@ -25,6 +25,9 @@ namespace {
 
 constexpr gp::ARGB kRedPen = kRed;
 constexpr gp::ARGB kRedBrush = 0xFFFA0000u;
+// The ladder's clip lies within 103 design units of the centre; a rung (its labels and marks
+// within 10 units of it) farther than this shows nowhere in it at any bank.
+constexpr double kLadderReach = 130.0;
 
 class B777Picture : PfdPicture {
  public:
@@ -63,7 +66,9 @@ class B777Picture : PfdPicture {
     const gp::Point ladder_edge[] = {{70, -35}, {70, 75}, {-70, 75}, {-70, -35}};
     ladder_clip_.AddLines(ladder_edge, 4);
     ladder_clip_.CloseFigure();
-    g_->SetClip(&window_clip_);
+    // The sky and the ground fill through the window's pixels as boxes (no mask for the two
+    // largest fills).
+    set_pixel_clip(g_, window_clip_, width_, height_);
 
     const double H = -3.0 * in_.pitch;
     f_.fine(in_.bank);
@@ -84,6 +89,7 @@ class B777Picture : PfdPicture {
       const double yu = H - 3.0 * n;
       const double yd = H + 3.0 * n;
       for (double y : {yu, yd}) {
+        if (std::fabs(y) > kLadderReach) continue;
         if (n % 10 == 0) {
           fline(ladder, -32, y, 32, y);
           const std::string label = format_label(kLabelChars, "%d", n);
@@ -93,8 +99,8 @@ class B777Picture : PfdPicture {
           fline(ladder, -16, y, 16, y);
         }
       }
-      fline(ladder, -8, yu + 8, 8, yu + 8);
-      fline(ladder, -8, yd - 8, 8, yd - 8);
+      if (std::fabs(yu) <= kLadderReach) fline(ladder, -8, yu + 8, 8, yu + 8);
+      if (std::fabs(yd) <= kLadderReach) fline(ladder, -8, yd - 8, 8, yd - 8);
     }
 
     if (get_flaps_deployed() > 0.0) {

@@ -303,4 +303,125 @@ FlightInputs read_flight_inputs(bool with_speed_limits) {
   return in;
 }
 
+namespace {
+
+// One clip's pixel boxes and what they were found for.
+struct PixelClipEntry {
+  PixelClipEntry() : boxes(gp::FillModeAlternate) {}
+  std::vector<gp::GraphicsPath::PathPoint> path;
+  gp::FillMode fill = gp::FillModeAlternate;
+  double m[6] = {};
+  gp::PixelOffsetMode offset = gp::PixelOffsetModeDefault;
+  int32_t w = 0, h = 0;
+  gp::GraphicsPath boxes;
+  bool used = false;
+};
+
+// A few displays keep one curved clip each, some at two sizes (a gauge and its popup); the oldest
+// entry gives way to a new one.
+constexpr size_t kPixelClips = 8;
+PixelClipEntry pixel_clips[kPixelClips];
+size_t pixel_clip_next = 0;
+
+bool same_points(const std::vector<gp::GraphicsPath::PathPoint>& a, const std::vector<gp::GraphicsPath::PathPoint>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].type != b[i].type) return false;
+  return true;
+}
+
+// The covered pixels as rectangles in device units (less the pixel offset the layer adds to a
+// clip), rows of the same spans joined.
+void find_boxes(PixelClipEntry& e, const gp::GraphicsPath& path, const gp::Matrix& m, double off) {
+  e.boxes.Reset();
+  gp::PixelSurface scratch(e.w, e.h);
+  {
+    gp::Graphics sg(scratch.hdc());
+    sg.SetPixelOffsetMode(e.offset);
+    sg.SetTransform(&m);
+    sg.SetClip(&path);
+    sg.ResetTransform();
+    const gp::SolidBrush white{gp::Color(0xFFFFFFFFu)};
+    sg.FillRectangle(&white, -4, -4, e.w + 8, e.h + 8);
+  }
+  auto spans_of = [&](int32_t y) {
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    for (int32_t x = 0; x < e.w;) {
+      if ((scratch.pixel(x, y) >> 24) < 0x80u) {
+        ++x;
+        continue;
+      }
+      const int32_t x0 = x;
+      while (x < e.w && (scratch.pixel(x, y) >> 24) >= 0x80u) ++x;
+      spans.emplace_back(x0, x);
+    }
+    return spans;
+  };
+  int32_t y0 = 0;
+  std::vector<std::pair<int32_t, int32_t>> run = e.h > 0 ? spans_of(0) : std::vector<std::pair<int32_t, int32_t>>{};
+  for (int32_t y = 1; y <= e.h; ++y) {
+    const auto next = y < e.h ? spans_of(y) : std::vector<std::pair<int32_t, int32_t>>{};
+    if (y < e.h && next == run) continue;
+    for (const auto& [a, b] : run)
+      e.boxes.AddRectangle(gp::RectF(static_cast<gp::REAL>(a - off), static_cast<gp::REAL>(y0 - off),
+                                     static_cast<gp::REAL>(b - a), static_cast<gp::REAL>(y - y0)));
+    run = next;
+    y0 = y;
+  }
+}
+
+}  // namespace
+
+void set_pixel_clip(gp::Graphics* g, const gp::GraphicsPath& path, int32_t w, int32_t h) {
+  if (g == nullptr) return;
+  gp::Matrix m;
+  g->GetTransform(&m);
+  const gp::PixelOffsetMode offset = g->GetPixelOffsetMode();
+  const double off = offset == gp::PixelOffsetModeHalf || offset == gp::PixelOffsetModeHighQuality ? 0.0 : 0.5;
+  // Surfaces beyond this are left to the path itself (a scratch surface each would cost more).
+  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) {
+    g->SetClip(&path);
+    return;
+  }
+  PixelClipEntry* hit = nullptr;
+  for (PixelClipEntry& e : pixel_clips) {
+    if (e.used && e.w == w && e.h == h && e.offset == offset && e.fill == path.GetFillMode() &&
+        std::equal(e.m, e.m + 6, m.elements()) && same_points(e.path, path.points())) {
+      hit = &e;
+      break;
+    }
+  }
+  if (hit == nullptr) {
+    hit = &pixel_clips[pixel_clip_next];
+    pixel_clip_next = (pixel_clip_next + 1) % kPixelClips;
+    hit->used = true;
+    hit->path = path.points();
+    hit->fill = path.GetFillMode();
+    std::copy(m.elements(), m.elements() + 6, hit->m);
+    hit->offset = offset;
+    hit->w = w;
+    hit->h = h;
+    find_boxes(*hit, path, m, off);
+  }
+  // Nothing found (a path that covers no pixel, or a scratch surface that could not be drawn):
+  // the path itself then clips, as it always may.
+  if (hit->boxes.GetPointCount() == 0) {
+    hit->used = false;
+    g->SetClip(&path);
+    return;
+  }
+  g->ResetTransform();
+  g->SetClip(&hit->boxes);
+  g->SetTransform(&m);
+}
+
 }  // namespace vyr::pfd
+
+namespace vyr {
+
+void reset_pfd_frames_globals() {
+  for (pfd::PixelClipEntry& e : pfd::pixel_clips) e = pfd::PixelClipEntry();
+  pfd::pixel_clip_next = 0;
+}
+
+}  // namespace vyr

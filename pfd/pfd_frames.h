@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/display_state.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -242,7 +243,7 @@ class PfdPicture {
  protected:
   PfdPicture(gp::Graphics* g, int32_t w, int32_t h, double grid_w, double grid_h, double cx, double cy,
              const char* family)
-      : g_(g), f_(g, w, h, grid_w, grid_h, cx, cy), t_(family) {}
+      : g_(g), f_(g, w, h, grid_w, grid_h, cx, cy), t_(family), width_(w), height_(h) {}
 
   double fx() const { return f_.fx(); }
   double fy() const { return f_.fy(); }
@@ -294,6 +295,7 @@ class PfdPicture {
   gp::Graphics* g_;
   PfdFrames f_;
   PfdTools t_;
+  int32_t width_, height_;  // the surface's pixels
 };
 
 // A value field of a picture kept between frames: it remembers the value it last drew, so an
@@ -311,5 +313,11 @@ class DrawnValue {
   double last_ = 0.0;
   bool drawn_ = false;
 };
+
+// Sets on g the clip an aliased path gives in g's world transform, as the boxes of the pixels it
+// covers on a w x h surface. Cairo takes pixel-aligned boxes as a region, where a curved path costs
+// it a mask per call; a polygon fill composites alike under either. The boxes are found once per
+// path, transform and size (by drawing through the path's clip on a scratch surface) and kept.
+void set_pixel_clip(gp::Graphics* g, const gp::GraphicsPath& path, int32_t w, int32_t h);
 
 }  // namespace vyr::pfd

@@ -12,5 +12,6 @@ void reset_p1000mfd_keys_globals();  // p1000mfd_keys.cpp
 void reset_p1000pfd_draw_globals();  // p1000pfd_draw.cpp
 void reset_p1000pfd_fields_globals();  // p1000pfd_fields.cpp
 void reset_pfd_state_globals();  // pfd_state.cpp
+void reset_pfd_frames_globals();  // pfd_frames.cpp
 
 }  // namespace vyr

@@ -71,21 +71,54 @@ TEST_F(C17PfdAttitude, HorizonAndLadderFollowPitchAndBank) {
       EXPECT_NE(fine_line(kWhite, -48, H - 45, -48, H - 37, c.bank), nullptr);
       EXPECT_NE(fine_line(kWhite, 20, H - 45, 48, H - 45, c.bank), nullptr);
       EXPECT_NE(fine_line(kWhite, 48, H + 45, 48, H + 37, c.bank), nullptr);
-      // Lines of 30 degrees and more bend 15 units towards the horizon.
-      EXPECT_NE(fine_line(kWhite, -30, H - 135, -20, H - 120, c.bank), nullptr);
-      EXPECT_NE(fine_line(kWhite, 30, H + 135, 20, H + 120, c.bank), nullptr);
-      // 15 degrees: short, not bent.
-      EXPECT_NE(fine_line(kWhite, -40, H - 67.5, -20, H - 67.5, c.bank), nullptr);
+      // 15 degrees: short, not bent (the line of the two nearer the centre).
+      const double y15 = std::fabs(H - 67.5) < std::fabs(H + 67.5) ? H - 67.5 : H + 67.5;
+      EXPECT_NE(fine_line(kWhite, -40, y15, -20, y15, c.bank), nullptr);
       const auto tens = texts("10");
       ASSERT_EQ(tens.size(), 4u);
       const double cb = std::cos(c.bank * M_PI / 180), sb = std::sin(c.bank * M_PI / 180);
       const double lx = 50 * fx_, ly = (H - 45 - 6) * fy_;  // unrounded layout point
       EXPECT_NEAR(gx(tens[0]), kCx + (lx * cb - ly * sb) / fx_, 0.02);
       EXPECT_NEAR(gy(tens[0]), kCy + (lx * sb + ly * cb) / fy_, 0.02);
-      EXPECT_EQ(texts("90").size(), 4u);
       EXPECT_TRUE(texts("95").empty());
     }
   }
+}
+
+TEST_F(C17PfdAttitude, LinesOfThirtyDegreesAndMoreBendTowardsTheHorizon) {
+  // Drawn where each line comes to the centre: the 30-degree line above the horizon at pitch
+  // -30, the one below it at pitch 30.
+  for (double bank : {0.0, 30.0}) {
+    bank_angle = bank;
+    pitch_angle = -30.0;
+    draw();
+    double H = -4.5 * pitch_angle;
+    EXPECT_NE(fine_line(kWhite, -30, H - 135, -20, H - 120, bank), nullptr) << bank;
+    pitch_angle = 30.0;
+    draw();
+    H = -4.5 * pitch_angle;
+    EXPECT_NE(fine_line(kWhite, 30, H + 135, 20, H + 120, bank), nullptr) << bank;
+  }
+}
+
+// Lines that can show in the sphere (radius 80; a line's ticks, bends and labels reach 20 units
+// from it) are drawn at every pitch and bank; those far beyond it are left out.
+TEST_F(C17PfdAttitude, LadderLinesAreDrawnWhereverTheSphereCanShowThem) {
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw();
+        EXPECT_TRUE(texts("95").empty());  // the ladder ends at 90 degrees
+      },
+      [](double pitch) { return -4.5 * pitch; }, 4.5, 100.0, 120.0,
+      [&](int d) {
+        int n = 0;  // the ladder's labels, the only texts of 11 design units in the fine frame
+        for (const gp::DrawRecord* r : texts(std::to_string(d)))
+          if (std::fabs(r->font.size - 11.0 * fx_) < 1e-3) ++n;
+        return n;
+      },
+      {0.0, 50.0, -135.0});
 }
 
 TEST_F(C17PfdAttitude, LinesBelowTheHorizonAreDashedWithAThinLeftTickWhenLabelled) {
@@ -120,9 +153,11 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   radio_altitude = 1500;
   vertical_speed = -5000;
   draw();
+  // The sky and the ground go through the circle's pixels as boxes, the rest through the circle.
   const auto clips = of(gp::RecordKind::SetClipPath);
-  ASSERT_FALSE(clips.empty());
-  const gp::DrawRecord* clip = clips[0];
+  ASSERT_GE(clips.size(), 2u);
+  const gp::DrawRecord* boxes = clips[0];
+  const gp::DrawRecord* clip = clips[1];
   EXPECT_NEAR(gx(clip, 0), kCx - 80 * std::cos(M_PI / 6), 0.05);  // the arc starts at 210 degrees
   EXPECT_NEAR(gy(clip, 0), kCy - 40, 0.05);
   double min_x = 1e9, max_x = -1e9, min_y = 1e9, max_y = -1e9;
@@ -138,7 +173,9 @@ TEST_F(C17PfdAttitude, SkyAndGroundInsideTheFlattenedCircle) {
   const size_t reset = index_of(of(gp::RecordKind::ResetClip)[0]);
   const gp::DrawRecord* warning = rec_.find_text("TERRAIN");
   ASSERT_NE(warning, nullptr);
-  EXPECT_LT(set, index_of(fills(gp::RecordKind::FillPolygon, 0xFF028AAFu)[0]));
+  EXPECT_LT(index_of(boxes), index_of(fills(gp::RecordKind::FillPolygon, 0xFF028AAFu)[0]));
+  EXPECT_GT(set, index_of(fills(gp::RecordKind::FillPolygon, 0xFF834909u)[0]));
+  EXPECT_LT(set, index_of(fine_line(kWhite, -kCx, -4.5 * pitch_angle, kCx, -4.5 * pitch_angle)));
   EXPECT_LT(index_of(warning), reset);
   EXPECT_GT(index_of(line_at(kWhite, kCx, kCy + 1, kCx - 5, kCy + 7)), reset);
   // It ends without a clip.

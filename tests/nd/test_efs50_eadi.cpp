@@ -56,6 +56,25 @@ TEST_F(Efs50Eadi, HorizonAndLadderAtPitchTen) {
   EXPECT_EQ(rec_.records[0].kind, RecordKind::CreateGraphics);
 }
 
+// Rungs that can show in the ladder's circle (radius 75; labels reach 20 units from a rung) are
+// drawn at every pitch and bank; those far beyond it are left out.
+TEST_F(Efs50Eadi, RungsAreDrawnWhereverTheCircleCanShowThem) {
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw_eadi();
+      },
+      [](double pitch) { return std::trunc(-3.0 * pitch); }, 3.0, 95.0, 125.0,
+      [&](int d) {
+        int n = 0;  // the ladder's labels, laid out at 30 and -55
+        for (const gp::DrawRecord* r : texts(std::to_string(d)))
+          if (r->world[0].X == 30.0f || r->world[0].X == -55.0f) ++n;
+        return n;
+      },
+      {0.0, 45.0, -120.0});
+}
+
 TEST_F(Efs50Eadi, FlightDirectorSteps) {
   sim_.set_token(792, 1.0);
   fd_bank_command = 10.0;

@@ -97,12 +97,36 @@ TEST_F(A320Eadi, OnTheGroundOnlyTheUpperLadderIsDrawn) {
   sim_.set_token_raw(60, 1);
   draw_a320();
   EXPECT_EQ(texts("10").size(), 2u);
-  EXPECT_EQ(texts("90").size(), 2u);
   EXPECT_TRUE(fine_lines_from(-10, 8 - 20.5).empty());  // no short marks
   EXPECT_TRUE(fine_lines_from(-25, 41).empty());        // nothing below the horizon
+  // Nose down, the top of the ladder comes into the sphere, and still nothing below.
+  pitch_angle = -85.0;
+  draw_a320();
+  EXPECT_EQ(texts("90").size(), 2u);
+  EXPECT_TRUE(texts("10").empty());
+  pitch_angle = 0.0;
   sim_.set_token_raw(60, 0);
   draw_a320();
   EXPECT_EQ(texts("10").size(), 4u);
+}
+
+// Rungs that can show in the sphere (radius 104; labels and marks reach 20 units from a rung)
+// are drawn at every pitch and bank; those far beyond it are left out.
+TEST_F(A320Eadi, RungsAreDrawnWhereverTheSphereCanShowThem) {
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw_a320();
+      },
+      [](double pitch) { return -4.1 * pitch; }, 4.1, 124.0, 150.0,
+      [&](int d) {
+        int n = 0;  // the ladder's labels: the texts of 15 design units in the fine frame
+        for (const gp::DrawRecord* r : texts(std::to_string(d)))
+          if (std::fabs(r->font.size - 15.0 * kFx) < 1e-3) ++n;
+        return n;
+      },
+      {0.0, 40.0, -150.0});
 }
 
 TEST_F(A320Eadi, MasksCoverTheLadderBeyondEightyUnits) {

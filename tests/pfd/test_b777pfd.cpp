@@ -85,6 +85,26 @@ TEST_F(B777Pfd, HorizonAndLadderFollowPitchAndBank) {
   EXPECT_EQ(texts("10").size(), 4u);
 }
 
+// Ladder lines that can show in the ladder's clip (within 103 units of the centre; labels and
+// marks reach 10 units from a line) are drawn at every pitch and bank; those far beyond it are
+// left out.
+TEST_F(B777Pfd, LadderLinesAreDrawnWhereverTheClipCanShowThem) {
+  expect_ladder_where_it_can_show(
+      [&](double pitch, double bank) {
+        pitch_angle = pitch;
+        bank_angle = bank;
+        draw_b777();
+      },
+      [](double pitch) { return -3.0 * pitch; }, 3.0, 110.0, 140.0,
+      [&](int d) {
+        int n = 0;  // the ladder's labels, laid out at 32 and -45 units
+        for (const gp::DrawRecord* r : texts(std::to_string(d)))
+          if (r->world[0].X == 32 * kF || r->world[0].X == -45 * kF) ++n;
+        return n;
+      },
+      {0.0, 35.0, -160.0});
+}
+
 TEST_F(B777Pfd, PitchLimitMarksWithFlapsOut) {
   struct Case {
     double flaps, limit;

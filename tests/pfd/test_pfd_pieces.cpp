@@ -3,6 +3,8 @@
 // window, checked on their own against a recording context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,79 @@ TEST(PfdReadoutFields, DrumColumnsRunFromTheTopOfTheWindow) {
   for (const Case& c : cases) {
     const pfd::DrumColumn column = pfd::drum_column(pfd::make_drum(c.d, c.step, c.top), c.higher_on_top);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(column.figures[i], c.figures[i]) << "drum " << c.d << " row " << i;
+  }
+}
+
+// A curved clip taken as the boxes of its pixels draws a polygon fill as the clip itself does,
+// pixel for pixel, at every size, transform and pixel offset; and the boxes are pixel-aligned
+// rectangles (a region to Cairo). Each case fills the same sky-and-ground pair twice.
+TEST_F(PfdPieces, PixelClipFillsThroughTheBoxesAsThroughThePath) {
+  struct Case {
+    int32_t w, h;
+    float sx, sy, tx, ty, turn;
+    gp::PixelOffsetMode offset;
+  };
+  const Case cases[] = {{246, 241, 1.0f, 1.0f, 122, 110, 0, gp::PixelOffsetModeNone},
+                        {318, 310, 1.0f, 1.0032258f, 149, 155, 0, gp::PixelOffsetModeNone},
+                        {492, 482, 2.0f, 2.0f, 122, 110, 0, gp::PixelOffsetModeHalf},
+                        {330, 241, 1.3414634f, 1.0f, 164, 110, 17.5f, gp::PixelOffsetModeDefault}};
+  gp::GraphicsPath sphere;
+  sphere.AddArc(-80.0f, -80.0f, 160.0f, 160.0f, 210.0f, 120.0f);
+  sphere.AddLine(69, -40, 69, 40);
+  sphere.AddArc(-80.0f, -80.0f, 160.0f, 160.0f, 30.0f, 120.0f);
+  sphere.AddLine(-69, -40, -69, 40);
+  sphere.CloseFigure();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " turn " << c.turn);
+    gp::PixelSurface a(c.w, c.h), b(c.w, c.h);
+    gp::Recorder rec;
+    b.set_recorder(&rec);
+    for (gp::PixelSurface* s : {&a, &b}) {
+      gp::Graphics g(s->hdc());
+      g.SetSmoothingMode(gp::SmoothingModeAntiAlias);
+      g.SetPixelOffsetMode(c.offset);
+      g.Clear(gp::Color(0xFF000000u));
+      g.ScaleTransform(c.sx, c.sy);
+      g.TranslateTransform(c.tx, c.ty);
+      if (s == &a) {
+        g.SetClip(&sphere);
+      } else {
+        pfd::set_pixel_clip(&g, sphere, c.w, c.h);
+      }
+      g.RotateTransform(c.turn + 3.3f);
+      const gp::SolidBrush sky{gp::Color(0xFF028AAFu)}, ground{gp::Color(0xFF834909u)};
+      const gp::PointF up[] = {{-300, -300}, {300, -300}, {300, 7.3f}, {-300, 7.3f}};
+      const gp::PointF down[] = {{-300, 7.3f}, {300, 7.3f}, {300, 300}, {-300, 300}};
+      g.FillPolygon(&sky, up, 4);
+      g.FillPolygon(&ground, down, 4);
+    }
+    // Cairo composites through a region and through a mask with their own rounding: a pixel of
+    // the fills' smoothed edge (the horizon) may differ by a few levels, nowhere else and no more.
+    long differ = 0;
+    uint32_t largest = 0;
+    for (int32_t y = 0; y < c.h; ++y)
+      for (int32_t x = 0; x < c.w; ++x) {
+        const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+        if (p == q) continue;
+        ++differ;
+        for (int shift : {0, 8, 16, 24}) {
+          const int d = static_cast<int>((p >> shift) & 0xFFu) - static_cast<int>((q >> shift) & 0xFFu);
+          largest = std::max<uint32_t>(largest, static_cast<uint32_t>(d < 0 ? -d : d));
+        }
+      }
+    EXPECT_LE(largest, 12u);
+    EXPECT_LE(differ, c.w / 20);
+    EXPECT_NE(a.pixel(c.w / 2, c.h / 2), 0xFF000000u);  // something was drawn
+    const auto clips = rec.of_kind(gp::RecordKind::SetClipPath);
+    ASSERT_EQ(clips.size(), 1u);
+    ASSERT_FALSE(clips[0]->clip_device.empty());
+    // Recorded without the half pixel the layer adds for these offset modes.
+    const double off = c.offset == gp::PixelOffsetModeHalf ? 0.0 : 0.5;
+    for (const auto& fig : clips[0]->clip_device)
+      for (const gp::PointF& p : fig) {
+        EXPECT_EQ(p.X + off, std::floor(p.X + off));
+        EXPECT_EQ(p.Y + off, std::floor(p.Y + off));
+      }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -275,5 +276,32 @@ class DisplayBench : public ::testing::Test {
   gp::DeviceContext layer_dc_;
   std::unique_ptr<gp::Graphics> layer_g_;
 };
+
+// A pitch ladder swept from -90 to 90 degrees of pitch at each bank: each labelled line d (10 to
+// 90) lies at horizon(pitch) -/+ units x d; `labels(d)` counts the labels drawn for it (two per
+// line). A line within `shows` of the centre may show and must be drawn; one beyond `beyond` shows
+// nowhere and is left out.
+inline void expect_ladder_where_it_can_show(const std::function<void(double pitch, double bank)>& draw,
+                                            const std::function<double(double pitch)>& horizon, double units,
+                                            double shows, double beyond, const std::function<int(int)>& labels,
+                                            std::initializer_list<double> banks) {
+  for (double bank : banks) {
+    for (double pitch = -90.0; pitch <= 90.0; pitch += 2.5) {
+      draw(pitch, bank);
+      const double H = horizon(pitch);
+      for (int d = 10; d <= 90; d += 10) {
+        int may_show = 0, far = 0;
+        for (double y : {H - units * d, H + units * d}) {
+          if (std::fabs(y) <= shows) ++may_show;
+          if (std::fabs(y) > beyond) ++far;
+        }
+        const int n = labels(d);
+        SCOPED_TRACE(::testing::Message() << "pitch " << pitch << " bank " << bank << " line " << d);
+        EXPECT_GE(n, 2 * may_show);
+        EXPECT_LE(n, 2 * (2 - far));
+      }
+    }
+  }
+}
 
 }  // namespace vyr::test
