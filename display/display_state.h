@@ -7,13 +7,10 @@
 namespace vyr {
 
 // The drawing state of one display, shared by its gauge variants. The draw entry stores the pixel
-// size of its surface here on every call; renderers and map layers scale from it. The device
-// context's own size goes beside it: nothing drawn beyond that can show.
+// size of its surface here on every call; renderers and map layers scale from it.
 struct DisplayState {
   int32_t pixel_width = 0;
   int32_t pixel_height = 0;
-  int32_t surface_width = 0;
-  int32_t surface_height = 0;
 };
 
 // The drawing-library start token shared by all gauges; 0 while the library is not running.

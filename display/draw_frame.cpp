@@ -12,8 +12,6 @@ DisplayFrame::DisplayFrame(DisplayState* state, gp::HDC device_context, int32_t 
   if (device_context == nullptr || draw_mode == kDrawModeNotDrawn) return;
   state_->pixel_width = pixel_width;
   state_->pixel_height = pixel_height;
-  state_->surface_width = device_context->width;
-  state_->surface_height = device_context->height;
   graphics_ = std::make_unique<gp::Graphics>(device_context);
   graphics_->SetSmoothingMode(setup.smoothing);
   if (setup.clear_first) graphics_->Clear(gp::Color(0x00000000u));

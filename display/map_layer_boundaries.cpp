@@ -2,7 +2,6 @@
 // aircraft, each with its type at its centre.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "display/display_state.h"
 #include "display/draw_frame.h"
@@ -30,7 +29,7 @@ bool is_wide_boundary(const std::string& name) {
 }  // namespace
 
 void draw_atc_boundaries(gp::Graphics* g, int32_t radius_px, uint32_t centre_x, uint32_t centre_y, double range_nm,
-                         double map_up_deg, const DisplayState* state, const KnownClip* clip) {
+                         double map_up_deg) {
   const KeepTransform keep_transform(g);
   if (g == nullptr || !map_range_usable(range_nm)) return;
   const double scale = static_cast<double>(radius_px) / range_nm;
@@ -42,14 +41,6 @@ void draw_atc_boundaries(gp::Graphics* g, int32_t radius_px, uint32_t centre_x, 
   // The centre arrives unsigned; values past the i32 range saturate rather than wrap.
   const int32_t cx = saturate_i32(static_cast<double>(centre_x));
   const int32_t cy = saturate_i32(static_cast<double>(centre_y));
-  // The boundaries within 1,000 nm mostly run outside the map: a display that can tell its clip
-  // has what lies beyond the surface or the clip left out.
-  const std::optional<OffSurface> off =
-      state != nullptr && clip != nullptr
-          ? std::optional<OffSurface>(std::in_place, g, state->surface_width, state->surface_height)
-          : std::nullopt;
-  double box[4];
-  const auto shown = [&](bool have_box) { return !have_box || !(off->off(box) || clip->outside(box)); };
   const int32_t count = std::min(atc_boundary_count, atc_boundary_capacity);
   for (int32_t i = 1; i <= count; ++i) {
     const AtcBoundary& bdry = atc_boundaries[i];
@@ -68,11 +59,7 @@ void draw_atc_boundaries(gp::Graphics* g, int32_t radius_px, uint32_t centre_x, 
       }
       int32_t x = 0, y = 0;
       polar_to_screen_int(map_up_deg, b, cx, cy, d * scale, &x, &y);
-      if (k >= 2) {
-        const bool have_box = off && off->device_box(std::min(last_x, x), std::min(last_y, y), std::max(last_x, x),
-                                                     std::max(last_y, y), pen.GetWidth(), false, box);
-        if (shown(have_box)) g->DrawLine(&pen, last_x, last_y, x, y);
-      }
+      if (k >= 2) g->DrawLine(&pen, last_x, last_y, x, y);
       last_x = x;
       last_y = y;
     }
@@ -81,23 +68,19 @@ void draw_atc_boundaries(gp::Graphics* g, int32_t radius_px, uint32_t centre_x, 
     dist_brg(aircraft_lat, aircraft_lon, bdry.center_latitude, bdry.center_longitude, &d, &b);
     int32_t x = 0, y = 0;
     polar_to_screen_int(map_up_deg, b, cx, cy, d * scale, &x, &y);
-    const double tx = static_cast<double>(x) - 15.0;
-    const bool have_box = off && off->text_box(tx, y, 3, 14.0, box);
-    if (!shown(have_box)) continue;
-    text_at(g, label_of(bdry.type, 3), font, brush, tx, y);
+    text_at(g, label_of(bdry.type, 3), font, brush, static_cast<double>(x) - 15.0, y);
   }
 }
 
 namespace {
 
 void boundaries_in_grid(DisplayState* state, gp::Graphics* g, int32_t grid_w, int32_t grid_h, double centre_x,
-                        double centre_y, int32_t radius_px, double range_nm, double map_up,
-                        const KnownClip* clip = nullptr) {
+                        double centre_y, int32_t radius_px, double range_nm, double map_up) {
   if (state == nullptr || g == nullptr || !map_range_usable(range_nm)) return;
   if (state->pixel_width <= 0 || state->pixel_height <= 0) return;
   apply_grid_scale(g, state->pixel_width, state->pixel_height, grid_w, grid_h);
   g->TranslateTransform(static_cast<float>(centre_x), static_cast<float>(centre_y));
-  draw_atc_boundaries(g, radius_px, 0, 0, range_nm, map_up, state, clip);
+  draw_atc_boundaries(g, radius_px, 0, 0, range_nm, map_up);
 }
 
 }  // namespace
@@ -110,11 +93,11 @@ void draw_boundaries_b737nd(DisplayState* state, gp::Graphics* g) {
                      b737nd_mode == 7 ? 0.0 : heading_true);
 }
 
-void draw_boundaries_md11nd(DisplayState* state, gp::Graphics* g, const KnownClip* clip) {
+void draw_boundaries_md11nd(DisplayState* state, gp::Graphics* g) {
   const KeepTransform keep_transform(g);
   if (nd_boundaries_on != 1) return;
   boundaries_in_grid(state, g, 240, 258, md11nd_center_x, md11nd_center_y, md11nd_radius_px, md11nd_range,
-                     md11nd_mode == 2 ? 0.0 : heading_true, clip);
+                     md11nd_mode == 2 ? 0.0 : heading_true);
 }
 
 void draw_boundaries_md80(DisplayState* state, gp::Graphics* g) {

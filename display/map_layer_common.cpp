@@ -1,8 +1,5 @@
 #include "display/map_layer_common.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "cdu/cdu_state.h"
 #include "display/label_text.h"
 #include "flightplan/route.h"
@@ -103,58 +100,6 @@ void upkeep_nearby(Nearby list, double p_lat, double p_lon, double q_lat, double
     pair.build_wide(q_lat, q_lon);
   if (needs_rebuild(*pair.near_lat, *pair.near_lon, p_lat, p_lon, nearby_near_rebuild_nm))
     pair.build_near(q_lat, q_lon);
-}
-
-OffSurface::OffSurface(gp::Graphics* g, int32_t width, int32_t height) {
-  if (g == nullptr || width <= 0 || height <= 0) return;
-  gp::Matrix found;
-  if (g->GetTransform(&found) != gp::Ok) return;
-  const double* e = found.elements();
-  usable_ = true;
-  for (int i = 0; i < 6; ++i) {
-    m_[i] = e[i];
-    usable_ = usable_ && std::isfinite(e[i]);
-  }
-  width_ = width;
-  height_ = height;
-  // The longest a world unit gets on the device, in either direction.
-  stretch_ = std::max(std::fabs(m_[0]) + std::fabs(m_[2]), std::fabs(m_[1]) + std::fabs(m_[3]));
-}
-
-bool OffSurface::device_box(double x0, double y0, double x1, double y1, double pen_width, bool corners,
-                            double out[4]) const {
-  if (!usable_ || !std::isfinite(pen_width)) return false;
-  double lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
-  for (const double x : {x0, x1})
-    for (const double y : {y0, y1}) {
-      const double dx = x * m_[0] + y * m_[2] + m_[4];
-      const double dy = x * m_[1] + y * m_[3] + m_[5];
-      lo_x = std::min(lo_x, dx), hi_x = std::max(hi_x, dx);
-      lo_y = std::min(lo_y, dy), hi_y = std::max(hi_y, dy);
-    }
-  if (!std::isfinite(lo_x) || !std::isfinite(lo_y) || !std::isfinite(hi_x) || !std::isfinite(hi_y)) return false;
-  // A pen of width 0 draws one pixel wide. Two pixels spare hold the anti-aliased edge, the half
-  // pixel offset and the rounding to the pixel grid.
-  const double pen = std::max(1.0, std::fabs(pen_width) * stretch_);
-  const double reach = (corners ? 5.0 : 0.5) * pen + 2.0;
-  out[0] = lo_x - reach;
-  out[1] = lo_y - reach;
-  out[2] = hi_x + reach;
-  out[3] = hi_y + reach;
-  return true;
-}
-
-bool OffSurface::text_box(double x, double y, size_t chars, double em, double out[4]) const {
-  if (!std::isfinite(em)) return false;
-  // No capital, digit or sign of the map fonts is wider than an em; the padding (a sixth of an
-  // em each side) and the line (ascent and descent) stay within a quarter and a half em more.
-  const double e = std::fabs(em);
-  return device_box(x - 0.25 * e, y - 0.25 * e, x + (static_cast<double>(chars) + 0.5) * e, y + 1.5 * e, 0.0, false,
-                    out);
-}
-
-bool OffSurface::off(const double box[4]) const {
-  return box[2] < 0.0 || box[3] < 0.0 || box[0] > width_ || box[1] > height_;
 }
 
 std::string label_of(std::string_view text, size_t max_chars) {

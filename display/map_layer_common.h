@@ -79,45 +79,6 @@ class KeepTransform {
   gp::Matrix found_;
 };
 
-// Tells drawings that would leave no pixel on a surface: their world box, taken through the world
-// transform found at construction and grown by the pen's reach (a miter at the limit of 10 goes
-// five pen widths past its corner) and the anti-aliased edge, misses the surface on some side.
-// Skipping them changes no picture; the maps hand far more records to a layer than they show.
-class OffSurface {
- public:
-  OffSurface(gp::Graphics* g, int32_t width, int32_t height);
-  // The device box every pixel of a drawing lies in: the world box (x0..x1, y0..y1) stroked with
-  // a pen of world width pen_width (0 for fills and text), with corners that may take a miter
-  // (polylines) or none (ellipses). False when it cannot be told.
-  bool device_box(double x0, double y0, double x1, double y1, double pen_width, bool corners, double out[4]) const;
-  // The same for a text drawn at (x, y) with up to `chars` characters of an em of `em` world units.
-  bool text_box(double x, double y, size_t chars, double em, double out[4]) const;
-  // Whether such a device box lies wholly off the surface.
-  bool off(const double box[4]) const;
-  bool box(double x0, double y0, double x1, double y1, double pen_width) const {
-    double b[4];
-    return device_box(x0, y0, x1, y1, pen_width, true, b) && off(b);
-  }
-  bool text(double x, double y, size_t chars, double em) const {
-    double b[4];
-    return text_box(x, y, chars, em, b) && off(b);
-  }
-
- private:
-  double m_[6] = {1, 0, 0, 1, 0, 0};
-  double width_ = 0.0, height_ = 0.0, stretch_ = 0.0;
-  bool usable_ = false;
-};
-
-// A clip a display has set and can tell the outside of: a drawing wholly outside it (with the
-// pixels of its box to spare, the clips being aliased) leaves no pixel and can be left out.
-class KnownClip {
- public:
-  virtual ~KnownClip() = default;
-  // Whether the device box lies wholly outside the clip.
-  virtual bool outside(const double box[4]) const = 0;
-};
-
 // One font with its family, made for one layer call.
 struct LayerFont {
   gp::FontFamily family;

@@ -79,10 +79,9 @@ void draw_navaids_b737nd(DisplayState* state, gp::Graphics* g, double px_per_nm)
   if (nd_navaids_on == 1) draw(g, {.state = state, .px_per_nm = px_per_nm}, PointFamily::kB737nd);
 }
 
-void draw_navaids_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm, const KnownClip* clip) {
+void draw_navaids_md11nd(DisplayState* state, gp::Graphics* g, double px_per_nm) {
   if (md11nd_navaids_on != 1) return;
-  draw(g, {.state = state, .px_per_nm = px_per_nm, .clip = clip},
-       md11nd_mode == 2 ? PointFamily::kMd11ndPlan : PointFamily::kMd11nd);
+  draw(g, {.state = state, .px_per_nm = px_per_nm}, md11nd_mode == 2 ? PointFamily::kMd11ndPlan : PointFamily::kMd11nd);
 }
 
 void draw_navaids_md80(DisplayState* state, gp::Graphics* g, double px_per_nm) {

@@ -230,46 +230,6 @@ gp::Pen mark_pen(const PointMark& m, double sx) {
   return make_pen(m.pen_colour, m.pen_in_sx ? m.pen_width * sx : m.pen_width);
 }
 
-// The station and fix symbols, whose outlines keep within 8 units across and 4 above to 12 below
-// their anchor (times the factors; the ring kinds also size down by the across factor).
-bool point_symbol(uint32_t kind) {
-  switch (kind) {
-    case lobed_hexagon_symbol:
-    case hexagon_symbol:
-    case triangle_symbol:
-    case circle_two_lobes_symbol:
-    case circle_four_boxes_symbol:
-    case star_symbol:
-    case diamond_symbol:
-    case ring_symbol:
-    case ring_side_ticks_symbol:
-    case ring_four_ticks_symbol: return true;
-    default: return false;
-  }
-}
-
-// The device box of a record's mark; false when it cannot be told.
-bool mark_box(const OffSurface& off, const PointMark& m, const gp::Pen& pen, double ax, double ay, double bx,
-              double by, double sx, double sy, double out[4]) {
-  switch (m.kind) {
-    case MarkKind::kNone: return false;
-    case MarkKind::kCircle:
-    case MarkKind::kTwoCircles:
-      // The corners and sizes are truncated to whole units when drawn.
-      return off.device_box(bx - 1.0, by - 1.0, bx + m.box_w * sx + 1.0, by + m.box_h * sy + 1.0, pen.GetWidth(),
-                            false, out);
-    case MarkKind::kAsterisk: return off.text_box(bx, by, 1, 17.0 * sx, out);
-    case MarkKind::kSymbol: {
-      if (!point_symbol(m.symbol)) return false;
-      // Outline points are truncated to whole units; the ring kinds draw with twice the factor.
-      const double w = std::fabs(sx), s = std::max(std::fabs(sy), w);
-      return off.device_box(ax - 9.0 * w - 1.0, ay - 5.0 * s - 1.0, ax + 9.0 * w + 1.0, ay + 13.0 * s + 1.0,
-                            2.0 * w, true, out);
-    }
-  }
-  return false;
-}
-
 void draw_points(gp::Graphics* g, const PointCall& call, Nearby list, const PointFrame& frame,
                  const PointPass& pass, double limit, const PointStyle& st) {
   upkeep_nearby(list, pass.p_lat, pass.p_lon, pass.q_lat, pass.q_lon);
@@ -281,12 +241,6 @@ void draw_points(gp::Graphics* g, const PointCall& call, Nearby list, const Poin
   std::optional<LayerFont> star_font;
   if (st.mark.kind == MarkKind::kAsterisk || st.vor_mark.kind == MarkKind::kAsterisk)
     star_font.emplace("Arial", 17.0 * sx, gp::FontStyleBold);
-  // The lists reach twice the range round the map reference, much of it beyond the surface or
-  // the clip of a display that can tell its clip.
-  const std::optional<OffSurface> off =
-      call.state != nullptr && call.clip != nullptr
-          ? std::optional<OffSurface>(std::in_place, g, call.state->surface_width, call.state->surface_height)
-          : std::nullopt;
   const NearList near = near_list(list);
   for (int32_t i = 1; i <= near.count; ++i) {
     const NavRecord& rec = near.records[i];
@@ -300,31 +254,19 @@ void draw_points(gp::Graphics* g, const PointCall& call, Nearby list, const Poin
     const double ax = x - st.anchor_dx * sx, ay = y - st.anchor_dy * sy;
     const double bx = ax + m->box_x * sx, by = ay + m->box_y * sy;
     const gp::Pen& p = m == &st.vor_mark ? vor_pen : pen;
-    double box[4];
-    const bool have_box = off && mark_box(*off, *m, p, ax, ay, bx, by, sx, sy, box);
-    if (!have_box || !(off->off(box) || call.clip->outside(box))) {
-      switch (m->kind) {
-        case MarkKind::kNone: break;
-        case MarkKind::kCircle: ellipse_i(g, p, bx, by, m->box_w * sx, m->box_h * sy); break;
-        case MarkKind::kAsterisk: text_at(g, "*", *star_font, brush, bx, by); break;
-        case MarkKind::kTwoCircles:
-          ellipse_i(g, p, bx, by, m->box_w * sx, m->box_h * sy);
-          ellipse_i(g, p, bx + 2.0 * sx, by + 2.0 * sy, (m->box_w - 4.0) * sx, (m->box_h - 4.0) * sy);
-          break;
-        case MarkKind::kSymbol:
-          draw_map_symbol(g, ax, ay, m->symbol, -99, sx, sy, m->symbol_style, pass.range);
-          break;
-      }
-    } else if (m->kind == MarkKind::kSymbol && m->symbol == lobed_hexagon_symbol) {
-      // The symbol left out would have left the pixel offset at half for what follows.
-      if (g->GetPixelOffsetMode() != gp::PixelOffsetModeHalf) g->SetPixelOffsetMode(gp::PixelOffsetModeHalf);
+    switch (m->kind) {
+      case MarkKind::kNone: break;
+      case MarkKind::kCircle: ellipse_i(g, p, bx, by, m->box_w * sx, m->box_h * sy); break;
+      case MarkKind::kAsterisk: text_at(g, "*", *star_font, brush, bx, by); break;
+      case MarkKind::kTwoCircles:
+        ellipse_i(g, p, bx, by, m->box_w * sx, m->box_h * sy);
+        ellipse_i(g, p, bx + 2.0 * sx, by + 2.0 * sy, (m->box_w - 4.0) * sx, (m->box_h - 4.0) * sy);
+        break;
+      case MarkKind::kSymbol: draw_map_symbol(g, ax, ay, m->symbol, -99, sx, sy, m->symbol_style, pass.range); break;
     }
     const std::string_view ident = rec.ident.view();
     const double dx = st.label_left_by_length ? -9.0 * static_cast<double>(ident.size()) : st.label_dx;
-    const double lx = ax + dx * sx, ly = ay + st.label_dy * sy;
-    const bool have_label_box = off && off->text_box(lx, ly, ident.size(), st.font_size * sx, box);
-    if (have_label_box && (off->off(box) || call.clip->outside(box))) continue;
-    text_at(g, label_of(ident, st.label_chars), font, brush, lx, ly);
+    text_at(g, label_of(ident, st.label_chars), font, brush, ax + dx * sx, ay + st.label_dy * sy);
   }
 }
 

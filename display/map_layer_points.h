@@ -27,8 +27,6 @@ struct PointCall {
   double ref_lat = 0.0, ref_lon = 0.0, map_up = 0.0;
   double range = 0.0;
   bool vors_on = true, other_stations_on = true;
-  // The display's clip, when it can tell its outside: what lies beyond it or the surface is left out.
-  const KnownClip* clip = nullptr;
 };
 
 // How a record is marked: nothing (the record is left out), a circle in a box, an asterisk, two

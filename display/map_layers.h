@@ -15,10 +15,6 @@
 
 namespace vyr {
 
-namespace map_layer {
-class KnownClip;
-}  // namespace map_layer
-
 // QV B737 ND members.
 void draw_boundaries_b737nd(DisplayState* state, gdiplus::Graphics* g);
 void draw_fix_info_b737nd(DisplayState* state, gdiplus::Graphics* g, double px_per_nm);
@@ -42,9 +38,7 @@ void draw_airports_pl4mfd(DisplayState* state, gdiplus::Graphics* g, double ref_
                           double px_per_nm);
 
 // Navaids: a station symbol and the ident.
-// The map format hands its clip: marks beyond it are left out.
-void draw_navaids_md11nd(DisplayState* state, gdiplus::Graphics* g, double px_per_nm,
-                         const map_layer::KnownClip* clip = nullptr);
+void draw_navaids_md11nd(DisplayState* state, gdiplus::Graphics* g, double px_per_nm);
 void draw_navaids_md80(DisplayState* state, gdiplus::Graphics* g, double px_per_nm);
 void draw_navaids_p1000mfd(DisplayState* state, gdiplus::Graphics* g);
 void draw_navaids_du1000(gdiplus::Graphics* g, double ref_lat, double ref_lon, double px_per_nm, double sx,
@@ -64,11 +58,9 @@ void draw_intersections_c17mfd(DisplayState* state, gdiplus::Graphics* g, double
 
 // ATC boundaries: open polylines through each boundary's points with its type at its centre, in
 // g's current transform, radius_px / range_nm design pixels per nm around (centre_x, centre_y).
-// With the display's state and a clip it can tell, what could not show is left out.
 void draw_atc_boundaries(gdiplus::Graphics* g, int32_t radius_px, uint32_t centre_x, uint32_t centre_y,
-                         double range_nm, double map_up_deg, const DisplayState* state = nullptr,
-                         const map_layer::KnownClip* clip = nullptr);
-void draw_boundaries_md11nd(DisplayState* state, gdiplus::Graphics* g, const map_layer::KnownClip* clip = nullptr);
+                         double range_nm, double map_up_deg);
+void draw_boundaries_md11nd(DisplayState* state, gdiplus::Graphics* g);
 void draw_boundaries_md80(DisplayState* state, gdiplus::Graphics* g);
 void draw_boundaries_du1000(DisplayState* state, gdiplus::Graphics* g);
 void draw_boundaries_pl4mfd(DisplayState* state, gdiplus::Graphics* g);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "display/display_state.h"
-#include "display/map_layer_common.h"
 #include "nd/nd_tools.h"
 #include "platform/gauge/gauge_records.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -66,22 +65,6 @@ double host_bcd(uint32_t number);
 
 // The white aircraft outline and centre dot in the current frame.
 void draw_md11nd_aircraft(gp::Graphics* g);
-
-// The clip of the map format, in the centred frame (the compass sets it).
-void map_clip_path(gp::GraphicsPath* clip);
-
-// The map format's clip as the compass sets it, told from outside for the map layers.
-class MapClip final : public map_layer::KnownClip {
- public:
-  MapClip(gp::Graphics* g, const DisplayState& st);
-  bool outside(const double box[4]) const override;
-
- private:
-  gp::Matrix to_design_;
-  bool usable_ = false;
-  // The box in the centred frame; false when the frame is unusable.
-  bool design_box(const double box[4], double out[4]) const;
-};
 
 }  // namespace md11nd_tools
 

@@ -14,63 +14,6 @@ namespace vyr {
 namespace gp = gdiplus;
 using namespace md11nd_tools;
 
-namespace md11nd_tools {
-
-// The map layers draw in the top sector and round the aircraft, off the corner fields.
-void map_clip_path(gp::GraphicsPath* clip) {
-  clip->AddArc(-150, -151, 300, 300, 217.0f, 106.0f);
-  clip->AddLine(120, -90, 120, 10);
-  clip->AddLine(120, 10, 83, 10);
-  clip->AddLine(83, 10, 83, 67);
-  clip->AddLine(83, 67, 34, 67);
-  clip->AddArc(-75, -75, 151, 151, 64.0f, 85.0f);
-  clip->AddLine(-65, 38, -84, 38);
-  clip->AddLine(-83, 38, -83, 10);
-  clip->AddLine(-83, 10, -120, 10);
-  clip->AddLine(-120, 10, -120, -90);
-  clip->CloseFigure();
-}
-
-MapClip::MapClip(gp::Graphics* g, const DisplayState& st) {
-  if (g == nullptr) return;
-  const map_layer::KeepTransform keep(g);
-  centred_frame(g, st, md11nd_center_x, md11nd_center_y);
-  g->GetTransform(&to_design_);
-  usable_ = to_design_.Invert() == gp::Ok;
-}
-
-bool MapClip::design_box(const double box[4], double out[4]) const {
-  if (!usable_) return false;
-  out[0] = out[1] = INFINITY;
-  out[2] = out[3] = -INFINITY;
-  for (const double x : {box[0], box[2]})
-    for (const double y : {box[1], box[3]}) {
-      double dx = 0.0, dy = 0.0;
-      to_design_.transform(x, y, &dx, &dy);
-      out[0] = std::min(out[0], dx), out[2] = std::max(out[2], dx);
-      out[1] = std::min(out[1], dy), out[3] = std::max(out[3], dy);
-    }
-  return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]) && std::isfinite(out[3]);
-}
-
-// Two design units kept from every edge of the clip.
-bool MapClip::outside(const double box[4]) const {
-  double b[4];
-  if (!design_box(box, b)) return false;
-  // Beyond the sides, the bottom or the arc's top; below the sector beside the aircraft's area
-  // (which keeps within 84 units of the centre line there).
-  if (b[2] < -122.0 || b[0] > 122.0 || b[1] > 78.0 || b[3] < -153.0) return true;
-  if (b[1] > 12.0 && (b[2] < -86.0 || b[0] > 85.0)) return true;
-  // Above the sides' tops and beyond the arc: the box's point nearest the arc's centre is outside.
-  if (b[3] < -92.0) {
-    const double nx = std::clamp(0.0, b[0], b[2]), ny = std::clamp(-1.0, b[1], b[3]);
-    if (nx * nx + (ny + 1.0) * (ny + 1.0) > 152.0 * 152.0) return true;
-  }
-  return false;
-}
-
-}  // namespace md11nd_tools
-
 namespace {
 
 // An angle brought into -180..180 (NaN stays NaN and so never counts as inside a sector).
@@ -112,8 +55,19 @@ void draw_map_arc(gp::Graphics* g, const DisplayState& st, const CompassTools& t
   g->DrawEllipse(&t.white2, -150, -150, 300, 300);
   g->DrawEllipse(&t.white2, -75, -75, 150, 150);
 
+  // The map layers draw in the top sector and round the aircraft, off the corner fields.
   gp::GraphicsPath clip;
-  map_clip_path(&clip);
+  clip.AddArc(-150, -151, 300, 300, 217.0f, 106.0f);
+  clip.AddLine(120, -90, 120, 10);
+  clip.AddLine(120, 10, 83, 10);
+  clip.AddLine(83, 10, 83, 67);
+  clip.AddLine(83, 67, 34, 67);
+  clip.AddArc(-75, -75, 151, 151, 64.0f, 85.0f);
+  clip.AddLine(-65, 38, -84, 38);
+  clip.AddLine(-83, 38, -83, 10);
+  clip.AddLine(-83, 10, -120, 10);
+  clip.AddLine(-120, 10, -120, -90);
+  clip.CloseFigure();
   g->SetClip(&clip, gp::CombineModeReplace);
 
   const FontTool arc_font("QV Arial", 10);

@@ -45,10 +45,9 @@ void draw_md11nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
     md11nd_center_y = 178;
     draw_compass_md11nd(st, g, scale);
     if (md11nd_mode == 3 && map_usable) {
-      const md11nd_tools::MapClip map_clip(g, *st);
       draw_route_md11nd(st, g, scale);
       if (fix_info) draw_fix_info_md11nd(st, g, scale);
-      if (md11nd_navaids_on == 1 && range <= 320.0) draw_navaids_md11nd(st, g, scale, &map_clip);
+      if (md11nd_navaids_on == 1 && range <= 320.0) draw_navaids_md11nd(st, g, scale);
       if (md11nd_airports_on == 1 && range <= 160.0) draw_airports_md11nd(st, g, scale);
       if (md11nd_intersections_on == 1 && range <= 80.0) draw_intersections_md11nd(st, g, scale);
       frame.restore_grid_scale();
@@ -59,7 +58,7 @@ void draw_md11nd_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
       if (airport_runway_count > 0 && range <= 2.5) {
         draw_runways(g, md11nd_radius_px, md11nd_center_x, md11nd_center_y, range);
       }
-      if (nd_boundaries_on == 1 && !reduced) draw_boundaries_md11nd(st, g, &map_clip);
+      if (nd_boundaries_on == 1 && !reduced) draw_boundaries_md11nd(st, g);
     }
   } else {
     md11nd_center_y = 129;
