@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "host/desk_sim.h"
 #include "host/sim_units.h"
 #include "nd/nd_state.h"
+#include "platform/win32/files.h"
 
 namespace vyr::host {
 
@@ -406,10 +409,20 @@ void set_up_desk_aircraft(DeskSim& sim, const std::string& sim_folder) {
 bool stage_demo_panel(const std::string& root, const std::string& work, PanelFile& panel, Script& script,
                       FileError& error) {
   const fs::path w = work;
-  fs::remove_all(w);
-  fs::create_directories(w / "out");
-  fs::copy(root + "/examples/sim", w / "sim", fs::copy_options::recursive);
-  fs::current_path(w / "sim");
+  const fs::path sim = fs::path(root) / "examples" / "sim";
+  std::error_code ec;
+  if (!fs::is_directory(sim, ec)) {
+    error = FileError{sim.string(), 0, "no such folder: " + root + " is not the source tree"};
+    return false;
+  }
+  fs::remove_all(w, ec);
+  if (!ec) fs::create_directories(w / "out", ec);
+  if (!ec) fs::copy(sim, w / "sim", fs::copy_options::recursive, ec);
+  if (!ec) fs::current_path(w / "sim", ec);
+  if (ec) {
+    error = FileError{w.string(), 0, "cannot stage the demo panel: " + ec.message()};
+    return false;
+  }
   return load_panel_file(root + "/examples/sim/panel.cfg", panel, error) &&
          load_script_file(root + "/examples/demo.script", script, error);
 }
@@ -447,6 +460,118 @@ bool run_script(const Script& script, PanelRunner& runner, const std::string& ou
   return true;
 }
 
+namespace {
+
+// The file the desk writes into each copy of a simulator folder it makes: only a folder holding
+// it is ever removed, so a user's own <out>/sim is refused, not emptied.
+constexpr const char* kCopyMarker = ".vyr-desk-copy";
+
+// A path with symlinks, "." and ".." resolved as far as it exists, without a trailing separator.
+fs::path real_path(const fs::path& p) {
+  std::error_code ec;
+  fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  if (ec) r = fs::absolute(p).lexically_normal();
+  if (r.has_relative_path() && r.filename().empty()) r = r.parent_path();
+  return r;
+}
+
+// Whether inner lies strictly below outer (both real paths).
+bool lies_inside(const fs::path& inner, const fs::path& outer) {
+  auto i = inner.begin();
+  for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+    if (i == inner.end() || *i != *o) return false;
+  }
+  return i != inner.end();
+}
+
+// Whether the folder has an entry named like `name` whatever its case (the module finds its data
+// folders without regard to case).
+bool has_folder_any_case(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }) && it->is_directory(ec))
+      return true;
+  }
+  return false;
+}
+
+// Why the copy of the simulator folder to `copy` cannot be made; empty when it can. Nothing is
+// touched: the run refuses before it writes anything.
+std::string copy_refusal(const fs::path& sim, const fs::path& copy, const std::vector<std::string>& inputs) {
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(copy, ec);
+  if (fs::is_symlink(link))
+    return copy.string() + " is a symbolic link; vyr-desk replaces only a copy it made itself: choose another --out";
+  const fs::path target = real_path(copy);
+  if (target == sim)
+    return copy.string() + " is the simulator folder " + sim.string() +
+           ", which vyr-desk never removes or writes into: choose another --out (or run --in-place)";
+  if (lies_inside(target, sim))
+    return copy.string() + " lies inside the simulator folder " + sim.string() +
+           ", which vyr-desk never writes into: choose an --out outside it";
+  if (lies_inside(sim, target))
+    return copy.string() + " holds the simulator folder " + sim.string() +
+           ", which vyr-desk never removes: choose another --out";
+  if (fs::exists(link)) {
+    if (!fs::is_directory(link)) return copy.string() + " exists and is not a folder: choose another --out";
+    if (!fs::is_regular_file(fs::symlink_status(copy / kCopyMarker, ec)))
+      return copy.string() + " exists and is not a copy vyr-desk made (it has no " + kCopyMarker +
+             "): move it away or choose another --out";
+  }
+  for (const std::string& input : inputs)
+    if (!input.empty() && lies_inside(real_path(input), target))
+      return input + " lies inside " + copy.string() + ", which this run replaces with a fresh copy";
+  return {};
+}
+
+// Replaces a copy the desk made (or makes the first one) with a fresh copy of the simulator
+// folder, the marker written first so that even a copy left half made is known as the desk's.
+bool make_sim_copy(const fs::path& sim, const fs::path& copy, std::string& why) {
+  std::error_code ec, probe;
+  if (fs::exists(fs::symlink_status(copy, probe))) fs::remove_all(copy, ec);
+  if (!ec) fs::create_directories(copy, ec);
+  if (ec || !write_file_atomic((copy / kCopyMarker).string(), "a copy made by vyr-desk of " + sim.string() + "\n")) {
+    why = "cannot make " + copy.string() + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  for (auto it = fs::directory_iterator(sim, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (it->path().filename() == kCopyMarker) continue;
+    fs::copy(it->path(), copy / it->path().filename(), fs::copy_options::recursive, ec);
+    if (ec) break;
+  }
+  if (ec) why = "cannot copy " + sim.string() + " to " + copy.string() + ": " + ec.message();
+  return !ec;
+}
+
+// Refuses a path that names a folder where a file is wanted.
+bool is_folder(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+// Why the panel cannot be run by the desk, which runs the gauges of one module: empty when it can.
+std::string panel_refusal(const PanelFile& panel, const std::string& module_name) {
+  if (panel.windows.empty()) return panel.path + ": no [WindowNN] section: not a panel file";
+  size_t gauges = 0;
+  for (const auto& w : panel.windows)
+    for (const auto& g : w.gauges) {
+      if (g.module != module_name) {
+        return FileError{panel.path, g.line,
+                         "gauge '" + g.module + "!" + g.name + "' is of module '" + g.module +
+                             "': the desk runs the gauges of " + module_name + " only"}
+            .message();
+      }
+      ++gauges;
+    }
+  if (gauges == 0) return panel.path + ": no gauge in any window";
+  return {};
+}
+
+}  // namespace
+
 int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
   const std::string out_folder = absolute(options.out);
   const std::string panel_path = absolute(options.panel);
@@ -454,17 +579,24 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
   const std::string resources = absolute(options.resources);
   std::string module_path = options.module.empty() ? program_folder() + "/vyr1.gau" : absolute(options.module);
   std::error_code ec;
-  fs::create_directories(out_folder, ec);
-  if (ec) {
-    err << out_folder << ": cannot be made: " << ec.message() << "\n";
-    return 1;
-  }
 
-  // Refuse bad input before anything runs.
+  // Refuse bad input before anything is written.
   PanelFile panel;
   FileError ferr;
   if (!load_panel_file(panel_path, panel, ferr)) {
     err << ferr.message() << "\n";
+    return 1;
+  }
+  if (std::error_code size_ec; fs::file_size(panel_path, size_ec) == 0 && !size_ec) {
+    err << panel_path << ": the panel file is empty\n";
+    return 1;
+  }
+  if (const std::string why = panel_refusal(panel, "vyr1"); !why.empty()) {
+    err << why << "\n";
+    return 1;
+  }
+  if (is_folder(script_path)) {
+    err << script_path << ": is a folder, not a script\n";
     return 1;
   }
   Script script;
@@ -474,19 +606,23 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   std::string sim_folder = absolute(options.sim);
-  if (!fs::is_directory(sim_folder)) {
+  if (!fs::is_directory(sim_folder, ec)) {
     err << sim_folder << ": no such simulator folder\n";
     return 1;
   }
+  if (!has_folder_any_case(sim_folder, "vyr")) {
+    err << sim_folder << ": not a simulator folder for the module: it has no vyr folder\n";
+    return 1;
+  }
+  const fs::path sim_real = real_path(sim_folder);
+  const fs::path copy = real_path(out_folder) / "sim";
   if (!options.in_place) {
-    const std::string copy = out_folder + "/sim";
-    fs::remove_all(copy, ec);
-    fs::copy(sim_folder, copy, fs::copy_options::recursive, ec);
-    if (ec) {
-      err << "cannot copy " << sim_folder << " to " << copy << ": " << ec.message() << "\n";
+    const std::string why =
+        copy_refusal(sim_real, copy, {panel_path, script_path, resources, options.module_source ? "" : module_path});
+    if (!why.empty()) {
+      err << why << "\n";
       return 1;
     }
-    sim_folder = copy;
   }
 
   GaugeModule module;
@@ -498,6 +634,22 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
       err << why << "\n";
       return 1;
     }
+  }
+
+  fs::create_directories(out_folder, ec);
+  if (ec) {
+    err << out_folder << ": cannot be made: " << ec.message() << "\n";
+    close_gauge_module(module);
+    return 1;
+  }
+  if (!options.in_place) {
+    std::string why;
+    if (!make_sim_copy(sim_real, copy, why)) {
+      err << why << "\n";
+      close_gauge_module(module);
+      return 1;
+    }
+    sim_folder = copy.string();
   }
 
   int status = 0;

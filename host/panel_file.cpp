@@ -297,6 +297,11 @@ bool parse_panel_text(std::string_view text, const std::string& name, PanelFile&
 
 bool load_panel_file(const std::string& path, PanelFile& out, FileError& error) {
   std::string text;
+  // A folder opens and reads as no text on Linux: it would pass for an empty panel.
+  if (is_directory(path)) {
+    error = FileError{path, 0, "is a folder, not a panel file"};
+    return false;
+  }
   if (!read_file(path, text)) {
     error = FileError{path, 0, "cannot be read"};
     return false;
