@@ -5,8 +5,10 @@
 //
 // The simulator folder is copied to <out>/sim and the run happens there (the module writes its
 // logs and plans below the simulator folder, which is the current directory), unless --in-place
-// is given. Without a script the panel runs a simulated minute and every gauge with a surface is
-// saved. Snapshots go to <out>; their paths are printed at the end.
+// is given. The copy holds a marker file, and only a <out>/sim holding it is ever removed; a
+// <out>/sim that is the simulator folder, lies inside it or holds it is refused before anything
+// is written. Without a script the panel runs a simulated minute and every gauge with a surface
+// is saved. Snapshots go to <out>; their paths are printed at the end.
 #pragma once
 #include <cstdint>
 #include <ostream>
@@ -58,7 +60,8 @@ Script script_before_first_wait(const Script& script);
 // the map format at its 320 nm range with the navaid, airport, waypoint and boundary overlays on.
 void show_md11nd_full_map();
 
-// The whole program; returns its exit status (0 success, 1 a failed run, 2 bad arguments).
+// The whole program; returns its exit status (0 success, 1 a refused input or a failed run, 2 bad
+// arguments). The desk runs the gauges of vyr1 only: a panel line of another module is refused.
 int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vyr::host

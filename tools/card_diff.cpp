@@ -1,8 +1,10 @@
 // Compares two folders written by panel_cards: each drawing log byte for byte, each picture
 // pixel by pixel (how many pixels differ, by how much at most, and where). Exit status 0 when
-// every file of either folder is alike in the other.
+// every file of either folder is alike in the other, 1 when some differ, 2 when the comparison
+// cannot be made (a folder missing or unreadable, a file unreadable, no card in both folders):
+// a check that meets missing input fails rather than passing on nothing.
 //
-//   card_diff <before folder> <after folder> [--quiet]
+//   card_diff <before folder> <after folder> [--quiet]   --quiet: the differences only, no summary
 #include <cairo.h>
 
 #include <algorithm>
@@ -13,14 +15,35 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& p) {
+// The whole file; false when it cannot be read.
+bool read_all(const fs::path& p, std::string& text) {
   std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// The files below root by their relative paths; false, and why, when the folder cannot be read.
+bool list_cards(const fs::path& root, std::set<std::string>& names, std::string& why) {
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    why = root.string() + (fs::exists(root, ec) ? ": not a folder" : ": no such folder");
+    return false;
+  }
+  auto it = fs::recursive_directory_iterator(root, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec)) names.insert(fs::relative(it->path(), root).string());
+  if (ec) {
+    why = root.string() + ": cannot be read: " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 struct PngDiff {
@@ -66,49 +89,67 @@ PngDiff compare_png(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
+  std::vector<std::string> folders;
+  bool quiet = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string a = argv[k];
+    if (a == "--quiet") quiet = true;
+    else if (a.empty() || a[0] == '-' || folders.size() == 2) folders.clear(), k = argc;
+    else folders.push_back(a);
+  }
+  if (folders.size() != 2) {
     std::fprintf(stderr, "usage: card_diff <before folder> <after folder> [--quiet]\n");
     return 2;
   }
-  const fs::path before = argv[1], after = argv[2];
-  const bool quiet = argc > 3 && std::string(argv[3]) == "--quiet";
-  std::set<std::string> names;
-  for (const fs::path& root : {before, after}) {
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-      if (it->is_regular_file()) names.insert(fs::relative(it->path(), root).string());
+  const fs::path before = folders[0], after = folders[1];
+  std::set<std::string> in_before, in_after;
+  std::string why;
+  if (!list_cards(before, in_before, why) || !list_cards(after, in_after, why)) {
+    std::fprintf(stderr, "card_diff: %s\n", why.c_str());
+    return 2;
   }
-  long files = 0, logs_differ = 0, pngs_differ = 0, missing = 0, pixels = 0;
+  std::set<std::string> names = in_before;
+  names.insert(in_after.begin(), in_after.end());
+  long files = 0, common = 0, logs_differ = 0, pngs_differ = 0, missing = 0, pixels = 0;
   int largest = 0;
   for (const std::string& name : names) {
     ++files;
     const fs::path a = before / name, b = after / name;
-    if (!fs::exists(a) || !fs::exists(b)) {
+    if (!in_before.count(name) || !in_after.count(name)) {
       ++missing;
-      std::printf("only in %s: %s\n", fs::exists(a) ? "before" : "after", name.c_str());
+      std::printf("only in %s: %s\n", in_before.count(name) ? "before" : "after", name.c_str());
       continue;
     }
+    ++common;
+    std::string ta, tb;
+    if (!read_all(a, ta) || !read_all(b, tb)) {
+      std::fprintf(stderr, "card_diff: %s: cannot be read\n", (read_all(a, ta) ? b : a).c_str());
+      return 2;
+    }
     if (fs::path(name).extension() == ".png") {
-      if (read_all(a) == read_all(b)) continue;
+      if (ta == tb) continue;
       const PngDiff d = compare_png(a, b);
       if (d.readable && d.same_size && d.pixels == 0) continue;
       ++pngs_differ;
       pixels += d.pixels;
       largest = std::max(largest, d.largest);
-      if (!quiet) {
-        if (!d.readable || !d.same_size)
-          std::printf("picture %s: %s\n", name.c_str(), d.readable ? "sizes differ" : "unreadable");
-        else
-          std::printf("picture %s: %ld pixels, at most %d, in [%d,%d]-[%d,%d]\n", name.c_str(), d.pixels, d.largest,
-                      d.x0, d.y0, d.x1, d.y1);
-      }
-    } else if (read_all(a) != read_all(b)) {
+      if (!d.readable || !d.same_size)
+        std::printf("picture %s: %s\n", name.c_str(), d.readable ? "sizes differ" : "unreadable");
+      else
+        std::printf("picture %s: %ld pixels, at most %d, in [%d,%d]-[%d,%d]\n", name.c_str(), d.pixels, d.largest,
+                    d.x0, d.y0, d.x1, d.y1);
+    } else if (ta != tb) {
       ++logs_differ;
-      if (!quiet) std::printf("log %s differs\n", name.c_str());
+      std::printf("log %s differs\n", name.c_str());
     }
   }
-  std::printf("%ld files: %ld logs and %ld pictures differ (%ld pixels, at most %d per channel), %ld missing\n", files,
-              logs_differ, pngs_differ, pixels, largest, missing);
+  if (common == 0) {
+    std::fprintf(stderr, "card_diff: %s and %s have no card in common: nothing was compared\n", before.c_str(),
+                 after.c_str());
+    return 2;
+  }
+  if (!quiet)
+    std::printf("%ld files: %ld logs and %ld pictures differ (%ld pixels, at most %d per channel), %ld missing\n",
+                files, logs_differ, pngs_differ, pixels, largest, missing);
   return logs_differ == 0 && pngs_differ == 0 && missing == 0 ? 0 : 1;
 }

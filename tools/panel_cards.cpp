@@ -5,13 +5,15 @@
 //
 //   panel_cards <source folder> <out folder>            the cards
 //   panel_cards <source folder> --frames N [--md11-full-map]
-//                                                       N soak frames, each gauge's time per frame
-//                                                       printed and nothing written (profiling); with
-//                                                       the MD-11 ND at 320 nm, every overlay on
+//                                                       N soak frames (N >= 1), each gauge's time per
+//                                                       frame printed and nothing written (profiling);
+//                                                       with the MD-11 ND at 320 nm, every overlay on
 //
 // States: the demo up to its takeoff, then points along the flight, then each display family
 // stepped through its modes and formats, then the MD-11 ND at 320 nm with every overlay on along
-// the flight.
+// the flight, then the C-17 formats as a pilot reaches them with the bezel keys and the MFCP.
+// The run happens in a temporary folder of its own, removed on every way out; exit status 0, 1
+// when a run fails, 2 for a command line it does not understand.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,7 +34,9 @@
 #include "host/desk_app.h"
 #include "host/desk_script.h"
 #include "host/desk_sim.h"
+#include "host/panel_file.h"
 #include "host/panel_runner.h"
+#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
 #include "nd/nd_state.h"
 #include "pfd/pfd_state.h"
@@ -166,23 +171,199 @@ struct Sweep {
 
 }  // namespace
 
+namespace {
+
+// The temporary folder of a run: made unique, left (the current directory given back) and
+// removed with the object, whatever way the run ends.
+struct WorkFolder {
+  fs::path path;
+  fs::path saved_cwd;
+  bool make(std::string& why) {
+    std::error_code ec;
+    saved_cwd = fs::current_path(ec);
+    std::string tmpl = (fs::temp_directory_path(ec) / "vyr-cards-XXXXXX").string();
+    if (ec || ::mkdtemp(tmpl.data()) == nullptr) {
+      why = "cannot make a temporary folder in " + fs::temp_directory_path(ec).string();
+      return false;
+    }
+    path = tmpl;
+    return true;
+  }
+  ~WorkFolder() {
+    if (path.empty()) return;
+    std::error_code ec;
+    fs::current_path(saved_cwd, ec);
+    if (ec) fs::current_path(fs::temp_directory_path(ec), ec);
+    fs::remove_all(path, ec);
+  }
+};
+
+// A window of the cards' own for the C-17 formats: the demo panel's C17_MFD gauges all carry a
+// keyword, and a keyword gauge keeps its MFD on its keyword's format in every draw, so the other
+// formats are reached only on gauges without one (parameters "1" to "4") while no keyword gauge
+// is shown. It is hidden but for the C-17 states.
+constexpr uint32_t kC17FormatsWindow = 10099;
+
+bool add_c17_formats_window(PanelFile& panel, std::string& why) {
+  PanelWindow w;
+  for (const PanelWindow& other : panel.windows) {
+    if (other.ident == kC17FormatsWindow) {
+      why = "the demo panel uses window ident " + std::to_string(kC17FormatsWindow) + " already";
+      return false;
+    }
+    w.number = std::max(w.number, other.number + 1);
+  }
+  w.ident = kC17FormatsWindow;
+  w.has_ident = w.has_visible = true;
+  w.visible = false;
+  w.title = "C-17 formats";
+  for (int k = 0; k < 4; ++k) {
+    PanelGauge g;
+    g.index = k;
+    g.module = "vyr1";
+    g.name = "C17_MFD";
+    g.x = 286 * k;
+    g.parameter = std::to_string(k + 1);
+    w.gauges.push_back(g);
+  }
+  PanelGauge mfcp;
+  mfcp.index = 4;
+  mfcp.module = "vyr1";
+  mfcp.name = "C17_MFCP";
+  mfcp.y = 322;
+  w.gauges.push_back(mfcp);
+  panel.windows.push_back(std::move(w));
+  return true;
+}
+
+// A whole number of at least 1, nothing else.
+bool parse_frames(const char* text, long& frames) {
+  int64_t v = 0;
+  if (!parse_strict_int(text, 1, 1000000000, v)) return false;
+  frames = long(v);
+  return true;
+}
+
+// The C-17 formats as a pilot reaches them: the same keys pressed on each of the four MFDs of
+// the cards' window (the bezel's PFD, CFG, NAV and ENG keys, the MFCP's map-view key), a state
+// after each. False when some format was not reached: its cards would be missing.
+bool card_c17_formats(Cards& cards, const PanelFile& panel, std::string& why) {
+  PanelRunner& runner = *cards.runner;
+  DeskSim& sim = runner.sim();
+  // The keyword gauges' windows are hidden meanwhile: shown, they would force their formats back.
+  std::vector<uint32_t> hidden;
+  for (const PanelWindow& w : panel.windows) {
+    if (w.ident == kC17FormatsWindow || !sim.window_visible(w.ident)) continue;
+    for (const PanelGauge& g : w.gauges)
+      if (g.name == "C17_MFD" && vyr::c17mfd_keyword_mfd(g.parameter) != 0) {
+        hidden.push_back(w.ident);
+        break;
+      }
+  }
+  for (uint32_t ident : hidden) sim.set_window_visible(ident, false);
+  sim.set_window_visible(kC17FormatsWindow, true);
+  // The cards' MFDs are the last four C17_MFD instances.
+  int first = 0;
+  for (const auto& g : runner.instances()) first += g->name() == "C17_MFD" ? 1 : 0;
+  first -= 3;
+  struct Key {
+    const char* name;
+    const char* gauge;
+    int32_t x, y;
+  };
+  const Key pfd{"pfd", "C17_MFD", 72, 283}, nav{"nav", "C17_MFD", 103, 283}, eng{"eng", "C17_MFD", 175, 283},
+      cfg{"cfg", "C17_MFD", 212, 283}, view{"view_up", "C17_MFCP", 105, 351};
+  const Key presses[] = {pfd, cfg, nav, nav, view, view, nav, eng, eng, eng};
+  uint32_t* const formats[4] = {&vyr::c17mfd1_format, &vyr::c17mfd2_format, &vyr::c17mfd3_format,
+                                &vyr::c17mfd4_format};
+  std::set<uint32_t> reached[4];
+  bool ok = true;
+  for (const Key& key : presses) {
+    const int count = key.gauge == std::string("C17_MFD") ? 4 : 1;
+    for (int k = 0; k < count && ok; ++k) {
+      GaugeRef ref;
+      ref.name = key.gauge;
+      if (count == 4) ref.instance = first + k;
+      else ref.by_window = true, ref.window = kC17FormatsWindow;
+      ok = runner.click(ref, key.x, key.y, vyr::kMouseLeftSingle, why);
+    }
+    if (!ok) break;
+    runner.frames(2);
+    std::string label = std::string("c17mfd_") + key.name;
+    for (int k = 0; k < 4; ++k) {
+      label += "_" + std::to_string(*formats[k]);
+      reached[k].insert(*formats[k]);
+    }
+    cards.take(label);
+  }
+  sim.set_window_visible(kC17FormatsWindow, false);
+  for (uint32_t ident : hidden) sim.set_window_visible(ident, true);
+  if (!ok) return false;
+  for (int k = 0; k < 4; ++k)
+    for (uint32_t f : {0u, 1u, 3u, 4u, 5u, 6u, 9u, 10u, 11u, 12u})
+      if (!reached[k].count(f)) {
+        why = "the C-17 keys did not reach format " + std::to_string(f) + " on MFD " + std::to_string(k + 1);
+        return false;
+      }
+  return true;
+}
+
+int run(int argc, char** argv);
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // An exception would end the program without unwinding: caught here, the temporary folder goes.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "panel_cards: %s\n", e.what());
+  }
+  return 1;
+}
+
+namespace {
+
+int run(int argc, char** argv) {
   const bool profile = argc >= 3 && std::string(argv[2]) == "--frames";
   const bool full_map = profile && argc == 5 && std::string(argv[4]) == "--md11-full-map";
-  if (profile ? (argc != 4 && !full_map) : argc != 3) {
+  if (profile ? (argc != 4 && !full_map) : (argc != 3 || argv[2][0] == '-' || argv[2][0] == 0)) {
     std::fprintf(stderr,
                  "usage: panel_cards <source folder> <out folder> | <source folder> --frames N [--md11-full-map]\n");
     return 2;
   }
-  const std::string root = fs::absolute(argv[1]).string();
-  const long profile_frames = profile ? std::strtol(argv[3], nullptr, 10) : 0;
+  long profile_frames = 0;
+  if (profile && !parse_frames(argv[3], profile_frames)) {
+    std::fprintf(stderr, "panel_cards: --frames takes a whole number of frames from 1 up, not '%s'\n", argv[3]);
+    return 2;
+  }
+  const std::string root = fs::absolute(argv[1]).lexically_normal().string();
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    std::fprintf(stderr, "panel_cards: %s: no such source folder\n", root.c_str());
+    return 1;
+  }
+  if (!fs::is_directory(root + "/resources/bitmaps", ec)) {
+    std::fprintf(stderr, "panel_cards: %s: not the source tree (no resources/bitmaps)\n", root.c_str());
+    return 1;
+  }
   const fs::path out = profile ? fs::path() : fs::absolute(argv[2]);
-  const fs::path work = fs::temp_directory_path() / ("vyr-cards-" + std::to_string(::getpid()));
+  WorkFolder work_folder;
+  std::string why;
+  if (!work_folder.make(why)) {
+    std::fprintf(stderr, "panel_cards: %s\n", why.c_str());
+    return 1;
+  }
+  const fs::path work = work_folder.path;
   PanelFile panel;
   Script script;
   FileError error;
   if (!stage_demo_panel(root, work.string(), panel, script, error)) {
-    std::fprintf(stderr, "%s\n", error.message().c_str());
+    std::fprintf(stderr, "panel_cards: %s\n", error.message().c_str());
+    return 1;
+  }
+  if (!profile && !add_c17_formats_window(panel, why)) {
+    std::fprintf(stderr, "panel_cards: %s\n", why.c_str());
     return 1;
   }
   DeskSim sim;
@@ -224,7 +405,6 @@ int main(int argc, char** argv) {
     for (const auto& [s, name] : ranked)
       if (1e6 * s / n >= 50.0) std::printf("  %-22s %9.1f us\n", name.c_str(), 1e6 * s / n);
     runner.stop();
-    fs::remove_all(work);
     return 0;
   }
 
@@ -269,8 +449,12 @@ int main(int argc, char** argv) {
   md11nd_range = 160.0;
   runner.frames(2);
   cards.take("md11nd_full_plan");
+  if (!card_c17_formats(cards, panel, why)) {
+    std::fprintf(stderr, "panel_cards: %s\n", why.c_str());
+    return 1;
+  }
   runner.stop();
-  fs::current_path(out);
-  fs::remove_all(work);
   return 0;
 }
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The picture tools run as a user runs them: card_diff fails when there is nothing to compare
+// and --quiet prints the differences only; panel_cards refuses what it cannot run with one line,
+// writes nothing and leaves no temporary folder behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win32/files.h"
+#include "tests/e2e/program_run.h"
+#include "tests/support/temp_sim.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vyr::test::folder_contents;
+using vyr::test::ProgramRun;
+using vyr::test::run_program;
+using vyr::test::TempFolder;
+
+// Two card folders: one card alike in both, and the shapes the cases need.
+struct CardFolders {
+  TempFolder root, logs;
+  CardFolders() {
+    const fs::path r = root.path();
+    for (const char* side : {"before", "after", "other"}) fs::create_directories(r / side / "00_takeoff");
+    vyr::write_file_atomic((r / "before/00_takeoff/00_SERVER.log").string(), "Clear g1\n");
+    vyr::write_file_atomic((r / "after/00_takeoff/00_SERVER.log").string(), "Clear g1\n");
+    vyr::write_file_atomic((r / "other/00_takeoff/01_DEBUG.log").string(), "Clear g2\n");
+    fs::create_directories(r / "empty1");
+    fs::create_directories(r / "empty2");
+    vyr::write_file_atomic((r / "a_file").string(), "not a folder\n");
+  }
+  ProgramRun diff(const std::vector<std::string>& args) const {
+    return run_program(root.path(), vyr::test::build_program("card_diff"), args, logs.path());
+  }
+};
+
+struct Case {
+  const char* what;
+  std::vector<std::string> args;
+  int status;
+  const char* err;  // the one line on stderr; empty: none
+};
+
+TEST(CardDiff, AComparisonOfNothingIsAnErrorNotAPass) {
+  ASSERT_TRUE(fs::exists(vyr::test::build_program("card_diff")));
+  const Case cases[] = {
+      {"folders that do not exist", {"nope1", "nope2"}, 2, "card_diff: nope1: no such folder"},
+      {"the after folder missing", {"before", "nope"}, 2, "card_diff: nope: no such folder"},
+      {"a file for a folder", {"before", "a_file"}, 2, "card_diff: a_file: not a folder"},
+      {"two empty folders", {"empty1", "empty2"}, 2, "have no card in common"},
+      {"no card in common", {"before", "other"}, 2, "have no card in common"},
+      {"one folder only", {"before"}, 2, "usage: card_diff"},
+      {"an unknown option", {"before", "after", "--loud"}, 2, "usage: card_diff"},
+      {"alike", {"before", "after"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    CardFolders f;
+    const ProgramRun run = f.diff(c.args);
+    EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.err << run.out;
+    if (*c.err == 0) {
+      EXPECT_EQ(run.err, "") << c.what;
+      continue;
+    }
+    ASSERT_EQ(run.err_lines().size(), 1u) << c.what << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << "\n" << run.err;
+  }
+}
+
+TEST(CardDiff, QuietPrintsTheDifferencesOnly) {
+  CardFolders f;
+  const fs::path r = f.root.path();
+  ProgramRun run = f.diff({"before", "after", "--quiet"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  vyr::write_file_atomic((r / "after/00_takeoff/00_SERVER.log").string(), "Clear g1 changed\n");
+  vyr::write_file_atomic((r / "after/00_takeoff/02_MCU.log").string(), "Clear g3\n");
+  run = f.diff({"--quiet", "before", "after"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "log 00_takeoff/00_SERVER.log differs\nonly in after: 00_takeoff/02_MCU.log\n");
+  // Without --quiet the same lines and the summary.
+  run = f.diff({"before", "after"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("log 00_takeoff/00_SERVER.log differs\nonly in after: 00_takeoff/02_MCU.log\n2 files: 1 logs", 0), 0u)
+      << run.out;
+}
+
+TEST(PanelCards, EachBadRunIsRefusedWithOneLineAndLeavesNoTemporaryFolder) {
+  ASSERT_TRUE(fs::exists(vyr::test::build_program("panel_cards")));
+  TempFolder user, logs;
+  const fs::path u = user.path();
+  fs::create_directories(u / "tmp");
+  fs::create_directories(u / "half/resources/bitmaps");  // a source tree without examples/
+  fs::create_directories(u / "bare");
+  const std::string source = VYR_SOURCE_DIR;
+  const Case cases[] = {
+      {"a source folder that does not exist", {"nothere", "cards"}, 1, "nothere: no such source folder"},
+      {"a folder that is no source tree", {"bare", "cards"}, 1, "not the source tree"},
+      {"a source tree without its examples", {"half", "cards"}, 1, "examples/sim: no such folder"},
+      {"--frames abc", {source, "--frames", "abc"}, 2, "--frames takes a whole number of frames from 1 up, not 'abc'"},
+      {"--frames -5", {source, "--frames", "-5"}, 2, "not '-5'"},
+      {"--frames 0", {source, "--frames", "0"}, 2, "not '0'"},
+      {"--frames 12x", {source, "--frames", "12x"}, 2, "not '12x'"},
+      {"no out folder", {source}, 2, "usage: panel_cards"},
+  };
+  for (const Case& c : cases) {
+    const auto before = folder_contents(user.path());
+    const ProgramRun run = run_program(user.path(), vyr::test::build_program("panel_cards"), c.args, logs.path(),
+                                       (u / "tmp").string());
+    EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.err << run.out;
+    ASSERT_EQ(run.err_lines().size(), 1u) << c.what << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << "\n" << run.err;
+    EXPECT_TRUE(folder_contents(user.path()) == before) << c.what << ": the run left something behind";
+    EXPECT_TRUE(fs::is_empty(u / "tmp")) << c.what << ": a temporary folder is left";
+  }
+}
+
+}  // namespace
