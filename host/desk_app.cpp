@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "display/display_state.h"
 #include "flightplan/route.h"
 #include "navdb/geodesy.h"
 #include "host/desk_sim.h"
 #include "host/sim_units.h"
+#include "mfd/c17mfd_nav.h"
+#include "mfd/mfd_state.h"
 #include "nd/nd_state.h"
 #include "platform/win32/files.h"
 
@@ -448,6 +451,99 @@ void show_md11nd_full_map() {
   nd_boundaries_on = 1;
 }
 
+bool add_c17_formats_window(PanelFile& panel, std::string& why) {
+  PanelWindow w;
+  for (const PanelWindow& other : panel.windows) {
+    if (other.ident == kC17FormatsWindow) {
+      why = "the demo panel uses window ident " + std::to_string(kC17FormatsWindow) + " already";
+      return false;
+    }
+    w.number = std::max(w.number, other.number + 1);
+  }
+  w.ident = kC17FormatsWindow;
+  w.has_ident = w.has_visible = true;
+  w.visible = false;
+  w.title = "C-17 formats";
+  for (int k = 0; k < 4; ++k) {
+    PanelGauge g;
+    g.index = k;
+    g.module = "vyr1";
+    g.name = "C17_MFD";
+    g.x = 286 * k;
+    g.parameter = std::to_string(k + 1);
+    w.gauges.push_back(g);
+  }
+  PanelGauge mfcp;
+  mfcp.index = 4;
+  mfcp.module = "vyr1";
+  mfcp.name = "C17_MFCP";
+  mfcp.y = 322;
+  w.gauges.push_back(mfcp);
+  panel.windows.push_back(std::move(w));
+  return true;
+}
+
+bool step_c17_formats(PanelRunner& runner, const PanelFile& panel,
+                      const std::function<void(const std::string&)>& take, std::string& why) {
+  DeskSim& sim = runner.sim();
+  // The keyword gauges' windows are hidden meanwhile: shown, they would force their formats back.
+  std::vector<uint32_t> hidden;
+  for (const PanelWindow& w : panel.windows) {
+    if (w.ident == kC17FormatsWindow || !sim.window_visible(w.ident)) continue;
+    for (const PanelGauge& g : w.gauges)
+      if (g.name == "C17_MFD" && c17mfd_keyword_mfd(g.parameter) != 0) {
+        hidden.push_back(w.ident);
+        break;
+      }
+  }
+  for (uint32_t ident : hidden) sim.set_window_visible(ident, false);
+  sim.set_window_visible(kC17FormatsWindow, true);
+  // The cards' MFDs are the last four C17_MFD instances.
+  int first = 0;
+  for (const auto& g : runner.instances()) first += g->name() == "C17_MFD" ? 1 : 0;
+  first -= 3;
+  struct Key {
+    const char* name;
+    const char* gauge;
+    int32_t x, y;
+  };
+  const Key pfd{"pfd", "C17_MFD", 72, 283}, nav{"nav", "C17_MFD", 103, 283}, eng{"eng", "C17_MFD", 175, 283},
+      cfg{"cfg", "C17_MFD", 212, 283}, view{"view_up", "C17_MFCP", 105, 351};
+  const Key presses[] = {pfd, cfg, nav, nav, view, view, nav, eng, eng, eng};
+  uint32_t* const formats[4] = {&c17mfd1_format, &c17mfd2_format, &c17mfd3_format,
+                                &c17mfd4_format};
+  std::set<uint32_t> reached[4];
+  bool ok = true;
+  for (const Key& key : presses) {
+    const int count = key.gauge == std::string("C17_MFD") ? 4 : 1;
+    for (int k = 0; k < count && ok; ++k) {
+      GaugeRef ref;
+      ref.name = key.gauge;
+      if (count == 4) ref.instance = first + k;
+      else ref.by_window = true, ref.window = kC17FormatsWindow;
+      ok = runner.click(ref, key.x, key.y, kMouseLeftSingle, why);
+    }
+    if (!ok) break;
+    runner.frames(2);
+    std::string label = std::string("c17mfd_") + key.name;
+    for (int k = 0; k < 4; ++k) {
+      label += "_" + std::to_string(*formats[k]);
+      reached[k].insert(*formats[k]);
+    }
+    take(label);
+  }
+  sim.set_window_visible(kC17FormatsWindow, false);
+  for (uint32_t ident : hidden) sim.set_window_visible(ident, true);
+  if (!ok) return false;
+  for (int k = 0; k < 4; ++k)
+    for (uint32_t f : {0u, 1u, 3u, 4u, 5u, 6u, 9u, 10u, 11u, 12u})
+      if (!reached[k].count(f)) {
+        why = "the C-17 keys did not reach format " + std::to_string(f) + " on MFD " + std::to_string(k + 1);
+        return false;
+      }
+  return true;
+}
+
 bool run_script(const Script& script, PanelRunner& runner, const std::string& out_folder,
                 std::vector<std::string>& written, std::ostream& log, FileError& error) {
   for (const auto& c : script.commands) {
@@ -605,6 +701,11 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  // Bitmaps drawn in memory for a mistyped folder would pass for the real ones.
+  if (!resources.empty() && !fs::is_directory(fs::path(resources) / "bitmaps", ec)) {
+    err << resources << ": no such resources folder (it has no bitmaps folder)\n";
+    return 1;
+  }
   std::string sim_folder = absolute(options.sim);
   if (!fs::is_directory(sim_folder, ec)) {
     err << sim_folder << ": no such simulator folder\n";

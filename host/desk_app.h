@@ -11,6 +11,7 @@
 // is saved. Snapshots go to <out>; their paths are printed at the end.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -59,6 +60,21 @@ Script script_before_first_wait(const Script& script);
 // The MD-11 ND's hardest map, set on the module's own variables so that no other display moves:
 // the map format at its 320 nm range with the navaid, airport, waypoint and boundary overlays on.
 void show_md11nd_full_map();
+
+// A window for the C-17 formats (hidden until step_c17_formats shows it): the demo panel's
+// C17_MFD gauges all carry a keyword, and a keyword gauge keeps its MFD on its keyword's format
+// in every draw, so the other formats are reached only on gauges without one: four C17_MFD
+// gauges with parameters "1" to "4" and a C17_MFCP. False when the panel uses its ident.
+constexpr uint32_t kC17FormatsWindow = 10099;
+bool add_c17_formats_window(PanelFile& panel, std::string& why);
+
+// The C-17 formats as a pilot reaches them, on the window above with every window of a keyword
+// C17_MFD hidden meanwhile: PFD, CFG, NAV (HSI), NAV (map view 3), the MFCP's map-view key twice
+// (4, 5), NAV (plan), ENG three times (9, 10, 11), the same key on each MFD, two frames, then
+// take("c17mfd_<key>_<the four MFDs' formats>"). The windows are as before at the end; false, and
+// why, when a key cannot be pressed or an MFD missed a format.
+bool step_c17_formats(PanelRunner& runner, const PanelFile& panel,
+                      const std::function<void(const std::string&)>& take, std::string& why);
 
 // The whole program; returns its exit status (0 success, 1 a refused input or a failed run, 2 bad
 // arguments). The desk runs the gauges of vyr1 only: a panel line of another module is refused.

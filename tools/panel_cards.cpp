@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +35,6 @@
 #include "host/desk_sim.h"
 #include "host/panel_file.h"
 #include "host/panel_runner.h"
-#include "mfd/c17mfd_nav.h"
 #include "mfd/mfd_state.h"
 #include "nd/nd_state.h"
 #include "pfd/pfd_state.h"
@@ -198,113 +196,11 @@ struct WorkFolder {
   }
 };
 
-// A window of the cards' own for the C-17 formats: the demo panel's C17_MFD gauges all carry a
-// keyword, and a keyword gauge keeps its MFD on its keyword's format in every draw, so the other
-// formats are reached only on gauges without one (parameters "1" to "4") while no keyword gauge
-// is shown. It is hidden but for the C-17 states.
-constexpr uint32_t kC17FormatsWindow = 10099;
-
-bool add_c17_formats_window(PanelFile& panel, std::string& why) {
-  PanelWindow w;
-  for (const PanelWindow& other : panel.windows) {
-    if (other.ident == kC17FormatsWindow) {
-      why = "the demo panel uses window ident " + std::to_string(kC17FormatsWindow) + " already";
-      return false;
-    }
-    w.number = std::max(w.number, other.number + 1);
-  }
-  w.ident = kC17FormatsWindow;
-  w.has_ident = w.has_visible = true;
-  w.visible = false;
-  w.title = "C-17 formats";
-  for (int k = 0; k < 4; ++k) {
-    PanelGauge g;
-    g.index = k;
-    g.module = "vyr1";
-    g.name = "C17_MFD";
-    g.x = 286 * k;
-    g.parameter = std::to_string(k + 1);
-    w.gauges.push_back(g);
-  }
-  PanelGauge mfcp;
-  mfcp.index = 4;
-  mfcp.module = "vyr1";
-  mfcp.name = "C17_MFCP";
-  mfcp.y = 322;
-  w.gauges.push_back(mfcp);
-  panel.windows.push_back(std::move(w));
-  return true;
-}
-
 // A whole number of at least 1, nothing else.
 bool parse_frames(const char* text, long& frames) {
   int64_t v = 0;
   if (!parse_strict_int(text, 1, 1000000000, v)) return false;
   frames = long(v);
-  return true;
-}
-
-// The C-17 formats as a pilot reaches them: the same keys pressed on each of the four MFDs of
-// the cards' window (the bezel's PFD, CFG, NAV and ENG keys, the MFCP's map-view key), a state
-// after each. False when some format was not reached: its cards would be missing.
-bool card_c17_formats(Cards& cards, const PanelFile& panel, std::string& why) {
-  PanelRunner& runner = *cards.runner;
-  DeskSim& sim = runner.sim();
-  // The keyword gauges' windows are hidden meanwhile: shown, they would force their formats back.
-  std::vector<uint32_t> hidden;
-  for (const PanelWindow& w : panel.windows) {
-    if (w.ident == kC17FormatsWindow || !sim.window_visible(w.ident)) continue;
-    for (const PanelGauge& g : w.gauges)
-      if (g.name == "C17_MFD" && vyr::c17mfd_keyword_mfd(g.parameter) != 0) {
-        hidden.push_back(w.ident);
-        break;
-      }
-  }
-  for (uint32_t ident : hidden) sim.set_window_visible(ident, false);
-  sim.set_window_visible(kC17FormatsWindow, true);
-  // The cards' MFDs are the last four C17_MFD instances.
-  int first = 0;
-  for (const auto& g : runner.instances()) first += g->name() == "C17_MFD" ? 1 : 0;
-  first -= 3;
-  struct Key {
-    const char* name;
-    const char* gauge;
-    int32_t x, y;
-  };
-  const Key pfd{"pfd", "C17_MFD", 72, 283}, nav{"nav", "C17_MFD", 103, 283}, eng{"eng", "C17_MFD", 175, 283},
-      cfg{"cfg", "C17_MFD", 212, 283}, view{"view_up", "C17_MFCP", 105, 351};
-  const Key presses[] = {pfd, cfg, nav, nav, view, view, nav, eng, eng, eng};
-  uint32_t* const formats[4] = {&vyr::c17mfd1_format, &vyr::c17mfd2_format, &vyr::c17mfd3_format,
-                                &vyr::c17mfd4_format};
-  std::set<uint32_t> reached[4];
-  bool ok = true;
-  for (const Key& key : presses) {
-    const int count = key.gauge == std::string("C17_MFD") ? 4 : 1;
-    for (int k = 0; k < count && ok; ++k) {
-      GaugeRef ref;
-      ref.name = key.gauge;
-      if (count == 4) ref.instance = first + k;
-      else ref.by_window = true, ref.window = kC17FormatsWindow;
-      ok = runner.click(ref, key.x, key.y, vyr::kMouseLeftSingle, why);
-    }
-    if (!ok) break;
-    runner.frames(2);
-    std::string label = std::string("c17mfd_") + key.name;
-    for (int k = 0; k < 4; ++k) {
-      label += "_" + std::to_string(*formats[k]);
-      reached[k].insert(*formats[k]);
-    }
-    cards.take(label);
-  }
-  sim.set_window_visible(kC17FormatsWindow, false);
-  for (uint32_t ident : hidden) sim.set_window_visible(ident, true);
-  if (!ok) return false;
-  for (int k = 0; k < 4; ++k)
-    for (uint32_t f : {0u, 1u, 3u, 4u, 5u, 6u, 9u, 10u, 11u, 12u})
-      if (!reached[k].count(f)) {
-        why = "the C-17 keys did not reach format " + std::to_string(f) + " on MFD " + std::to_string(k + 1);
-        return false;
-      }
   return true;
 }
 
@@ -449,7 +345,7 @@ int run(int argc, char** argv) {
   md11nd_range = 160.0;
   runner.frames(2);
   cards.take("md11nd_full_plan");
-  if (!card_c17_formats(cards, panel, why)) {
+  if (!step_c17_formats(runner, panel, [&](const std::string& label) { cards.take(label); }, why)) {
     std::fprintf(stderr, "panel_cards: %s\n", why.c_str());
     return 1;
   }

@@ -89,6 +89,8 @@ TEST(DeskRefusals, EachBadRunIsRefusedWithOneLineAndLeavesTheUserFolderAsItWas) 
        "typo.cfg:3: gauge 'vry1!MCU' is of module 'vry1'"},
       {"a simulator folder without vyr/", with({"--sim", "novyr", "--out", "out"}), "it has no vyr folder"},
       {"no simulator folder", with({"--sim", "nothere", "--out", "out"}), "no such simulator folder"},
+      {"a resources folder that does not exist", with({"--sim", "sim", "--out", "out", "--resources", "resourcez"}),
+       "resourcez: no such resources folder"},
   };
   for (const Refusal& c : cases) {
     UserFolder user;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "host/desk_app.h"
+#include "host/desk_sim.h"
+#include "host/gauge_module.h"
+#include "host/panel_runner.h"
 #include "platform/win32/files.h"
 #include "tests/e2e/program_run.h"
 #include "tests/support/temp_sim.h"
@@ -115,6 +119,59 @@ TEST(PanelCards, EachBadRunIsRefusedWithOneLineAndLeavesNoTemporaryFolder) {
     EXPECT_TRUE(folder_contents(user.path()) == before) << c.what << ": the run left something behind";
     EXPECT_TRUE(fs::is_empty(u / "tmp")) << c.what << ": a temporary folder is left";
   }
+}
+
+// The cards reach every C-17 format on every MFD with the keys, although each of the demo
+// panel's C17_MFD gauges keeps its MFD on its keyword's format: each state draws a picture of
+// its own on each MFD, and the panel's windows are as they were afterwards.
+TEST(PanelCards, TheC17KeysReachEveryFormatOnEveryMfd) {
+  TempFolder work;
+  const fs::path cwd = fs::current_path();
+  vyr::host::PanelFile panel;
+  vyr::host::Script script;
+  vyr::host::FileError error;
+  const bool staged = vyr::host::stage_demo_panel(VYR_SOURCE_DIR, work.path(), panel, script, error);
+  fs::current_path(cwd);
+  ASSERT_TRUE(staged) << error.message();
+  std::string why;
+  ASSERT_TRUE(vyr::host::add_c17_formats_window(panel, why)) << why;
+  vyr::host::DeskSim sim;
+  vyr::host::set_up_desk_aircraft(sim, work.path() + "/sim");
+  vyr::host::PanelRunner runner(sim);
+  runner.record_events(false);
+  ASSERT_TRUE(runner.load(vyr::host::linked_gauge_module(), panel, error)) << error.message();
+  runner.start();
+  runner.frames(2);
+  std::vector<vyr::host::GaugeInstance*> mfds;
+  for (const auto& g : runner.instances())
+    if (g->window == vyr::host::kC17FormatsWindow && g->name() == "C17_MFD") mfds.push_back(g.get());
+  ASSERT_EQ(mfds.size(), 4u);
+  const bool wall_shown = sim.window_visible(10001);
+  ASSERT_TRUE(wall_shown);
+
+  std::vector<std::string> labels;
+  std::vector<std::vector<std::vector<uint32_t>>> pictures(4);  // per MFD, per state
+  const bool stepped = vyr::host::step_c17_formats(
+      runner, panel,
+      [&](const std::string& label) {
+        runner.frame();
+        labels.push_back(label);
+        for (size_t k = 0; k < 4; ++k) pictures[k].push_back(runner.composite(*mfds[k]).pixels);
+      },
+      why);
+  ASSERT_TRUE(stepped) << why;
+  const std::vector<std::string> expected = {
+      "c17mfd_pfd_1_1_1_1",         "c17mfd_cfg_12_12_12_12", "c17mfd_nav_0_0_0_0",     "c17mfd_nav_3_3_3_3",
+      "c17mfd_view_up_4_4_4_4",     "c17mfd_view_up_5_5_5_5", "c17mfd_nav_6_6_6_6",     "c17mfd_eng_9_9_9_9",
+      "c17mfd_eng_10_10_10_10",     "c17mfd_eng_11_11_11_11"};
+  EXPECT_EQ(labels, expected);
+  for (size_t k = 0; k < 4; ++k)
+    for (size_t a = 0; a < pictures[k].size(); ++a)
+      for (size_t b = a + 1; b < pictures[k].size(); ++b)
+        EXPECT_NE(pictures[k][a], pictures[k][b]) << "MFD " << k + 1 << ": " << labels[a] << " looks like " << labels[b];
+  EXPECT_TRUE(sim.window_visible(10001));
+  EXPECT_FALSE(sim.window_visible(vyr::host::kC17FormatsWindow));
+  runner.stop();
 }
 
 }  // namespace
