@@ -512,6 +512,9 @@ void predict_legs(double rate, double climb_dist) {
 }  // namespace
 
 void replan_active_route(uint32_t rearm_vnav) {
+  // The altitude being flown to: past the TOC a target leg without an altitude keeps it, so a
+  // change in the descent never sends the aircraft back up to the cruise altitude.
+  const double held_alt = vnav_target_alt;
   cruise_altitude_plan(cruise_altitude, 1);
   if (toc_passed == 0) compute_toc_point(0);
   compute_tod_point(0);
@@ -528,7 +531,7 @@ void replan_active_route(uint32_t rearm_vnav) {
     if (vnav_target_index < t) vnav_target_to_leg(vnav_target_index);
   } else {
     compute_tod_point(0);
-    // A target leg without an altitude keeps the cruise altitude as the target.
+    vnav_target_alt = held_alt;
     if (vnav_target_to_leg(vnav_target_index) && vnav_target_index == last && last >= 0 &&
         active_route[last].type == "APT" && vnav_engaged == 1) {
       vnav_target_alt += 200.0;

@@ -137,6 +137,27 @@ INSTANTIATE_TEST_SUITE_P(Routes, VnavSentinelFlight, ::testing::ValuesIn(kSentin
   return name;
 });
 
+// A change to the route in the descent plans it again; a destination without an altitude then
+// leaves VNAV on the altitude it was descending to, never the cruise altitude above it.
+TEST_F(VnavRouteFlight, APlanMadeAgainInTheDescentKeepsTheAltitudeBeingFlown) {
+  lay(kBoxRoute);
+  replan_active_route(0);
+  active_route[active_route_last].altitude = -999.0;
+  engage();
+  aircraft_lat = 10.0 / 60.0;
+  aircraft_lon = 97.0 / 60.0;
+  indicated_altitude = 8000.0;
+  active_wpt_index = 5;
+  toc_passed = tod_passed = descent_planned = 1;
+  vnav_target_index = active_route_last;
+  vnav_target_alt = 3000.0;
+  sim.key_log.clear();
+  replan_active_route(1);
+  EXPECT_EQ(vnav_target_alt, 3000.0);
+  vnav_vs_command();
+  EXPECT_EQ(sim.keys_sent(key::kApAltitude), (std::vector<host::KeyEventRecord>{{key::kApAltitude, 3000}}));
+}
+
 double nm_between(double lat1, double lon1, double lat2, double lon2) {
   double d = 0.0, b = 0.0;
   great_circle_dist_brg(lat1, lon1, lat2, lon2, d, b);
