@@ -255,56 +255,11 @@ void select_approach() {
   }
 }
 
-void set_vnav_target_to_leg(int32_t i) {
-  if (i < 0 || i > bounded_last(active_route_last)) return;
-  vnav_target_lat = active_route[i].lat;
-  vnav_target_lon = active_route[i].lon;
-  vnav_target_alt = active_route[i].altitude;
-}
-
 void plan_vertical_profile() {
   if (plan_cruise_altitude > 0) cruise_altitude = plan_cruise_altitude;
   const uint32_t state_before = route_state;
   route_state = 3;
-  cruise_altitude_plan(cruise_altitude, 1);
-  if (toc_passed == 0) compute_toc_point(0);
-  compute_tod_point(0);
-  route_distances();
-
-  vnav_target_lat = toc_lat;
-  vnav_target_lon = toc_lon;
-  vnav_target_alt = cruise_altitude;
-  int32_t last = bounded_last(active_route_last);
-  if (active_wpt_index <= last) {
-    int32_t target = last;
-    for (int32_t i = active_wpt_index < 0 ? 0 : active_wpt_index; i <= last; ++i) {
-      if (active_route[i].altitude_set == 1) {
-        target = i;
-        break;
-      }
-    }
-    vnav_target_index = target;
-  }
-
-  if (toc_passed == 0) {
-    int32_t t = compute_toc_point(1);
-    if (vnav_target_index < t) set_vnav_target_to_leg(vnav_target_index);
-  } else {
-    compute_tod_point(0);
-    set_vnav_target_to_leg(vnav_target_index);
-    if (vnav_target_index == last && vnav_target_index >= 0 &&
-        active_route[last].type == "APT" && vnav_engaged == 1)
-      vnav_target_alt += 200.0;
-  }
-
-  if (vnav_engaged == 1 && state_before == 4) {
-    vnav_force_speed = 1;
-    vnav_speed_set = 0;
-    vnav_alt_set = 0;
-    vnav_commanded_alt = -999;
-    vnav_commanded_speed = -999;
-    if (vnav_set_spd == 2) vnav_set_spd = 1;
-  }
+  replan_active_route(state_before == 4 ? 1u : 0u);
 }
 
 void sync_with_sim() {

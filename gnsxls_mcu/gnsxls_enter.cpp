@@ -169,7 +169,8 @@ GnsxlsPlan gnsxls_working_plan() {
   return p;
 }
 
-void gnsxls_sim_sync() {
+void gnsxls_active_route_changed() {
+  replan_active_route(1);
   if (host_version > 9 && synch_fplan_with_fsgps == 1) load_flight_plan_into_sim();
 }
 
@@ -238,7 +239,7 @@ bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, c
   if (plan.active) {
     recompute_hold_numbers();
     reload_active_wpt_position();
-    gnsxls_sim_sync();
+    gnsxls_active_route_changed();
   } else {
     recompute_hold_numbers();
   }
@@ -298,7 +299,7 @@ bool gnsxls_delete_at_cursor(const GnsxlsPlan& plan) {
       }
     }
   }
-  if (plan.active) gnsxls_sim_sync();
+  if (plan.active) gnsxls_active_route_changed();
   return true;
 }
 
@@ -407,7 +408,7 @@ bool gnsxls_activate_direct(bool untouched_field) {
   gnsxls_page = 1;
   gnsxls_fpl_mode = 1;
   gnsxls_active_fpl_page = 1;
-  gnsxls_sim_sync();
+  gnsxls_active_route_changed();
   return true;
 }
 
@@ -430,6 +431,7 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
     case 13:
       if (!airway_fits()) break;
       insert_airway_fixes();
+      if (edit_in_mod_route == 0) replan_active_route(1);
       gnsxls_page = 1;
       gnsxls_fpl_column = gnsxls_fpl_column_default;
       clear_gnsxls_line_keys();
@@ -670,6 +672,7 @@ void insert_departure_legs() {
     insert_sid_legs_active();
     active_wpt_index = 1;
     reload_active_wpt_position();
+    replan_active_route(1);
     active_procedure_inserted = 1;
     gnsxls_active_fpl_page = 1;
     active_route_from_ppos = 0;
@@ -684,6 +687,7 @@ void insert_arrival_legs() {
   star_legs_built = 0;
   if (gnsxls_fpl_mode == 1) {
     insert_star_legs_active();
+    replan_active_route(1);
     gnsxls_active_fpl_page = 1;
   } else {
     insert_star_legs();
@@ -1041,7 +1045,7 @@ void enter_direct_page() {
       recompute_hold_numbers();
       gnsxls_page = 1;
       gnsxls_fpl_mode = 1;
-      gnsxls_sim_sync();
+      gnsxls_active_route_changed();
       return;
     }
     return;
@@ -1257,6 +1261,7 @@ void enter_apch_page() {
     gnsxls_approach_name = approach_name;
     dest_ident = mod_dest_ident;
     arr_runway = star_legs_runway;
+    replan_active_route(1);
   } else {
     insert_approach_legs(0);
     // A plan edited from the list keeps its choices pending.
@@ -1298,6 +1303,8 @@ void enter_vnav_hold_plan_pages() {
         if (cruise_altitude_acceptable(feet)) {
           cruise_altitude = feet;
           cruise_altitude_plan(cruise_altitude, 0);
+          // No EXEC follows on this unit: the flown route is planned at the new altitude now.
+          if (active_wpt_index != 999) replan_active_route(1);
         }
       } else if (s[7] == 2) {
         trans_alt = leading_int(entry);

@@ -42,8 +42,10 @@ bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, c
 bool gnsxls_delete_at_cursor(const GnsxlsPlan& plan);
 // An edit at the cursor ends the procedure the cursor's leg belongs to.
 void gnsxls_break_procedures(const GnsxlsPlan& plan);
-// Hands the active route to the simulator when synchronisation is on.
-void gnsxls_sim_sync();
+// The active route was changed on this unit, without EXEC: its vertical plan is made afresh as
+// EXEC makes it (predictions, TOC and TOD, the VNAV target), and the route is handed to the
+// simulator when synchronisation is on.
+void gnsxls_active_route_changed();
 // The DIRECT key's start of a direct-to (mod_route := active_route, cursor on the active leg).
 void gnsxls_start_direct();
 // The OFFSET WPT point from the radial and distance in use off the reference fix; false (nothing

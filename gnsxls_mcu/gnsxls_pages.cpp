@@ -610,7 +610,7 @@ void select_stored_plan() {
       mcu_apt_ident = loaded_airport_ident;
     }
   }
-  gnsxls_sim_sync();
+  gnsxls_active_route_changed();
   clear_gnsxls_line_keys();
 }
 

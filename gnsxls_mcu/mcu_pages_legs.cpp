@@ -244,6 +244,7 @@ void mcu_dirto_page(DisplayState*, Graphics* g) {
     const int32_t line = std::clamp(mcu_dirto_line, 1, count);
     const NavRecord chosen = candidate_waypoints[line];
     build_direct_route(chosen);
+    replan_active_route(1);
     mcu_selected_leg = 1;
     mcu_dirto_search_text.clear();
     mcu_entry.clear();

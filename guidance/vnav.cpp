@@ -52,25 +52,31 @@ bool active_valid() { return active_wpt_index >= 1 && active_wpt_index <= active
 // Mach x 100 as a whole number; the small allowance keeps 0.57 from reading as 56.
 int32_t mach_x100(double mach) { return saturate_i32(mach * 100.0 + 1e-7); }
 
+// A speed of none (-999) or of 0 kt is never sent: the autopilot keeps the speed it has.
 void send_speed(int32_t knots) {
+  if (!vnav_speed_is_real(knots)) return;
   send_key_event(key::kApAirspeed, knots);
   vnav_commanded_speed = knots;
   vnav_last_cmd_mach = 0;
 }
 
 void send_cruise_mach() {
+  // CruiseMach 0 is no Mach: nothing is sent and the autopilot keeps its own.
+  if (mach_x100(cruise_mach) <= 0) return;
   commanded_mach_x100 = mach_x100(cruise_mach);
   send_key_event(key::kApMach, commanded_mach_x100);
   vnav_commanded_mach = commanded_mach_x100;
   vnav_last_cmd_mach = 1;
 }
 
-void target_leg(int32_t i) {
-  if (i < 0 || i > active_route_last) return;
-  vnav_target_lat = active_route[i].lat;
-  vnav_target_lon = active_route[i].lon;
-  vnav_target_alt = active_route[i].altitude;
+// The altitude key is sent only with an altitude: a target left without one holds the
+// autopilot's own selection.
+void send_altitude(double feet) {
+  if (!vnav_altitude_is_real(feet)) return;
+  send_key_event(key::kApAltitude, std::trunc(feet));
 }
+
+bool target_leg(int32_t i) { return vnav_target_to_leg(i); }
 
 double gc_dist(double lat1, double lon1, double lat2, double lon2) {
   double d = 0.0, b = 0.0;
@@ -108,6 +114,27 @@ double dist_to_target_leg() {
 
 int32_t vnav_tick() { return saturate_i32(fms_tick_value); }
 
+bool vnav_altitude_is_real(double feet) { return feet > -999.0 && feet < 1.0e6; }
+
+bool vnav_speed_is_real(double knots) { return knots > 0.0 && knots < 999.0; }
+
+bool vnav_target_to_leg(int32_t i) {
+  if (i < 0 || i > active_route_last || i > kRouteLastMax) return false;
+  vnav_target_lat = active_route[i].lat;
+  vnav_target_lon = active_route[i].lon;
+  if (!vnav_altitude_is_real(active_route[i].altitude)) return false;
+  vnav_target_alt = active_route[i].altitude;
+  return true;
+}
+
+int32_t vnav_target_leg_from(int32_t first) {
+  const int32_t last = active_route_last < kRouteLastMax ? active_route_last : kRouteLastMax;
+  for (int32_t i = first < 0 ? 0 : first; i <= last; ++i) {
+    if (active_route[i].altitude_set == 1 && vnav_altitude_is_real(active_route[i].altitude)) return i;
+  }
+  return last;
+}
+
 void vnav_tick_start() {
   if (pending_mach_keys > 0) {
     send_cruise_mach();
@@ -134,35 +161,34 @@ void vnav_target_at_wpt_change() {
   const int32_t toc0 = toc_passed;
   const int32_t tod0 = tod_passed;
 
-  vnav_target_index = active_route_last;
-  for (int32_t i = active_wpt_index + 1; i <= active_route_last; ++i) {
-    if (active_route[i].altitude_set == 1) {
-      vnav_target_index = i;
-      break;
-    }
-  }
+  // The target being flown, kept when the new target leg has no altitude.
+  const double held_alt = vnav_target_alt;
+  vnav_target_index = vnav_target_leg_from(active_wpt_index + 1);
   vnav_target_lat = toc_lat;
   vnav_target_lon = toc_lon;
   vnav_target_alt = cruise_altitude;
   const double cruise_before = cruise_altitude;
-  const bool active_flagged = active_route[active_wpt_index].altitude_set == 1;
+  const bool active_flagged = active_route[active_wpt_index].altitude_set == 1 &&
+                              vnav_altitude_is_real(active_route[active_wpt_index].altitude);
+  bool from_leg = false;
 
   if (toc0 == 0) {
     const int32_t toc_leg = compute_toc_point(1);
     vnav_target_lat = toc_lat;
     vnav_target_lon = toc_lon;
     vnav_target_alt = cruise_altitude;
-    if (vnav_target_index <= toc_leg) target_leg(vnav_target_index);
+    if (vnav_target_index <= toc_leg) from_leg = target_leg(vnav_target_index);
   } else if (tod0 != 0) {
     if (active_flagged) compute_tod_point(1);
-    target_leg(vnav_target_index);
+    vnav_target_alt = held_alt;
+    from_leg = target_leg(vnav_target_index);
   } else {
     if (active_flagged) compute_tod_point(1);
     vnav_target_lat = tod_lat;
     vnav_target_lon = tod_lon;
     vnav_target_alt = cruise_before;
   }
-  if (toc0 != 0 && vnav_target_index == active_route_last &&
+  if (toc0 != 0 && from_leg && vnav_target_index == active_route_last &&
       active_route[active_route_last].type == "APT" && vnav_target_alt != cruise_altitude &&
       vnav_engaged == 1) {
     vnav_target_alt += 200.0;
@@ -240,16 +266,11 @@ void vnav_tod_check() {
     toc_passed = 1;
     lnav1x_done = 0;
   }
-  tod_to_constraint_dist = 0.0;
-  if (active_valid()) {
-    tod_to_constraint_dist = gc_dist(tod_lat, tod_lon, active_route[active_wpt_index].lat,
-                                     active_route[active_wpt_index].lon) +
-                             route_length_between(active_wpt_index + 1, vnav_target_index);
-  }
+  tod_to_constraint_dist = active_valid() ? tod_along_route_to_leg(vnav_target_index) : 0.0;
   if (smiths_page == 34 || smiths_page == 35) smiths_page = 36;
   target_leg(vnav_target_index);
   if (vnav_engaged != 1) return;
-  if (vnav_set_alts == 1) send_key_event(key::kApAltitude, std::trunc(vnav_target_alt));
+  if (vnav_set_alts == 1) send_altitude(vnav_target_alt);
   vnav_alt_set = 1;
   vnav_alt_cmd_tick = vnav_tick();
   if (vnav_set_spd != 1) return;
@@ -288,9 +309,10 @@ void vnav_vs_command() {
   } else {
     if (vnav_set_alts == 1) {
       if (toc_passed != 0 && tod_passed == 0) {
-        send_key_event(key::kApAltitude, cruise_altitude);
+        // A cruise altitude of 0 is none.
+        if (cruise_altitude > 0) send_altitude(cruise_altitude);
       } else {
-        send_key_event(key::kApAltitude, std::trunc(vnav_target_alt));
+        send_altitude(vnav_target_alt);
       }
     }
     vnav_alt_cmd_tick = tick;
@@ -299,6 +321,9 @@ void vnav_vs_command() {
   }
 
   if (toc_passed != 0 && tod_passed == 0) return;  // cruise
+
+  // Without a target altitude there is nothing to climb or descend to.
+  if (!vnav_altitude_is_real(vnav_target_alt)) return;
 
   if (tod_passed != 0) {
     if (!(alt >= vnav_target_alt)) return;
@@ -366,7 +391,7 @@ void vnav_speed_restrictions() {
       route_state >= 3 && vnav_set_spd == 1) {
     int32_t speed = climb_ias;
     if (active_valid() && active_route[active_wpt_index].altitude_set == 1 &&
-        active_route[active_wpt_index].speed > 0.0) {
+        vnav_speed_is_real(active_route[active_wpt_index].speed)) {
       speed = saturate_i32(active_route[active_wpt_index].speed);
     }
     send_speed(speed);
@@ -399,7 +424,7 @@ void vnav_speed_command() {
     return;
   }
   const RouteLeg& leg = active_route[active_wpt_index];
-  if (leg.altitude != -999.0 && leg.speed != -999.0) {
+  if (vnav_altitude_is_real(leg.altitude) && vnav_speed_is_real(leg.speed)) {
     const double alt = indicated_altitude;
     const bool constrained = leg.altitude_set == 1;
     const int32_t leg_speed = saturate_i32(leg.speed);

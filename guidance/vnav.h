@@ -33,6 +33,17 @@ extern int32_t tod_abeam_flag;        // set by the abeam test in cruise
 // The whole tick counter of this tick, the reference of the command ticks.
 int32_t vnav_tick();
 
+// An altitude (ft) or a speed (kt) VNAV may command: not the -999 of "none" (nor 0 kt or the
+// 999 of "none" for a speed). The autopilot is never sent anything else.
+bool vnav_altitude_is_real(double feet);
+bool vnav_speed_is_real(double knots);
+// The VNAV target becomes leg i: its position, and its altitude when it has one (a leg
+// without one keeps the target altitude being flown). True when the altitude was taken.
+bool vnav_target_to_leg(int32_t i);
+// The first leg from `first` on whose altitude was entered (with an altitude), else the last
+// leg: the leg VNAV climbs or descends to.
+int32_t vnav_target_leg_from(int32_t first);
+
 // Start of every tick: the pending Mach and descent-speed keys, then the autopilot's own
 // selections become the reference of the last commanded values.
 void vnav_tick_start();

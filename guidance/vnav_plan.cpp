@@ -1,6 +1,7 @@
 #include "guidance/vnav_plan.h"
 #include "guidance/guidance_reset.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cdu/cdu_state.h"
@@ -43,6 +44,11 @@ int32_t tod_passed_along_route = 0;
 
 namespace {
 
+// The TOD point dist_past_tod was started from, and the aircraft's position at its last update.
+int32_t past_tod_valid = 0;
+double past_tod_ref_lat = 0.0, past_tod_ref_lon = 0.0;
+double past_tod_from_lat = 0.0, past_tod_from_lon = 0.0;
+
 constexpr double kDefaultRate = 1800.0;
 
 bool active_valid() { return active_wpt_index >= 1 && active_wpt_index <= active_route_last; }
@@ -63,24 +69,54 @@ bool flagged(int32_t i) { return active_route[i].altitude_set == 1; }
 // Altitudes above 1000 ft are kept in whole hundreds.
 double round_down_100(double alt) { return alt > 1000.0 ? std::floor(alt / 100.0) * 100.0 : alt; }
 
-// Backward walk from leg `from` through the earlier legs down to leg `to` until the point lies
-// within a leg: the along-route distance from `from` to the point, 0 when it lies on none.
-double backward_dist_to_point(int32_t from, int32_t to, double lat, double lon) {
-  if (from > active_route_last) from = active_route_last;
-  int32_t later = from;
-  while (later > to && !route_leg_real(later)) --later;
-  if (later < 0 || !route_leg_real(later)) return 0.0;
-  double sum = 0.0;
-  for (int32_t j = later - 1; j >= to && j >= 0; --j) {
+// Where a point placed on the route lies: the real leg whose segment (from the real leg before
+// it) holds the point, and the distance from the point on to that leg; leg -1 when it lies on
+// none. Only a point on a segment counts, so a later leg passing near it is never taken for it.
+struct PointOnRoute {
+  int32_t leg = -1;
+  double to_leg = 0.0;
+};
+
+PointOnRoute locate_on_route(double lat, double lon) {
+  constexpr double kOnLeg = 0.01;  // nm: the points the walks place lie on the great circle
+  PointOnRoute out;
+  const int32_t last = active_route_last < kRouteLastMax ? active_route_last : kRouteLastMax;
+  for (int32_t j = last; j >= 1; --j) {
     if (!route_leg_real(j)) continue;
-    const double seg = gc_dist(active_route[later].lat, active_route[later].lon,
-                               active_route[j].lat, active_route[j].lon);
-    const double d = gc_dist(active_route[later].lat, active_route[later].lon, lat, lon);
-    if (seg > d) return sum + d;
-    sum += seg;
-    later = j;
+    const int32_t p = route_prev_real_leg(j);
+    if (p < 0) continue;
+    double len = 0.0, course = 0.0, d = 0.0, brg = 0.0;
+    great_circle_dist_brg(active_route[p].lat, active_route[p].lon, active_route[j].lat,
+                          active_route[j].lon, len, course);
+    great_circle_dist_brg(active_route[p].lat, active_route[p].lon, lat, lon, d, brg);
+    if (!(d <= len + kOnLeg)) continue;
+    const double off = (brg - course) * kDegToRad;
+    const double xtd = std::asin(std::sin(d / kNmPerRadian) * std::sin(off)) * kNmPerRadian;
+    if (!(std::fabs(xtd) <= kOnLeg)) continue;
+    const double c = std::cos(xtd / kNmPerRadian);
+    double atd = c > 0.0 ? std::acos(std::clamp(std::cos(d / kNmPerRadian) / c, -1.0, 1.0)) * kNmPerRadian : 0.0;
+    if (std::cos(off) < 0.0) atd = -atd;
+    if (atd < -kOnLeg || atd > len + kOnLeg) continue;
+    out.leg = j;
+    out.to_leg = std::clamp(len - atd, 0.0, len);
+    return out;
   }
-  return 0.0;
+  return out;
+}
+
+// Along the route from the TOD point to leg `target`: from where the point lies on the route,
+// or, for a point on no leg (placed before the active waypoint when the legs ran out), through
+// the active waypoint. 0 when the target lies before the point.
+double tod_along_route_to(const PointOnRoute& at, int32_t target) {
+  if (target > active_route_last) target = active_route_last;
+  if (at.leg >= 0) {
+    if (target < at.leg) return 0.0;
+    return at.to_leg + route_length_between(at.leg + 1, target);
+  }
+  if (!active_valid() || target < active_wpt_index) return 0.0;
+  return gc_dist(tod_lat, tod_lon, active_route[active_wpt_index].lat,
+                 active_route[active_wpt_index].lon) +
+         route_length_between(active_wpt_index + 1, target);
 }
 
 // Distance from the aircraft to the active leg plus the legs up to `target`.
@@ -97,7 +133,29 @@ int32_t target_index_in_route() {
   return active_route_last;
 }
 
+// The distance flown past the TOD: where the route puts the aircraft (`along`, the TOD's
+// distance to the destination less the aircraft's), but moved by no more than the aircraft
+// moved since the last call. A sequencing cuts the corner, so the geometric figure leaps
+// ahead there; the flown distance does not. A TOD placed anew starts from the geometry.
+void update_dist_past_tod(double along) {
+  if (past_tod_valid == 0 || tod_lat != past_tod_ref_lat || tod_lon != past_tod_ref_lon) {
+    dist_past_tod = along;
+    past_tod_valid = 1;
+    past_tod_ref_lat = tod_lat;
+    past_tod_ref_lon = tod_lon;
+  } else {
+    const double moved = gc_dist(past_tod_from_lat, past_tod_from_lon, aircraft_lat, aircraft_lon);
+    dist_past_tod = std::clamp(along, dist_past_tod - moved, dist_past_tod + moved);
+  }
+  past_tod_from_lat = aircraft_lat;
+  past_tod_from_lon = aircraft_lon;
+}
+
 }  // namespace
+
+double tod_along_route_to_leg(int32_t leg) {
+  return tod_along_route_to(locate_on_route(tod_lat, tod_lon), leg);
+}
 
 double usable_rate(double rate) { return rate > 0.0 ? rate : kDefaultRate; }
 
@@ -174,31 +232,17 @@ void route_distances() {
     }
   }
 
-  if (full && toc_passed != 0) {
-    tod_dist_from_destination = backward_dist_to_point(active_route_last, 0, tod_lat, tod_lon);
-    tod_to_constraint_dist = backward_dist_to_point(target_index_in_route(), 0, tod_lat, tod_lon);
-  }
-  if (full && tod_passed != 0) {
-    dist_to_vnav_target = dist_aircraft_to_leg(vnav_target_index);
-    tod_to_constraint_dist = backward_dist_to_point(target_index_in_route(), 0, tod_lat, tod_lon);
-    if (active_wpt_index != 999) {
-      dist_past_tod = 0.0;
-      double from_lat = aircraft_lat, from_lon = aircraft_lon;
-      double sum = 0.0;
-      for (int32_t j = std::min(active_wpt_index, active_route_last + 1) - 1; j >= 1; --j) {
-        if (!route_leg_real(j)) continue;
-        const double seg = gc_dist(from_lat, from_lon, active_route[j].lat, active_route[j].lon);
-        const double d = gc_dist(from_lat, from_lon, tod_lat, tod_lon);
-        if (seg > d) {
-          dist_past_tod = sum + d;
-          break;
-        }
-        sum += seg;
-        from_lat = active_route[j].lat;
-        from_lon = active_route[j].lon;
-      }
+  if (full && (toc_passed != 0 || tod_passed != 0)) {
+    const PointOnRoute tod_at = locate_on_route(tod_lat, tod_lon);
+    const double tod_to_dest = tod_along_route_to(tod_at, active_route_last);
+    if (toc_passed != 0) tod_dist_from_destination = tod_to_dest;
+    tod_to_constraint_dist = tod_along_route_to(tod_at, target_index_in_route());
+    if (tod_passed != 0) {
+      dist_to_vnav_target = dist_aircraft_to_leg(vnav_target_index);
+      if (active_valid()) update_dist_past_tod(tod_to_dest - total);
     }
   }
+  if (full && tod_passed == 0) past_tod_valid = 0;
 
   dist_to_destination = total;
 
@@ -210,7 +254,9 @@ void route_distances() {
     if (tod_planned == 1 && tod_dist_from_destination >= dist_to_destination) {
       tod_passed = 1;
       tod_passed_along_route = 1;
-      vnav_target_alt = active_route[target_index_in_route()].altitude;
+      // A target leg without an altitude keeps the altitude being flown.
+      const double alt = active_route[target_index_in_route()].altitude;
+      if (vnav_altitude_is_real(alt)) vnav_target_alt = alt;
     }
   } else {
     dist_to_next_vnav_point = dist_to_vnav_target;
@@ -236,7 +282,7 @@ int32_t compute_toc_point(int32_t offset) {
     d = std::trunc(d + route_leg_length(i));
     const RouteLeg& leg = active_route[i];
     if (leg.altitude >= cruise_altitude) break;
-    if (leg.altitude_set == 1) {
+    if (leg.altitude_set == 1 && vnav_altitude_is_real(leg.altitude)) {
       vnav_target_lat = leg.lat;
       vnav_target_lon = leg.lon;
       vnav_target_alt = leg.altitude;
@@ -465,6 +511,43 @@ void predict_legs(double rate, double climb_dist) {
 
 }  // namespace
 
+void replan_active_route(uint32_t rearm_vnav) {
+  // The altitude being flown to: past the TOC a target leg without an altitude keeps it, so a
+  // change in the descent never sends the aircraft back up to the cruise altitude.
+  const double held_alt = vnav_target_alt;
+  cruise_altitude_plan(cruise_altitude, 1);
+  if (toc_passed == 0) compute_toc_point(0);
+  compute_tod_point(0);
+  route_distances();
+
+  vnav_target_lat = toc_lat;
+  vnav_target_lon = toc_lon;
+  vnav_target_alt = cruise_altitude;
+  const int32_t last = active_route_last < kRouteLastMax ? active_route_last : kRouteLastMax;
+  if (active_wpt_index <= last) vnav_target_index = vnav_target_leg_from(active_wpt_index);
+
+  if (toc_passed == 0) {
+    const int32_t t = compute_toc_point(1);
+    if (vnav_target_index < t) vnav_target_to_leg(vnav_target_index);
+  } else {
+    compute_tod_point(0);
+    vnav_target_alt = held_alt;
+    if (vnav_target_to_leg(vnav_target_index) && vnav_target_index == last && last >= 0 &&
+        active_route[last].type == "APT" && vnav_engaged == 1) {
+      vnav_target_alt += 200.0;
+    }
+  }
+
+  if (vnav_engaged == 1 && rearm_vnav != 0) {
+    vnav_force_speed = 1;
+    vnav_speed_set = 0;
+    vnav_alt_set = 0;
+    vnav_commanded_alt = -999;
+    vnav_commanded_speed = -999;
+    if (vnav_set_spd == 2) vnav_set_spd = 1;
+  }
+}
+
 void start_new_vertical_plan() {
   toc_passed = 0;
   tod_passed = 0;
@@ -598,6 +681,11 @@ void reset_vnav_plan_globals() {
   dist_to_toc = 0.0;
   dist_to_tod = 0.0;
   tod_passed_along_route = 0;
+  past_tod_valid = 0;
+  past_tod_ref_lat = 0.0;
+  past_tod_ref_lon = 0.0;
+  past_tod_from_lat = 0.0;
+  past_tod_from_lon = 0.0;
 }
 
 }  // namespace vyr

@@ -43,6 +43,8 @@ extern int32_t tod_passed_along_route;
 
 // Keeps the along-route distances current; run several times per FMS tick.
 void route_distances();
+// Along the route from the TOD point to leg `leg` (0 when the leg lies before the point).
+double tod_along_route_to_leg(int32_t leg);
 // Re-places the TOC from leg active_wpt_index + offset (1 from the FMS tick, 0 from route
 // activation); returns the leg index the TOC belongs to (0 when the legs run out).
 int32_t compute_toc_point(int32_t offset);
@@ -55,6 +57,11 @@ void compute_tod_point(int32_t mode);
 void cruise_altitude_plan(int32_t requested, uint32_t mode);
 // A cruise altitude a control unit may set: above 0 and below 99999 ft (0 would clear it).
 constexpr bool cruise_altitude_acceptable(double feet) { return feet > 0.0 && feet < 99999.0; }
+// The vertical plan of the active route made afresh, as EXEC makes it: the plan with every
+// leg's predicted altitude and speed, the TOC and TOD, the distances and the VNAV target. EXEC
+// and every change made to the active route without EXEC run it, so each unit's route flies
+// the same plan. With `rearm_vnav` and VNAV engaged the altitude and speed are commanded anew.
+void replan_active_route(uint32_t rearm_vnav);
 // A new plan climbs again: TOC and TOD not passed, no TOD placed until the plan places one.
 void start_new_vertical_plan();
 // With a cost index of 0 or more: each speed still at its configured value becomes

@@ -337,7 +337,10 @@ TEST_F(Gnsxls, TypedWaypointIsEnteredIntoTheActivePlan) {
   EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "ABCDE", "W1", "W2", "DEST"}));
   EXPECT_EQ(active_route[5].ident, "******");
   EXPECT_EQ(active_route[1].type, "I");
-  EXPECT_DOUBLE_EQ(active_route[1].altitude, -999.0);
+  // No EXEC follows: the active route is planned again at once, the new leg with the others.
+  EXPECT_EQ(active_route[1].altitude_set, 0);
+  EXPECT_GT(active_route[1].altitude, -999.0) << "the new leg has its predicted altitude";
+  EXPECT_GT(active_route[1].speed, 0.0) << "and its predicted speed";
   EXPECT_EQ(active_wpt_index, 1) << "inserted at row 1, the new leg becomes the active waypoint";
   EXPECT_DOUBLE_EQ(active_wpt_lat, 40.1);
   EXPECT_EQ(mod_wpt_index, 2);
@@ -682,7 +685,11 @@ TEST_F(Gnsxls, SelectMakesTheStoredPlanActive) {
   enter();
   draw();
   EXPECT_EQ(active_idents(), (std::vector<std::string>{"KSEA", "W1", "W2", "KPDX"}));
-  EXPECT_DOUBLE_EQ(active_route[1].altitude, -999.0);
+  // The file's altitude is no constraint; the plan made at SELECT predicts the leg's own.
+  EXPECT_EQ(active_route[1].altitude_set, 0);
+  EXPECT_NE(active_route[1].altitude, 7000.0);
+  EXPECT_GT(active_route[1].altitude, -999.0);
+  EXPECT_GT(active_route[1].speed, 0.0);
   EXPECT_EQ(route_state, 3u);
   EXPECT_EQ(active_wpt_index, 1);
   EXPECT_EQ(gnsxls_fpl_mode, 1);

@@ -19,6 +19,7 @@
 #include "navdb/airway_fixes.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
+#include "frame/key_events.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
 #include "gnsxls_mcu/gnsxls_keys.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
@@ -68,10 +69,11 @@ std::map<std::string, KeyBox> key_boxes() {
 }
 
 struct GnsxlsPanel {
-  GnsxlsPanel() {
+  // `more_gauges`: further gauge lines of the window after the GNSXLS.
+  explicit GnsxlsPanel(const std::string& more_gauges = "") {
     std::filesystem::copy(vyr::test::example_sim_folder(), tmp.root(), std::filesystem::copy_options::recursive);
     FileError error;
-    ok = parse_panel_text("[Window00]\ngauge00=vyr1!GNSXLS, 0, 0\n", "panel.cfg", panel, error) &&
+    ok = parse_panel_text("[Window00]\ngauge00=vyr1!GNSXLS, 0, 0\n" + more_gauges, "panel.cfg", panel, error) &&
          runner.load(vyr::test::linked_module_in(tmp), panel, error);
     why = error.message();
   }
@@ -536,6 +538,118 @@ TEST(GnsxlsDesk, DepartureAndArrivalChosenOnTheActivePlan) {
   const auto legs = idents(vyr::active_route, vyr::active_route_last);
   EXPECT_NE(std::find(legs.begin(), legs.end(), "SCOOT"), legs.end());
   EXPECT_EQ(legs.back(), "KPDX");
+}
+
+// KPDX to KSEA typed on the GNSXLS, the PDX2 departure from 28L, the OLM5 arrival and the
+// ILS 16C put straight into the active route, FL160 on VNAV DATA, LNAV and VNAV engaged with their
+// buttons: VNAV flies the climb at the climb speed, not at the takeoff speed.
+TEST(GnsxlsDesk, ARouteBuiltOnTheActivePlanClimbsAtTheClimbSpeed) {
+  GnsxlsPanel p("gauge01=vyr1!LNAV, 500, 10\ngauge02=vyr1!VNAV, 560, 10\n");
+  ASSERT_TRUE(p.ok) << p.why;
+  // Just airborne off runway 28L at the takeoff speed.
+  p.sim.fm.altitude = p.sim.fm.altitude_lock = 600.0;
+  p.sim.fm.ias = p.sim.fm.ias_select = 160.0;
+  p.start_at(45.5805, -122.5839, 282.0);
+  // A new plan of the two airports, made the active route with SELECT.
+  p.press("FPL");
+  p.press("FPL");
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 2);
+  const int32_t row = vyr::stored_plan_count - 1;
+  const std::string key = std::to_string(2 + row / 2) + "R";
+  p.press(key);
+  if (row % 2 == 1) p.press(key);
+  p.press("ENTER");
+  p.runner.frames(2);
+  for (const char* airport : {"KPDX", "KSEA"}) {
+    p.type(airport);
+    p.press("ENTER");
+    p.press("ENTER");
+  }
+  p.press("5R");
+  p.press("ENTER");
+  p.runner.frames(2);
+  ASSERT_EQ(idents(vyr::active_route, vyr::active_route_last), (std::vector<std::string>{"KPDX", "KSEA"}));
+  ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+  // DEPART?: PDX2 (the list's second SID), its one transition OLM, runway 28L (second), SELECT.
+  p.press("4L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 10) << p.all_texts();
+  p.press("3L");
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("RW28L")) << p.all_texts();
+  p.press("3L");
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::sid_name, "PDX2");
+  EXPECT_EQ(vyr::dep_runway, "28L");
+  // ARRIVE?: the OLM transition (third), OLM5 (second STAR), runway 16C (first), SELECT.
+  p.press("5L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 11) << p.all_texts();
+  p.press("4L");
+  p.press("ENTER");
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("RW16C?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_TRUE(p.shows("SELECT?")) << p.all_texts();
+  p.press("ENTER");
+  EXPECT_EQ(vyr::star_name, "OLM5");
+  // APPROACH?: runway 16C (its one approach, ILS16C), the SUMMA transition (second), SELECT.
+  p.press("5L");
+  p.press("5L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 12) << p.all_texts();
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::approach_name, "ILS16C");
+  p.press("2R");
+  p.press("2R");
+  p.press("3L");
+  p.press("3L");
+  p.press("ENTER");
+  EXPECT_EQ(vyr::approach_transition, "SUMMA");
+  p.press("5L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 1);
+  EXPECT_EQ(idents(vyr::active_route, vyr::active_route_last),
+            (std::vector<std::string>{"KPDX", "TR282", "HD020", "QUINT", "PAKKN", "OLM", "OSWEG", "HD360", "HD090",
+                                      "SUMMA", "SUMMA", "FF16C", "KSEA"}));
+  // VNAV DATA: FL160.
+  p.press("VNAV");
+  p.press("5L");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 16);
+  p.press("2R");
+  p.type("16000");
+  p.press("ENTER");
+  ASSERT_EQ(vyr::cruise_altitude, 16000);
+  // Every leg of the flown route has the altitude and speed of the plan at FL160.
+  for (int32_t i = 1; i < vyr::active_route_last; ++i) {
+    EXPECT_GT(vyr::active_route[i].altitude, -999.0) << vyr::active_route[i].ident;
+    EXPECT_LE(vyr::active_route[i].altitude, 16000.0) << vyr::active_route[i].ident;
+    EXPECT_GT(vyr::active_route[i].speed, 0.0) << vyr::active_route[i].ident;
+  }
+
+  std::string why;
+  ASSERT_TRUE(p.runner.click(GaugeRef{"LNAV"}, 24, 24, vyr::kMouseLeftSingle, why)) << why;
+  ASSERT_TRUE(p.runner.click(GaugeRef{"VNAV"}, 24, 24, vyr::kMouseLeftSingle, why)) << why;
+  p.runner.frames(2);
+  ASSERT_EQ(vyr::lnav_engaged, 1u);
+  ASSERT_EQ(vyr::vnav_engaged, 1u);
+  // Three minutes of the climb.
+  p.runner.frames(18 * 180);
+  EXPECT_EQ(vyr::toc_passed, 0);
+  EXPECT_GT(p.sim.fm.altitude, 3000.0);
+  const auto speeds = p.sim.keys_sent(vyr::key::kApAirspeed);
+  ASSERT_FALSE(speeds.empty()) << "VNAV commanded no speed";
+  EXPECT_EQ(static_cast<int32_t>(speeds.front().value), vyr::climb_ias);
+  EXPECT_EQ(p.sim.fm.ias_select, static_cast<double>(vyr::climb_ias));
+  EXPECT_GT(vyr::climb_ias, 160);
+  EXPECT_NEAR(p.sim.fm.ias, vyr::climb_ias, 1.0) << "the aircraft flies the climb speed";
 }
 
 }  // namespace

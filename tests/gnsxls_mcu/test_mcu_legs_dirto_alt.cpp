@@ -218,12 +218,14 @@ TEST_F(McuDirto, DirectToKeepsTheDestinationAirport) {
   EXPECT_EQ(active_route[0].lat, aircraft_lat);
   EXPECT_EQ(active_route[1].ident, "OLM");
   EXPECT_EQ(active_route[1].type, "V");
-  EXPECT_EQ(active_route[1].altitude, -999.0);
+  EXPECT_GT(active_route[1].altitude, -999.0) << "the direct route is planned again at once";
   EXPECT_EQ(active_route[2].ident, "KPDX");
   EXPECT_EQ(active_route[2].altitude, 29.0);
   EXPECT_EQ(active_wpt_index, 1);
   EXPECT_EQ(vnav_target_index, 2);
-  EXPECT_EQ(vnav_target_alt, 29.0);
+  // Still climbing: VNAV climbs to the cruise altitude of the new plan first.
+  ASSERT_EQ(toc_passed, 0);
+  EXPECT_EQ(vnav_target_alt, cruise_altitude);
   EXPECT_EQ(active_wpt_lat, active_route[1].lat);
   EXPECT_EQ(mcu_page, 5);
   EXPECT_EQ(mcu_selected_leg, 1);
