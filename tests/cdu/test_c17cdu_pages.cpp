@@ -391,7 +391,7 @@ TEST_F(C17Cdu, NavSensorsShowFourUnitsAtThePosition) {
 TEST_F(C17Cdu, StoredPlanPickActivatesAtOnce) {
   test::TempSim tmp;
   tmp.write("\\vyr\\flightplans\\TRIP.RTE",
-            "[FlightPlan]\nKSEA 47.45 -122.31 APT\nL1 47.2 -122.4 WPT\nL2 46.6 -122.6 WPT\nKPDX 45.59 -122.6 APT\n");
+            "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nL1 47.2 -122.4 WPT ---\nL2 46.6 -122.6 WPT ---\nKPDX 45.59 -122.6 APT ---\n");
   for (uint32_t before : {0u, 2u, 4u}) {
     SCOPED_TRACE(before);
     active_route_last = -1;
