@@ -442,6 +442,10 @@ TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
       EXPECT_EQ(test::legs_of(active_route, active_route_last), flown);
       EXPECT_EQ(test::legs_of(mod_route, mod_route_last), pending);
       EXPECT_EQ(active_wpt_index, before == 3 ? 2 : 999);
+      // Listed afresh, the catalogue leaves the file out.
+      build_stored_plan_list();
+      EXPECT_EQ(stored_plan_count, 1);
+      EXPECT_EQ(stored_flight_plans[1].name, "NEW FPL");
     }
   }
 }

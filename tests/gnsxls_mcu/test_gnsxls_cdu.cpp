@@ -641,6 +641,10 @@ TEST_F(Gnsxls, APlanThatCannotBeReadIsReportedAndChangesNothing) {
     EXPECT_EQ(gnsxls_page, 1);
     draw();
     EXPECT_NE(text_at("Unable to load FP", 45, 40), nullptr) << rec_.dump();
+    // Listed afresh, the catalogue leaves the file out.
+    build_stored_plan_list();
+    EXPECT_EQ(stored_plan_count, 1);
+    EXPECT_EQ(stored_flight_plans[1].name, "NEW FPL");
   }
 }
 
