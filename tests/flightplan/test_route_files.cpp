@@ -428,6 +428,31 @@ TEST_F(RouteFilesTest, LoadPutsTheHeaderFuelIntoTheTanks) {
   EXPECT_EQ(desk.fsuipc.get<int32_t>(fsuipc_offset::kLeftMainTank), fsuipc_tank_level(15000.0 / 20000.0));
 }
 
+// A fuel value that is not wholly a number is absent: it adds nothing and replaces nothing.
+TEST_F(RouteFilesTest, AFuelValueThatIsNotANumberIsAbsent) {
+  const struct {
+    const char* header;
+    double fuel, reserve;
+  } cases[] = {
+      {"TripFuel=9000\nResvFuel=3000\n", 12000.0, 3000.0},
+      {"TripFuel=9000lb\nResvFuel=3000\n", 3000.0, 3000.0},
+      {"TripFuel=9000\nResvFuel=abc\n", 9000.0, 0.0},
+      {"TripFuel=9000\nResvFuel=3000\nFuel=1e999\n", 12000.0, 3000.0},
+      {"TripFuel=9000\nFuel=15,000\n", 9000.0, 0.0},
+      {"TripFuel=nan\nResvFuel=0x100\n", 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    plan("FUEL.RTE", std::string(c.header) + "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
+    ASSERT_EQ(load_route_file_cdu("FUEL.RTE", 0), 1);
+    EXPECT_EQ(planned_fuel, c.fuel);
+    EXPECT_EQ(planned_reserve, c.reserve);
+    route_file_name = "FUEL.RTE";
+    ASSERT_EQ(load_route_file(0), 1);
+    EXPECT_EQ(fuel_reserve, c.reserve);
+  }
+}
+
 TEST_F(RouteFilesTest, AWaypointNamedLikeAFuelKeyLoadsNoFuel) {
   desk.set_token(306, 1.0);
   desk.set_token(292, 10000.0);
