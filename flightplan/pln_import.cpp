@@ -72,12 +72,78 @@ std::string format_waypoint_line(const std::string& ident, double lat, double lo
   return std::string(buf.data(), static_cast<size_t>(n));
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The hemisphere letter a latitude (N, S) or a longitude (E, W) begins with.
+bool is_hemisphere(char c, bool longitude) {
+  const char u = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return longitude ? (u == 'E' || u == 'W') : (u == 'N' || u == 'S');
+}
+
+// Digits at text[i], at least min and at most max of them; i moves past them.
+bool take_digits(std::string_view text, size_t& i, size_t min, size_t max) {
+  size_t n = 0;
+  while (i < text.size() && is_digit(text[i]) && n <= max) {
+    ++i;
+    ++n;
+  }
+  return n >= min && n <= max;
+}
+
+void skip_blanks(std::string_view text, size_t& i) {
+  while (i < text.size() && is_blank(text[i])) ++i;
+}
+
+// A key=value position field as the plans write it: hemisphere letter, degrees, "*", blank,
+// minutes with two decimals and an apostrophe ("N47* 26.96'"). Whole minutes and a missing
+// apostrophe read the same and are taken; any other text is no position.
+bool is_kv_position_form(std::string_view field, bool longitude) {
+  size_t i = 0;
+  skip_blanks(field, i);
+  if (i >= field.size() || !is_hemisphere(field[i], longitude)) return false;
+  ++i;
+  if (!take_digits(field, i, 1, longitude ? 3 : 2)) return false;
+  if (i >= field.size() || field[i] != '*') return false;
+  ++i;
+  skip_blanks(field, i);
+  if (!take_digits(field, i, 1, 2)) return false;
+  if (i < field.size() && field[i] == '.') {
+    ++i;
+    if (!take_digits(field, i, 2, 2)) return false;
+  }
+  if (i < field.size() && field[i] == '\'') ++i;
+  skip_blanks(field, i);
+  return i == field.size();
+}
+
+// An AceXML position part (its 0xC2 bytes removed) as the plans write it: hemisphere letter,
+// degrees, the degree sign 0xB0, minutes, an apostrophe, seconds; the reading stops at the
+// seconds' ".", "," or double quote ("N47\xB0 26' 57.00\"").
+bool is_acexml_position_form(std::string_view part, bool longitude) {
+  if (part.empty() || !is_hemisphere(part[0], longitude)) return false;
+  size_t i = 1;
+  skip_blanks(part, i);
+  if (!take_digits(part, i, 1, longitude ? 3 : 2)) return false;
+  if (i >= part.size() || part[i] != kDegreeSign) return false;
+  ++i;
+  skip_blanks(part, i);
+  if (!take_digits(part, i, 1, 2)) return false;
+  if (i >= part.size() || part[i] != '\'') return false;
+  ++i;
+  skip_blanks(part, i);
+  if (!take_digits(part, i, 1, 2)) return false;
+  return i == part.size() || part[i] == '.' || part[i] == ',' || part[i] == '"';
+}
+
 // A normalised position whose fields stand where dms_text_to_degrees reads them: degrees two digits
-// (a longitude's two or three), minutes and seconds two. "N100:40:48" would read as N10:04:08, so a
-// position that does not fit its fields is no position. Missing trailing fields read as 0.
+// (a longitude's two or three), minutes and seconds two and below 60, and the whole within 90
+// (180) degrees. "N100:40:48" would read as N10:04:08, so a position that does not fit its fields
+// is no position. Missing trailing fields read as 0.
 bool dms_text_fits(std::string_view text, bool longitude) {
-  if (text.empty()) return true;  // no position text at all: the caller's rule for that case
+  if (text.empty() || !is_hemisphere(text[0], longitude)) return false;
   size_t start = 1;
+  int32_t values[3] = {0, 0, 0};
   for (int field = 0; start <= text.size(); ++field) {
     size_t end = text.find(':', start);
     if (end == std::string_view::npos) end = text.size();
@@ -85,11 +151,15 @@ bool dms_text_fits(std::string_view text, bool longitude) {
     if (field > 2) return false;
     const bool wide_degrees = field == 0 && longitude && width == 3;
     if (width != 2 && !wide_degrees) return false;
-    for (size_t i = start; i < end; ++i)
-      if (text[i] < '0' || text[i] > '9') return false;
+    for (size_t i = start; i < end; ++i) {
+      if (!is_digit(text[i])) return false;
+      values[field] = values[field] * 10 + (text[i] - '0');
+    }
     start = end + 1;
   }
-  return true;
+  if (values[1] >= 60 || values[2] >= 60) return false;
+  const int32_t limit = longitude ? 180 : 90;
+  return values[0] < limit || (values[0] == limit && values[1] == 0 && values[2] == 0);
 }
 
 void signed_degrees(const std::string& lat_text, const std::string& lon_text, double& lat, double& lon) {
@@ -115,7 +185,7 @@ struct PlnState {
   bool acexml = false;
   std::string departure;
   bool extra_field = false;
-  bool position_unfit = false;  // a waypoint's position does not fit its fields: no plan
+  bool unreadable = false;  // a waypoint that cannot be read whole: no plan
   // AceXML waypoint being read.
   bool in_waypoint = false;
   std::string ident;
@@ -140,7 +210,12 @@ void key_value_line(std::string_view line, PlnState& st, std::string& out) {
   else rest = line.size() > 11 ? line.substr(11) : std::string_view();
   std::vector<std::string_view> fields = comma_fields(rest);
   size_t ident_field = st.extra_field ? 1 : 0;
-  if (fields.size() <= ident_field) return;
+  // A waypoint line without an ident or a position in the plans' form cannot be read; the plan
+  // is refused rather than flown without it.
+  if (fields.size() <= ident_field) {
+    st.unreadable = true;
+    return;
+  }
   std::string ident = plain_ident(fields[ident_field]);
   std::string type = "INT";
   std::string lat_text, lon_text;
@@ -151,17 +226,20 @@ void key_value_line(std::string_view line, PlnState& st, std::string& out) {
     if (iequals(word, "A")) type = "APT";
     else if (iequals(word, "V")) type = "VOR";
     else if (iequals(word, "N")) type = "NDB";
-    else if (!word.empty() && word.back() == '*' && !have_position && i + 1 < fields.size()) {
+    else if (!word.empty() && word.back() == '*' && !have_position) {
+      if (i + 1 >= fields.size() || !is_kv_position_form(fields[i], false) ||
+          !is_kv_position_form(fields[i + 1], true)) {
+        st.unreadable = true;
+        return;
+      }
       lat_text = normalize_kv_position(fields[i]);
       lon_text = normalize_kv_position(fields[i + 1]);
       have_position = true;
       ++i;
     }
   }
-  // A waypoint without a position or an ident gives no leg: its line would not read back.
-  if (!have_position || ident.empty()) return;
-  if (!dms_text_fits(lat_text, false) || !dms_text_fits(lon_text, true)) {
-    st.position_unfit = true;
+  if (!have_position || ident.empty() || !dms_text_fits(lat_text, false) || !dms_text_fits(lon_text, true)) {
+    st.unreadable = true;
     return;
   }
   double lat = 0.0, lon = 0.0;
@@ -185,6 +263,8 @@ void acexml_line(std::string_view line, PlnState& st, std::string& out) {
     remove_first(id, '"');
     remove_first(id, '"');
     remove_first(id, '>');
+    // A waypoint that never ended cannot be read.
+    if (st.in_waypoint) st.unreadable = true;
     st.ident = plain_ident(id);
     st.in_waypoint = true;
   }
@@ -211,11 +291,12 @@ void acexml_line(std::string_view line, PlnState& st, std::string& out) {
     else if (st.type_text == "NDB") type = "NDB";
     else type = st.last_type;
     st.last_type = type;
-    if (st.ident.empty()) return;
     const std::string lat_text = normalize_acexml_position(st.lat_part);
     const std::string lon_text = normalize_acexml_position(st.lon_part);
-    if (!dms_text_fits(lat_text, false) || !dms_text_fits(lon_text, true)) {
-      st.position_unfit = true;
+    if (st.ident.empty() || !is_acexml_position_form(st.lat_part, false) ||
+        !is_acexml_position_form(st.lon_part, true) || !dms_text_fits(lat_text, false) ||
+        !dms_text_fits(lon_text, true)) {
+      st.unreadable = true;
       return;
     }
     double lat = 0.0, lon = 0.0;
@@ -297,8 +378,9 @@ std::string convert_pln_text(std::string_view pln) {
     if (st.acexml) acexml_line(line, st, out);
     else key_value_line(line, st, out);
   }
-  // A plan with a position that cannot be read is refused whole, as a route file with one is.
-  if (st.position_unfit) return {};
+  // A plan with a waypoint that cannot be read, or one cut inside a waypoint, is refused whole,
+  // as a route file with one is.
+  if (st.unreadable || st.in_waypoint) return {};
   return out;
 }
 

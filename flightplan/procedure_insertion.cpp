@@ -15,6 +15,7 @@
 #include "navdb/airport_slots.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -477,7 +478,8 @@ void insert_approach(const ProcRoute& r, int32_t mode) {
   dest.hold_number = 0;
   if (r.active) {
     dest.ata.clear();
-    dest.altitude = parse_double(route_airport_elevation);
+    // An elevation that is not a number is none.
+    dest.altitude = number_field(route_airport_elevation).value_or(-999.0);
     dest.course = -1.0;
   } else {
     dest.altitude = -999.0;

@@ -4,6 +4,7 @@
 #include "flightplan/messages.h"
 
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "flightplan/route.h"
@@ -11,7 +12,9 @@
 #include "frame/module_state.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/vnav.h"
+#include "navdb/geodesy.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -76,6 +79,18 @@ void blank_new_leg(RouteLeg& leg) {
   leg.map_y = map_y;
 }
 
+// The latitude and longitude of an airport line (after its ident: name, elevation, latitude,
+// longitude) are numbers of a place on the earth, as the airport table takes them.
+bool airport_line_has_position(const std::string& line) {
+  std::string_view tokens[kAirportTokens];
+  int32_t count = 0;
+  split_airport_line(airport_line_rest(line), tokens, kAirportTokens, count);
+  if (count < 4) return true;  // no position to judge: the modes that need one stop later
+  const std::optional<double> lat = number_field(tokens[2]);
+  const std::optional<double> lon = number_field(tokens[3]);
+  return lat && lon && is_valid_position(*lat, *lon);
+}
+
 void set_airport_leg(RouteLeg& leg, std::string_view ident, double lat, double lon) {
   leg.ident = std::string(ident);
   leg.lat = lat;
@@ -109,9 +124,14 @@ void lookup_parking_position(std::string_view ident) {
       std::vector<std::string_view> f;
       split_tokens(piece, f);
       if (f.empty() || f[0] != ident) continue;
-      parking_lat = parse_double(token_at(f, 1));
-      parking_lon = parse_double(token_at(f, 2));
-      parking_heading = parse_double(token_at(f, 3));
+      // A parking line whose position or heading is not wholly a number is no parking position.
+      const std::optional<double> lat = number_field(token_at(f, 1));
+      const std::optional<double> lon = number_field(token_at(f, 2));
+      const std::optional<double> heading = number_field(token_at(f, 3));
+      if (!lat || !lon || !heading || !is_valid_position(*lat, *lon)) continue;
+      parking_lat = *lat;
+      parking_lon = *lon;
+      parking_heading = *heading;
       if (parking_heading == 360.0) parking_heading = 0.0;
       return;
     } while (!raw.empty());
@@ -120,9 +140,13 @@ void lookup_parking_position(std::string_view ident) {
 
 void set_route_airport(std::string_view ident, uint32_t mode) {
   if (mode > 6 || ident.empty()) return;
+  // The airport line the airport table keeps: one whose position is on the earth, in the main
+  // file or else in the user's.
   std::string line;
-  if (!find_airport_line("\\vyr\\Navdata\\apts.txt", ident, kRouteAirportPiece, line) &&
-      !find_airport_line("\\vyr\\Navdata\\apts_user.txt", ident, kRouteAirportPiece, line))
+  if (!(find_airport_line("\\vyr\\Navdata\\apts.txt", ident, kRouteAirportPiece, line) &&
+        airport_line_has_position(line)) &&
+      !(find_airport_line("\\vyr\\Navdata\\apts_user.txt", ident, kRouteAirportPiece, line) &&
+        airport_line_has_position(line)))
     return;
 
   if (mode != 2) lookup_parking_position(ident);
@@ -132,16 +156,17 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
   int32_t count = 0;
   split_airport_line(airport_line_rest(line), tokens, kAirportTokens, count);
   const std::string elevation_text = count >= 2 ? std::string(tokens[1]) : std::string();
-  const double elevation = parse_double(elevation_text);
-  const double lat = count >= 3 ? parse_double(tokens[2]) : 0.0;
-  const double lon = count >= 4 ? parse_double(tokens[3]) : 0.0;
+  // An elevation that is not a number is none (-999).
+  const double elevation = number_field(elevation_text).value_or(-999.0);
+  const double lat = count >= 3 ? number_field(tokens[2]).value_or(0.0) : 0.0;
+  const double lon = count >= 4 ? number_field(tokens[3]).value_or(0.0) : 0.0;
 
   // The leg modes need the airport's position; a line that stops before its longitude gives none.
   if (mode >= 2 && count < 4) return;
   switch (mode) {
     case 2: {
       route_airport_elevation = elevation_text;
-      vnav_target_alt = elevation;
+      if (elevation != -999.0) vnav_target_alt = elevation;
       if (active_route_last >= 0 && active_route_last <= kRouteLastMax) {
         RouteLeg& last = active_route[active_route_last];
         if (last.type == "APT" && last.ident == ident) {
@@ -165,7 +190,7 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
       route_airport_elevation = elevation_text;
       vnav_target_lat = lat;
       vnav_target_lon = lon;
-      vnav_target_alt = elevation;
+      if (elevation != -999.0) vnav_target_alt = elevation;
       vnav_target_index = active_route_last;
       return;
     }

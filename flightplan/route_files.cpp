@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <ctime>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -109,15 +111,45 @@ int32_t complete_navaid(RouteLeg& leg) {
 // A converted .PLN plan is read from the file the conversion wrote.
 constexpr const char* kConvertedPlan = "Temp.rte";
 
+// The fields every leg line of a route file holds as the writer writes it: ident, latitude,
+// longitude, type and frequency ("---" for none). The converted .PLN plan has no frequency.
+constexpr size_t kWrittenLegFields = 5;
+constexpr size_t kConvertedLegFields = 4;
+
+// A leg line holds its written fields and a position on the earth given as numbers. A line cut
+// short, or one whose position is not wholly a number, is no leg a writer wrote.
+bool is_sound_leg_line(const RteLineFields& f, size_t written_fields) {
+  if (f.ident.empty() || f.type.empty()) return false;
+  if (written_fields >= kWrittenLegFields && f.frequency.empty()) return false;
+  const std::optional<double> lat = number_field(f.lat);
+  const std::optional<double> lon = number_field(f.lon);
+  return lat && lon && is_route_position(*lat, *lon);
+}
+
+// A header value read as a number: a text that is not wholly one is no value.
+bool header_number(std::string_view value, double& out) {
+  const std::optional<double> v = number_field(value);
+  if (v) out = *v;
+  return v.has_value();
+}
+
+// A CruiseAlt the cruise-altitude entry would accept; any other value is no cruise altitude.
+bool header_cruise_altitude(std::string_view value, int32_t& out) {
+  const std::optional<int32_t> v = whole_number_field(value);
+  if (!v || !cruise_altitude_acceptable(*v)) return false;
+  out = *v;
+  return true;
+}
+
 // The lines of a route file the readers act on: every line that is neither blank nor a comment,
 // up to the one that holds leg 200 (a reader stops there).
 struct RouteFileText {
   std::vector<std::string> lines;
   int32_t legs = 0;
-  bool sound = true;  // every leg's position is a position on the earth
+  bool sound = true;  // every leg line holds its fields and a position on the earth
 };
 
-bool read_route_file_text(const std::string& path, RouteFileText& out) {
+bool read_route_file_text(const std::string& path, size_t written_fields, RouteFileText& out) {
   if (path.empty()) return false;
   LineReader reader(path);
   if (!reader.is_open()) return false;
@@ -130,7 +162,7 @@ bool read_route_file_text(const std::string& path, RouteFileText& out) {
     out.lines.emplace_back(line);
     if (in_legs) {
       ++out.legs;
-      if (!is_route_position(parse_double(f.lat), parse_double(f.lon))) out.sound = false;
+      if (!is_sound_leg_line(f, written_fields)) out.sound = false;
     } else if (is_flight_plan_marker(f.ident)) {
       in_legs = true;
     }
@@ -139,10 +171,12 @@ bool read_route_file_text(const std::string& path, RouteFileText& out) {
 }
 
 // A plan the readers take: it opens, holds an origin and at least one leg more, and every leg
-// lies on the earth. A file cut short, emptied or overwritten with junk is refused whole, as a
-// missing one is, so it never replaces the plan in hand.
-bool read_sound_route_file(const std::string& path, RouteFileText& out) {
-  return read_route_file_text(path, out) && out.legs >= 2 && out.sound;
+// line is whole and lies on the earth. A file cut short (anywhere, also inside a line), emptied
+// or overwritten with junk is refused whole, as a missing one is, so it never replaces the plan
+// in hand. The plan converted from a .PLN file is read with the fields its converter writes.
+bool read_sound_route_file(const std::string& path, bool converted, RouteFileText& out) {
+  return read_route_file_text(path, converted ? kConvertedLegFields : kWrittenLegFields, out) && out.legs >= 2 &&
+         out.sound;
 }
 
 }  // namespace
@@ -200,8 +234,8 @@ void split_rte_line(std::string_view line, RteLineFields& out) {
 RouteLeg rte_fields_to_leg(const RteLineFields& f) {
   RouteLeg leg;
   leg.ident = f.ident;
-  leg.lat = parse_double(f.lat);
-  leg.lon = parse_double(f.lon);
+  leg.lat = number_field(f.lat).value_or(0.0);
+  leg.lon = number_field(f.lon).value_or(0.0);
   leg.type = f.type;
   leg.frequency = iequals(f.frequency, "---") ? std::string() : f.frequency;
   leg.via = f.via;
@@ -281,12 +315,15 @@ void restart_guidance_for_loaded_route() {
 
 int32_t load_route_file(int32_t request) {
   double fuel_sum = 0.0;
+  bool converted = false;
   if (ends_with_icase(route_file_name, ".PLN")) {
     if (import_pln_to_rte(route_file_name) == -99) return 0;
     route_file_name = "Temp.RTE";
+    converted = true;
   }
   RouteFileText text;
-  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), route_file_name), text)) {
+  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), route_file_name), converted,
+                             text)) {
     // A plan file that has gone, or holds no plan, leaves the flown route as it is.
     mcu_entry = "Unable to load FP";
     route_load_request = 0;
@@ -332,13 +369,17 @@ int32_t load_route_file(int32_t request) {
     }
     if (header_key_value(line, key, value)) {
       std::string upper = to_upper_ascii(key);
-      if (iequals(key, "CruiseAlt")) cruise_altitude = parse_int(value);
-      else if (iequals(key, "TripFuel")) fuel_sum += parse_double(value);
-      else if (iequals(key, "ResvFuel")) {
-        fuel_reserve = parse_double(value);
-        fuel_sum += fuel_reserve;
+      double fuel = 0.0;
+      if (iequals(key, "CruiseAlt")) header_cruise_altitude(value, cruise_altitude);
+      else if (iequals(key, "TripFuel")) {
+        if (header_number(value, fuel)) fuel_sum += fuel;
+      } else if (iequals(key, "ResvFuel")) {
+        if (header_number(value, fuel)) {
+          fuel_reserve = fuel;
+          fuel_sum += fuel_reserve;
+        }
       } else if (upper.compare(0, 4, "FUEL") == 0) {
-        fuel_sum = parse_double(value);
+        header_number(value, fuel_sum);
       }
     }
     if (!in_legs && is_flight_plan_marker(f.ident)) in_legs = true;
@@ -444,14 +485,16 @@ int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
     return 1;
   }
   std::string name = to_upper_ascii(file_name);
+  bool converted = false;
   if (ends_with_icase(name, ".PLN")) {
     if (import_pln_to_rte(name) == -99) return 0;
     name = kConvertedPlan;
+    converted = true;
   }
   RouteFileText text;
   // A file that cannot be read, or holds no plan, changes nothing: the plan being built or flown
   // stays.
-  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), name), text)) return 0;
+  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), name), converted, text)) return 0;
   plan_cruise_altitude = 0;
   planned_reserve = 0.0;
   mod_route_last = -1;
@@ -464,12 +507,16 @@ int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
   for (const std::string& line : text.lines) {
     split_rte_line(line, f);
     if (quiet == 0 && header_key_value(line, key, value)) {
-      if (iequals(key, "CruiseAlt")) plan_cruise_altitude = parse_int(value);
-      else if (iequals(key, "TripFuel")) planned_fuel += parse_double(value);
-      else if (iequals(key, "ResvFuel")) {
-        planned_reserve = parse_double(value);
-        planned_fuel += planned_reserve;
-      } else if (iequals(key, "Fuel")) planned_fuel = parse_double(value);
+      double fuel = 0.0;
+      if (iequals(key, "CruiseAlt")) header_cruise_altitude(value, plan_cruise_altitude);
+      else if (iequals(key, "TripFuel")) {
+        if (header_number(value, fuel)) planned_fuel += fuel;
+      } else if (iequals(key, "ResvFuel")) {
+        if (header_number(value, fuel)) {
+          planned_reserve = fuel;
+          planned_fuel += planned_reserve;
+        }
+      } else if (iequals(key, "Fuel")) header_number(value, planned_fuel);
       else if (iequals(key, "ApproachInfo")) plan_approach_info = value;
     }
     if (in_legs) {
@@ -532,13 +579,15 @@ void load_next_fpl(std::string_view file_name, uint32_t /*skip_header*/) {
   // No header key is read here, so the pending plan's cruise altitude and reserve stay for EXEC.
   next_plan_last = -1;
   std::string name = to_upper_ascii(file_name);
+  bool converted = false;
   if (ends_with_icase(name, ".PLN")) {
     if (import_pln_to_rte(name) == -99) return;
     name = kConvertedPlan;
+    converted = true;
   }
   RouteFileText text;
   // The catalogue lists only plans a load would take.
-  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), name), text)) return;
+  if (!read_sound_route_file(flight_plan_file_path(flight_plans_reader_folder(), name), converted, text)) return;
   bool in_legs = false;
   RteLineFields f;
   for (const std::string& line : text.lines) {

@@ -67,7 +67,9 @@ int32_t write_route_file(std::string_view file_name);
 void send_utc_time_keys();
 // Reads route_file_name into both routes and activates the plan (request 1: the MCU FPLN page).
 // Returns 1 when loaded, 0 when the file cannot be read or holds no sound plan (fewer than two
-// legs, or a leg off the earth): then nothing changes but the MCU entry line, which says so.
+// legs, a leg line short of ident, latitude, longitude, type and frequency, or a position that is
+// not wholly a number or is off the earth): then nothing changes but the MCU entry line, which
+// says so. A CruiseAlt the pages would not accept, or a fuel value that is not a number, is absent.
 int32_t load_route_file(int32_t request);
 // Reads the file into mod_route ("NEXT FPL" starts an empty plan); quiet skips the header keys
 // and the set-up after the legs.

@@ -2,6 +2,7 @@
 #include "frame/frame_reset.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "flightplan/route.h"
@@ -13,6 +14,7 @@
 #include "navdb/geodesy.h"
 #include "platform/fsuipc/fsuipc.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -65,6 +67,8 @@ bool tower_from_file(const std::string& ident, double& lat, double& lon, double&
   std::string_view line;
   while (!section.done() && reader.next(line)) section.line(line);
   if (section.lat == 0.0 && section.lon == 0.0) return false;
+  // A tower needs both coordinates, as numbers, on the earth.
+  if (!section.lat_given || !section.lon_given || !is_valid_position(section.lat, section.lon)) return false;
   lat = section.lat;
   lon = section.lon;
   alt = section.alt;
@@ -116,19 +120,27 @@ void TowerViewSection::line(std::string_view text) {
   if (eq == std::string_view::npos) return;
   const std::string_view key = text.substr(0, eq);
   const std::string_view value = text.substr(eq + 1);
+  // A value that is not wholly a number is absent.
+  const std::optional<double> v = number_field(value);
+  if (!v) return;
   if (iequals(key, "TowerViewLat")) {
-    lat = parse_double(value);
+    lat = *v;
+    lat_given = true;
   } else if (iequals(key, "TowerViewLon")) {
-    lon = parse_double(value);
+    lon = *v;
+    lon_given = true;
   } else if (iequals(key, "TowerViewAlt")) {
-    alt = parse_double(value);
+    alt = *v;
   }
 }
 
 bool airport_line_elevation(std::string_view line, std::string_view ident, double& elevation) {
   const std::vector<std::string_view> words = split_tokens(line);
   if (ident.empty() || !iequals(token_at(words, 0), ident)) return false;
-  elevation = parse_double(token_at(words, 2));
+  // An elevation that is not a number gives none.
+  const std::optional<double> v = number_field(token_at(words, 2));
+  if (!v) return false;
+  elevation = *v;
   return true;
 }
 

@@ -24,7 +24,8 @@ void set_tower_view();
 // The tower-view keys of one airport's section of apt_additional_info.txt, fed line by line.
 // The section starts at a line whose first word is "[" ident "]" (any case) and ends at the next
 // line beginning with ']'; in it, "TowerViewLat=", "TowerViewLon=" and "TowerViewAlt=" (the key
-// exactly before the '=', any case) give the values, the last one of a key winning.
+// exactly before the '=', any case) give the values, the last one of a key winning; a value that
+// is not wholly a number is absent.
 struct TowerViewSection {
   explicit TowerViewSection(std::string_view airport_ident);
   void line(std::string_view text);
@@ -35,10 +36,13 @@ struct TowerViewSection {
   double lat = 0.0;
   double lon = 0.0;
   double alt = 0.0;
+  bool lat_given = false;  // a latitude, and a longitude, was read as a number
+  bool lon_given = false;
 };
 
 // The elevation (ft, the third word) of the first airport line whose first word equals the ident
-// without regard to case; false when the line is not this airport's.
+// without regard to case; false when the line is not this airport's or its elevation is not a
+// number.
 bool airport_line_elevation(std::string_view line, std::string_view ident, double& elevation);
 
 }  // namespace vyr

@@ -71,8 +71,6 @@ constexpr double kRefAltitude = 15000.0;
 // tail is not read as a line of its own).
 constexpr size_t kLineMax = 199;
 
-double real(std::string_view v) { return parse_double(v); }
-int32_t real_whole(std::string_view v) { return saturate_i32(parse_double(v)); }
 int32_t tas_ias(double tas) { return saturate_i32(tas_to_ias(tas, kRefAltitude)); }
 
 // Keys the aircraft file shares with vyr.cfg, with the same globals and conversions.
@@ -91,19 +89,28 @@ const SettingKey kKeys[] = {
     {"ClimbIas", set_real_whole<&climb_ias>},
     {"ClimbTas",
      [](std::string_view v) {
-       climb_tas = real(v);
+       const auto tas = setting_real(v);
+       if (!tas) return;
+       climb_tas = *tas;
        climb_ias = tas_ias(climb_tas);
      }},
     {"CruiseIas", set_real_whole<&cruise_ias>},
-    {"CruiseTas", [](std::string_view v) { cruise_ias = tas_ias(real(v)); }},
+    {"CruiseTas",
+     [](std::string_view v) {
+       if (const auto tas = setting_real(v)) cruise_ias = tas_ias(*tas);
+     }},
     {"DescentIas",
      [](std::string_view v) {
-       descent_ias = real_whole(v);
+       const auto ias = setting_real(v);
+       if (!ias) return;
+       descent_ias = saturate_i32(*ias);
        best_hold_ias = descent_ias;
      }},
     {"DescentTas",
      [](std::string_view v) {
-       descent_tas = real(v);
+       const auto tas = setting_real(v);
+       if (!tas) return;
+       descent_tas = *tas;
        descent_ias = tas_ias(descent_tas);
      }},
     {"BestHoldIas", set_real_whole<&best_hold_ias>},
@@ -115,11 +122,12 @@ const SettingKey kKeys[] = {
     {"DescentIasMax", set_real<&descent_ias_max>},
     {"ClimbRate", set_real_whole<&climb_rate>},
     {"DescentRate", set_real<&descent_rate>},
-    // A cost index outside 0..200 is no cost index: the speeds stay at their configured values.
+    // A cost index that is not a whole number within 0..200 is no cost index: the speeds stay at
+    // their configured values.
     {"CostIndex",
      [](std::string_view v) {
-       const int32_t ci = parse_int(v);
-       if (ci >= 0 && ci <= 200) cost_index = ci;
+       const auto ci = setting_int(v);
+       if (ci && *ci >= 0 && *ci <= 200) cost_index = *ci;
      }},
     {"MaxCruise", set_int<&max_cruise>},
     {"FPA", set_real<&fpa>},
@@ -137,20 +145,22 @@ const SettingKey kKeys[] = {
     {"VnavSetMachCruiseSpd", set_int<&vnav_set_mach_cruise_spd>},
     {"VnavSetSpdRestDist",
      [](std::string_view v) {
-       const int32_t n = parse_int(v);
-       if (n > 0) vnav_set_spd_rest_dist = n;
+       const auto n = setting_int(v);
+       if (n && *n > 0) vnav_set_spd_rest_dist = *n;
      }},
     // Below one whole mile the aircraft file's value is not taken.
     {"WptChgDist",
      [](std::string_view v) {
-       if (parse_int(v) > 0) wpt_chg_dist = real(v);
+       const auto d = setting_real(v);
+       if (d && *d >= 1.0) wpt_chg_dist = *d;
      }},
     {"ResetApHdg", set_int<&reset_ap_hdg>},
     {"HoldLegMins",
      [](std::string_view v) {
        // A leg time that is not a positive number would make a hold without legs.
-       const double m = real(v);
-       hold_leg_mins = (std::isfinite(m) && m > 0.0) ? m : 1.0;
+       const auto m = setting_real(v);
+       if (!m) return;
+       hold_leg_mins = *m > 0.0 ? *m : 1.0;
        hold_list[1].leg_minutes = hold_leg_mins;
      }},
     {"TOFLAPS", set_int<&to_flaps>},
@@ -168,7 +178,9 @@ const SettingKey kKeys[] = {
     {"VREFMAX", set_int<&vref_flaps_max>},
     {"EngThrust",
      [](std::string_view v) {
-       const int32_t n = parse_int(v);
+       const auto whole = setting_int(v);
+       if (!whole) return;
+       const int32_t n = *whole;
        eng_thrust_k = n > 1000 ? n / 1000 : n;
      }},
     {"ModelId", set_text<&model_id>},

@@ -111,8 +111,8 @@ std::string_view next_word(std::string_view text, size_t& pos) {
 // Distances and times that only a positive value may replace.
 template <double* target>
 void set_real_if_positive(std::string_view v) {
-  const double d = parse_double(v);
-  if (d > 0.0) *target = d;
+  const auto d = setting_real(v);
+  if (d && *d > 0.0) *target = *d;
 }
 
 // In table order; every key is tested on every line.
@@ -121,10 +121,12 @@ const SettingKey kSettings[] = {
     {"ArmPauseAtTod", set_int<&arm_pause_at_tod>},
     {"PauseAtTod",
      [](std::string_view v) {
-       pause_at_tod = parse_int(v);
+       const auto n = setting_int(v);
+       if (!n) return;
+       pause_at_tod = *n;
        if (pause_at_tod == 1) arm_pause_at_tod = 1;
      }},
-    {"DecLatLonDisp", [](std::string_view v) { dec_lat_lon_disp = saturate_i32(parse_double(v)); }},
+    {"DecLatLonDisp", set_real_whole<&dec_lat_lon_disp>},
     {"DispAppPtrnAlts", set_int<&disp_app_ptrn_alts>},
     {"DispC17SpdTrend", set_int<&disp_c17_spd_trend>},
     {"DispETALocalTime", set_int<&disp_eta_local_time>},
@@ -141,7 +143,8 @@ const SettingKey kSettings[] = {
     {"FlyoverWptChgDist",
      [](std::string_view v) {
        // Only a value of at least one whole mile replaces the default.
-       if (parse_int(v) > 0) flyover_wpt_chg_dist = parse_double(v);
+       const auto d = setting_real(v);
+       if (d && *d >= 1.0) flyover_wpt_chg_dist = *d;
      }},
     {"HdgHoldOnLnavOn", set_int<&hdg_hold_on_lnav_on>},
     {"LoadFuelonFlightPlanLoad", set_int<&load_fuel_on_flight_plan_load>},
@@ -172,7 +175,9 @@ const SettingKey kSettings[] = {
     {"ArmPauseAtDistFromDest", set_int<&arm_pause_at_dist_from_dest>},
     {"PauseAtDistFromDest",
      [](std::string_view v) {
-       const int32_t n = parse_int(v);
+       const auto whole = setting_int(v);
+       if (!whole) return;
+       const int32_t n = *whole;
        pause_at_dist_from_dest = n;
        if (n > 0) {
          pause_dist_from_dest = n;

@@ -1,4 +1,5 @@
 #include "frame/lvars.h"
+#include "frame/setting_keys.h"
 #include "frame/frame_reset.h"
 
 #include <cmath>
@@ -49,8 +50,12 @@ bool parse_lvar_line(std::string_view line) {
   if (eq != std::string::npos) first[eq] = ' ';
   size_t pos = 0;
   std::string name(next_word(first, pos));
-  const std::string_view trigger_text = next_word(first, pos);
+  std::string trigger_text(next_word(first, pos));
   for (char& c : name) {
+    if (c == '#') c = ' ';
+  }
+  // Blanks around the trigger ("=3 ,") were made '#' with the name's; they are blanks again.
+  for (char& c : trigger_text) {
     if (c == '#') c = ' ';
   }
 
@@ -67,9 +72,10 @@ bool parse_lvar_line(std::string_view line) {
 
   LvarBinding& b = lvar_bindings[++lvar_binding_count];
   b.name = name;
-  b.trigger = parse_int(trigger_text);
+  // A trigger or parameter that is not a number is absent: 0, as when none is written.
+  b.trigger = setting_int(trigger_text).value_or(0);
   b.action.assign(action);
-  b.param = saturate_i32(parse_double(param_text));
+  b.param = saturate_i32(setting_real(param_text).value_or(0.0));
   b.last_switch = 0;
   b.engage_pending = 0;
   return true;

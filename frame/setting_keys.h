@@ -1,10 +1,13 @@
 // The key tables of vyr.cfg and the aircraft file: a key and how its value is taken, the setters
-// shared by both, and one pass over a table.
+// shared by both, and one pass over a table. A numeric value that is not wholly a number leaves
+// the setting as it was.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -16,15 +19,29 @@ struct SettingKey {
   SettingSetter set;
 };
 
+// A setting's value read as a number, or nothing when the value is not wholly one ("", "abc",
+// "12abc", "nan"): the setting is then absent and the value it had stays.
+inline std::optional<double> setting_real(std::string_view v) { return number_field(v); }
+// The same for a whole-number setting ("12", "-3", "1e2"; not "1.5" or beyond the i32 range).
+inline std::optional<int32_t> setting_int(std::string_view v) { return whole_number_field(v); }
+
 template <int32_t* T>
-void set_int(std::string_view v) { *T = parse_int(v); }
+void set_int(std::string_view v) {
+  if (const auto n = setting_int(v)) *T = *n;
+}
 template <uint32_t* T>
-void set_uint(std::string_view v) { *T = static_cast<uint32_t>(parse_int(v)); }
+void set_uint(std::string_view v) {
+  if (const auto n = setting_int(v)) *T = static_cast<uint32_t>(*n);
+}
 template <double* T>
-void set_real(std::string_view v) { *T = parse_double(v); }
+void set_real(std::string_view v) {
+  if (const auto d = setting_real(v)) *T = *d;
+}
 // A real number taken whole (cut toward zero, held within the int32 range).
 template <int32_t* T>
-void set_real_whole(std::string_view v) { *T = saturate_i32(parse_double(v)); }
+void set_real_whole(std::string_view v) {
+  if (const auto d = setting_real(v)) *T = saturate_i32(*d);
+}
 template <std::string* T>
 void set_text(std::string_view v) { T->assign(v); }
 

@@ -2,6 +2,7 @@
 #include "guidance/guidance_reset.h"
 
 #include <cmath>
+#include <optional>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "navdb/geodesy.h"
 #include "platform/fsuipc/fsuipc.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -268,6 +270,7 @@ WeightCell* find_cell(SummaryRow& row, double band) {
 struct LogColumns {
   std::string_view time, segment;
   double gsp = 0, tas = 0, vs = 0, alt = 0, ff = 0, fob = 0, zfw = 0, pld = 0;
+  bool numbers = true;  // every column read is wholly a number
 };
 
 // The columns of a data line. The numbers never hold a blank, so on a line with all its
@@ -280,7 +283,11 @@ LogColumns split_log_line(std::string_view line) {
   c.segment = token_at(t, 1);
   size_t first = 3;                             // GSP
   if (t.size() >= 11) first = t.size() - 9;     // GSP of the last nine numbers
-  auto num = [&](size_t k) { return parse_double(token_at(t, first + k)); };
+  auto num = [&](size_t k) {
+    const std::optional<double> v = number_field(token_at(t, first + k));
+    if (!v) c.numbers = false;
+    return v.value_or(0.0);
+  };
   c.gsp = num(0);
   c.tas = num(1);
   c.vs = num(2);
@@ -331,6 +338,8 @@ std::string flight_log_summary_record(std::string_view fpl_log, bool readable, c
       // The two header lines are no data, whatever words an aircraft name brings into them.
       if (line.rfind("FlightPlan=", 0) == 0 || line.rfind("Aircraft=", 0) == 0) continue;
       const LogColumns c = split_log_line(line);
+      // A line whose columns are not all numbers (cut, or damaged) counts in no table.
+      if (!c.numbers) continue;
       const double alt_band = std::fmax(5000.0, std::trunc(std::trunc(c.alt / 5000.0 + 0.5) * 5000.0));
       const double gross = c.fob + c.zfw + c.pld;
       const double weight_band = gross >= 95500.0 ? std::trunc(gross / 10000.0 + 0.5) * 10000.0

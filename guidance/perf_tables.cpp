@@ -2,6 +2,7 @@
 #include "guidance/guidance_reset.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "flightplan/route.h"
 #include "navdb/geodesy.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -80,54 +82,66 @@ struct Parser {
     if (section == Section::kGrwt) {
       perf_weight_count = 0;
       for (size_t t = 1; t <= 8 && t < tokens.size(); ++t) {
-        perf_weights[++perf_weight_count] = parse_double(tokens[t]) * 1000.0;
+        // A weight that is not a number is no weight (0), and its column stays in place.
+        perf_weights[++perf_weight_count] = number_field(tokens[t]).value_or(0.0) * 1000.0;
       }
       // The weights head the cruise table that follows.
       section = Section::kCruise;
     }
   }
 
-  double value(size_t t) const { return parse_double(token_at(tokens, t)); }
+  // The row's leading values (altitude, speeds, rates) must all be numbers, or the row is no
+  // row; a cell that is not a number is an empty cell (0), which the lookups pass over.
+  bool numbers(size_t count, double* out) const {
+    for (size_t t = 0; t < count; ++t) {
+      const std::optional<double> v = number_field(token_at(tokens, t));
+      if (!v) return false;
+      out[t] = *v;
+    }
+    return true;
+  }
+  double cell(size_t t) const { return number_field(token_at(tokens, t)).value_or(0.0); }
 
   void data() {
+    double v[4] = {0.0, 0.0, 0.0, 0.0};
     switch (section) {
       case Section::kClimb: {
-        if (perf_climb_count >= kPerfRowMax) return;
+        if (perf_climb_count >= kPerfRowMax || !numbers(3, v)) return;
         ClimbRow& r = perf_climb[++perf_climb_count];
         r = ClimbRow{};
-        r.altitude = value(0);
-        r.tas = value(1);
-        r.vertical_speed = value(2);
+        r.altitude = v[0];
+        r.tas = v[1];
+        r.vertical_speed = v[2];
         for (size_t t = 3; t < tokens.size() && r.cell_count < kClimbCellMax; ++t) {
-          r.cells[r.cell_count++] = value(t);
+          r.cells[r.cell_count++] = cell(t);
         }
         break;
       }
       case Section::kCruise: {
-        if (perf_cruise_count >= kPerfRowMax) return;
+        if (perf_cruise_count >= kPerfRowMax || !numbers(2, v)) return;
         CruiseRow& r = perf_cruise[++perf_cruise_count];
         r = CruiseRow{};
-        r.altitude = value(0);
-        r.tas = value(1);
+        r.altitude = v[0];
+        r.tas = v[1];
         for (size_t t = 2; t < tokens.size() && r.cell_count < kCruiseCellMax; ++t) {
-          r.cells[r.cell_count++] = value(t);
+          r.cells[r.cell_count++] = cell(t);
         }
         break;
       }
       case Section::kDescent: {
-        if (perf_descent_count >= kPerfRowMax) return;
+        if (perf_descent_count >= kPerfRowMax || !numbers(4, v)) return;
         DescentRow& r = perf_descent[++perf_descent_count];
-        r.altitude = value(0);
-        r.tas = value(1);
-        r.vertical_speed = value(2);
-        r.fuel_flow = value(3);
+        r.altitude = v[0];
+        r.tas = v[1];
+        r.vertical_speed = v[2];
+        r.fuel_flow = v[3];
         break;
       }
       case Section::kAltitude: {
-        if (perf_altitude_count >= kPerfRowMax) return;
+        if (perf_altitude_count >= kPerfRowMax || !numbers(1, v)) return;
         AltitudeRow& r = perf_altitude[++perf_altitude_count];
-        r.altitude = value(0);
-        r.value = value(1);
+        r.altitude = v[0];
+        r.value = cell(1);  // stored, not used
         break;
       }
       default:

@@ -391,7 +391,7 @@ TEST_F(C17Cdu, NavSensorsShowFourUnitsAtThePosition) {
 TEST_F(C17Cdu, StoredPlanPickActivatesAtOnce) {
   test::TempSim tmp;
   tmp.write("\\vyr\\flightplans\\TRIP.RTE",
-            "[FlightPlan]\nKSEA 47.45 -122.31 APT\nL1 47.2 -122.4 WPT\nL2 46.6 -122.6 WPT\nKPDX 45.59 -122.6 APT\n");
+            "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nL1 47.2 -122.4 WPT ---\nL2 46.6 -122.6 WPT ---\nKPDX 45.59 -122.6 APT ---\n");
   for (uint32_t before : {0u, 2u, 4u}) {
     SCOPED_TRACE(before);
     active_route_last = -1;
@@ -442,6 +442,10 @@ TEST_F(C17Cdu, AStoredPlanThatCannotBeLoadedChangesNothing) {
       EXPECT_EQ(test::legs_of(active_route, active_route_last), flown);
       EXPECT_EQ(test::legs_of(mod_route, mod_route_last), pending);
       EXPECT_EQ(active_wpt_index, before == 3 ? 2 : 999);
+      // Listed afresh, the catalogue leaves the file out.
+      build_stored_plan_list();
+      EXPECT_EQ(stored_plan_count, 1);
+      EXPECT_EQ(stored_flight_plans[1].name, "NEW FPL");
     }
   }
 }

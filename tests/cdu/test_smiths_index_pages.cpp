@@ -192,6 +192,7 @@ TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
     if (f.text == nullptr) std::filesystem::remove(tmp.path("\\vyr\\flightplans\\GONE.RTE"));
     else tmp.write("\\vyr\\flightplans\\GONE.RTE", f.text);
     stored_flight_plans[1].name = "GONE.RTE";
+    stored_flight_plans[1].origin = "KSEA";
     stored_flight_plans[2].name = "NEW FPL";
     stored_flight_plans[2].origin = "NEXT FPL";
     stored_plan_count = 2;
@@ -206,6 +207,10 @@ TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
     EXPECT_EQ(smiths_page, 1);
     EXPECT_EQ(mod_route_last, 3);
     EXPECT_EQ(route_state, 3u);
+    // Listed afresh, the catalogue leaves the file out.
+    build_stored_plan_list();
+    EXPECT_EQ(stored_plan_count, 1);
+    EXPECT_EQ(stored_flight_plans[1].name, "NEW FPL");
   }
 }
 

@@ -93,8 +93,7 @@ TEST(PlnImport, KeyValueTypesAndHemispheres) {
   auto legs = legs_of(convert_pln_text(
       "waypoint.0=KSEA, A, N47* 27.01', W122* 18.74', +000433.00,\n"
       "waypoint.1=GR, N, N47* 9.01', W122* 36.30', +000000.00,\n"
-      "waypoint.2=FIXA, I, S33* 30.00', E151* 12.00', +000000.00,\n"
-      "waypoint.3=NOPOS, V, +000000.00,\n"));  // no position: no leg
+      "waypoint.2=FIXA, I, S33* 30.00', E151* 12.00', +000000.00,\n"));
   ASSERT_EQ(legs.size(), 3u);
   EXPECT_EQ(legs[0].type, "APT");
   EXPECT_EQ(legs[1].type, "NDB");
@@ -180,12 +179,13 @@ TEST(PlnImport, AceXmlTypesFollowThePreviousOne) {
   EXPECT_EQ(legs[0].type, "I");
 }
 
-TEST(PlnImport, AceXmlWaypointWithoutIdentGivesNoLine) {
-  auto legs = legs_of(convert_pln_text("<DepartureID>X</DepartureID>\n<ATCWaypoint id=\"  \">\n"
-                                       "<ATCWaypointType>VOR</ATCWaypointType>\n"
-                                       "<WorldPosition>N01\xB0 00' 00.00\",E001\xB0 00' 00.00\",</WorldPosition>\n"
-                                       "</ATCWaypoint>\n"));
-  EXPECT_TRUE(legs.empty());
+// A waypoint without an ident cannot be read: the plan is refused rather than flown without it.
+TEST(PlnImport, AceXmlWaypointWithoutIdentRefusesThePlan) {
+  EXPECT_EQ(convert_pln_text("<DepartureID>X</DepartureID>\n<ATCWaypoint id=\"  \">\n"
+                             "<ATCWaypointType>VOR</ATCWaypointType>\n"
+                             "<WorldPosition>N01\xB0 00' 00.00\",E001\xB0 00' 00.00\",</WorldPosition>\n"
+                             "</ATCWaypoint>\n"),
+            "");
 }
 
 TEST(PlnImport, NeitherDialectGivesTheMarkerOnly) {
@@ -226,9 +226,10 @@ TEST_F(RouteFilesTest, MissingPlnLeavesTheRoutesAlone) {
   EXPECT_FALSE(file_exists(plans_path("temp.rte")));
 }
 
-// A position whose degrees (or minutes or seconds) do not fit their field is no position: the
-// plan is refused, never read as another number ("N100" is not N10).
-TEST_F(RouteFilesTest, APositionThatDoesNotFitItsFieldsRefusesThePlan) {
+// A waypoint whose position is not in the plans' form, with its hemisphere letter and minutes and
+// seconds below 60, cannot be read: the plan is refused, never read as another number ("N100" is
+// not N10) and never loaded without the waypoint.
+TEST_F(RouteFilesTest, AWaypointThatCannotBeReadRefusesThePlan) {
   const std::string acexml_head =
       "<DepartureID>KSEA</DepartureID>\n"
       "<ATCWaypoint id=\"KSEA\">\n<ATCWaypointType>Airport</ATCWaypointType>\n"
@@ -249,6 +250,50 @@ TEST_F(RouteFilesTest, APositionThatDoesNotFitItsFieldsRefusesThePlan) {
        acexml_head + "Nxy\xB0 40' 48.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
       {"key=value latitude degrees of three digits", kv_head + "N100* 40.80', W122* 18.57', +0,\n"},
       {"key=value longitude degrees of four digits", kv_head + "N46* 40.80', W1122* 18.57', +0,\n"},
+      // Not the plans' form with its hemisphere letter: refused, never read as another number.
+      {"AceXML hemisphere after the seconds",
+       acexml_head + "47\xB0 26' 57\" N,122\xB0 18' 33\" W,+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML hemisphere after the seconds, UTF-8 degree sign",
+       acexml_head + "47\xC2\xB0 26' 57\" N,122\xC2\xB0 18' 33\" W,+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML latitude without its letter",
+       acexml_head + "47\xB0 26' 57.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML longitude without its letter",
+       acexml_head + "N47\xB0 26' 57.00\",122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML latitude signed",
+       acexml_head + "-47\xB0 26' 57.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML letter and sign",
+       acexml_head + "S-47\xB0 26' 57.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML hemispheres swapped",
+       acexml_head + "W47\xB0 26' 57.00\",N122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML minutes of 60",
+       acexml_head + "N47\xB0 60' 00.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML seconds of 60",
+       acexml_head + "N47\xB0 26' 60.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML longitude seconds of 75",
+       acexml_head + "N47\xB0 26' 57.00\",W122\xB0 18' 75.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML latitude past the pole",
+       acexml_head + "N90\xB0 00' 01.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML another degree sign",
+       acexml_head + "N47\xBA 26' 57.00\",W122\xBA 18' 33.00\",+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML without seconds", acexml_head + "N47\xB0 26',W122\xB0 18',+0</WorldPosition>\n</ATCWaypoint>\n"},
+      {"AceXML first waypoint without a position",
+       "<DepartureID>KSEA</DepartureID>\n<ATCWaypoint id=\"KSEA\">\n<ATCWaypointType>Airport</ATCWaypointType>\n"
+       "</ATCWaypoint>\n"},
+      {"AceXML cut inside the position", acexml_head + "N47\xB0 26' 5"},
+      {"AceXML cut inside a waypoint", acexml_head + "N47\xB0 26' 57.00\",W122\xB0 18' 33.00\",+0</WorldPosition>\n"},
+      {"key=value minutes with a comma", kv_head + "N47* 26,13', W122* 18.57', +0,\n"},
+      {"key=value degree sign, CP1252", kv_head + "N47\xB0 26.13', W122\xB0 18.57', +0,\n"},
+      {"key=value degree sign, UTF-8", kv_head + "N47\xC2\xB0 26.13', W122\xC2\xB0 18.57', +0,\n"},
+      {"key=value latitude without its letter", kv_head + "47* 26.13', W122* 18.57', +0,\n"},
+      {"key=value longitude without its letter", kv_head + "N47* 26.13', 122* 18.57', +0,\n"},
+      {"key=value latitude signed", kv_head + "-47* 26.13', W122* 18.57', +0,\n"},
+      {"key=value minutes of 60", kv_head + "N47* 60.00', W122* 18.57', +0,\n"},
+      {"key=value minutes of one decimal", kv_head + "N47* 26.9', W122* 18.57', +0,\n"},
+      {"key=value minutes with a stray letter", kv_head + "N47* 26.1x', W122* 18.57', +0,\n"},
+      {"key=value latitude past the pole", kv_head + "N91* 00.00', W122* 18.57', +0,\n"},
+      {"key=value without a longitude", kv_head + "N47* 26.13'\n"},
+      {"key=value without a position", kv_head + "+000000.00,\n"},
+      {"key=value cut inside the position", kv_head + "N47* 26.1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -261,11 +306,22 @@ TEST_F(RouteFilesTest, APositionThatDoesNotFitItsFieldsRefusesThePlan) {
     EXPECT_EQ(load_route_file_cdu("BAD.PLN", 0), 0);
     EXPECT_EQ(mod_route_last, 1);
   }
-  // Two-digit latitudes and two- or three-digit longitudes still convert.
+  // Two-digit latitudes and two- or three-digit longitudes still convert, so do whole minutes,
+  // the poles and the antimeridian.
   auto legs = legs_of(convert_pln_text(kv_head + "S05* 02.98', E07* 05.00', +0,\n"));
   ASSERT_EQ(legs.size(), 2u);
   EXPECT_NEAR(legs[1].lat, -(5 + 2 / 60.0 + 59 / 3600.0), 0.000005);
   EXPECT_NEAR(legs[1].lon, 7 + 5 / 60.0, 0.000005);
+  legs = legs_of(convert_pln_text(kv_head + "N47* 26', W122* 18.57, +0,\nwaypoint.2=P, I, S90* 00.00', E180* 00.00',\n"));
+  ASSERT_EQ(legs.size(), 3u);
+  EXPECT_NEAR(legs[1].lat, 47 + 26 / 60.0, 0.000005);
+  EXPECT_NEAR(legs[1].lon, -(122 + 18 / 60.0 + 34 / 3600.0), 0.000005);
+  EXPECT_EQ(legs[2].lat, -90.0);
+  EXPECT_EQ(legs[2].lon, 180.0);
+  legs = legs_of(convert_pln_text(acexml_head + "S47\xC2\xB0 26' 57\",E122\xC2\xB0 18' 33\"</WorldPosition>\n</ATCWaypoint>\n"));
+  ASSERT_EQ(legs.size(), 2u);
+  EXPECT_NEAR(legs[1].lat, -47.44917, 0.000005);
+  EXPECT_NEAR(legs[1].lon, 122.30917, 0.000005);
 }
 
 TEST_F(RouteFilesTest, UnwritableConversionIsAFailure) {
@@ -287,10 +343,11 @@ TEST_F(RouteFilesTest, PlnNameMustStayInThePlansFolder) {
 }
 
 TEST(PlnImport, IdentsLoseBlanksAndControlCharacters) {
-  std::string kv = std::string("waypoint.1=S E\tA\x01, V, N47* 26.13', W122* 18.57',\n") +
-                   std::string("waypoint.2=\0\0, V, N47* 26.13', W122* 18.57',\n", 46);
+  const std::string kv = "waypoint.1=S E\tA\x01, V, N47* 26.13', W122* 18.57',\n";
   auto legs = legs_of(convert_pln_text(kv));
-  ASSERT_EQ(legs.size(), 1u);  // the ident of NUL bytes alone is no ident
+  ASSERT_EQ(legs.size(), 1u);
   EXPECT_EQ(legs[0].ident, "SEA");
   EXPECT_NEAR(legs[0].lat, 47.43556, 0.000005);
+  // The ident of NUL bytes alone is no ident: the waypoint cannot be read and the plan is refused.
+  EXPECT_EQ(convert_pln_text(kv + std::string("waypoint.2=\0\0, V, N47* 26.13', W122* 18.57',\n", 46)), "");
 }

@@ -240,6 +240,21 @@ TEST(InsertApproachLegsActive, PlainLegsAndTheDestinationElevation) {
   EXPECT_EQ(gnsxls_apch_pending, 0u);
 }
 
+// A destination elevation that is not wholly a number is none, never 0 ft or its first digits.
+TEST(InsertApproachLegsActive, AnElevationThatIsNotANumberIsNone) {
+  for (const char* elevation : {"", "abc", "433ft", "nan"}) {
+    SCOPED_TRACE(elevation);
+    base(1);
+    set_active({"ORIG", "A", "B", "DEST"});
+    route_airport_elevation = elevation;
+    gnsxls_apch_pending = 1;
+    set_approach({{"X1", "IAF", "3000"}, {"X2", "FAF", "2500"}, {"X3", "MAP", ""}});
+    insert_approach_legs_active();
+    ASSERT_EQ(active_idents(), (Strings{"ORIG", "A", "B", "X1", "X2", "KDST"}));
+    EXPECT_EQ(active_route[5].altitude, -999.0);
+  }
+}
+
 TEST(InsertApproachLegsActive, NoDiscoIsDroppedOrAdded) {
   base(1);
   set_active({"ORIG", "A", "DISCO", "DEST"});

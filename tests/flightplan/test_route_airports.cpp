@@ -224,6 +224,82 @@ TEST_F(RouteAirports, ParkingPosition) {
   EXPECT_DOUBLE_EQ(parking_lat, 0.0);
 }
 
+// A parking line whose position or heading is not wholly a number is no parking position: a later
+// line of the airport may give it, else there is none.
+TEST_F(RouteAirports, AParkingLineThatIsNotInNumbersIsSkipped) {
+  parking_file = "park.txt";
+  const struct {
+    const char* text;
+    double lat, lon, heading;
+  } cases[] = {
+      {"KPHX 33.43x -112.01 90\nKPHX 33.4 -112.0 45\n", 33.4, -112.0, 45.0},
+      {"KPHX N33.43 -112.01 90\n", 0.0, 0.0, 0.0},
+      {"KPHX 33.43 -112.01 east\n", 0.0, 0.0, 0.0},
+      {"KPHX 33.43 -112.01\n", 0.0, 0.0, 0.0},
+      {"KPHX 33.43 nan 90\n", 0.0, 0.0, 0.0},
+      {"KPHX 95.0 -112.01 90\n", 0.0, 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    sim.write("\\vyr\\Aircraft\\park.txt", c.text);
+    parking_lat = parking_lon = parking_heading = 7.0;
+    set_route_airport("KPHX", 0);
+    EXPECT_EQ(parking_lat, c.lat);
+    EXPECT_EQ(parking_lon, c.lon);
+    EXPECT_EQ(parking_heading, c.heading);
+  }
+}
+
+// An airport line whose position is not wholly a number, or is off the earth, is skipped as the
+// airport table skips it: the user file's line of the airport is taken, or nothing changes.
+TEST_F(RouteAirports, AnAirportLineWithABadPositionIsSkippedAsTheTableSkipsIt) {
+  for (const char* position : {"abc -112.0", "33.4 -112.0W", "N33.4 -112.0", "95.0 -112.0", "33.4 1e400",
+                               "nan -112.0", "0x21 -112.0"}) {
+    SCOPED_TRACE(position);
+    sim.write("\\vyr\\navdata\\apts.txt",
+              std::string("KBAD BAD 100 ") + position + " 08_11489_33.43_-112.03_77\nKTUS TUCSON 2643 32.12 -110.94 11L\n");
+    sim.write("\\vyr\\navdata\\apts_user.txt", "KBAD USERBAD 200 33.0 -111.0 09_1000_33.0_-111.0_90 27\n");
+    set_route_airport("KTUS", 0);
+    set_route_airport("KBAD", 0);
+    EXPECT_EQ(loaded_airport_ident, "KBAD");
+    EXPECT_EQ(loaded_airport_elevation, "200");
+    EXPECT_EQ(airport_runway_count, 2);
+    set_route_airport("KBAD", 3);
+    EXPECT_EQ(active_route[0].lat, 33.0);
+    EXPECT_EQ(active_route[0].lon, -111.0);
+    // Without the user's line there is no such airport.
+    sim.write("\\vyr\\navdata\\apts_user.txt", "");
+    set_route_airport("KTUS", 0);
+    set_route_airport("KBAD", 0);
+    EXPECT_EQ(loaded_airport_ident, "KTUS");
+    active_route_last = 0;
+    set_route_airport("KBAD", 4);
+    EXPECT_EQ(active_route_last, 0);
+  }
+}
+
+// An elevation that is not wholly a number is none: the legs get no altitude from it (-999) and
+// the VNAV target keeps its own.
+TEST_F(RouteAirports, AnElevationThatIsNotANumberIsNone) {
+  for (const char* elevation : {"abc", "1135ft", "nan", "0x470"}) {
+    SCOPED_TRACE(elevation);
+    sim.write("\\vyr\\navdata\\apts.txt", std::string("KPHX PHOENIX ") + elevation + " 33.43 -112.01 08\n");
+    active_route[0].altitude = 5.0;
+    set_route_airport("KPHX", 0);
+    EXPECT_EQ(loaded_airport_ident, "KPHX");
+    EXPECT_EQ(active_route[0].altitude, -999.0);
+    vnav_target_alt = 1234.0;
+    set_route_airport("KPHX", 2);
+    EXPECT_EQ(vnav_target_alt, 1234.0);
+    active_route_last = 0;
+    set_route_airport("KPHX", 4);
+    ASSERT_EQ(active_route_last, 1);
+    EXPECT_EQ(active_route[1].altitude, -999.0);
+    EXPECT_EQ(vnav_target_alt, 1234.0);
+    EXPECT_EQ(active_route[1].lat, 33.43);
+  }
+}
+
 TEST_F(RouteAirports, SelectedRunwayOnlyInsideTheList) {
   set_route_airport("KPHX", 0);
   selected_runway = -999;

@@ -12,6 +12,7 @@
 #include "flightplan/route.h"
 #include "flightplan/route_files.h"
 #include "flightplan/route_selections.h"
+#include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
 #include "frame/config.h"
 #include "frame/fsuipc_offsets.h"
@@ -128,9 +129,9 @@ TEST_F(RouteFilesTest, ReaderTakesFieldsAsTheyStand) {
        "\n"
        "KSEA 47.45 -122.31 APT ---\r\n"
        "P1 46.5 -122.5 WPT --- J5 STAR\n"
-       "P2 46.4 -122.4 WPT\n"
-       "P3 abc -122.3 WPT 112.30 V1\n"
-       "KPDX 45.59 -122.60 APT\n");
+       "P2 46.4 -122.4 WPT ---\n"
+       "P3 +46.3 -1.223e2 WPT 112.30 V1\n"
+       "KPDX 45.59 -122.60 APT ---\n");
   load_route_file_cdu("FIELDS.RTE", 0);
   ASSERT_EQ(route_idents(mod_route, mod_route_last),
             (std::vector<std::string>{"KSEA", "P1", "P2", "P3", "KPDX"}));
@@ -139,7 +140,8 @@ TEST_F(RouteFilesTest, ReaderTakesFieldsAsTheyStand) {
   EXPECT_EQ(mod_route[1].segment, "STAR");
   EXPECT_EQ(mod_route[2].via, "");
   EXPECT_EQ(mod_route[2].frequency, "");
-  EXPECT_DOUBLE_EQ(mod_route[3].lat, 0.0);  // not a number
+  EXPECT_DOUBLE_EQ(mod_route[3].lat, 46.3);
+  EXPECT_DOUBLE_EQ(mod_route[3].lon, -122.3);
   EXPECT_EQ(mod_route[3].frequency, "112.30");
   EXPECT_EQ(mod_route[3].via, "V1");
 }
@@ -161,6 +163,26 @@ TEST_F(RouteFilesTest, AFileWithoutASoundPlanIsRefusedByEveryReader) {
       {"longitude past the antimeridian", two_legs + "KPDX 45.59 -180.01 APT ---\n"},
       {"latitude too large for a number", two_legs + "KPDX 1e999 -122.60 APT ---\n"},
       {"origin off the earth", "[FlightPlan]\nKSEA 47.45 222.0 APT ---\nKPDX 45.59 -122.60 APT ---\n"},
+      // A leg line short of its written fields: a file cut inside a line.
+      {"leg without its frequency", two_legs + "KPDX 45.58868 -122.59817 APT\n"},
+      {"leg without its type", two_legs + "KPDX 45.58868 -122.59817\n"},
+      {"leg without its longitude", two_legs + "KPDX 45.58868\n"},
+      {"leg of an ident alone", two_legs + "KPDX\n"},
+      {"origin without its frequency", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT ---\n"},
+      // Positions that are not wholly a number.
+      {"latitude with a comma", two_legs + "SEA 47,43540 -122.31000 VOR 116.80\n"},
+      {"longitude with its hemisphere", two_legs + "SEA 47.43540 122.31000W VOR 116.80\n"},
+      {"latitude after its hemisphere", two_legs + "SEA N47.43540 -122.31000 VOR 116.80\n"},
+      {"latitude in degrees and minutes", two_legs + "SEA 47:26:07 -122.31000 VOR 116.80\n"},
+      {"latitude with a stray letter", two_legs + "SEA 47.4x540 -122.31000 VOR 116.80\n"},
+      {"latitude nan", two_legs + "SEA nan -122.31000 VOR 116.80\n"},
+      {"longitude inf", two_legs + "SEA 47.43540 -inf VOR 116.80\n"},
+      {"latitude in hexadecimal", two_legs + "SEA 0x1A -122.31000 VOR 116.80\n"},
+      {"latitude a sign alone", two_legs + "SEA - -122.31000 VOR 116.80\n"},
+      {"prose after the marker",
+       "[FlightPlan]\nThis file holds notes for the trip, not a plan.\nbut it was saved where the plans are.\n"},
+      {"a valid file followed by binary junk",
+       std::string(test::kSeaPdxRte) + std::string("\x7f" "ELF\x02\x01\x00\x00\xff\xfe\x01\x02 \x03\r\n\x9c\x00", 18)},
   };
   set_mcp_crz_alt_on_flight_plan_load = 1;
   set_mcp_spd_on_flight_plan_load = 250;
@@ -200,10 +222,15 @@ TEST_F(RouteFilesTest, AFileWithoutASoundPlanIsRefusedByEveryReader) {
     next_plan_last = 7;
     load_next_fpl("BAD.RTE", 1);
     EXPECT_EQ(next_plan_last, -1);
+
+    // The catalogue leaves it out.
+    build_stored_plan_list();
+    EXPECT_EQ(stored_plan_count, 1);
+    EXPECT_EQ(stored_flight_plans[1].name, "NEW FPL");
   }
   // The same readers take a plan on the earth's edges, with a discontinuity row as a saved route
   // holds it (no position of its own).
-  plan("EDGE.RTE", "[FlightPlan]\nNP 90.0 -180.0 WPT\nDISCO 0.00000 0.00000 WPT ---\nSP -90.0 180.0 WPT\n");
+  plan("EDGE.RTE", "[FlightPlan]\nNP 90.0 -180.0 WPT ---\nDISCO 0.00000 0.00000 WPT ---\nSP -90.0 180.0 WPT ---\n");
   const std::vector<std::string> edge{"NP", "DISCO", "SP"};
   EXPECT_EQ(load_route_file_cdu("EDGE.RTE", 0), 1);
   EXPECT_EQ(route_idents(mod_route, mod_route_last), edge);
@@ -386,7 +413,7 @@ TEST_F(RouteFilesTest, LoadPutsTheHeaderFuelIntoTheTanks) {
   desk.set_token(298, 10000.0);    // right main
   load_fuel_on_flight_plan_load = 1;
   ground_speed = 0.0;
-  plan("FUEL.RTE", "TripFuel=9000\nResvFuel=3000\n[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT\n");
+  plan("FUEL.RTE", "TripFuel=9000\nResvFuel=3000\n[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
   route_file_name = "FUEL.RTE";
   load_route_file(0);
   EXPECT_DOUBLE_EQ(fuel_reserve, 3000.0);
@@ -395,10 +422,35 @@ TEST_F(RouteFilesTest, LoadPutsTheHeaderFuelIntoTheTanks) {
   EXPECT_EQ(desk.fsuipc.get<int32_t>(fsuipc_offset::kLeftMainTank), fsuipc_tank_level(12000.0 / 20000.0));
 
   plan("FUEL2.RTE",
-       "TripFuel=9000\nResvFuel=3000\nFuel=15000\n[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT\n");
+       "TripFuel=9000\nResvFuel=3000\nFuel=15000\n[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
   route_file_name = "FUEL2.RTE";
   load_route_file(0);
   EXPECT_EQ(desk.fsuipc.get<int32_t>(fsuipc_offset::kLeftMainTank), fsuipc_tank_level(15000.0 / 20000.0));
+}
+
+// A fuel value that is not wholly a number is absent: it adds nothing and replaces nothing.
+TEST_F(RouteFilesTest, AFuelValueThatIsNotANumberIsAbsent) {
+  const struct {
+    const char* header;
+    double fuel, reserve;
+  } cases[] = {
+      {"TripFuel=9000\nResvFuel=3000\n", 12000.0, 3000.0},
+      {"TripFuel=9000lb\nResvFuel=3000\n", 3000.0, 3000.0},
+      {"TripFuel=9000\nResvFuel=abc\n", 9000.0, 0.0},
+      {"TripFuel=9000\nResvFuel=3000\nFuel=1e999\n", 12000.0, 3000.0},
+      {"TripFuel=9000\nFuel=15,000\n", 9000.0, 0.0},
+      {"TripFuel=nan\nResvFuel=0x100\n", 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    plan("FUEL.RTE", std::string(c.header) + "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
+    ASSERT_EQ(load_route_file_cdu("FUEL.RTE", 0), 1);
+    EXPECT_EQ(planned_fuel, c.fuel);
+    EXPECT_EQ(planned_reserve, c.reserve);
+    route_file_name = "FUEL.RTE";
+    ASSERT_EQ(load_route_file(0), 1);
+    EXPECT_EQ(fuel_reserve, c.reserve);
+  }
 }
 
 TEST_F(RouteFilesTest, AWaypointNamedLikeAFuelKeyLoadsNoFuel) {
@@ -407,7 +459,7 @@ TEST_F(RouteFilesTest, AWaypointNamedLikeAFuelKeyLoadsNoFuel) {
   desk.set_token(298, 10000.0);
   load_fuel_on_flight_plan_load = 1;
   ground_speed = 0.0;
-  plan("FUELWPT.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nFUELS 46.90 -122.50 WPT\nKPDX 45.59 -122.60 APT\n");
+  plan("FUELWPT.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nFUELS 46.90 -122.50 WPT ---\nKPDX 45.59 -122.60 APT ---\n");
   route_file_name = "FUELWPT.RTE";
   load_route_file(0);
   EXPECT_EQ(active_route_last, 2);
@@ -476,7 +528,7 @@ TEST_F(RouteFilesTest, CduLoadOfAMissingFileChangesNothing) {
 
 TEST_F(RouteFilesTest, NamesThatLeaveThePlansFolderAreRefused) {
   set_active_legs({make_leg("KSEA", 47.45, -122.31, "APT"), make_leg("KPDX", 45.59, -122.60, "RWY")});
-  sim.write("\\vyr\\OUTSIDE.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 45.59 -122.60 APT\n");
+  sim.write("\\vyr\\OUTSIDE.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
   const std::vector<std::string> bad = {"",          ".",       "..",          "../OUTSIDE.RTE", "..\\OUTSIDE.RTE",
                                         "sub/X.RTE", "C:X.RTE", "A\x01" "B.RTE", "A\nB.RTE",      "X..RTE"};
   for (const std::string& name : bad) {
@@ -510,9 +562,9 @@ TEST_F(RouteFilesTest, WriteFailureReportsZeroAndChangesNothing) {
 }
 
 TEST_F(RouteFilesTest, FolderRules) {
-  sim.write("\\acft\\A.RTE", "[FlightPlan]\nAAA 1 1 APT\nBBB 1 2 APT\n");
-  sim.write("\\cfg\\A.RTE", "[FlightPlan]\nCCC 1 1 APT\nDDD 1 2 APT\n");
-  plan("A.RTE", "[FlightPlan]\nEEE 1 1 APT\nFFF 1 2 APT\n");
+  sim.write("\\acft\\A.RTE", "[FlightPlan]\nAAA 1 1 APT ---\nBBB 1 2 APT ---\n");
+  sim.write("\\cfg\\A.RTE", "[FlightPlan]\nCCC 1 1 APT ---\nDDD 1 2 APT ---\n");
+  plan("A.RTE", "[FlightPlan]\nEEE 1 1 APT ---\nFFF 1 2 APT ---\n");
   load_next_fpl("A.RTE", 1);
   EXPECT_EQ(next_plan[0].ident, "EEE");
   flight_plans_folder = "cfg";  // relative: below the simulator folder
@@ -549,7 +601,7 @@ TEST_F(RouteFilesTest, CatalogueReadsKeepThePendingPlanValues) {
 
 TEST_F(RouteFilesTest, LongLinesAreOneLeg) {
   std::string line = "LONGVIA 46.5 -122.5 WPT --- " + std::string(300, 'J') + " STAR\n";
-  plan("LONG.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n" + line + "KPDX 45.59 -122.60 APT\n");
+  plan("LONG.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\n" + line + "KPDX 45.59 -122.60 APT ---\n");
   load_route_file_cdu("LONG.RTE", 0);
   ASSERT_EQ(mod_route_last, 2);
   EXPECT_EQ(mod_route[1].via.size(), 300u);
@@ -592,7 +644,7 @@ namespace vyr::test {
 // The second flight after the module loads: the first one passed its TOC and TOD. A plan read
 // from a file, by either loader, climbs again and gets a TOC of its own.
 TEST_F(RouteFilesTest, ALoadedPlanClimbsAgain) {
-  plan("SEAPDX.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nOLM 46.97 -122.90 VOR\nBTG 45.75 -122.59 VOR\n"
+  plan("SEAPDX.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nOLM 46.97 -122.90 VOR ---\nBTG 45.75 -122.59 VOR ---\n"
                      "KPDX 45.59 -122.60 APT ---\n");
   ground_speed = 0.0;
   indicated_altitude = 0.0;
@@ -637,6 +689,16 @@ TEST_F(RouteFilesTest, TheMcpAltitudeIsSetOnlyForACruiseAltitude) {
       {"", {}},
       {"CruiseAlt=0\n", {}},
       {"CruiseAlt=31000\n", {{key::kApAltitude, 31000}}},
+      // Outside what the cruise-altitude entry accepts, or not a number: no cruise altitude.
+      {"CruiseAlt=2000000\n", {}},
+      {"CruiseAlt=-5000\n", {}},
+      {"CruiseAlt=4000000000\n", {}},
+      {"CruiseAlt=99999\n", {}},
+      {"CruiseAlt=abc\n", {}},
+      {"CruiseAlt=FL310\n", {}},
+      {"CruiseAlt=31000ft\n", {}},
+      {"CruiseAlt=\n", {}},
+      {"CruiseAlt=31000\nCruiseAlt=nan\n", {{key::kApAltitude, 31000}}},  // the value taken stays
   };
   set_mcp_crz_alt_on_flight_plan_load = 1;
   ground_speed = 0.0;
@@ -646,6 +708,7 @@ TEST_F(RouteFilesTest, TheMcpAltitudeIsSetOnlyForACruiseAltitude) {
     desk.key_log.clear();
     ASSERT_EQ(load_route_file_cdu("P.RTE", 0), 1);
     EXPECT_EQ(desk.keys_sent(key::kApAltitude), c.keys);
+    EXPECT_EQ(plan_cruise_altitude, c.keys.empty() ? 0 : 31000);
     desk.key_log.clear();
     route_file_name = "P.RTE";
     load_route_file(1);
@@ -654,6 +717,125 @@ TEST_F(RouteFilesTest, TheMcpAltitudeIsSetOnlyForACruiseAltitude) {
     EXPECT_EQ(desk.keys_sent(key::kApAltitude), planned);
     if (!c.keys.empty()) EXPECT_EQ(planned, c.keys);
   }
+}
+
+// The demo's KSEAKPDX.RTE cut at every byte, inside a line too: each cut is either a plan the
+// writer could have written (the file's first legs, the last one whole but for a shorter
+// frequency, via or segment text) or refused as a missing file is; never a leg with a field read
+// as 0. The three readers agree on which.
+TEST_F(RouteFilesTest, AFileCutAnywhereLoadsAWrittenPrefixOrNothing) {
+  std::string whole;
+  ASSERT_TRUE(read_file(example_sim_folder() + "/vyr/flightplans/KSEAKPDX.RTE", whole));
+  ASSERT_GT(whole.size(), 100u);
+  plan("WHOLE.RTE", whole);
+  ASSERT_EQ(load_route_file_cdu("WHOLE.RTE", 0), 1);
+  const std::vector<RouteLeg> full(mod_route, mod_route + mod_route_last + 1);
+  ASSERT_EQ(full.size(), 5u);
+  auto prefix_of = [](const std::string& part, const std::string& of) { return of.compare(0, part.size(), part) == 0; };
+  int loaded = 0, refused = 0;
+  for (size_t cut = 0; cut < whole.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut) + ": ..." + whole.substr(cut > 20 ? cut - 20 : 0, cut > 20 ? 20 : cut));
+    plan("CUT.RTE", whole.substr(0, cut));
+    set_active_legs({make_leg("A", 1, 1, "APT", "---"), make_leg("DISCO", 0, 0, "WPT", "---"),
+                     make_leg("C", 1, 3, "APT", "---")});
+    copy_active_to_mod_route();
+    route_state = 3;
+    const int32_t took = load_route_file_cdu("CUT.RTE", 0);
+    load_next_fpl("CUT.RTE", 1);
+    if (took == 0) {
+      ++refused;
+      EXPECT_EQ(route_idents(mod_route, mod_route_last), (std::vector<std::string>{"A", "DISCO", "C"}));
+      EXPECT_EQ(next_plan_last, -1);
+      route_file_name = "CUT.RTE";
+      EXPECT_EQ(load_route_file(1), 0);
+      EXPECT_EQ(route_idents(active_route, active_route_last), (std::vector<std::string>{"A", "DISCO", "C"}));
+      continue;
+    }
+    ++loaded;
+    ASSERT_GE(mod_route_last, 1);
+    ASSERT_LT(mod_route_last, static_cast<int32_t>(full.size()));
+    EXPECT_EQ(next_plan_last, mod_route_last);
+    for (int32_t i = 0; i <= mod_route_last; ++i) {
+      SCOPED_TRACE(i);
+      const RouteLeg& m = mod_route[i];
+      const RouteLeg& f = full[static_cast<size_t>(i)];
+      EXPECT_EQ(m.ident, f.ident);
+      EXPECT_EQ(m.lat, f.lat);
+      EXPECT_EQ(m.lon, f.lon);
+      EXPECT_NE(m.lat, 0.0);
+      EXPECT_NE(m.lon, 0.0);
+      EXPECT_EQ(m.type, f.type);
+      const bool last = i == mod_route_last;
+      EXPECT_TRUE(last ? prefix_of(m.frequency, f.frequency) || f.frequency.empty() : m.frequency == f.frequency)
+          << m.frequency;
+      EXPECT_TRUE(last ? prefix_of(m.via, f.via) : m.via == f.via) << m.via;
+      EXPECT_TRUE(last ? prefix_of(m.segment, f.segment) : m.segment == f.segment) << m.segment;
+      EXPECT_EQ(next_plan[i].ident, m.ident);
+      EXPECT_EQ(next_plan[i].lat, m.lat);
+      EXPECT_EQ(next_plan[i].lon, m.lon);
+    }
+    route_file_name = "CUT.RTE";
+    EXPECT_EQ(load_route_file(1), 1);
+    EXPECT_EQ(active_route_last, mod_route_last);
+  }
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused, 0);
+}
+
+// Every route the writer can write reads back as it was, by every reader: discontinuity and THEN
+// rows, legs with holds, procedure legs with their vias and segment kinds, runway legs saved as
+// waypoints, and positions on the earth's edges.
+TEST_F(RouteFilesTest, EveryRouteTheWriterWritesReadsBack) {
+  std::vector<RouteLeg> legs = {
+      make_leg("KSEA", 47.450182, -122.312332, "APT"),
+      make_leg("RW16C", 47.4638, -122.311, "RWY", "", "SEA3", "SID"),
+      make_leg("TR162", 47.3, -122.3, "", "", "SEA3", "SID"),
+      make_leg("SEA", 47.435398, -122.309998, "VOR", "116.80", "SEA3", "SID"),
+      make_leg("DISCO", 0.0, 0.0, ""),
+      make_leg("THEN", 0.0, 0.0, "OAWY", "", "J5"),
+      make_leg("OLM", 46.9716, -122.902, "VOR", "113.40", "V23"),
+      make_leg("HD245", 45.9, -122.7, "WPT", "", "BTG3", "STAR"),
+      make_leg("FF10R", 45.6, -122.8, "WPT", "", "ILS10R", "APPR"),
+      make_leg("NP", 90.0, -180.0, "WPT"),
+      make_leg("SP", -90.0, 180.0, "INT"),
+      make_leg("EQ", -0.000001, 0.000004, "NDB", "330"),
+      make_leg("KPDX", 45.588684, -122.598171, "APT", "", "ILS10R", "APPR"),
+  };
+  legs[6].hold_number = 1;  // a hold at OLM: the file keeps the leg
+  legs[4].course = -1.0;
+  set_active_legs(legs);
+  for (uint32_t with_header : {0u, 1u}) {
+    SCOPED_TRACE(with_header);
+    save_fpl_cruise_alt = with_header;
+    cruise_altitude = with_header ? 16000 : 0;
+    ASSERT_EQ(write_route_file("ALL.RTE"), 1);
+    const std::vector<RouteLeg> written(active_route, active_route + active_route_last + 1);
+    ASSERT_EQ(load_route_file_cdu("ALL.RTE", 0), 1);
+    EXPECT_EQ(plan_cruise_altitude, with_header ? 16000 : 0);
+    load_next_fpl("ALL.RTE", 1);
+    const int32_t n = static_cast<int32_t>(written.size()) - 1;
+    ASSERT_EQ(mod_route_last, n);
+    ASSERT_EQ(next_plan_last, n);
+    for (int32_t i = 0; i <= n; ++i) {
+      SCOPED_TRACE(written[i].ident);
+      for (const RouteLeg* r : {&mod_route[i], &next_plan[i]}) {
+        EXPECT_EQ(r->ident, written[i].ident);
+        EXPECT_NEAR(r->lat, written[i].lat, 0.000005);
+        EXPECT_NEAR(r->lon, written[i].lon, 0.000005);
+        EXPECT_EQ(r->type, written[i].type);
+        EXPECT_EQ(r->via, written[i].via);
+        EXPECT_EQ(r->segment, written[i].via.empty() ? "" : written[i].segment);
+      }
+    }
+    route_file_name = "ALL.RTE";
+    ASSERT_EQ(load_route_file(1), 1);
+    EXPECT_EQ(active_route_last, n);
+    EXPECT_EQ(active_route[4].ident, "DISCO");
+    set_active_legs(legs);
+  }
+  build_stored_plan_list();
+  EXPECT_EQ(stored_flight_plans[1].name, "ALL.RTE");
+  EXPECT_EQ(stored_flight_plans[1].last_leg, 12);
 }
 
 }  // namespace vyr::test

@@ -19,7 +19,7 @@ using vyr::test::RouteFilesTest;
 namespace {
 
 std::string two_leg_plan(const std::string& from, const std::string& to) {
-  return "[FlightPlan]\n" + from + " 47.45 -122.31 APT\nMID 46.5 -122.5 WPT\n" + to + " 45.59 -122.60 APT\n";
+  return "[FlightPlan]\n" + from + " 47.45 -122.31 APT ---\nMID 46.5 -122.5 WPT ---\n" + to + " 45.59 -122.60 APT ---\n";
 }
 
 const char* kPlnKeyValue =
@@ -42,7 +42,7 @@ TEST_F(RouteFilesTest, CatalogueListsPlanFilesThenNewFpl) {
   plan("temp.rte", two_leg_plan("TMP1", "TMP2"));
   plan("notes.txt", two_leg_plan("TXT1", "TXT2"));
   plan("C.Rte", two_leg_plan("KPDX", "KSEA"));
-  plan("D.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT\n");  // only the origin: not listed
+  plan("D.RTE", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\n");  // only the origin: not listed
   plan("E.RTE", "no plan here\n");
   build_stored_plan_list();
   // In the order the host lists a folder: by name without regard to case.

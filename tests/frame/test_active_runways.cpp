@@ -144,8 +144,34 @@ TEST_F(TowerView, ASectionEndsAtALineBeginningWithTheClosingBracket) {
 TEST_F(TowerView, AKeyWithABlankBeforeTheEqualsSignIsNotRecognised) {
   info("[KPDX]\nTowerViewLat =45.0\nTowerViewLon= -122.0\n");
   set_tower_view();
-  // Only the longitude counts (a blank after '=' is read by the number conversion).
-  expect_tower(0.0, -122.0, 0.0);
+  // Only the longitude counts (a blank after '=' is read by the number conversion), and a
+  // longitude alone is no tower position: the destination places the tower, never latitude 0.
+  expect_tower(45.588684, -122.598171, 100.0);
+}
+
+// A tower value that is not wholly a number is absent; a section left without both coordinates
+// gives no position, and the destination places the tower.
+TEST_F(TowerView, AValueThatIsNotANumberIsAbsent) {
+  const struct {
+    const char* section;
+    double lat, lon, alt;
+  } cases[] = {
+      {"TowerViewLat=45.59\nTowerViewLon=-122.6\nTowerViewAlt=40\n", 45.59, -122.6, 40.0},
+      {"TowerViewLat=45.59\nTowerViewLon=-122.6\nTowerViewAlt=40ft\n", 45.59, -122.6, 0.0},
+      {"TowerViewLat=45.59\nTowerViewLon=-122.6\nTowerViewLat=N45.5\n", 45.59, -122.6, 0.0},
+      {"TowerViewLat=abc\nTowerViewLon=-122.6\n", 45.588684, -122.598171, 129.0},
+      {"TowerViewLat=45.59\nTowerViewLon=122.6W\n", 45.588684, -122.598171, 129.0},
+      {"TowerViewLat=nan\nTowerViewLon=inf\n", 45.588684, -122.598171, 129.0},
+      {"TowerViewLat=95.0\nTowerViewLon=-122.6\n", 45.588684, -122.598171, 129.0},
+  };
+  folder.write("\\vyr\\Navdata\\apts.txt", "KPDX PORTLAND_INTL 29 45.588684 -122.598171\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    sim.fsuipc.writes.clear();
+    info(std::string("[KPDX]\n") + c.section);
+    set_tower_view();
+    expect_tower(c.lat, c.lon, c.alt);
+  }
 }
 
 TEST_F(TowerView, WithoutAFilePositionTheSelectedRunwayPlacesIt) {
@@ -207,8 +233,13 @@ TEST(AirportLineElevation, FirstWordAndThirdWord) {
   EXPECT_DOUBLE_EQ(e, 29.0);
   EXPECT_FALSE(airport_line_elevation("KPDXX PORTLAND 29", "KPDX", e));
   EXPECT_FALSE(airport_line_elevation("", "KPDX", e));
-  EXPECT_TRUE(airport_line_elevation("KPDX", "KPDX", e));  // no elevation word: 0
-  EXPECT_DOUBLE_EQ(e, 0.0);
+  // No elevation word, or one that is not a number: no elevation from this line.
+  e = -1.0;
+  for (const char* line : {"KPDX", "KPDX PORTLAND", "KPDX PORTLAND abc 45.5", "KPDX PORTLAND 29ft 45.5",
+                           "KPDX PORTLAND nan 45.5"}) {
+    EXPECT_FALSE(airport_line_elevation(line, "KPDX", e)) << line;
+  }
+  EXPECT_DOUBLE_EQ(e, -1.0);
 }
 
 }  // namespace

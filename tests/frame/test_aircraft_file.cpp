@@ -137,7 +137,8 @@ TEST_F(AircraftFile, ConditionalKeysKeepTheirValue) {
   EXPECT_EQ(vnav_set_spd_rest_dist, 30);
 }
 
-// A CostIndex outside 0..200 is treated as absent: no cost index, the configured speeds.
+// A CostIndex that is not a whole number within 0..200 is treated as absent: no cost index, the
+// configured speeds.
 TEST_F(AircraftFile, CostIndexOutsideItsRangeIsAbsent) {
   const struct {
     const char* value;
@@ -145,6 +146,10 @@ TEST_F(AircraftFile, CostIndexOutsideItsRangeIsAbsent) {
   } cases[] = {
       {"0", 0},     {"100", 100},         {"200", 200},          {"201", -1},
       {"-5", -1},   {"99999999999", -1},  {"-99999999999", -1},
+      // Not a whole number: absent, never 0 or the digits it begins with.
+      {"", -1},     {"abc", -1},          {"35abc", -1},         {"35.5", -1},
+      {"nan", -1},  {"0x20", -1},         {"1e2", 100},          {"35.0", 35},
+      {" 35", 35},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -165,11 +170,48 @@ TEST_F(AircraftFile, HoldLegMinutes) {
   const struct {
     const char* text;
     double minutes;
-  } cases[] = {{"1.5", 1.5}, {"0", 1.0}, {"-2", 1.0}, {"abc", 1.0}, {"nan", 1.0}, {"2", 2.0}};
+  } cases[] = {{"1.5", 1.5}, {"0", 1.0}, {"-2", 1.0}, {"2", 2.0},
+               // Not a number: absent, the time in hand stays.
+               {"abc", 3.0}, {"nan", 3.0}, {"", 3.0}, {"2min", 3.0}};
   for (const auto& c : cases) {
+    hold_leg_mins = 3.0;
+    hold_list[1].leg_minutes = 3.0;
     load(std::string("HoldLegMins=") + c.text + "\n");
     EXPECT_EQ(hold_leg_mins, c.minutes) << c.text;
     EXPECT_EQ(hold_list[1].leg_minutes, c.minutes) << c.text;
+  }
+}
+
+// A number key whose value is not wholly a number is absent: the value an earlier line (or the
+// default) gave stays, whatever kind of number the key takes.
+TEST_F(AircraftFile, ANumberKeyThatIsNotANumberIsAbsent) {
+  const struct {
+    const char* key;
+    const char* good;
+    double expected;
+    double (*read)();
+  } keys[] = {
+      {"FPA", "3.5", 3.5, [] { return fpa; }},
+      {"DescentRate", "2200", 2200.0, [] { return descent_rate; }},
+      {"ClbAltRest", "10000", 10000.0, [] { return clb_alt_rest; }},
+      {"MaxCruise", "37000", 37000.0, [] { return static_cast<double>(max_cruise); }},
+      {"V1", "135", 135.0, [] { return static_cast<double>(v1_speed); }},
+      {"TOFLAPS", "5", 5.0, [] { return static_cast<double>(to_flaps); }},
+      {"EngThrust", "26000", 26.0, [] { return static_cast<double>(eng_thrust_k); }},
+      {"VnavSetSpdRestDist", "30", 30.0, [] { return static_cast<double>(vnav_set_spd_rest_dist); }},
+      {"WptChgDist", "3.5", 3.5, [] { return wpt_chg_dist; }},
+      {"QVB737NDMode", "5", 5.0, [] { return static_cast<double>(b737nd_mode); }},
+      {"QVMD11NDMode", "3", 3.0, [] { return static_cast<double>(md11nd_mode); }},
+      {"A320EADISkyColorRed", "120", 120.0, [] { return static_cast<double>(a320eadi_sky_color_red); }},
+      {"TransAlt", "12000", 12000.0, [] { return static_cast<double>(trans_alt); }},  // shared with vyr.cfg
+      {"MinMapRange", "5", 5.0, [] { return min_map_range; }},
+  };
+  for (const auto& k : keys) {
+    for (const char* bad : {"", "abc", "12abc", "nan", "inf", "0x10", "1e999", "1,5"}) {
+      SCOPED_TRACE(std::string(k.key) + "=" + bad);
+      load(std::string(k.key) + "=" + k.good + "\n" + k.key + "=" + bad + "\n");
+      EXPECT_EQ(k.read(), k.expected);
+    }
   }
 }
 

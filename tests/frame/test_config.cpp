@@ -254,16 +254,22 @@ TEST(Config, CommentsBlanksAndEquals) {
       {"blank inside a value", "ParkingFile=my gates.txt\n", 18000, "my gates.txt"},
       {"trailing blanks kept", "ParkingFile=gates.txt  \n", 18000, "gates.txt  "},
       {"later '=' stay", "ParkingFile=a=b\n", 18000, "a=b"},
-      {"no '=' and no value", "TransAlt\n", 0, ""},
-      {"no value", "TransAlt=\nParkingFile=\n", 0, ""},
+      // A number setting without a value, or with one that is not wholly a number, is absent.
+      {"no '=' and no value", "TransAlt\n", 18000, ""},
+      {"no value", "TransAlt=\nParkingFile=\n", 18000, ""},
       {"tabs separate", "TransAlt\t=\t7000\n", 7000, ""},
-      {"trailing comment text", "TransAlt=9000 ; feet\n", 9000, ""},
+      {"trailing comment text", "TransAlt=9000 ; feet\n", 18000, ""},
+      {"trailing unit", "TransAlt=9000ft\n", 18000, ""},
+      {"not a number", "TransAlt=high\n", 18000, ""},
+      {"a decimal for a whole number", "TransAlt=9000.5\n", 18000, ""},
+      {"a whole number with a point", "TransAlt=9000.0\n", 9000, ""},
+      {"an exponent", "TransAlt=9e3\n", 9000, ""},
       {"unknown key", "TransAltitude=5000\nFoo=1\n", 18000, ""},
       {"CRLF file", "TransAlt=8000\r\nParkingFile=p.txt\r\n", 8000, "p.txt"},
       {"no final line end", "TransAlt=8100", 8100, ""},
       {"blank lines", "\n\n   \nTransAlt=8200\n\n", 8200, ""},
       {"empty file", "", 18000, ""},
-      {"huge number saturates", "TransAlt=99999999999999999999\n", INT32_MAX, ""},
+      {"beyond the whole-number range", "TransAlt=99999999999999999999\n", 18000, ""},
   };
   for (const auto& c : cases) {
     TempSim sim;
@@ -282,20 +288,57 @@ TEST(Config, NulByteInsideALine) {
   EXPECT_EQ(min_map_range, 4.0);
 }
 
-TEST(Config, EmptyValuesClearEveryKind) {
+// An empty value clears a text setting; a number setting without a number keeps its value.
+TEST(Config, EmptyValuesClearTextsOnly) {
   TempSim sim;
+  flight_plans_folder = "plans";
   load_with(sim, "MinMapRange\nCruiseMach=\nVnavSetSpd\nFlightPlansFolder=\n");
-  EXPECT_EQ(min_map_range, 0.0);
+  EXPECT_EQ(min_map_range, 10.0);
   EXPECT_EQ(cruise_mach, 0.0);
-  EXPECT_EQ(vnav_set_spd, 0);
+  EXPECT_EQ(vnav_set_spd, 1);
   EXPECT_EQ(flight_plans_folder, "");
 }
 
-TEST(Config, HugeRealsSaturate) {
+// Every kind of number key of vyr.cfg: a value that is not wholly a number is absent, and the
+// value an earlier line gave stays.
+TEST(Config, ANumberKeyThatIsNotANumberIsAbsent) {
+  const struct {
+    const char* key;
+    const char* good;
+    double expected;
+    double (*read)();
+  } keys[] = {
+      {"SetWptBaro", "1", 1.0, [] { return static_cast<double>(set_wpt_baro); }},
+      {"PauseAtTod", "2", 2.0, [] { return static_cast<double>(pause_at_tod); }},
+      {"PauseAtDistFromDest", "40", 40.0, [] { return static_cast<double>(pause_dist_from_dest); }},
+      {"DecLatLonDisp", "2.7", 2.0, [] { return static_cast<double>(dec_lat_lon_disp); }},
+      {"MinMapRange", "5", 5.0, [] { return min_map_range; }},
+      {"ClimbMach", "0.76", 0.76, [] { return climb_mach; }},
+      {"WptChgSecs", "4.5", 4.5, [] { return wpt_chg_secs; }},
+      {"FlyoverWptChgDist", "2.5", 2.5, [] { return flyover_wpt_chg_dist; }},
+  };
+  for (const auto& k : keys) {
+    for (const char* bad : {"", "abc", "12abc", "nan", "-inf", "0x10", "1e999", "1,5", "+"}) {
+      SCOPED_TRACE(std::string(k.key) + "=" + bad);
+      TempSim sim;
+      load_with(sim, std::string(k.key) + "=" + k.good + "\n" + k.key + "=" + bad + "\n");
+      EXPECT_EQ(k.read(), k.expected);
+    }
+  }
+  // PauseAtTod of a value that is not a number does not arm the pause either.
+  TempSim sim;
+  arm_pause_at_tod = 0;
+  load_with(sim, "PauseAtTod=1x\n");
+  EXPECT_EQ(arm_pause_at_tod, 0);
+}
+
+// A real beyond the double range is no number; one within it is taken, and cut to a whole
+// number where the setting is one.
+TEST(Config, RealsBeyondTheRangeAreAbsent) {
   TempSim sim;
   load_with(sim, "MinMapRange=1e999\nClimbMach=-1e999\nDecLatLonDisp=1e300\n");
-  EXPECT_EQ(min_map_range, DBL_MAX);
-  EXPECT_EQ(climb_mach, -DBL_MAX);
+  EXPECT_EQ(min_map_range, 10.0);
+  EXPECT_EQ(climb_mach, 0.0);
   EXPECT_EQ(dec_lat_lon_disp, INT32_MAX);
 }
 

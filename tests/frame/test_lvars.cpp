@@ -62,6 +62,27 @@ TEST_F(Lvars, ParsesNameTriggerActionAndParameter) {
   EXPECT_EQ(cruise_ias, 260);
 }
 
+// A trigger or parameter that is not wholly a number is absent (0, as when none is written),
+// never the digits it begins with.
+TEST_F(Lvars, ATriggerOrParameterThatIsNotANumberIsAbsent) {
+  const struct {
+    const char* line;
+    int32_t trigger;
+    int32_t param;
+  } cases[] = {
+      {"L:K=2,MapRange=40", 2, 40},     {"L:K=2x,MapRange=40", 0, 40},  {"L:K=0x2,MapRange=4o", 0, 0},
+      {"L:K=nan,MapRange=inf", 0, 0},   {"L:K=1e1,MapRange=2.5e1", 10, 25}, {"L:K=,MapRange=", 0, 0},
+      {"L:K=1.5,MapRange=40.9", 0, 40}, {"L:K= 3 ,MapRange= 80", 3, 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    lvar_binding_count = 0;
+    ASSERT_TRUE(parse_lvar_line(c.line));
+    EXPECT_EQ(lvar_bindings[1].trigger, c.trigger);
+    EXPECT_EQ(lvar_bindings[1].param, c.param);
+  }
+}
+
 TEST_F(Lvars, AHundredthBindingIsIgnored) {
   std::string text = "[lvars]\n";
   for (int i = 1; i <= 100; ++i) text += "V" + std::to_string(i) + "=1,NDArcMode=0\n";

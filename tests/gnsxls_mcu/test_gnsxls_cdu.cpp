@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/flightplan/route_fixture.h"
+#include "tests/support/route_legs.h"
 #include "display/display_state.h"
 #include "display/label_text.h"
 #include "flightplan/holds.h"
@@ -616,26 +617,38 @@ TEST_F(Gnsxls, PlanListRowsAndStaleSelections) {
   EXPECT_EQ(gnsxls_line_state[8], 0);
 }
 
-// A listed plan whose file has gone: ENTER changes nothing and the list says so.
+// A listed plan whose file has gone, or was cut, emptied or overwritten since the list was built:
+// ENTER changes nothing and the list says so.
 TEST_F(Gnsxls, APlanThatCannotBeReadIsReportedAndChangesNothing) {
-  fill_catalogue(2);  // P1.RTE and P2.RTE are not in the folder
-  test::set_mod({"KSEA", "W1", "KPDX"});
-  const uint32_t state = route_state;
-  gnsxls_page = 1;
-  gnsxls_fpl_mode = 2;
-  edit_in_mod_route = 0;
-  gnsxls_plan_list_page = 1;
-  draw();
-  lsk(7);  // 2R: entry 1
-  draw();
-  enter();
-  draw();
-  EXPECT_EQ(edit_in_mod_route, 0u);
-  EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"KSEA", "W1", "KPDX"}));
-  EXPECT_EQ(route_state, state);
-  EXPECT_EQ(gnsxls_page, 1);
-  draw();
-  EXPECT_NE(text_at("Unable to load FP", 45, 40), nullptr) << rec_.dump();
+  for (const auto& f : test::kUnloadablePlanFiles) {
+    SCOPED_TRACE(f.what);
+    fill_catalogue(2);  // P2.RTE is not in the folder
+    if (f.text == nullptr) std::filesystem::remove(temp_.path("\\vyr\\flightplans\\P1.RTE"));
+    else temp_.write("\\vyr\\flightplans\\P1.RTE", f.text);
+    set_active({"ORIG", "W1", "DEST"});
+    test::set_mod({"KSEA", "W1", "KPDX"});
+    const uint32_t state = route_state;
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 2;
+    edit_in_mod_route = 0;
+    gnsxls_plan_list_page = 1;
+    draw();
+    lsk(7);  // 2R: entry 1
+    draw();
+    enter();
+    draw();
+    EXPECT_EQ(edit_in_mod_route, 0u);
+    EXPECT_EQ(test::mod_idents(), (std::vector<std::string>{"KSEA", "W1", "KPDX"}));
+    EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "DEST"}));
+    EXPECT_EQ(route_state, state);
+    EXPECT_EQ(gnsxls_page, 1);
+    draw();
+    EXPECT_NE(text_at("Unable to load FP", 45, 40), nullptr) << rec_.dump();
+    // Listed afresh, the catalogue leaves the file out.
+    build_stored_plan_list();
+    EXPECT_EQ(stored_plan_count, 1);
+    EXPECT_EQ(stored_flight_plans[1].name, "NEW FPL");
+  }
 }
 
 TEST_F(Gnsxls, NextFplStartsAnEmptyPlanWithItsFieldOpen) {
@@ -1061,7 +1074,7 @@ TEST_F(Gnsxls, AProcedureInsertedIntoAListPlanKeepsItsChoicesPending) {
 // A plan saved on SAVE ACTIVE FPL is on the FLIGHT PLAN LIST at once, without the MCU's FPLN key.
 TEST_F(Gnsxls, ASavedPlanIsListedAtOnce) {
   std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
-  temp_.write("\\vyr\\flightplans\\A.RTE", "[FlightPlan]\nKBFI 47.53 -122.30 APT\nKOLM 46.97 -122.90 APT\n");
+  temp_.write("\\vyr\\flightplans\\A.RTE", "[FlightPlan]\nKBFI 47.53 -122.30 APT ---\nKOLM 46.97 -122.90 APT ---\n");
   build_stored_plan_list();
   ASSERT_EQ(stored_plan_count, 2);
   set_active({"KSEA", "W1", "KPDX"});

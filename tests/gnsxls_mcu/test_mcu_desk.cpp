@@ -15,6 +15,7 @@
 #include "guidance/fms_state.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
+#include "platform/win32/files.h"
 #include "tests/support/desk_bench.h"
 #include "tests/support/temp_sim.h"
 
@@ -119,16 +120,30 @@ TEST(McuDesk, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
 
   p.press("FPLN");  // the list is built again: both plans are sound
   p.press("PREV");   // KPDXKSEA.RTE
-  p.tmp.write("\\vyr\\flightplans\\KPDXKSEA.RTE", "[FlightPlan]\r\nKPDX 45.58868 -122.59817 APT ---\r\n");
-  p.press("ENTER");
-  p.runner.frames(4);
-  EXPECT_EQ(vyr::active_route_last, last);
-  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
-  EXPECT_EQ(vyr::active_route[last].ident, "KPDX");
-  EXPECT_EQ(vyr::active_wpt_index, active);
-  EXPECT_EQ(vyr::route_state, 3u);
-  EXPECT_EQ(vyr::lnav_engaged, 1u);
-  EXPECT_EQ(vyr::mcu_entry, "Unable to load FP");
+  std::string whole;
+  ASSERT_TRUE(vyr::read_file(p.tmp.path("\\vyr\\flightplans\\KPDXKSEA.RTE"), whole));
+  const size_t last_line = whole.rfind("KSEA ");
+  ASSERT_NE(last_line, std::string::npos);
+  // Cut after the origin, cut inside the last leg's longitude, and whole but followed by junk.
+  const std::string damaged[] = {
+      "[FlightPlan]\r\nKPDX 45.58868 -122.59817 APT ---\r\n",
+      whole.substr(0, last_line + 30),
+      whole + std::string("\x7f" "ELF\x02\x01\x00\x00\xff\xfe\r\n", 12),
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(text.size() > 40 ? text.size() - 40 : 0));
+    p.tmp.write("\\vyr\\flightplans\\KPDXKSEA.RTE", text);
+    vyr::mcu_entry.clear();
+    p.press("ENTER");
+    p.runner.frames(4);
+    EXPECT_EQ(vyr::active_route_last, last);
+    EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+    EXPECT_EQ(vyr::active_route[last].ident, "KPDX");
+    EXPECT_EQ(vyr::active_wpt_index, active);
+    EXPECT_EQ(vyr::route_state, 3u);
+    EXPECT_EQ(vyr::lnav_engaged, 1u);
+    EXPECT_EQ(vyr::mcu_entry, "Unable to load FP");
+  }
   p.press("APT");
   p.runner.frames(2);
   std::string why;

@@ -110,6 +110,10 @@ TEST_F(McuFpln, APlanCutAfterTheListWasBuiltLeavesTheFlownRoute) {
     press("APT");  // a page with the entry line shows it
     draw();
     EXPECT_FALSE(rec.find_texts_containing("Unable to load FP").empty()) << rec.dump();
+    // The FPLN key lists the plans afresh: the file is left out.
+    press("FPLN");
+    draw();
+    EXPECT_EQ(rows()[0], "") << (c.text == nullptr ? "" : c.text);
   }
 }
 

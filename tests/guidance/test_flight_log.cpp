@@ -285,6 +285,33 @@ TEST(FlightLogSummary, BandsAveragesAndTheFlightTotals) {
             "\n");
 }
 
+// A data line whose columns are not all numbers (a log cut inside a line, or damaged) counts in no
+// table and gives no start fuel or flight end: the summary is the one of the sound lines.
+TEST(FlightLogSummary, ALineThatIsNotInNumbersCountsNowhere) {
+  const std::string sound =
+      "00:00:00 InitLoad      ---     0      0       0     430   5000   30000   60000    1000 0  \n"
+      "00:01:00 Climb         ---   250    260    1500    2400   6000   29000   60000    1000 250\n"
+      "00:10:00 Cruise        ---   450    460       0   35000   5000   34499   60000    1000 280\n"
+      "00:13:00 Descent       ---   400    400   -1800.4  20000   2000   30000   60000    1000 280\n"
+      "01:23:45 End_Flight    ---     0      0       0     430      0   12000   60000    1000 0\n";
+  const std::string damaged =
+      "00:00:00 InitLoad      ---     0      0       0     430   5000   3x000   60000    1000 0  \n"
+      "00:00:00 InitLoad      ---     0      0       0     430   5000   30000   60000    1000 0  \n"
+      "00:01:00 Climb         ---   250    260    1500    2400   6000   29000   60000    1000 250\n"
+      "00:01:06 Climb         ---   250    nan    1700    2400   6000   29000   60000    1000 250\n"
+      "00:01:12 Climb         ---   250    300    1900    24,00  8000   29000   60000    1000 250\n"
+      "00:10:00 Cruise        ---   450    460       0   35000   5000   34499   60000    1000 280\n"
+      "00:11:00 Cruise        ---   450    470       0   35000   4000   34500   6e4x    1000 280\n"
+      "00:12:00 Cruise        ---   450    4\n"
+      "00:13:00 Descent       ---   400    400   -1800.4  20000   2000   30000   60000    1000 280\n"
+      "00:13:06 Descent       ---   400    420   -1901.0  20000   3o00   30000   60000    1000 280\n"
+      "01:20:00 End_Flight    ---     0      0       0     430      0   1200O   60000    1000 0\n"
+      "01:23:45 End_Flight    ---     0      0       0     430      0   12000   60000    1000 0\n";
+  EXPECT_EQ(flight_log_summary_record(damaged, true, "A", "B", "J", "D"),
+            flight_log_summary_record(sound, true, "A", "B", "J", "D"));
+  EXPECT_NE(flight_log_summary_record(sound, true, "A", "B", "J", "D").find("FuelUsed=18000"), std::string::npos);
+}
+
 TEST(FlightLogSummary, TheHeaderLinesAreNoData) {
   const std::string fpl =
       "FlightPlan=A-B\n"

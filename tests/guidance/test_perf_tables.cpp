@@ -58,11 +58,55 @@ TEST(PerfFile, SectionsRowsCellsAndWeights) {
   EXPECT_EQ(perf_altitude[1].altitude, 37000.0);
 }
 
-TEST(PerfFile, SectionNamesAreCaseSensitiveAndNumbersFallBackToZero) {
-  parse_performance_text("[climb]\n0 250 3000 7000\n[CLIMB]\nabc 250 x 7000\n");
+TEST(PerfFile, SectionNamesAreCaseSensitive) {
+  parse_performance_text("[climb]\n0 250 3000 7000\n[CLIMB]\n5000 250 2800 7000\n");
   ASSERT_EQ(perf_climb_count, 1);
-  EXPECT_EQ(perf_climb[1].altitude, 0.0);
-  EXPECT_EQ(perf_climb[1].vertical_speed, 0.0);
+  EXPECT_EQ(perf_climb[1].altitude, 5000.0);
+}
+
+// A row whose altitude, speed or rate is not wholly a number (or is missing) is no row: never a
+// row at 0 ft or with the digits a text begins with. A cell or weight that is not a number is
+// empty, in its place, and the lookups pass over it.
+TEST(PerfFile, ARowThatIsNotInNumbersIsSkipped) {
+  // The same text as a climb and a descent row (never sound), a cruise row (altitude and speed
+  // needed) and an altitude row (altitude needed).
+  const struct {
+    const char* what;
+    const char* row;
+    bool cruise_row, altitude_row;
+  } bad[] = {
+      {"altitude a word", "abc 250 3000 7000", false, false},
+      {"speed with a unit", "5000 250kt 3000 7000", false, true},
+      {"rate nan", "5000 250 nan 7000", true, true},
+      {"altitude hexadecimal", "0x10 250 3000 7000", false, false},
+      {"altitude beyond the range", "1e999 250 3000 7000", false, false},
+      {"rate missing", "5000 250", true, true},
+      {"altitude with a comma", "5,000 250 3000 7000", false, false},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.what);
+    const std::string row = c.row;
+    parse_performance_text("[CLIMB]\n0 250 3200 7600\n" + row + "\n10000 330 2700 6900\n"
+                           "[DESCENT]\n0 240 1500 1400\n" + row + " 1400\n"
+                           "[GRWT] 110 130\n15000 370 6600 7000\n" + row + "\n"
+                           "[Altitude]\n37000 5\n" + row + "\n");
+    ASSERT_EQ(perf_climb_count, 2);
+    EXPECT_EQ(perf_climb[1].altitude, 0.0);
+    EXPECT_EQ(perf_climb[2].altitude, 10000.0);
+    EXPECT_EQ(perf_descent_count, 1);
+    EXPECT_EQ(perf_cruise_count, c.cruise_row ? 2 : 1);
+    EXPECT_EQ(perf_cruise[1].altitude, 15000.0);
+    EXPECT_EQ(perf_altitude_count, c.altitude_row ? 2 : 1);
+  }
+  parse_performance_text("[CLIMB]\n0 250 3200 7600 --- 8x00 8800\n[GRWT] 110 n/a 150\n15000 370 6600 7000 7400\n");
+  ASSERT_EQ(perf_climb_count, 1);
+  ASSERT_EQ(perf_climb[1].cell_count, 4);
+  EXPECT_EQ(perf_climb[1].cells[1], 0.0);
+  EXPECT_EQ(perf_climb[1].cells[2], 0.0);
+  EXPECT_EQ(perf_climb[1].cells[3], 8800.0);
+  ASSERT_EQ(perf_weight_count, 3);
+  EXPECT_EQ(perf_weights[2], 0.0);
+  EXPECT_EQ(perf_weights[3], 150000.0);
 }
 
 TEST(PerfFile, RowsPastCapacityAreDroppedAndReloadEmpties) {
@@ -198,6 +242,7 @@ TEST(PerfPlanner, AnAbsurdAltitudeInTheFileStillEndsThePlan) {
   parse_performance_text(
       "[CLIMB]\n0 300 3000 6000\n[CRUISE]\n35000 450 5000\n[DESCENT]\n0 300 2000 2000\n"
       "[Altitude]\n1e300 0\n");
+  ASSERT_EQ(perf_altitude_count, 1);
   test::even_route(4, 50.0);
   const double alt = max_cruise_altitude();
   EXPECT_TRUE(std::isfinite(alt));

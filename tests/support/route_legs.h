@@ -29,7 +29,8 @@ inline void set_active_legs(const std::vector<RouteLeg>& legs) {
 }
 
 // Stored plans the readers refuse as they refuse a missing file: gone, emptied, cut after the
-// origin, a leg off the earth (text nullptr: no file).
+// origin or inside a leg line, a leg off the earth or not given in numbers, junk (text nullptr:
+// no file).
 struct UnloadablePlanFile {
   const char* what;
   const char* text;
@@ -39,8 +40,16 @@ inline constexpr UnloadablePlanFile kUnloadablePlanFiles[] = {
     {"file emptied", ""},
     {"header only", "CruiseAlt=24000\r\n[FlightPlan]\r\n"},
     {"cut after the origin", "[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\n"},
-    {"a leg off the earth", "[FlightPlan]\nKSEA 47.45 -122.31 APT\nKPDX 145.59 -122.6 APT\n"},
+    {"a leg off the earth", "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 145.59 -122.6 APT ---\n"},
     {"junk", "\x01\x02\x03\xff\xfe garbage\n"},
+    {"cut inside the last leg line",
+     "[FlightPlan]\r\nKSEA             47.45018  -122.31233  APT ---\r\nKPDX             45.58868  -12"},
+    {"a sound file followed by binary junk",
+     "[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\nKPDX 45.58868 -122.59817 APT ---\r\n\x7f" "ELF\x02\x01\xff\xfe\r\n"},
+    {"prose after the marker", "[FlightPlan]\r\nThis is a note (0,0), not a plan.\r\nbut it sits among the plans.\r\n"},
+    {"a latitude that is not wholly a number",
+     "[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\nSEA 47.4x540 -122.31000 VOR 116.80\r\n"
+     "KPDX 45.58868 -122.59817 APT ---\r\n"},
 };
 
 }  // namespace vyr::test
