@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <locale>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "host/flight_model.h"
 #include "host/sim_units.h"
@@ -38,9 +39,10 @@ constexpr AircraftRange kAircraftRanges[] = {
 };
 
 std::string fmt_limit(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << v;
+  return out.str();
 }
 
 std::string quoted(std::string_view s) {
