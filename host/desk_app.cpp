@@ -184,6 +184,7 @@ bool run_check(const ScriptCommand& c, DeskSim& sim, std::string& why) {
                        : f == "gear"             ? double(sim.gear_down())
                        : f == "engines"          ? double(fm.engine_count)
                        : f == "flown"            ? fm.flown_nm
+                       : f == "bank"             ? fm.bank
                                                  : fm.sim_rate;
       return check_value("aircraft", f, v, c.op, c.value, why);
     }

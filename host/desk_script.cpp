@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <locale>
 #include <map>
+#include <optional>
+#include <sstream>
 
+#include "host/flight_model.h"
 #include "host/sim_units.h"
 #include "host/typed_keys.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr::host {
@@ -14,6 +19,31 @@ namespace vyr::host {
 namespace {
 
 constexpr int64_t kMaxTicks = 18 * 3600 * 24;  // a simulated day in one command
+
+// What an aircraft can have: an airliner's speeds and rates, the ground from the Dead Sea shore to
+// above the highest airports, winds up to the strongest jet streams.
+struct AircraftRange {
+  const char* field;
+  double low, high;
+  const char* unit;
+};
+constexpr AircraftRange kAircraftRanges[] = {
+    {"lat", -90.0, 90.0, "degrees"},
+    {"alt", -1500.0, 60000.0, "ft"},
+    {"ias", 0.0, 450.0, "kt"},
+    {"vs", -10000.0, 10000.0, "ft/min"},
+    {"ground_elevation", -1500.0, 30000.0, "ft"},
+    {"magvar", -180.0, 180.0, "degrees"},
+    {"wind_speed", 0.0, 250.0, "kt"},
+    {"sim_rate", 0.25, 16.0, "times"},
+};
+
+std::string fmt_limit(double v) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << v;
+  return out.str();
+}
 
 std::string quoted(std::string_view s) {
   std::string out = "'";
@@ -116,7 +146,9 @@ struct LineParser {
     return true;
   }
   bool number(size_t k, const char* what, double& v) {
-    if (!parse_strict_double(tok[k], v)) return fail(std::string("bad ") + what + " " + quoted(tok[k]));
+    const std::optional<double> n = number_field(tok[k]);
+    if (!n) return fail(std::string("bad ") + what + " " + quoted(tok[k]));
+    v = *n;
     return true;
   }
   bool u32(size_t k, const char* what, uint32_t& v) {
@@ -304,9 +336,19 @@ struct LineParser {
       if (c.name == "engines" && c.value != 2.0 && c.value != 4.0) {
         return fail("engines is 2 or 4, not " + quoted(tok[2]) + " (engine_gauges 0/1 switches the engine gauges)");
       }
-      if ((c.name == "lat" && std::fabs(c.value) > 90.0) || (c.name == "lon" && std::fabs(c.value) > 180.0) ||
-          (c.name == "sim_rate" && (c.value < 0.25 || c.value > 16.0))) {
-        return fail(c.name + " out of range: " + quoted(tok[2]));
+      // Directions and longitudes wrap, however many turns they are off.
+      if (c.name == "heading" || c.name == "bug" || c.name == "wind_dir") {
+        c.value = wrap360(c.value);
+        return true;
+      }
+      if (c.name == "lon") {
+        c.value = wrap_longitude(c.value);
+        return true;
+      }
+      for (const AircraftRange& r : kAircraftRanges) {
+        if (c.name != r.field || (c.value >= r.low && c.value <= r.high)) continue;
+        return fail(c.name + " out of range: " + quoted(tok[2]) + " (" + fmt_limit(r.low) + " to " + fmt_limit(r.high) +
+                    " " + r.unit + ")");
       }
       return true;
     }
@@ -370,7 +412,7 @@ struct LineParser {
         static const char* const fields[] = {"lat",      "lon",    "alt",      "heading", "heading_mag",
                                              "ias",      "vs",     "gs",       "on_ground", "paused",
                                              "sim_rate", "magvar", "ground_elevation", "ra", "gear",
-                                             "engines",  "flown"};
+                                             "engines",  "flown",  "bank"};
         bool known = false;
         for (const char* f : fields) known = known || tok[2] == f;
         if (!known) return fail("unknown aircraft field " + quoted(tok[2]));

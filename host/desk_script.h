@@ -33,7 +33,13 @@
 //                               magnetic model's), wind_dir, wind_speed, on_ground (0/1), paused
 //                               (0/1), sim_rate, engines (2 or 4), engine_gauges (0/1: the engine
 //                               gauges follow a power setting; on in vyr-desk), gear (up, down, or
-//                               auto: down on the ground and on approach, up in flight)
+//                               auto: down on the ground and on approach, up in flight).
+//                               A value outside what an aircraft can have refuses the script:
+//                               lat -90 to 90, alt -1500 to 60000 ft, ias 0 to 450 kt, vs -10000
+//                               to 10000 ft/min, ground_elevation -1500 to 30000 ft, magvar -180
+//                               to 180, wind_speed 0 to 250 kt, sim_rate 0.25 to 16; heading,
+//                               bug and wind_dir wrap into 0..360 and lon into -180..180,
+//                               however many turns they are off
 //   echo TEXT                   prints the text
 //   state TEXT                  prints the text and the aircraft's state (position, altitude,
 //                               headings, speeds, distance flown, active waypoint)
@@ -51,7 +57,8 @@
 //   check aircraft FIELD OP V   the desk flight model: lat, lon, alt, heading (true),
 //                               heading_mag, ias, vs, gs, on_ground, paused, sim_rate, magvar,
 //                               ground_elevation, ra (ft above the ground), gear (1 down, 0 up),
-//                               engines, flown (nm over the ground since it left the ground)
+//                               engines, flown (nm over the ground since it left the ground),
+//                               bank (degrees, right positive)
 //   until N CHECK...            ticks frame by frame until the check (any check line without
 //                               the word check) holds; fails when it does not within N frames
 //

@@ -36,6 +36,11 @@ double wrap180(double deg) {
   return d > 180.0 ? d - 360.0 : d;
 }
 
+double wrap_longitude(double deg) {
+  if (deg >= -180.0 && deg <= 180.0) return deg;  // 180 east stays 180 east
+  return wrap180(deg);
+}
+
 double FlightModel::tas() const { return ias * tas_factor(altitude); }
 double FlightModel::mach() const { return tas() / speed_of_sound_kt(altitude); }
 
@@ -102,18 +107,22 @@ double FlightModel::total_fuel_flow() const { return fuel_gallons > 0.0 ? engine
 void FlightModel::step(double dt) {
   if (paused || dt <= 0.0) return;
 
-  // Lateral: the heading hold turns the short way onto the bug at standard rate.
-  bank = 0.0;
+  // Lateral: the heading hold turns the short way onto the bug at standard rate. The bank is that
+  // of a coordinated turn at the rate the heading actually changes, rolled toward at the roll
+  // rate, so the small corrections of a straight leg show wings level and a turn rolls in and out.
+  double bank_target = 0.0;
   if (ap_master && heading_hold) {
     double target = wrap360(heading_bug + magnetic_variation);
     double diff = wrap180(target - heading_true);
     double turn = std::min(std::fabs(diff), turn_rate * dt);
     if (turn > 0.0) {
       heading_true = wrap360(heading_true + (diff > 0 ? turn : -turn));
-      double v = tas() * 0.514444;
-      bank = std::atan(v * turn_rate * kRad / 9.80665) / kRad * (diff > 0 ? 1.0 : -1.0);
+      const double v = tas() * 0.514444;
+      const double rate = std::min(turn / dt, turn_rate);
+      bank_target = std::atan(v * rate * kRad / 9.80665) / kRad * (diff > 0 ? 1.0 : -1.0);
     }
   }
+  bank = on_ground ? 0.0 : approach(bank, bank_target, roll_rate * dt);
 
   // Speed: airspeed or Mach hold move the indicated airspeed toward the selection.
   if (ap_master && mach_hold) {
@@ -164,9 +173,7 @@ void FlightModel::step(double dt) {
   latitude += n * dt / 3600.0 / 60.0;
   latitude = std::clamp(latitude, -89.9, 89.9);
   double c = std::max(0.01, std::cos(latitude * kRad));
-  longitude += e * dt / 3600.0 / (60.0 * c);
-  if (longitude > 180.0) longitude -= 360.0;
-  if (longitude < -180.0) longitude += 360.0;
+  longitude = wrap_longitude(longitude + e * dt / 3600.0 / (60.0 * c));
 
   // Fuel at the engines' flow.
   if (fuel_weight_per_gallon > 0.0) {

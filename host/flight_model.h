@@ -67,6 +67,7 @@ struct FlightModel {
 
   // Rates.
   double turn_rate = 3.0;          // deg/s, standard rate
+  double roll_rate = 5.0;          // deg/s, an airliner's autopilot rolling into and out of a turn
   double speed_change_rate = 2.0;  // kt/s
   double sim_rate = 1.0;
   bool paused = false;
@@ -94,5 +95,7 @@ struct FlightModel {
 double wrap360(double deg);
 // Wraps an angle difference into -180..180.
 double wrap180(double deg);
+// Wraps a longitude into -180..180 however many turns it is off; one in range is kept as it is.
+double wrap_longitude(double deg);
 
 }  // namespace vyr::host

@@ -163,6 +163,15 @@ void visit(ElementHeader* e, int depth, std::set<ElementHeader*>& seen,
   for (int k = 0; k < 256 && e->next_element[k] != nullptr; ++k) visit(e->next_element[k], depth + 1, seen, f);
 }
 
+bool overlaps(const ArtRect& a, const ArtRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool contains(const ArtRect& outer, const ArtRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+bool same_rect(const ArtRect& a, const ArtRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 // The GNSXLS popup opener is its screen: the screen recess stays plain, the area shows through.
 void drop_keys_on_windows(std::map<std::tuple<uint32_t, int32_t, int32_t>, ResourceArt>& arts,
                           const ElementHeader* first) {
@@ -239,6 +248,30 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
       if (depth > 0 && (e->image_flags & kImageCreateDibSection) && first->resource_id != 0) {
         auto it = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
         if (it != arts.end()) it->second.windows.push_back({e->x - first->x, e->y - first->y, e->width, e->height});
+      }
+    });
+    // Lamps lying on this gauge's keys.
+    std::set<ElementHeader*> seen3;
+    visit(first, 0, seen3, [&](ElementHeader* e, int depth) {
+      if (depth == 0 || e->element_type != kElementIcon || e->resource_id == 0 || first->resource_id == 0) return;
+      if (e->image_flags & kImageCreateDibSection) return;
+      auto bezel = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
+      auto lamp = arts.find({e->resource_id, std::min(e->width, 4096), std::min(e->height, 4096)});
+      if (bezel == arts.end() || lamp == arts.end() || lamp->second.kind != ArtKind::kLight) return;
+      const ArtRect box{e->x - first->x, e->y - first->y, lamp->second.width, lamp->second.height};
+      for (const ArtRect& key : mouse_child_boxes(gauge->mouse_rect)) {
+        if (!overlaps(box, key)) continue;
+        ArtRect lit = box;
+        if (contains(box, key)) {
+          // A lamp over its whole key lights a bar along the key's top, the legend below it.
+          const int32_t bar_h = std::max(3, key.h / 5), bar_w = std::max(4, key.w * 3 / 5);
+          lit = {key.x + (key.w - bar_w) / 2, key.y + 2, bar_w, bar_h};
+          lamp->second.lit = {lit.x - box.x, lit.y - box.y, lit.w, lit.h};
+        }
+        std::vector<ArtRect>& lamps = bezel->second.lamps;
+        if (std::none_of(lamps.begin(), lamps.end(), [&](const ArtRect& q) { return same_rect(q, lit); })) {
+          lamps.push_back(lit);
+        }
       }
     });
     if (name == "GNSXLS") drop_keys_on_windows(arts, first);
@@ -457,7 +490,37 @@ bool paint_text(Picture& picture, const ArtRect& box, const std::string& text, u
   return text_in_box(canvas.g(), box, text, argb, max_px, bold) > 0.0;
 }
 
-void paint_key_legends(Picture& picture, const std::vector<ArtRect>& keys, const std::vector<KeyLegend>& legends) {
+namespace {
+
+// The part of a key a lamp on it leaves free, for the legend: the largest band beside the lamp's
+// lit part (above, below, left or right, a pixel clear of it) where the legend is set largest.
+ArtRect legend_box_beside(gdiplus::Graphics& g, const ArtRect& key, const ArtRect& lamp, const std::string& text,
+                          double px) {
+  const int32_t top = lamp.y - 1 - key.y, bottom = key.y + key.h - (lamp.y + lamp.h + 1);
+  const int32_t left = lamp.x - 1 - key.x, right = key.x + key.w - (lamp.x + lamp.w + 1);
+  const ArtRect bands[] = {
+      {key.x, key.y, key.w, top},
+      {key.x, lamp.y + lamp.h + 1, key.w, bottom},
+      {key.x, key.y, left, key.h},
+      {lamp.x + lamp.w + 1, key.y, right, key.h},
+  };
+  ArtRect best = key;
+  double best_px = 0.0;
+  for (const ArtRect& b : bands) {
+    if (b.w <= 2 || b.h <= 2) continue;
+    const double fits = text_in_box(g, b, text, kLegendInk, px, true, false);
+    if (fits > best_px || (fits == best_px && fits > 0.0 && b.w * b.h > best.w * best.h)) {
+      best = b;
+      best_px = fits;
+    }
+  }
+  return best;
+}
+
+// The legends of keys, each set in its text box (the key itself, or the part a lamp leaves free)
+// at the size of its key's size class.
+void paint_key_legends_in(Picture& picture, const std::vector<ArtRect>& keys, const std::vector<KeyLegend>& legends,
+                          const std::vector<ArtRect>& lamps) {
   if (picture.width <= 0 || picture.height <= 0) return;
   Canvas canvas(picture);
   std::vector<ArtRect> knobs;
@@ -475,7 +538,11 @@ void paint_key_legends(Picture& picture, const std::vector<ArtRect>& keys, const
     const KeyLegend& l = legends[k];
     if (l.kind == KeyLegend::kKey) {
       const double px = sizes[{keys[k].w, keys[k].h}];
-      text_in_box(canvas.g(), keys[k], l.text, kLegendInk, px > 0.0 ? px : 6.0, true);
+      ArtRect box = keys[k];
+      for (const ArtRect& lamp : lamps) {
+        if (overlaps(lamp, keys[k])) box = legend_box_beside(canvas.g(), keys[k], lamp, l.text, px > 0.0 ? px : 6.0);
+      }
+      text_in_box(canvas.g(), box, l.text, kLegendInk, px > 0.0 ? px : 6.0, true);
     } else if (l.kind == KeyLegend::kKnobDown || l.kind == KeyLegend::kKnobUp) {
       // The halves of one knob follow each other under its name.
       std::vector<ArtRect> halves{keys[k]};
@@ -489,6 +556,12 @@ void paint_key_legends(Picture& picture, const std::vector<ArtRect>& keys, const
       paint_knob(canvas.g(), picture.height, halves, parts, knobs);
     }
   }
+}
+
+}  // namespace
+
+void paint_key_legends(Picture& picture, const std::vector<ArtRect>& keys, const std::vector<KeyLegend>& legends) {
+  paint_key_legends_in(picture, keys, legends, {});
 }
 
 Picture paint_resource_art(const ResourceArt& art) {
@@ -529,7 +602,7 @@ Picture paint_resource_art(const ResourceArt& art) {
         keys.push_back(r);
         legends.push_back(art.legends_per_gauge ? KeyLegend{} : legend);
       }
-      paint_key_legends(p, keys, legends);
+      paint_key_legends_in(p, keys, legends, art.lamps);
       // The screens last: a click area over a screen is no key, and a transparent screen would
       // show a key box through the page text.
       for (const auto& r : art.windows) {
@@ -546,10 +619,15 @@ Picture paint_resource_art(const ResourceArt& art) {
       fill_ellipse(p, w / 2.0 - r / 3.0, h - r - r / 3.0, r / 4.0, r / 4.0, 0xFF5A5F66u);
       break;
     }
-    case ArtKind::kLight:
-      fill_ellipse(p, w / 2.0, h / 2.0, w / 2.0, h / 2.0, 0xFF0F5A22u);
-      fill_ellipse(p, w / 2.0, h / 2.0, w / 2.0 - 1.5, h / 2.0 - 1.5, 0xFF3CF070u);
+    case ArtKind::kLight: {
+      // A lit dot filling the picture, or its lit part (the rest shows the key below).
+      const ArtRect r = art.lit.w > 0 && art.lit.h > 0 ? art.lit : ArtRect{0, 0, w, h};
+      const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0;
+      const double edge = std::min(1.5, std::min(r.w, r.h) / 4.0);
+      fill_ellipse(p, cx, cy, r.w / 2.0, r.h / 2.0, 0xFF0F5A22u);
+      fill_ellipse(p, cx, cy, r.w / 2.0 - edge, r.h / 2.0 - edge, 0xFF3CF070u);
       break;
+    }
     case ArtKind::kImage: {
       // A knob cap; one of a set of caps (a position each) shows its position on it.
       Canvas canvas(p);

@@ -58,6 +58,11 @@ struct ResourceArt {
   // those legends out and the desk host draws each gauge's own over it.
   bool legends_per_gauge = false;
   std::vector<ArtRect> windows;  // where surfaces lie on a bezel (drawn as a dark recess)
+  // A lit key shows its legend and its lamp together: on a bezel, the lit part of each lamp that
+  // lies on a key (the key's legend is set in the part of the key the lamp leaves free); on a
+  // lamp as large as its key, the part that lights: a bar along the key's top (w 0: the whole).
+  std::vector<ArtRect> lamps;
+  ArtRect lit{0, 0, 0, 0};
   std::string gauges;            // the gauges that use it, for the listing
 };
 

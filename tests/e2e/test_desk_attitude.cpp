@@ -59,8 +59,8 @@ TEST(DeskAttitude, AClimbingRightTurnShowsNoseUpAndRightWingDown) {
   sim.fm.heading_hold = true;
   sim.fm.heading_true = 90.0;
   sim.fm.heading_bug = 180.0;
-  runner.frames(36);
-  ASSERT_GT(sim.fm.bank, 10.0);   // the model itself: right wing down
+  runner.frames(108);             // six seconds: rolled in at an airliner's roll rate
+  ASSERT_GT(sim.fm.bank, 20.0);   // the model itself: right wing down
   ASSERT_GT(sim.fm.pitch, 0.0);   // and nose up
   const AttitudeCase cases[] = {
       {"A320_EADI_NB", 149.0, 155.0 * 311.0 / 310.0},

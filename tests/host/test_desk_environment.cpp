@@ -173,3 +173,30 @@ TEST(DeskScriptTokens, EachTokenInItsTypeAndTheEnvironmentFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through the desk: wrapped headings and longitudes reach the aircraft as the wrapped values, and
+// a check reads the bank (right positive) as the aircraft rolls into a turn at its roll rate.
+TEST(DeskScriptAircraft, WrappedValuesReachTheAircraftAndTheBankIsChecked) {
+  test::DeskPanel panel("[Window00]\ngauge00=vyr1!SERVER, 0, 0\n");
+  ASSERT_TRUE(panel.ok_) << panel.why_;
+  panel.runner_.start();
+  host::Script script;
+  host::FileError error;
+  ASSERT_TRUE(host::parse_script_text("aircraft magvar 0\naircraft lon 360010\naircraft heading 360090\n"
+                                      "check aircraft lon == 10\ncheck aircraft heading == 90\n"
+                                      "tick 18\ncheck aircraft bank == 0\n"
+                                      "aircraft bug -180\ntick 36\n"
+                                      "check aircraft bank > 9.99\ncheck aircraft bank < 10.01\n"
+                                      "aircraft bug 0\nuntil 900 aircraft bank < -20\n",
+                                      "t.script", script, error))
+      << error.message();
+  std::vector<std::string> written;
+  std::ostringstream log;
+  const vyr::test::TempFolder out;
+  ASSERT_TRUE(host::run_script(script, panel.runner_, out.path(), written, log, error)) << error.message();
+  EXPECT_LT(panel.sim_.fm.bank, -20.0);
+}
+
+}  // namespace

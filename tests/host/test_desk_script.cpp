@@ -220,3 +220,104 @@ TEST(DeskScript, WindowShotsAndTheFlightModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script that sets an aircraft value outside what an aircraft can have stops at that line, with
+// the range; a value that is not wholly a number stops it too.
+TEST(DeskScript, AircraftValuesOutsideTheirRangeStopTheScriptAtTheirLine) {
+  struct Case {
+    const char* line;
+    const char* reason;  // part of the reason
+  };
+  const Case cases[] = {
+      {"aircraft alt 1e300", "alt out of range: '1e300' (-1500 to 60000 ft)"},
+      {"aircraft alt -2000", "(-1500 to 60000 ft)"},
+      {"aircraft ias -50", "ias out of range: '-50' (0 to 450 kt)"},
+      {"aircraft ias 1000", "(0 to 450 kt)"},
+      {"aircraft vs 1e300", "vs out of range: '1e300' (-10000 to 10000 ft/min)"},
+      {"aircraft vs -12000", "(-10000 to 10000 ft/min)"},
+      {"aircraft magvar 1e300", "magvar out of range: '1e300' (-180 to 180 degrees)"},
+      {"aircraft magvar -181", "(-180 to 180 degrees)"},
+      {"aircraft ground_elevation 1e300", "ground_elevation out of range: '1e300' (-1500 to 30000 ft)"},
+      {"aircraft ground_elevation -1501", "(-1500 to 30000 ft)"},
+      {"aircraft wind_speed 1e300", "wind_speed out of range: '1e300' (0 to 250 kt)"},
+      {"aircraft wind_speed -1", "(0 to 250 kt)"},
+      {"aircraft lat 90.5", "lat out of range: '90.5' (-90 to 90 degrees)"},
+      {"aircraft lat -1e300", "(-90 to 90 degrees)"},
+      {"aircraft sim_rate 0.2", "sim_rate out of range: '0.2' (0.25 to 16 times)"},
+      {"aircraft heading nan", "bad value 'nan'"},
+      {"aircraft lon inf", "bad value 'inf'"},
+      {"aircraft alt 0x100", "bad value '0x100'"},
+      {"aircraft ias 250kt", "bad value '250kt'"},
+      {"aircraft wind_dir 1e999", "bad value '1e999'"},
+      {"aircraft bug 1.2.3", "bad value '1.2.3'"},
+      {"aircraft alt 1,5", "bad value '1,5'"},
+      {"aircraft magvar -", "bad value '-'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Script s;
+    FileError e;
+    const std::string text = std::string("tick 1\naircraft alt 5000\n# a comment\n") + c.line + "\ntick 1\n";
+    ASSERT_FALSE(vyr::host::parse_script_text(text, "f.script", s, e));
+    EXPECT_EQ(e.line, 4);
+    EXPECT_NE(e.reason.find(c.reason), std::string::npos) << e.reason;
+  }
+}
+
+TEST(DeskScript, AircraftValuesAtTheEndsOfTheirRangeAreTaken) {
+  const char* lines[] = {
+      "aircraft alt -1500",         "aircraft alt 60000",         "aircraft ias 0",        "aircraft ias 450",
+      "aircraft vs -10000",         "aircraft vs 10000",          "aircraft magvar -180",  "aircraft magvar 180",
+      "aircraft ground_elevation -1500", "aircraft ground_elevation 30000", "aircraft wind_speed 0",
+      "aircraft wind_speed 250",    "aircraft lat -90",           "aircraft lat 90",       "aircraft sim_rate 0.25",
+      "aircraft sim_rate 16",       "aircraft alt +5e3",          "aircraft ias .5",
+  };
+  for (const char* line : lines) {
+    Script s;
+    FileError e;
+    EXPECT_TRUE(vyr::host::parse_script_text(line, "f.script", s, e)) << e.message();
+  }
+}
+
+// Headings, the heading bug and the wind direction wrap into 0..360, longitudes into -180..180,
+// however many turns they are off; the value the script carries is the wrapped one.
+TEST(DeskScript, DirectionsAndLongitudesWrapWhole) {
+  struct Case {
+    const char* line;
+    double value;
+  };
+  const Case cases[] = {
+      {"aircraft heading 360045", 45.0},  // 1000 turns and 45 degrees
+      {"aircraft heading -360045", 315.0},
+      {"aircraft heading 360", 0.0},
+      {"aircraft bug -30", 330.0},
+      {"aircraft bug 7.2e5", 0.0},
+      {"aircraft wind_dir 1e3", 280.0},
+      {"aircraft lon 360010", 10.0},
+      {"aircraft lon -360010", -10.0},
+      {"aircraft lon 190", -170.0},
+      {"aircraft lon -190", 170.0},
+      {"aircraft lon 180", 180.0},
+      {"aircraft lon -180", -180.0},
+      {"aircraft lon -122.308", -122.308},
+  };
+  for (const Case& c : cases) {
+    Script s;
+    FileError e;
+    ASSERT_TRUE(vyr::host::parse_script_text(c.line, "f.script", s, e)) << c.line << ": " << e.message();
+    ASSERT_EQ(s.commands.size(), 1u);
+    EXPECT_NEAR(s.commands[0].value, c.value, 1e-9) << c.line;
+  }
+  // A heading of 1e300 comes back as some heading, not as 1e300.
+  Script s;
+  FileError e;
+  ASSERT_TRUE(vyr::host::parse_script_text("aircraft heading 1e300\naircraft lon -1e300\n", "f.script", s, e));
+  EXPECT_GE(s.commands[0].value, 0.0);
+  EXPECT_LT(s.commands[0].value, 360.0);
+  EXPECT_GE(s.commands[1].value, -180.0);
+  EXPECT_LE(s.commands[1].value, 180.0);
+}
+
+}  // namespace

@@ -29,9 +29,11 @@ TEST_F(Flight, HeadingBugKeyTurnsAtStandardRateOntoTheNewHeading) {
   send_key_event(key::kHeadingBug, 180.0);
   seconds(1);
   EXPECT_NEAR(get_heading_true(), 93.0, 1e-9);
-  EXPECT_LT(get_bank_angle(), -15.0);  // right turn: in the host's sense a right bank is negative
+  // A right turn, rolling in at the roll rate: in the host's sense a right bank is negative.
+  EXPECT_NEAR(get_bank_angle(), -sim.fm.roll_rate, 1e-9);
   seconds(10);
   EXPECT_NEAR(get_heading_true(), 123.0, 1e-9);
+  EXPECT_LT(get_bank_angle(), -30.0);  // standard rate at 300 kt true
   seconds(19);  // 90 degrees take 30 seconds
   EXPECT_NEAR(get_heading_true(), 180.0, 1e-9);
   seconds(20);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -275,6 +276,78 @@ TEST(KeyLegends, StringElementsShowTheirTextAndOpenersTheirOwnLegend) {
   EXPECT_GT(ink_in(fms, {7, 7, 35, 35}).pixels, 12);
   EXPECT_GT(ink_in(mcu, {7, 7, 35, 35}).pixels, 12);
   EXPECT_NE(fms.pixels, mcu.pixels);
+}
+
+// A lit key shows its legend and its lamp together: with every lamp of a unit lit, each legend
+// pixel of a key carrying a lamp is still legend ink (not hidden under the lamp), and the lamp
+// shows on the key; at the unit's own size and at twice it.
+TEST(KeyLegends, ALitKeyShowsItsLegendAndItsLamp) {
+  struct Case {
+    const char* gauge;
+    int keys;  // keys carrying a lamp
+  };
+  const Case cases[] = {
+      {"SMITHS_FMS", 1},         // EXEC
+      {"MD80_EHSI_CTRL", 5},     // N-AID, ARPT, DATA, WPT, TCAS
+      {"PROLINE4_AUX_CTRL", 6},  // TCAS, WPT, VOR, NDB, APT, BDRY
+      {"MCU", 2},                // LNAV, HOLD
+      {"LNAV", 1},
+  };
+  for (const Case& c : cases) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(std::string(c.gauge) + " at " + std::to_string(scale) + "x");
+      vyr::test::DeskPanel sizing((std::string("[Window00]\ngauge00=vyr1!") + c.gauge + ", 0, 0\n").c_str());
+      ASSERT_TRUE(sizing.ok_) << sizing.why_;
+      const GaugeInstance* own = sizing.gauge(c.gauge);
+      ASSERT_NE(own, nullptr);
+      const int32_t w = own->placed.w * scale, h = own->placed.h * scale;
+      vyr::test::DeskPanel panel((std::string("[Window00]\ngauge00=vyr1!") + c.gauge + ", 0, 0, " + std::to_string(w) +
+                                  ", " + std::to_string(h) + "\n")
+                                     .c_str());
+      ASSERT_TRUE(panel.ok_) << panel.why_;
+      panel.runner_.start();
+      GaugeInstance* g = panel.gauge(c.gauge);
+      ASSERT_NE(g, nullptr);
+      const vyr::ElementHeader* bezel = g->list[0];
+      ASSERT_NE(bezel, nullptr);
+      std::vector<vyr::ElementHeader*> lamps;
+      for (auto& e : g->elements) {
+        if (e->element_type == vyr::kElementIcon && e.get() != bezel) lamps.push_back(e.get());
+      }
+      ASSERT_FALSE(lamps.empty());
+      for (auto* e : lamps) e->image_flags |= vyr::kImageHidden;
+      const Picture dark = panel.runner_.composite(*g);
+      for (auto* e : lamps) e->image_flags &= ~vyr::kImageHidden;
+      const Picture lit = panel.runner_.composite(*g);
+      ASSERT_TRUE(write_picture_png(lit, vyr::test::card_folder("lit_keys") + "/" + c.gauge + "_" +
+                                             std::to_string(scale) + "x.png"));
+      const auto px = [&](int32_t v, double s) { return static_cast<int32_t>(std::lround(v * s)); };
+      int keys = 0;
+      for (const ArtRect& k : mouse_child_boxes(g->header.mouse_rect)) {
+        const ArtRect key{px(k.x, g->sx), px(k.y, g->sy), px(k.w, g->sx), px(k.h, g->sy)};
+        const bool lamp_on_key = std::any_of(lamps.begin(), lamps.end(), [&](const vyr::ElementHeader* e) {
+          const int32_t x = px(e->x - bezel->x, g->sx), y = px(e->y - bezel->y, g->sy);
+          return x < key.x + key.w && key.x < x + px(e->width, g->sx) && y < key.y + key.h &&
+                 key.y < y + px(e->height, g->sy);
+        });
+        if (!lamp_on_key) continue;
+        ++keys;
+        int legend = 0, hidden = 0, lamp = 0;
+        for (int32_t y = key.y; y < key.y + key.h; ++y) {
+          for (int32_t x = key.x; x < key.x + key.w; ++x) {
+            lamp += lit.at(x, y) == 0xFF3CF070u;
+            if (!ink(dark.at(x, y))) continue;
+            ++legend;
+            hidden += !ink(lit.at(x, y));
+          }
+        }
+        EXPECT_GT(legend, 12 * scale * scale) << "key at " << k.x << "," << k.y;
+        EXPECT_EQ(hidden, 0) << "legend pixels under the lamp, key at " << k.x << "," << k.y;
+        EXPECT_GT(lamp, 12 * scale * scale) << "key at " << k.x << "," << k.y;
+      }
+      EXPECT_EQ(keys, c.keys);
+    }
+  }
 }
 
 }  // namespace
