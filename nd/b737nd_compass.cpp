@@ -184,7 +184,7 @@ void draw_compass_arc_b737nd(DisplayState* state, gp::Graphics* g) {
     centred_frame(g, st, 122.0f, cy);
     if (rotation != 0.0 && std::isfinite(rotation)) g->RotateTransform(static_cast<float>(rotation));
   };
-  const std::string half_range = format_label(kLabelMax, "%3.0f", b737nd_range * 0.5);
+  const std::string half_range = ring_distance_label(b737nd_range * 0.5, "%3.0f");
   auto aircraft = [&] {
     line(g, white2, 0, 0, -7, 18);
     line(g, white2, -7, 18, 7, 18);
