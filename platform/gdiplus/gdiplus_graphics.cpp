@@ -587,6 +587,11 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
       // The pattern laid on up to the length 'until' of this segment.
       auto lay = [&](double until) {
         while (until - done > remain) {
+          // A dash finer than the rounding of lengths this long moves nothing: no phase to keep.
+          if (!(done + remain > done)) {
+            done = until;
+            return;
+          }
           done += remain;
           DPt p = at(done);
           if (on) {
