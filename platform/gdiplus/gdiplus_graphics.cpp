@@ -532,7 +532,7 @@ void segment_view(DPt a, DPt b, const double* lin, double period, const DashView
 
 // Dashes the runs of a stroke in device space, each from its own phase, the way Cairo lays dashes
 // out (lengths in world units through lin, device units without): every dash becomes an open run
-// of its own, to be stroked solid. A closed figure that starts and ends inside a dash joins the two,
+// of its own, to be stroked whole. A closed figure that starts and ends inside a dash joins the two,
 // whole or across a seam. Only what can show is laid: whole periods whose pen cannot reach the
 // view are stepped over, and where the dashes of one period lie less than a pixel apart on the
 // surface the line shows solid, so the visible part of that segment is one dash. The dashes laid
