@@ -57,12 +57,14 @@ TEST_F(B737nd, HalfRangeLabelShowsItsDistanceOnTheWholeLadder) {
   for (const Rung& r : ladder) {
     SCOPED_TRACE(testing::Message() << "range " << r.range);
     b737nd_range = r.range;
+    // Four characters start a character further left, clear of the lubber line.
+    const double x = 122 - 20 - (std::string(r.half).size() > 3 ? 6 : 0);
     b737nd_mode = 5;  // MAP, on the arc
     draw();
-    EXPECT_NE(text_near(r.half, 122 - 20, 249 - 120), nullptr) << dump();
+    EXPECT_NE(text_near(r.half, x, 249 - 120), nullptr) << dump();
     b737nd_mode = 6;  // CTR MAP, on the rose
     draw();
-    EXPECT_NE(text_near(r.half, 122 - 20, 171 - 60), nullptr) << dump();
+    EXPECT_NE(text_near(r.half, x, 171 - 60), nullptr) << dump();
   }
 }
 
