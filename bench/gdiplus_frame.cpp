@@ -5,7 +5,8 @@
 // program that keeps its geometry would) and both frames come out pixel for pixel alike
 // (pixels_differ); BM_Overhead/1 lets Cairo draw its own arcs instead, a slightly different
 // picture that Cairo rasterises more cheaply. BM_LongDashedLine compares a dashed line reaching far
-// past the surface with one inside it.
+// past the surface with one inside it; BM_SqueezedDashedLine times a dashed line under a squeezed,
+// sheared transform.
 #include <benchmark/benchmark.h>
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -351,6 +352,30 @@ void BM_LongDashedLine(benchmark::State& state) {
   state.counters["long_over_short"] = short_ns > 0 ? long_ns / short_ns : 0;
 }
 BENCHMARK(BM_LongDashedLine)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// One dashed line under a transform that squeezes the direction along it a hundredfold and
+// stretches the one across as much, sheared: tens of thousands of dash periods within the cut's
+// margin, each dash reaching across the surface. Arg: the surface width (three quarters as high);
+// dashes_laid counts what the layer laid per call.
+void BM_SqueezedDashedLine(benchmark::State& state) {
+  static Startup started;
+  const int w = int(state.range(0)), h = w * 3 / 4;
+  PixelSurface surface(w, h);
+  Graphics g(surface.hdc());
+  g.SetSmoothingMode(SmoothingModeAntiAlias);
+  g.TranslateTransform(w / 2.0f, h / 2.0f);
+  g.RotateTransform(20);
+  g.ScaleTransform(0.01f, 100.0f);
+  Matrix shear(1, 0, 0.3f, 1, 0, 0);
+  g.MultiplyTransform(&shear);
+  Pen pen(Color{kColors[2]}, 1.0f);
+  pen.SetDashStyle(DashStyleDash);
+  const PointF line[] = {{-1e7f, 0}, {1e7f, 0}, {1e7f, 0}, {1e7f, 0}};
+  const uint64_t before = dashes_laid_by_layer();
+  for (auto _ : state) g.DrawLines(&pen, line, 4);
+  state.counters["dashes_laid"] = double(dashes_laid_by_layer() - before) / double(state.iterations());
+}
+BENCHMARK(BM_SqueezedDashedLine)->Arg(48)->Arg(96)->Arg(192)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

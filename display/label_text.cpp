@@ -1,6 +1,8 @@
 #include "display/label_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 
@@ -41,12 +43,24 @@ std::string compass_card_label(int degrees, bool two_digits) {
   }
 }
 
-std::string ring_distance_label(double nm) {
-  if (!std::isfinite(nm) || nm == std::trunc(nm)) return format_label(16, "%2.0f", nm);
-  std::string text = format_label(24, "%.3f", nm);
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+std::string ring_distance_label(double nm, const char* shown_format) {
+  if (shown_format == nullptr) shown_format = "%2.0f";
+  const std::string shown = format_label(24, shown_format, nm);
+  if (!std::isfinite(nm)) return shown;
+  const auto reads = [nm](const std::string& text) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::fabs(v - nm) <= 1e-9 * std::max(1.0, std::fabs(nm));
+  };
+  if (reads(shown)) return shown;
+  for (int decimals = 1; decimals <= 3; ++decimals) {
+    const std::string text = format_label(24, "%.*f", decimals, nm);
+    if (reads(text)) return text;
+  }
+  // Two figures, and at least one decimal, for a distance no three decimals write.
+  const double magnitude = nm != 0 ? std::floor(std::log10(std::fabs(nm))) : 0.0;
+  const int decimals = static_cast<int>(std::clamp(1.0 - magnitude, 1.0, 3.0));
+  return format_label(24, "%.*f", decimals, nm);
 }
 
 }  // namespace vyr

@@ -15,9 +15,11 @@ std::string format_label(size_t max_chars, const char* format, ...)
 // ("3", "33"; "03" with two_digits).
 std::string compass_card_label(int degrees, bool two_digits = false);
 
-// The label of a range ring at a distance of nm: a whole number as "%2.0f" (" 5", "10"), any other
-// with the decimals it has, at most three ("2.5", "7.5", "0.125"), so a ring at 2.5 nm never reads
-// "2" and one at 7.5 never "8".
-std::string ring_distance_label(double nm);
+// The label of a range or range ring at a distance of nm: as shown_format writes it when that
+// text reads the distance ("%2.0f": " 5", "10"; "%3.1f": "2.5"), else with the decimals the
+// distance has, at most three ("0.25", "0.125"), so a ring at 2.5 nm never reads "2" and the
+// least range never "0". A distance no three decimals write (a third of 10) takes two figures
+// and at least one decimal ("6.7", "0.83").
+std::string ring_distance_label(double nm, const char* shown_format = "%2.0f");
 
 }  // namespace vyr

@@ -184,7 +184,9 @@ void draw_compass_arc_b737nd(DisplayState* state, gp::Graphics* g) {
     centred_frame(g, st, 122.0f, cy);
     if (rotation != 0.0 && std::isfinite(rotation)) g->RotateTransform(static_cast<float>(rotation));
   };
-  const std::string half_range = format_label(kLabelMax, "%3.0f", b737nd_range * 0.5);
+  const std::string half_range = ring_distance_label(b737nd_range * 0.5, "%3.0f");
+  // A label longer than the three figures (0.25, 1.25) starts further left, clear of the lubber line.
+  const double half_x = -20.0 - 6.0 * std::max(0.0, static_cast<double>(half_range.size()) - 3.0);
   auto aircraft = [&] {
     line(g, white2, 0, 0, -7, 18);
     line(g, white2, -7, 18, 7, 18);
@@ -194,7 +196,7 @@ void draw_compass_arc_b737nd(DisplayState* state, gp::Graphics* g) {
   if (mode == 6) {
     frame_c(0.0);
     line(g, white1, 0, 0, 0, -130);
-    text(g, font10, white_b, half_range, -20, -60);
+    text(g, font10, white_b, half_range, half_x, -60);
     line(g, white1, -3, -55, 3, -55);
     aircraft();
     for (int k = 0; k < 360; k += 10) {
@@ -210,7 +212,7 @@ void draw_compass_arc_b737nd(DisplayState* state, gp::Graphics* g) {
     frame_c(0.0);
     if (mode != 7) {
       aircraft();
-      text(g, font10, white_b, half_range, -20, -120);
+      text(g, font10, white_b, half_range, half_x, -120);
       line(g, white1, -3, -108, 3, -108);
       line(g, white1, 0, 0, 0, -217);
     }

@@ -265,8 +265,8 @@ void draw_data_fields_du1000(DisplayState* state, gp::Graphics* g) {
     text(g, f12, green, dist, 284.0 - 5.8 * (static_cast<double>(dist.size()) - 2.0), 24);
   }
   if (mode != 0) {
-    text(g, f15, blue, format_label(kLabelMax, "%3.0f", du1000_range * 2.0 / 3.0), 12, 162);
-    text(g, f15, blue, format_label(kLabelMax, "%3.0f", du1000_range / 3.0), 68, 217);
+    text(g, f15, blue, ring_distance_label(du1000_range * 2.0 / 3.0, "%3.0f"), 12, 162);
+    text(g, f15, blue, ring_distance_label(du1000_range / 3.0, "%3.0f"), 68, 217);
   }
   const bool wind = wind_speed >= 1.0;
   text(g, f12, green,

@@ -25,12 +25,8 @@ constexpr uint32_t kNav2IdentVar = 56;
 constexpr uint32_t kAdfIdentVar = 19;
 constexpr uint32_t kNav1FrequencyVar = 24;
 
-// Half the range: one decimal where the whole number would hide it.
-std::string half_range_label(double range) {
-  const double half = range / 2.0;
-  if (half == 0.5 || half == 2.5) return format_label(kLabelMax, "%2.1f", half);
-  return format_label(kLabelMax, "%2.0f", half);
-}
+// Half the range, with the decimals a whole number would hide (2.5, 0.25).
+std::string half_range_label(double range) { return ring_distance_label(range / 2.0); }
 
 // A bearing brought below 360 by one turn, as the fields show it.
 double less_one_turn(double b) { return b >= 360.0 ? b - 360.0 : b; }
@@ -78,7 +74,7 @@ void draw_data_fields_md11nd(DisplayState* state, gp::Graphics* g) {
     line(g, white1, 220, 210, 220, 230);
     line(g, white1, 220, 210, 217, 215);
     line(g, white1, 220, 210, 223, 215);
-    const std::string full = format_label(kLabelMax, "%.0f", range);
+    const std::string full = ring_distance_label(range, "%.0f");
     const std::string half = half_range_label(range);
     const double nf = static_cast<double>(full.size());
     const double nh = static_cast<double>(half.size());
@@ -110,7 +106,7 @@ void draw_data_fields_md11nd(DisplayState* state, gp::Graphics* g) {
         text(g, a9, white, half_range_label(range), 114, 248);
       }
     } else if (mode == 1 || mode == 4 || mode == 5) {
-      const std::string r = format_label(kLabelMax, "%.0f", range);
+      const std::string r = ring_distance_label(range, "%.0f");
       text(g, a10, white, r, 220, 60);
       text(g, a10, white, r, range >= 100.0 ? 4 : 8, 60);
     }
@@ -174,7 +170,7 @@ void draw_data_fields_md11nd(DisplayState* state, gp::Graphics* g) {
     // 9. Lower right.
     line(g, white2, 205, 190, 240, 190);
     line(g, white2, 205, 190, 205, 246);
-    text(g, a8, white, format_label(kLabelMax, "RNG %2.0f", range), 205, 205);
+    text(g, a8, white, "RNG " + ring_distance_label(range), 205, 205);
 
     // 10. Lower-left legends.
     if (mode == 4 || mode == 5) {

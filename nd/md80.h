@@ -77,7 +77,7 @@ struct Pens {
 };
 
 // The parts the rose, arc and map formats draw alike.
-// Half the selected range, one decimal at 5 nm and below.
+// Half the selected range, one decimal at 5 nm and below, more where the distance has them (0.25).
 std::string half_range_label();
 // The glideslope scale at the right edge, its centre at centre_y (design frame).
 void draw_glideslope(gp::Graphics* g, const Pens& t, double centre_y);

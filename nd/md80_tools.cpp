@@ -11,7 +11,7 @@ namespace vyr::md80_tools {
 
 std::string half_range_label() {
   const double half = md80_range * 0.5;
-  return md80_range <= 5.0 ? format_label(kLabelMax, "%3.1f", half) : format_label(kLabelMax, "%3.0f", half);
+  return ring_distance_label(half, md80_range <= 5.0 ? "%3.1f" : "%3.0f");
 }
 
 void draw_glideslope(gp::Graphics* g, const Pens& t, double centre_y) {

@@ -125,10 +125,12 @@ struct GraphicsImpl {
 
 namespace {
 bool cut_far_geometry = true;
+uint64_t dashes_laid = 0;
 constexpr double kUncutBox = 4.0e6;  // device pixels, inside Cairo's fixed point range
 }  // namespace
 
 void set_cut_to_surface(bool cut) { cut_far_geometry = cut; }
+uint64_t dashes_laid_by_layer() { return dashes_laid; }
 
 void GraphicsImpl::cut_box(double margin, double* box) const {
   if (cut_far_geometry) {
@@ -468,12 +470,75 @@ void clip_fills(const std::vector<DPt>& pts, const std::vector<Range>& figs, con
   }
 }
 
+// What a stroke's dashes can show on the surface: the surface itself with a pixel round it, and the
+// pen's reach from its path (world to device linear part, null for a hairline in device pixels).
+struct DashView {
+  double box[4];
+  const double* m;
+  double half;  // half the pen width: world units, device pixels for a hairline
+  bool capped;  // square or round caps reach half a width past each dash end
+};
+
+// The part [t0, t1] of the device segment a-b whose pen reaches the view (empty when t0 > t1): the
+// points whose cross-section, the device image of the pen's width and caps there, meets the box.
+// spacing is how far apart the dashes of one period lie on the surface, measured across their ends.
+void segment_view(DPt a, DPt b, const double* lin, double period, const DashView& v, double* t0, double* t1,
+                  double* spacing) {
+  *t0 = 0, *t1 = 1, *spacing = 1e300;
+  const double dx = b.x - a.x, dy = b.y - a.y, dlen = std::hypot(dx, dy);
+  const double wlen = run_length(a, b, lin);
+  if (!(dlen > 0) || !(wlen > 0)) return;
+  DPt h, c;  // device half-width and cap reach
+  if (v.m == nullptr) {
+    h = DPt{-dy / dlen * v.half, dx / dlen * v.half};
+    c = DPt{dx / dlen * v.half, dy / dlen * v.half};
+  } else {
+    const double ux = (dx * lin[0] + dy * lin[2]) / wlen, uy = (dx * lin[1] + dy * lin[3]) / wlen;
+    h = DPt{(-uy * v.m[0] + ux * v.m[2]) * v.half, (-uy * v.m[1] + ux * v.m[3]) * v.half};
+    c = DPt{(ux * v.m[0] + uy * v.m[2]) * v.half, (ux * v.m[1] + uy * v.m[3]) * v.half};
+  }
+  if (!v.capped) c = DPt{0, 0};
+  // The box grown by the cross-section is convex; its sides face the box's axes and the normals of
+  // the cross-section's two sides, so these four directions (both ways) bound it exactly.
+  const DPt normals[4] = {{1, 0}, {0, 1}, {-h.y, h.x}, {-c.y, c.x}};
+  for (const DPt& n0 : normals) {
+    if (n0.x == 0 && n0.y == 0) continue;
+    for (double sign : {1.0, -1.0}) {
+      const DPt n{n0.x * sign, n0.y * sign};
+      double reach = -1e300;
+      for (double x : {v.box[0], v.box[2]})
+        for (double y : {v.box[1], v.box[3]}) reach = std::max(reach, n.x * x + n.y * y);
+      reach += std::fabs(n.x * h.x + n.y * h.y) + std::fabs(n.x * c.x + n.y * c.y);
+      // n.(a + t d) <= reach
+      const double at = n.x * a.x + n.y * a.y, slope = n.x * dx + n.y * dy;
+      if (slope == 0) {
+        if (at > reach) *t0 = 1, *t1 = 0;
+      } else if (slope > 0) {
+        *t1 = std::min(*t1, (reach - at) / slope);
+      } else {
+        *t0 = std::max(*t0, (reach - at) / slope);
+      }
+    }
+  }
+  if (!(*t0 <= *t1)) *t0 = 1, *t1 = 0;
+  // A period runs period * dlen / wlen along the path; across the dash ends (the width's direction)
+  // that is less, the more the transform leans the ends towards the path.
+  const double along = period * dlen / wlen;
+  const double hlen = std::hypot(h.x, h.y);
+  *spacing = hlen >= 0.5 ? along * std::fabs(dx * h.y - dy * h.x) / (dlen * hlen) : along;
+  // Caps that reach across a whole period close every gap.
+  if (2 * std::fabs(c.x * dx + c.y * dy) / dlen > along) *spacing = 0;
+}
+
 // Dashes the runs of a stroke in device space, each from its own phase, the way Cairo lays dashes
 // out (lengths in world units through lin, device units without): every dash becomes an open run
-// of its own, to be stroked solid. A closed figure that starts and ends inside a dash joins the two,
-// whole or across a seam.
+// of its own, to be stroked whole. A closed figure that starts and ends inside a dash joins the two,
+// whole or across a seam. Only what can show is laid: whole periods whose pen cannot reach the
+// view are stepped over, and where the dashes of one period lie less than a pixel apart on the
+// surface the line shows solid, so the visible part of that segment is one dash. The dashes laid
+// are then bounded by the view and the figure, whatever the transform.
 void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, const double* lin, const double* pat, int n,
-               std::vector<DPt>& out, std::vector<Range>& dashes) {
+               const DashView& view, std::vector<DPt>& out, std::vector<Range>& dashes) {
   out.clear();
   dashes.clear();
   double period = 0, shortest = pat[0];
@@ -514,24 +579,83 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
       DPt a = pts[r.begin + k];
       DPt b = pts[r.begin + k + 1 < r.end ? r.begin + k + 1 : r.begin];
       double len = run_length(a, b, lin);
-      // Every step moves on by at least the shortest dash, a fair share of a segment that the
-      // caller keeps within a bounded number of periods.
+      auto at = [&](double d) {
+        double t = len > 0 ? d / len : 0;
+        return DPt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+      };
       double done = 0;
-      while (len - done > remain) {
-        done += remain;
-        double t = done / len;
-        DPt p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-        if (on) {
-          out.push_back(p);
-          finish();
-        } else {
-          start(p);
+      // The pattern laid on up to the length 'until' of this segment.
+      auto lay = [&](double until) {
+        while (until - done > remain) {
+          // A dash finer than the rounding of lengths this long moves nothing: no phase to keep.
+          if (!(done + remain > done)) {
+            done = until;
+            return;
+          }
+          done += remain;
+          DPt p = at(done);
+          if (on) {
+            out.push_back(p);
+            finish();
+          } else {
+            start(p);
+          }
+          on = !on;
+          i = (i + 1) % n;
+          remain = pat[i];
         }
-        on = !on;
-        i = (i + 1) % n;
-        remain = pat[i];
+        remain -= until - done;
+        done = until;
+      };
+      // The pattern moved on by dist without laying anything.
+      auto advance = [&](double dist) {
+        if (dist > remain) {
+          dist -= remain;
+          on = !on;
+          i = (i + 1) % n;
+          remain = pat[i];
+          dist = std::fmod(dist, period);  // a whole period leaves the pattern where it stood
+          while (dist > remain) {
+            dist -= remain;
+            on = !on;
+            i = (i + 1) % n;
+            remain = pat[i];
+          }
+        }
+        remain -= dist;
+      };
+      // Whole periods that lie wholly before 'until' stepped over: the current dash ends where it
+      // would, and the pattern goes on from a period before 'until'.
+      auto step_over = [&](double until) {
+        if (until - done <= remain + 2 * period) return;
+        if (on) lay(done + remain * (1 + 1e-12));
+        const double whole = std::floor((until - done - remain) / period) - 1;
+        if (whole > 0) done += whole * period;
+        // Periods finer than the rounding of lengths this long keep no phase worth walking to.
+        if (until - done > remain + 4 * period) done = until;
+      };
+      double t0, t1, spacing;
+      segment_view(a, b, lin, period, view, &t0, &t1, &spacing);
+      if (t0 <= t1) {
+        const double from = t0 * len, to = t1 * len;
+        step_over(from);
+        lay(std::max(done, from));
+        if (spacing < 1.0) {
+          // Dashes less than a pixel apart show as a line: the visible part is drawn solid.
+          if (!open) start(at(done));
+          const double until = std::max(done, to);
+          advance(until - done);
+          done = until;
+          if (!on) {
+            out.push_back(at(done));
+            finish();
+          }
+        } else {
+          lay(std::max(done, to));
+        }
       }
-      remain -= len - done;
+      step_over(len);
+      lay(len);
       if (on) out.push_back(b);
     }
     if (open) {
@@ -1193,26 +1317,39 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     // each begin in their own phase (stroked apart, they would darken where they meet or cross),
     // or the transform defeats Cairo's measure.
     bool own_dashes = false;
+    LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
+    const DashView view{{-1, -1, g.view_w() + 1, g.view_h() + 1}, hairline ? nullptr : g.m, w / 2, cap != LineCapFlat};
     if (n > 0) {
-      // Dashes far finer than the line is long (a nearly zero pen on a long path) would keep Cairo
-      // busy for ages and show as a solid line anyway; such a pen strokes solid.
-      double period = 0, length = 0, segments = 0;
+      // Dashes are counted where the pen can reach the surface, as they are laid: far more periods
+      // than any surface shows, or dashes less than a pixel apart (a nearly zero pen along a long
+      // path, a transform that leans the dash ends along the line), would keep Cairo busy for ages
+      // and show as a solid line anyway.
+      double period = 0, length = 0, segments = 0, shown = 0;
+      bool fine = false;
       for (int k = 0; k < n; ++k) period += pat[k];
       for (const Range& r : g.runs) {
-        for (size_t k = r.begin + 1; k < r.end; ++k) length += run_length(g.rpts[k - 1], g.rpts[k], lin);
-        if (r.closed && r.end - r.begin > 1) length += run_length(g.rpts[r.end - 1], g.rpts[r.begin], lin);
+        const size_t nseg = r.end - r.begin < 2 ? 0 : r.end - r.begin - 1 + (r.closed ? 1 : 0);
+        for (size_t k = 0; k < nseg; ++k) {
+          const DPt a = g.rpts[r.begin + k], b = g.rpts[r.begin + k + 1 < r.end ? r.begin + k + 1 : r.begin];
+          const double len = run_length(a, b, lin);
+          length += len;
+          double t0, t1, spacing;
+          segment_view(a, b, lin, period, view, &t0, &t1, &spacing);
+          if (t0 > t1) continue;
+          if (spacing < 1.0) fine = true;
+          else shown += (t1 - t0) * len / period;
+        }
         segments += double(r.end - r.begin);
       }
-      if (!(period > 0) || length / period > kMaxDashes) {
+      if (!(period > 0) || !(shown <= kMaxDashes)) {
         n = 0;
       } else {
         // A transform that shrinks one direction to nearly nothing magnifies the rounding of Cairo's
         // points into world lengths without end; the dashes are then cut here, in device space.
         double shrink = hairline ? 1.0 : g.shrink();
-        own_dashes = phased || !((length + segments * kFixedSlack / shrink) / period <= kMaxDashes);
+        own_dashes = phased || fine || !((length + segments * kFixedSlack / shrink) / period <= kMaxDashes);
       }
     }
-    LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
     cairo_set_line_cap(cr, cairo_cap(cap));
     cairo_matrix_t pm;
     if (hairline)
@@ -1229,10 +1366,24 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     cairo_identity_matrix(cr);
     if (!g.runs.empty()) {
       if (own_dashes) {
-        dash_runs(g.rpts, g.runs, lin, pat, n, g.dpts, g.dashes);
+        dash_runs(g.rpts, g.runs, lin, pat, n, view, g.dpts, g.dashes);
+        dashes_laid += g.dashes.size();
         cairo_new_path(cr);
         for (const Range& r : g.dashes) emit(cr, g.dpts, r, off);
-        stroke_now(0, false);
+        // Through Cairo's dasher, with a dash longer than any run, so that a corner inside a dash
+        // gets the join the whole dashed figure would have (Cairo's solid stroker joins a sharp
+        // corner under shear or an uneven scale with a miter the dasher does not draw).
+        // Cairo measures from its rounded points, each segment up to kFixedSlack / shrink longer.
+        const double slack = kFixedSlack / (hairline ? 1.0 : std::max(g.shrink(), 1e-300));
+        double longest = 1;
+        for (const Range& r : g.dashes)
+          for (size_t k = r.begin + 1; k < r.end; ++k) longest += run_length(g.dpts[k - 1], g.dpts[k], lin) + slack;
+        const double whole[2] = {2 * longest, 2 * longest};
+        cairo_set_matrix(cr, &pm);
+        cairo_set_line_width(cr, w);
+        cairo_set_dash(cr, whole, 2, 0);
+        cairo_stroke(cr);
+        cairo_identity_matrix(cr);
       } else if (phased) {
         join_seams(g.rpts, g.runs, g.dpts, g.dashes);
         cairo_new_path(cr);
@@ -1959,6 +2110,9 @@ Status Graphics::MeasureString(std::string_view cp1252, const Font* font, const 
 
 namespace vyr {
 
-void reset_gdiplus_graphics_globals() { gdiplus::cut_far_geometry = true; }
+void reset_gdiplus_graphics_globals() {
+  gdiplus::cut_far_geometry = true;
+  gdiplus::dashes_laid = 0;
+}
 
 }  // namespace vyr

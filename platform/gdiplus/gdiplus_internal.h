@@ -1,5 +1,6 @@
 // Shared pieces of the drawing layer's implementation (not for the displays).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ Status device_polylines(const GraphicsPath& path, const double* m, DevicePolylin
 // Strokes and fills are cut to a box around the surface before they reach Cairo. Tests turn this off
 // to draw the same geometry whole (within Cairo's range) and compare what shows on the surface.
 void set_cut_to_surface(bool cut);
+// Dashes the layer has laid out itself since the start (each a run stroked on its own), for tests
+// that check how many a call lays.
+uint64_t dashes_laid_by_layer();
 
 
 // ---------------------------------------------------------------------------------------------

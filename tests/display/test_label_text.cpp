@@ -27,3 +27,27 @@ TEST(FormatLabel, FormatsAnyValueAndCutsToTheRoomGiven) {
 
 }  // namespace
 }  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// A distance label reads the distance: the display's own format when that shows it, else its
+// decimals, and two figures for a distance no three decimals write.
+TEST(RingDistanceLabel, ShowsTheDistanceInTheDisplaysFormatOrWithItsDecimals) {
+  struct Case {
+    double nm;
+    const char* format;
+    const char* label;
+  };
+  const Case cases[] = {
+      {5, "%2.0f", " 5"},     {10, "%2.0f", "10"},     {0.5, "%2.0f", "0.5"},    {0.25, "%3.0f", "0.25"},
+      {0.125, "%2.0f", "0.125"}, {2.5, "%3.1f", "2.5"}, {2, "%3.1f", "2.0"},      {0.25, "%3.1f", "0.25"},
+      {1.25, "%3.1f", "1.25"}, {320, "%.0f", "320"},    {0.5, "%.0f", "0.5"},     {10.0 / 3, "%3.0f", "3.3"},
+      {20.0 / 3, "%3.0f", "6.7"}, {2.5 / 3, "%3.0f", "0.83"}, {0.05 / 3, "%3.0f", "0.017"}, {40.0 / 3, "%3.0f", "13.3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ring_distance_label(c.nm, c.format), c.label) << c.nm << " " << c.format;
+  EXPECT_EQ(ring_distance_label(7.5), "7.5");
+}
+
+}  // namespace
+}  // namespace vyr

@@ -147,7 +147,7 @@ TEST_F(B737nd, HalfRangeLabel) {
   expect_text_at(text(" 20"), 122 - 20, 249 - 120);
   b737nd_range = 2.5;
   draw();
-  EXPECT_NE(text("  1"), nullptr);
+  EXPECT_NE(text("1.25"), nullptr);
   b737nd_mode = 6;
   b737nd_range = 40.0;
   draw();

@@ -57,7 +57,7 @@ TEST_F(Md11nd, PlanRingLabels) {
     const char* full;
     const char* half;
   };
-  for (const Case c : {Case{80, "80", "40"}, Case{5, "5", "2.5"}, Case{0.5, "0", " 0"}, Case{160, "160", "80"}}) {
+  for (const Case c : {Case{80, "80", "40"}, Case{5, "5", "2.5"}, Case{0.5, "0.5", "0.25"}, Case{160, "160", "80"}}) {
     md11nd_range = c.range;
     draw();
     const double nf = std::string(c.full).size(), nh = std::string(c.half).size();

@@ -199,6 +199,118 @@ TEST_F(GdiplusFarGeometry, DashedStrokesUnderDegenerateTransformsReturn) {
     }
 }
 
+// A dashed line under a transform that squeezes the direction along it and stretches the one
+// across: its dashes are far less than a pixel apart, and each one reaches across the surface.
+// However many periods the cut keeps, the layer lays only what the surface can show, and where the
+// dashes are finer than a pixel the line shows solid, as Cairo's dashes would look.
+TEST_F(GdiplusFarGeometry, SqueezedDashedStrokesLayOnlyTheDashesTheSurfaceCanShow) {
+  struct Squeeze {
+    const char* name;
+    float rotate, sx, sy, shear, pen;
+  };
+  const Squeeze squeezes[] = {
+      {"along squeezed, across stretched", 20, 0.01f, 100, 0, 1},
+      {"squeezed and sheared", 0, 0.01f, 100, 3, 1},
+      {"rotated after the squeeze", 33, 0.009f, 120, 0.3f, 1.5f},
+      {"hairline under a squeeze", 20, 1e-3f, 1, 0, 0},
+  };
+  const PointF line[] = {{-1e7f, 0}, {1e7f, 0}, {1e7f, 0}, {1e7f, 0}};
+  for (const Squeeze& q : squeezes)
+    for (int w : {48, 96, 192}) {
+      const int h = w * 3 / 4;
+      SCOPED_TRACE(std::string(q.name) + " on " + std::to_string(w) + " x " + std::to_string(h));
+      PixelSurface s(w, h);
+      Graphics g(s.hdc());
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      g.TranslateTransform(w / 2.0f, h / 2.0f);
+      g.RotateTransform(q.rotate);
+      g.ScaleTransform(q.sx, q.sy);
+      Matrix shear(1, 0, q.shear, 1, 0, 0);
+      g.MultiplyTransform(&shear);
+      Pen p(Color{kWhite}, q.pen);
+      p.SetDashStyle(DashStyleDash);
+      const uint64_t before = dashes_laid_by_layer();
+      EXPECT_EQ(g.DrawLines(&p, line, 4), Ok);
+      // Three segments, each at most one dash per pixel across the surface and a few at its ends.
+      EXPECT_LE(dashes_laid_by_layer() - before, uint64_t(3 * (w + h + 16)));
+      int lit = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) lit += s.pixel(x, y) != 0;
+      EXPECT_GT(lit, w / 2) << "the line is not drawn";
+    }
+}
+
+// The input that found dashed strokes running for seconds under a squeezed transform replays with
+// the layer laying, call by call, at most one dash per pixel across the surface for each segment of
+// the figure (and a few at the ends of each), where it laid tens of thousands.
+TEST_F(GdiplusFarGeometry, TheSqueezedDashesInputLaysABoundedNumberOfDashes) {
+  const auto path = std::filesystem::path(VYR_SOURCE_DIR) / "fuzz" / "seeds" / "fuzz_gdiplus_calls" /
+                    "gdiplus-dashed-stroke-hang.bin";
+  std::ifstream f(path, std::ios::binary);
+  ASSERT_TRUE(f) << path;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  for (int w : {48, 192}) {
+    const int h = w * 5 / 6;
+    PixelSurface s(w, h);
+    Recorder rec;
+    s.set_recorder(&rec);
+    const uint64_t before = dashes_laid_by_layer();
+    EXPECT_EQ(vyr::fuzz::replay_gdiplus_calls(bytes.data(), bytes.size(), s), Ok);
+    uint64_t bound = 0;
+    for (const DrawRecord& r : rec.records)
+      for (const auto& figure : r.outline) bound += uint64_t(figure.size() + 2) * uint64_t(w + h + 16);
+    const uint64_t laid = dashes_laid_by_layer() - before;
+    EXPECT_GT(laid, 0u) << "the input no longer has the layer lay dashes";
+    EXPECT_LE(laid, bound) << w << " x " << h;
+  }
+}
+
+// A sharp corner in view under shear and an uneven scale, of a dashed line cut far outside: the
+// dashes the layer lays itself join at the corner as Cairo's dasher joins the whole figure.
+TEST_F(GdiplusFarGeometry, ADashAroundASharpCornerJoinsAsCairosDasherJoinsIt) {
+  struct Corner {
+    float r1, r2, sx, sy, pen, half_angle;
+    DashStyle style;
+  };
+  const Corner corners[] = {
+      {148.6f, 3.24f, 1.4f, 8.19f, 4.97f, 0.0645f, DashStyleDash},
+      {173.9f, 36.6f, 9.68f, 2.08f, 5.05f, 0.286f, DashStyleDashDotDot},
+      {147.7f, 87.5f, 4.96f, 3.17f, 3.14f, 0.0927f, DashStyleDash},
+  };
+  for (const Corner& c : corners) {
+    SCOPED_TRACE(testing::Message() << "corner of half angle " << c.half_angle);
+    PixelSurface cut(kW, kH), whole(kW, kH);
+    for (PixelSurface* s : {&cut, &whole}) {
+      set_cut_to_surface(s == &cut);
+      Graphics g(s->hdc());
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      g.TranslateTransform(32, 24);
+      g.RotateTransform(c.r1);
+      g.ScaleTransform(c.sx, c.sy);
+      g.RotateTransform(c.r2);
+      Pen p(Color{kWhite}, c.pen);
+      p.SetDashStyle(c.style);
+      const float L = 2000;
+      const PointF v[] = {{-L * std::cos(c.half_angle), L * std::sin(c.half_angle)},
+                          {0, 0},
+                          {-L * std::cos(c.half_angle), -L * std::sin(c.half_angle)}};
+      EXPECT_EQ(g.DrawLines(&p, v, 3), Ok);
+    }
+    set_cut_to_surface(true);
+    const Difference d = compare(cut, whole);
+    int off = 0;  // pixels beyond the rounding of the cut's new ends (see above)
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        uint32_t a = cut.pixel(x, y), b = whole.pixel(x, y);
+        int most = 0;
+        for (int sh = 0; sh < 32; sh += 8) most = std::max(most, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+        off += most > 255 / 15 + 2;
+      }
+    EXPECT_GT(d.inked, 100);
+    EXPECT_LE(off, 2 + d.inked / 100) << "worst " << d.worst;
+  }
+}
+
 // Every input kept in the drawing calls' fuzz seeds replays through the fuzz target's own call
 // sequence: it returns, and the final fill covers the surface.
 TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {

@@ -1,5 +1,7 @@
-// The reset gives back every byte of the module's globals as the program loaded them, after a
-// flight has used them all: a global that no subsystem resets shows here by its name.
+// The reset gives back every global of the module as the program loaded it, after a flight has used
+// them all: a global that no subsystem resets shows here by its name. Bytes are compared, except that
+// a text (std::string) is compared by its value: the bytes of its buffer past its end are whatever
+// the optimiser left there.
 #include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <unistd.h>
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -32,7 +36,31 @@ struct ModuleObject {
   const unsigned char* address;
   size_t size;
   std::vector<unsigned char> loaded;  // the bytes before any test ran
+  std::vector<size_t> texts;          // offsets of the std::string objects within it
 };
+
+// A std::string holding a short text points at its own buffer, 16 bytes in, and ends there with a
+// zero: at load every text of the module is such an empty or short one.
+constexpr size_t kTextBytes = 32, kTextBuffer = 16, kTextShortest = 15;
+
+uint64_t word_at(const unsigned char* bytes, size_t at) {
+  uint64_t w;
+  std::memcpy(&w, bytes + at, sizeof w);
+  return w;
+}
+
+std::vector<size_t> text_offsets(const unsigned char* address, const std::vector<unsigned char>& bytes) {
+  std::vector<size_t> out;
+  for (size_t at = 0; at + kTextBytes <= bytes.size(); at += 8) {
+    const uint64_t length = word_at(bytes.data(), at + 8);
+    if (word_at(bytes.data(), at) == reinterpret_cast<uintptr_t>(address) + at + kTextBuffer &&
+        length <= kTextShortest && bytes[at + kTextBuffer + length] == 0) {
+      out.push_back(at);
+      at += kTextBytes - 8;
+    }
+  }
+  return out;
+}
 
 std::string demangle(const char* mangled) {
   int status = 0;
@@ -43,6 +71,26 @@ std::string demangle(const char* mangled) {
 // Read without the sanitizer: the bytes after an instrumented global are its redzone.
 __attribute__((no_sanitize("address"))) void copy_bytes(const unsigned char* from, size_t n, unsigned char* to) {
   for (size_t i = 0; i < n; ++i) to[i] = from[i];
+}
+
+// The bytes of an object as loaded. A page of zero-filled storage that nothing has written yet is
+// not read (reading would map it): it holds zeros, and the reset must leave it unwritten too.
+std::vector<unsigned char> loaded_bytes(const unsigned char* address, size_t size, bool zero_filled) {
+  std::vector<unsigned char> out(size);
+  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const int fd = zero_filled ? ::open("/proc/self/pagemap", O_RDONLY) : -1;
+  for (size_t at = 0; at < size;) {
+    const uintptr_t here = reinterpret_cast<uintptr_t>(address) + at;
+    const size_t n = std::min<size_t>(size - at, page - here % page);
+    uint64_t entry = ~0ull;
+    if (fd >= 0 && ::pread(fd, &entry, sizeof entry, static_cast<off_t>(here / page * sizeof entry)) != sizeof entry)
+      entry = ~0ull;
+    const bool never_written = (entry & (3ull << 62)) == 0;  // neither present nor swapped out
+    if (!never_written) copy_bytes(address + at, n, out.data() + at);
+    at += n;
+  }
+  if (fd >= 0) ::close(fd);
+  return out;
 }
 
 uintptr_t program_base() {
@@ -91,9 +139,9 @@ std::vector<ModuleObject> module_objects() {
       std::string outer = name;
       for (size_t at; (at = outer.find("(anonymous namespace)")) != std::string::npos;) outer.erase(at, 21);
       if (outer.find(")::") != std::string::npos || outer.find(") const::") != std::string::npos) continue;
-      ModuleObject o{name, reinterpret_cast<const unsigned char*>(base + sym.st_value), sym.st_size, {}};
-      o.loaded.resize(o.size);
-      copy_bytes(o.address, o.size, o.loaded.data());
+      ModuleObject o{name, reinterpret_cast<const unsigned char*>(base + sym.st_value), sym.st_size, {}, {}};
+      o.loaded = loaded_bytes(o.address, o.size, sec.sh_type == SHT_NOBITS);
+      o.texts = text_offsets(o.address, o.loaded);
       out.push_back(std::move(o));
     }
   }
@@ -149,17 +197,38 @@ TEST(LoadState, TheResetGivesBackEveryGlobalAsLoadedAfterAFlight) {
         << error.message() << "\n" << log.str();
     panel.runner_.stop();
   }
-  const auto differing = [](std::string* names) {
+  // The first byte of an object that differs from its load, a text counting as one value; -1 when
+  // none does.
+  const auto first_difference = [](const ModuleObject& o) -> long {
+    std::vector<unsigned char> now(o.size);
+    copy_bytes(o.address, o.size, now.data());
+    size_t text = 0;
+    for (size_t at = 0; at < o.size;) {
+      if (text < o.texts.size() && o.texts[text] == at) {
+        const uint64_t data = word_at(now.data(), at), length = word_at(now.data(), at + 8);
+        const uint64_t loaded_length = word_at(o.loaded.data(), at + 8);
+        std::string value(length <= 4096 ? length : 0, '\0');
+        if (length > 4096) return long(at);
+        copy_bytes(reinterpret_cast<const unsigned char*>(data), length, reinterpret_cast<unsigned char*>(value.data()));
+        const std::string loaded(reinterpret_cast<const char*>(o.loaded.data()) + at + kTextBuffer, loaded_length);
+        if (value != loaded) return long(at);
+        at += kTextBytes;
+        ++text;
+        continue;
+      }
+      if (now[at] != o.loaded[at]) return long(at);
+      ++at;
+    }
+    return -1;
+  };
+  const auto differing = [&](std::string* names) {
     int n = 0;
     for (const ModuleObject& o : *g_loaded) {
-      std::vector<unsigned char> now(o.size);
-      copy_bytes(o.address, o.size, now.data());
-      if (now == o.loaded || kKeptAsLoaded.count(o.name)) continue;
-      if (names != nullptr) {
-        size_t at = 0;
-        while (now[at] == o.loaded[at]) ++at;
+      if (kKeptAsLoaded.count(o.name)) continue;
+      const long at = first_difference(o);
+      if (at < 0) continue;
+      if (names != nullptr)
         *names += "  " + o.name + " (from byte " + std::to_string(at) + " of " + std::to_string(o.size) + ")\n";
-      }
       ++n;
     }
     return n;
@@ -167,7 +236,7 @@ TEST(LoadState, TheResetGivesBackEveryGlobalAsLoadedAfterAFlight) {
   EXPECT_GT(differing(nullptr), 200);  // the flight used the module's state
   vyr::reset_module_state();
   std::string names;
-  EXPECT_EQ(differing(&names), 0) << "not back to their load-time bytes:\n" << names;
+  EXPECT_EQ(differing(&names), 0) << "not back to what the program loaded:\n" << names;
 }
 
 }  // namespace
