@@ -78,10 +78,12 @@ TEST_F(IndexPages, SaveFplNamesTheFileAfterTheRouteOrTheEntry) {
   EXPECT_TRUE(file_exists(tmp.path("\\vyr\\flightplans\\KSEAKPDX.RTE")));
   EXPECT_TRUE(smiths_scratchpad.empty());
 
+  // A name with its own "." is kept as typed; the catalogue lists no .TXT file, so it is not saved.
   smiths_scratchpad = "TRIP.TXT";
   key("6R");
   draw();
-  EXPECT_EQ(smiths_message, "TRIP.TXT Saved");
+  EXPECT_EQ(smiths_message, "TRIP.TXT Unable to Save");
+  EXPECT_FALSE(file_exists(tmp.path("\\vyr\\flightplans\\TRIP.TXT")));
   smiths_scratchpad = "TRIP";
   key("6R");
   draw();
