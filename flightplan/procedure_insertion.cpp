@@ -379,8 +379,18 @@ int32_t cut_approach(const ProcRoute& r) {
   return n;
 }
 
+// The via of approach legs: the approach and its transition, as SID and STAR legs name theirs. A
+// route file keeps a leg's segment kind only beside its via, so a plan saved and loaded again
+// still knows its approach legs.
+std::string approach_via() {
+  if (approach_name.empty() || approach_name == "------") return {};
+  if (approach_transition.empty() || approach_transition == "------") return approach_name;
+  return approach_name + "." + approach_transition;
+}
+
 void insert_approach(const ProcRoute& r, int32_t mode) {
   if (last_of(r) < 0) *r.last = 0;
+  const std::string via = approach_via();
   const int32_t old_last = last_of(r);
   const int32_t kept = cut_approach(r);
   int32_t count = built_count(approach_built_leg_count);
@@ -425,6 +435,7 @@ void insert_approach(const ProcRoute& r, int32_t mode) {
     leg.lon = b.lon;
     leg.flyover = b.flyover;
     leg.segment = "APPR";
+    leg.via = via;
     leg.proc_note = b.role;
     leg.type.clear();
     leg.frequency.clear();
