@@ -88,6 +88,15 @@ TEST_F(IndexPages, SaveFplNamesTheFileAfterTheRouteOrTheEntry) {
   key("6R");
   draw();
   EXPECT_EQ(smiths_message, "TRIP.RTE Saved");
+  // Names the catalogue would not list as route files, or the file the .PLN import writes.
+  for (const char* name : {"X.", "MYPLN.PLN", "TEMP"}) {
+    smiths_scratchpad = name;
+    key("6R");
+    draw();
+    const std::string file = std::string(name) + (std::string(name).find('.') == std::string::npos ? ".RTE" : "");
+    EXPECT_EQ(smiths_message, file + " Unable to Save");
+    EXPECT_FALSE(file_exists(tmp.path("\\vyr\\flightplans\\" + file))) << file;
+  }
   // A name that leaves the folder is not written.
   smiths_scratchpad = "../UP";
   key("6R");
