@@ -181,7 +181,10 @@ void apply_destination(uint32_t state) {
     load_airport_slot(dest_ident, 2);
     forget_choices({&star_name, &star_transition, &arr_runway, &arr_airport_ident, &pending_star_name,
                     &pending_star_transition, &pending_arr_runway, &star_name_act, &star_transition_act,
-                    &arr_runway_act});
+                    &arr_runway_act, &approach_name, &approach_transition, &pending_approach_name,
+                    &pending_approach_transition});
+    selected_approach_index = 0;
+    selected_approach_runway = 0;
   }
   // The entry is applied: a later modification must not take it for a new one.
   mod_dest_ident.clear();

@@ -379,13 +379,12 @@ int32_t cut_approach(const ProcRoute& r) {
   return n;
 }
 
-// The via of approach legs: the approach and its transition, as SID and STAR legs name theirs. A
+// The via of approach legs: the approach's name, as SID and STAR legs name their procedure. A
 // route file keeps a leg's segment kind only beside its via, so a plan saved and loaded again
 // still knows its approach legs.
 std::string approach_via() {
   if (approach_name.empty() || approach_name == "------") return {};
-  if (approach_transition.empty() || approach_transition == "------") return approach_name;
-  return approach_name + "." + approach_transition;
+  return approach_name;
 }
 
 void insert_approach(const ProcRoute& r, int32_t mode) {
