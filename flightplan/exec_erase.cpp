@@ -69,10 +69,6 @@ struct ActiveAirports {
 };
 ActiveAirports kept_airports;
 
-}  // namespace
-
-namespace {
-
 bool held[static_cast<size_t>(UndoField::Count)] = {};
 
 bool& held_flag(UndoField f) { return held[static_cast<size_t>(f) % static_cast<size_t>(UndoField::Count)]; }
@@ -395,8 +391,6 @@ bool keep_active_airports_for_erase() {
                                  pending_arr_runway};
   return true;
 }
-
-void select_destination_approach() { select_approach(); }
 
 void settle_selected_plan() {
   save_activation_copies();

@@ -55,10 +55,6 @@ extern uint32_t new_plan_pending;
 bool keep_active_airports_for_erase();
 void drop_kept_active_airports();
 
-// The approach of the destination chosen for the active route (EXEC's approach search): an
-// approach chosen for another destination goes, then the plan's own approach text is taken.
-void select_destination_approach();
-
 // The GNSXLS SELECT makes the plan in mod_route the active route by itself: the selections are
 // saved as EXEC saves them, the plan's approach is chosen, and nothing of the pick is left for a
 // later EXEC or ERASE.
