@@ -392,6 +392,16 @@ bool keep_active_airports_for_erase() {
   return true;
 }
 
+void forget_picked_plan() {
+  new_plan_pending = 0;
+  plan_approach_info.clear();
+  plan_cruise_altitude = 0;
+  if (!kept_airports.held) return;
+  mod_origin_ident.clear();
+  mod_dest_ident.clear();
+  give_back_active_airports();
+}
+
 void settle_selected_plan() {
   save_activation_copies();
   select_approach();

@@ -60,6 +60,11 @@ void drop_kept_active_airports();
 // later EXEC or ERASE.
 void settle_selected_plan();
 
+// The active route copied over mod_route replaces a picked plan that waited there: nothing of
+// it is left for EXEC (its new-route mark, approach, cruise altitude), and the airports and
+// choices the pick changed come back as ERASE gives them back.
+void forget_picked_plan();
+
 // EXEC.
 void activate_mod_route();
 // ERASE.

@@ -27,6 +27,7 @@
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
 #include "guidance/tick_actions.h"
+#include "guidance/vnav_plan.h"
 #include "navdb/airport_slots.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
@@ -350,4 +351,41 @@ TEST_F(StoredPlanFlow, SaveTakesOnlyNamesTheCatalogueListsAsRouteFiles) {
   EXPECT_EQ(text, pln);
   EXPECT_GT(catalogue_entry("OLD.RTE"), 0);
   EXPECT_GT(catalogue_entry("lower.rte"), 0);
+}
+
+// A plan picked on the GNSXLS list and left without SELECT waits in mod_route; an edit of the
+// active route then copies the flown route over it. The EXEC of that edit is no new route: the
+// aircraft flies on from its waypoint, the picked plan's approach is not taken and the airports
+// are the flown route's.
+TEST_F(StoredPlanFlow, APickReplacedByAnEditOfTheActiveRouteLeavesNothingForExec) {
+  write_file_atomic(plans("WITHAPP.RTE"),
+                    "CruiseAlt=31000\r\nApproachInfo=ILS16C_16C\r\n[FlightPlan]\r\n"
+                    "KPDX 45.58868 -122.59817 APT ---\r\nOLM 46.97160 -122.90200 VOR 113.40\r\n"
+                    "KSEA 47.45018 -122.31233 APT ---\r\n");
+  typed_demo_route();
+  active_wpt_index = 3;
+  const int32_t cruise = cruise_altitude;
+  const std::string approach = approach_name;
+  const int32_t selected = selected_approach_index;
+  ASSERT_EQ(load_stored_plan(catalogue_entry("WITHAPP.RTE")), PlanIntentResult::kDone);
+  ASSERT_EQ(route_state, 3u);  // the list leaves the state alone
+  ASSERT_STREQ(airport_slots[2].ident, "KSEA");
+  // The SMITHS_FMS RTE LEGS page: a copy of the flown route, one leg deleted, EXEC.
+  copy_active_to_mod_route();
+  EXPECT_EQ(plan_approach_info, "");
+  EXPECT_EQ(plan_cruise_altitude, 0);
+  EXPECT_EQ(new_plan_pending, 0u);
+  EXPECT_EQ(origin_ident, "KSEA");
+  EXPECT_EQ(dest_ident, "KPDX");
+  EXPECT_EQ(approach_name, approach);
+  EXPECT_STREQ(airport_slots[1].ident, "KSEA");
+  EXPECT_STREQ(airport_slots[2].ident, "KPDX");
+  delete_leg_smiths(nullptr, 5, 1);
+  route_state = 4;
+  activate_mod_route();
+  EXPECT_EQ(active_wpt_index, 3);
+  EXPECT_EQ(active_route[0].ident, "KSEA");
+  EXPECT_EQ(cruise_altitude, cruise);
+  EXPECT_EQ(selected_approach_index, selected);
+  EXPECT_EQ(approach_name, approach);
 }
