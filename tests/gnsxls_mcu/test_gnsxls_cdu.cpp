@@ -465,6 +465,21 @@ TEST_F(Gnsxls, DirectToALegOfThePlan) {
   EXPECT_TRUE(sim_.keys_sent(0x101FA).empty()) << "DEFAULT sends no heading";
 }
 
+// A plan picked from the list and left without SELECT: the DIRECT plan replaces it, and nothing
+// of it (its approach, its new-route mark) waits for a later EXEC.
+TEST_F(Gnsxls, DirectReplacesAPickedPlan) {
+  four_leg_route();
+  route_state = 3;
+  plan_approach_info = "ILS10R_10R";
+  new_plan_pending = 1;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  direct();
+  EXPECT_EQ(gnsxls_page, 7);
+  EXPECT_EQ(plan_approach_info, "");
+  EXPECT_EQ(new_plan_pending, 0u);
+}
+
 TEST_F(Gnsxls, DirectToWithAForcedTurn) {
   struct Case {
     const char* choice;
