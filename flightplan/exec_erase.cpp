@@ -55,6 +55,20 @@ uint32_t new_plan_pending = 0;
 
 namespace {
 
+// The destination at which the approach search found selected_approach_index: the index means
+// an approach of that airport's table only.
+std::string selected_approach_airport;
+
+// What a stored-plan pick over an active route changes before EXEC, as it was before the pick.
+struct ActiveAirports {
+  bool held = false;
+  std::string origin_ident, dest_ident, dep_airport_ident, arr_airport_ident;
+  std::string approach_name, approach_transition, star_legs_runway;
+  std::string pending_sid_name, pending_sid_transition, pending_dep_runway;
+  std::string pending_star_name, pending_star_transition, pending_arr_runway;
+};
+ActiveAirports kept_airports;
+
 bool held[static_cast<size_t>(UndoField::Count)] = {};
 
 bool& held_flag(UndoField f) { return held[static_cast<size_t>(f) % static_cast<size_t>(UndoField::Count)]; }
@@ -163,8 +177,13 @@ void apply_destination(uint32_t state) {
     load_airport_slot(dest_ident, 2);
     forget_choices({&star_name, &star_transition, &arr_runway, &arr_airport_ident, &pending_star_name,
                     &pending_star_transition, &pending_arr_runway, &star_name_act, &star_transition_act,
-                    &arr_runway_act});
+                    &arr_runway_act, &approach_name, &approach_transition, &pending_approach_name,
+                    &pending_approach_transition});
+    selected_approach_index = 0;
+    selected_approach_runway = 0;
   }
+  // The entry is applied: a later modification must not take it for a new one.
+  mod_dest_ident.clear();
 }
 
 void apply_origin(uint32_t state) {
@@ -223,6 +242,11 @@ void runway_search() {
 }
 
 void select_approach() {
+  if (selected_approach_index != 0 && !selected_approach_airport.empty() && selected_approach_airport != dest_ident) {
+    // Chosen at another destination: its index names another airport's approach.
+    selected_approach_index = 0;
+    selected_approach_runway = 0;
+  }
   if (!plan_approach_info.empty()) {
     // Two words, approach name and runway, joined by "_" as the route-file writer writes them.
     std::string text = plan_approach_info.substr(0, 29);
@@ -248,6 +272,7 @@ void select_approach() {
     const ProcedureRecord& a = slot.approaches[i];
     if (approach_name == a.proc_name && star_legs_runway == a.runways) {
       selected_approach_index = i;
+      selected_approach_airport = dest_ident;
       int32_t r = find_dest_runway(star_legs_runway);
       if (r > 0) selected_approach_runway = r;
       return;
@@ -266,7 +291,78 @@ void sync_with_sim() {
   if (host_version > 9 && synch_fplan_with_fsgps == 1) load_flight_plan_into_sim();
 }
 
+bool names_airport(const std::string& ident) { return !ident.empty() && ident != kNone; }
+
+// Slot `slot_no` back to the active route's airport; leg 0 of the active route keeps its
+// elevation, which a departure slot load would overwrite.
+bool reload_slot(const std::string& ident, int32_t slot_no) {
+  if (!names_airport(ident) || ident == airport_slots[slot_no].ident) return false;
+  const double leg0_altitude = active_route[0].altitude;
+  load_airport_slot(ident, slot_no);
+  active_route[0].altitude = leg0_altitude;
+  return true;
+}
+
+void give_back_active_airports() {
+  if (!kept_airports.held) return;
+  const ActiveAirports k = kept_airports;
+  kept_airports = ActiveAirports{};
+  origin_ident = k.origin_ident;
+  dest_ident = k.dest_ident;
+  dep_airport_ident = k.dep_airport_ident;
+  arr_airport_ident = k.arr_airport_ident;
+  approach_name = k.approach_name;
+  approach_transition = k.approach_transition;
+  star_legs_runway = k.star_legs_runway;
+  pending_sid_name = k.pending_sid_name;
+  pending_sid_transition = k.pending_sid_transition;
+  pending_dep_runway = k.pending_dep_runway;
+  pending_star_name = k.pending_star_name;
+  pending_star_transition = k.pending_star_transition;
+  pending_arr_runway = k.pending_arr_runway;
+  if (reload_slot(origin_ident, 1)) build_sid_list(kNone, kNone);
+  if (reload_slot(dest_ident, 2)) build_star_list(kNone, kNone);
+}
+
 }  // namespace
+
+void drop_kept_active_airports() { kept_airports = ActiveAirports{}; }
+
+bool keep_active_airports_for_erase() {
+  if (kept_airports.held || route_state < 3) return false;
+  kept_airports = ActiveAirports{true,
+                                 origin_ident,
+                                 dest_ident,
+                                 dep_airport_ident,
+                                 arr_airport_ident,
+                                 approach_name,
+                                 approach_transition,
+                                 star_legs_runway,
+                                 pending_sid_name,
+                                 pending_sid_transition,
+                                 pending_dep_runway,
+                                 pending_star_name,
+                                 pending_star_transition,
+                                 pending_arr_runway};
+  return true;
+}
+
+void forget_picked_plan() {
+  new_plan_pending = 0;
+  plan_approach_info.clear();
+  plan_cruise_altitude = 0;
+  if (!kept_airports.held) return;
+  mod_origin_ident.clear();
+  mod_dest_ident.clear();
+  give_back_active_airports();
+}
+
+void settle_selected_plan() {
+  save_activation_copies();
+  select_approach();
+  new_plan_pending = 0;
+  kept_airports = ActiveAirports{};
+}
 
 void activate_mod_route() {
   vnav_target_index = vnav_target_index != 0 ? mod_vnav_target_index : mod_route_last;
@@ -320,7 +416,10 @@ void activate_mod_route() {
   }
   commit_hold_mod_legs();
 
-  const uint32_t state = route_state;
+  // A plan read from a file is a new route whatever was flown before it: it starts at its
+  // first leg and its airports are set up as a new route's are.
+  const uint32_t state = new_plan_pending == 1 ? 2u : route_state;
+  kept_airports = ActiveAirports{};
   mcu_direct_only = 0;
   active_route_last = last;
   if (state < 3 || active_wpt_index == 999 || active_wpt_index < 1)
@@ -340,7 +439,7 @@ void activate_mod_route() {
   select_approach();
   // A new plan (the first activation, or a plan read from a file) climbs from the start: the
   // TOC and TOD of an earlier flight are not this one's.
-  if (state < 3 || new_plan_pending == 1) start_new_vertical_plan();
+  if (state < 3) start_new_vertical_plan();
   new_plan_pending = 0;
   plan_vertical_profile();
 
@@ -359,6 +458,7 @@ void erase_route_modifications() {
   star_name = star_name_act;
   star_transition = star_transition_act;
   arr_runway = arr_runway_act;
+  give_back_active_airports();
 
   if (smiths_page == 10) {
     smiths_dep_list_page = 1;
@@ -380,6 +480,9 @@ void erase_route_modifications() {
   smiths_legs_mode = 0;
   pending_hold_delete_leg = 0;
   new_plan_pending = 0;
+  // The erased plan's own cruise altitude and approach go with it.
+  plan_approach_info.clear();
+  plan_cruise_altitude = 0;
 
   restore_held_undo();
   if (climb_ias_undo != 0.0) climb_ias = saturate_i32(climb_ias_undo);
@@ -438,6 +541,8 @@ void reset_exec_erase_globals() {
   plan_cruise_altitude = 0;
   new_plan_pending = 0;
   reset_value(held);
+  reset_value(selected_approach_airport);
+  reset_value(kept_airports);
 }
 
 }  // namespace vyr

@@ -47,6 +47,24 @@ extern int32_t plan_cruise_altitude;
 // (a new flight climbs again), ERASE drops it.
 extern uint32_t new_plan_pending;
 
+// A stored plan picked over an active route loads its own airports and clears the choices made
+// for the old ones before EXEC; the pick keeps them here first (once per modification), so
+// that ERASE gives back the airports, slots and choices of the active route.
+// Returns true when it kept them now; drop_kept_active_airports undoes that for a pick that
+// was refused.
+bool keep_active_airports_for_erase();
+void drop_kept_active_airports();
+
+// The GNSXLS SELECT makes the plan in mod_route the active route by itself: the selections are
+// saved as EXEC saves them, the plan's approach is chosen, and nothing of the pick is left for a
+// later EXEC or ERASE.
+void settle_selected_plan();
+
+// The active route copied over mod_route replaces a picked plan that waited there: nothing of
+// it is left for EXEC (its new-route mark, approach, cruise altitude), and the airports and
+// choices the pick changed come back as ERASE gives them back.
+void forget_picked_plan();
+
 // EXEC.
 void activate_mod_route();
 // ERASE.

@@ -142,6 +142,13 @@ static void finish_delete(int32_t mode) {
   if (hold_count == 0 && smiths_page == 39) smiths_page = 6;
 }
 
+// A hold of the active route whose leg leaves the modified route: it is still flown, EXEC
+// removes it and ERASE gives it back with its leg.
+static void leave_modified_route(int32_t i) {
+  hold_list[i].mod_leg = kHoldLeftModRoute;
+  recompute_hold_numbers();
+}
+
 static void delete_found(int32_t found) {
   if (found > 0) {
     remove_hold_entry(found);
@@ -174,7 +181,10 @@ void delete_hold_at_mod_leg(int32_t leg, int32_t mode) {
     if (leg >= 1)
       for (int32_t i = 1; i <= n && found == 0; ++i)
         if (hold_list[i].mod_leg == leg) found = i;
-    delete_found(found);
+    if (found > 0 && hold_list[found].committed == 1)
+      leave_modified_route(found);
+    else
+      delete_found(found);
   } else {
     clear_mod_hold_number(leg);
   }
@@ -215,7 +225,7 @@ void commit_hold_mod_legs() {
     if (h.mod_leg > 0) {
       h.active_leg = h.mod_leg;
       h.committed = 1;
-    } else if (h.committed != 1) {
+    } else if (h.committed != 1 || h.mod_leg == kHoldLeftModRoute) {
       // Its leg left the modified route before EXEC.
       remove_hold_entry(i, false);
       continue;
@@ -242,8 +252,12 @@ void drop_holds_on_mod_legs(int32_t first, int32_t last) {
   for (int32_t i = 1; i <= used_holds();) {
     int32_t m = hold_list[i].mod_leg;
     if (m >= first && m <= last) {
-      remove_hold_entry(i, false);
-      continue;
+      if (hold_list[i].committed == 1) {
+        leave_modified_route(i);
+      } else {
+        remove_hold_entry(i, false);
+        continue;
+      }
     }
     ++i;
   }

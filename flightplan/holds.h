@@ -16,7 +16,8 @@ struct HoldEntry {
   std::string fix;        // ident of the hold fix (its leg's ident)
   int32_t active_leg = 0;  // leg index in active_route; a hold added during a modification holds
                            // its mod_route index here until EXEC
-  int32_t mod_leg = 0;     // leg index in mod_route; 0 when the hold has no leg there
+  int32_t mod_leg = 0;     // leg index in mod_route; 0 when the hold has no leg there,
+                           // kHoldLeftModRoute when a pending modification removed its leg
   uint32_t turn = 1;       // 1 right turns, anything else left
   double leg_nm = 0.0;     // leg length, used with leg_kind 2
   double leg_minutes = 1.0;  // leg time, used with leg_kind 1
@@ -29,6 +30,9 @@ struct HoldEntry {
 };
 
 constexpr int32_t kHoldMax = 5;
+// The mod_leg of an active-route hold whose leg a pending modification removed: EXEC removes the
+// hold, ERASE gives it back.
+constexpr int32_t kHoldLeftModRoute = -1;
 extern HoldEntry hold_list[11];  // entries 1..hold_count, ascending by leg
 extern int32_t hold_count;
 extern uint32_t holds_present;  // 1 while a hold is armed for guidance
@@ -79,7 +83,8 @@ void commit_hold_mod_legs();
 void delete_uncommitted_holds();
 // Empties the hold list, including holds that no longer have a leg of their own.
 void delete_all_holds();
-// Removes the holds whose mod_route leg lies in first..last (legs about to be removed).
+// Removes the holds whose mod_route leg lies in first..last (legs about to be removed); a hold of
+// the active route only leaves the modified route until EXEC or ERASE.
 void drop_holds_on_mod_legs(int32_t first, int32_t last);
 // Sets every leg's hold_number in both routes from hold_list.
 void recompute_hold_numbers();

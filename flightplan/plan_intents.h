@@ -35,10 +35,18 @@ std::string stored_plan_load_name(int32_t entry);
 
 // Loads catalogue entry `entry` into mod_route for review and EXEC (the stored-plan pages of the
 // SMITHS_FMS, its C-17 form and the GNSXLS). kUnreadablePlan and kNoSuchPlan change nothing.
+// The plan is a new route: EXEC flies it from its first leg and sets up its airports; the
+// active route, its holds and its approach stay as they are until then, and ERASE gives back
+// the airports and choices the pick changed.
 PlanIntentResult load_stored_plan(int32_t entry);
 
+// A name a saved plan may take: one the catalogue lists as a route file (".RTE", any case), and
+// not "temp.rte", the file the .PLN import writes.
+bool saved_plan_name_allowed(std::string_view file_name);
+
 // Saves active_route as a route file under the name (SAVE FPL on the SMITHS_FMS, SAVE ACTIVE FPL on
-// the GNSXLS); a saved plan is listed in the catalogue at once.
+// the GNSXLS); a saved plan is listed in the catalogue at once. A name saved_plan_name_allowed
+// refuses is kNotWritten, and nothing is written.
 PlanIntentResult save_active_plan(std::string_view file_name);
 
 }  // namespace vyr

@@ -380,8 +380,17 @@ int32_t cut_approach(const ProcRoute& r) {
   return n;
 }
 
+// The via of approach legs: the approach's name, as SID and STAR legs name their procedure. A
+// route file keeps a leg's segment kind only beside its via, so a plan saved and loaded again
+// still knows its approach legs.
+std::string approach_via() {
+  if (approach_name.empty() || approach_name == "------") return {};
+  return approach_name;
+}
+
 void insert_approach(const ProcRoute& r, int32_t mode) {
   if (last_of(r) < 0) *r.last = 0;
+  const std::string via = approach_via();
   const int32_t old_last = last_of(r);
   const int32_t kept = cut_approach(r);
   int32_t count = built_count(approach_built_leg_count);
@@ -426,6 +435,7 @@ void insert_approach(const ProcRoute& r, int32_t mode) {
     leg.lon = b.lon;
     leg.flyover = b.flyover;
     leg.segment = "APPR";
+    leg.via = via;
     leg.proc_note = b.role;
     leg.type.clear();
     leg.frequency.clear();

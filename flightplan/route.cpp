@@ -1,6 +1,7 @@
 #include "flightplan/route.h"
 #include "flightplan/flightplan_reset.h"
 
+#include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/sim_handover.h"
 #include "frame/config.h"
@@ -113,6 +114,7 @@ void copy_active_to_mod_route() {
   mod_wpt_index = active_wpt_index;
   mod_vnav_target_index = vnav_target_index;
   copy_hold_legs_to_mod();
+  forget_picked_plan();
 }
 
 static void clear_route_legs(RouteLeg* route, int32_t last) {

@@ -399,6 +399,9 @@ int32_t load_route_file(int32_t request) {
     take_loaded_destination(dest_ident);
     set_route_airport(last_leg.ident, 2);
     planned_descent_rate = descent_rate;
+    // This plan replaces one picked for EXEC: that plan's cruise altitude and approach are not its.
+    plan_cruise_altitude = 0;
+    plan_approach_info.clear();
     route_state = 0;
     restart_guidance_for_loaded_route();
     activate_mod_route();

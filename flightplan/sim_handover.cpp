@@ -296,6 +296,7 @@ void import_sim_gps_route(uint32_t mode) {
 
   take_loaded_origin(mod_route[0].ident);
   plan_cruise_altitude = 0;
+  plan_approach_info.clear();
   planned_reserve = 0.0;
   take_loaded_destination(dest_ident);
   dest_arrival_actions_done = 0;

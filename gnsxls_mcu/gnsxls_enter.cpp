@@ -2,6 +2,7 @@
 #include "gnsxls_mcu/gnsxls_mcu_reset.h"
 
 #include "flightplan/airway_insert.h"
+#include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/route_airports.h"
 #include "flightplan/route_selections.h"
@@ -320,6 +321,7 @@ void gnsxls_start_direct() {
       mod_route[top].ident = "******";
     }
     copy_hold_legs_to_mod();
+    forget_picked_plan();  // the DIRECT plan replaces a plan picked from the list
     mod_wpt_index = active_wpt_index >= 0 && active_wpt_index <= top ? active_wpt_index : 0;
     mod_route_last = top;
     if (top + 1 <= kRouteLastMax) {

@@ -609,6 +609,7 @@ void select_stored_plan() {
       mcu_apt_elevation = loaded_airport_elevation;
       mcu_apt_ident = loaded_airport_ident;
     }
+    settle_selected_plan();
   }
   gnsxls_active_route_changed();
   clear_gnsxls_line_keys();

@@ -78,14 +78,25 @@ TEST_F(IndexPages, SaveFplNamesTheFileAfterTheRouteOrTheEntry) {
   EXPECT_TRUE(file_exists(tmp.path("\\vyr\\flightplans\\KSEAKPDX.RTE")));
   EXPECT_TRUE(smiths_scratchpad.empty());
 
+  // A name with its own "." is kept as typed; the catalogue lists no .TXT file, so it is not saved.
   smiths_scratchpad = "TRIP.TXT";
   key("6R");
   draw();
-  EXPECT_EQ(smiths_message, "TRIP.TXT Saved");
+  EXPECT_EQ(smiths_message, "TRIP.TXT Unable to Save");
+  EXPECT_FALSE(file_exists(tmp.path("\\vyr\\flightplans\\TRIP.TXT")));
   smiths_scratchpad = "TRIP";
   key("6R");
   draw();
   EXPECT_EQ(smiths_message, "TRIP.RTE Saved");
+  // Names the catalogue would not list as route files, or the file the .PLN import writes.
+  for (const char* name : {"X.", "MYPLN.PLN", "TEMP"}) {
+    smiths_scratchpad = name;
+    key("6R");
+    draw();
+    const std::string file = std::string(name) + (std::string(name).find('.') == std::string::npos ? ".RTE" : "");
+    EXPECT_EQ(smiths_message, file + " Unable to Save");
+    EXPECT_FALSE(file_exists(tmp.path("\\vyr\\flightplans\\" + file))) << file;
+  }
   // A name that leaves the folder is not written.
   smiths_scratchpad = "../UP";
   key("6R");

@@ -434,9 +434,13 @@ TEST_F(ExecErase, NewDestinationResetsTheArrivalSelectionsAndTheirCopies) {
   star_name = "STAR1";
   star_transition = "T2";
   arr_runway = "10R";
+  approach_name = "ILS10R";
+  star_legs_runway = "10R";
   route_state = 4;
   activate_mod_route();
   ASSERT_EQ(star_name_act, "STAR1");
+  ASSERT_EQ(selected_approach_index, 2);  // KDST's ILS 10R
+  ASSERT_EQ(selected_approach_runway, 1);
 
   copy_active_to_mod_route();
   mod_route[3].ident = "KALT";
@@ -452,6 +456,10 @@ TEST_F(ExecErase, NewDestinationResetsTheArrivalSelectionsAndTheirCopies) {
   EXPECT_EQ(star_name_act, "------");
   EXPECT_EQ(star_transition_act, "------");
   EXPECT_EQ(arr_runway_act, "------");
+  // The approach chosen at KDST goes with them: no index into another airport's table.
+  EXPECT_EQ(approach_name, "------");
+  EXPECT_EQ(selected_approach_index, 0);
+  EXPECT_EQ(selected_approach_runway, 0);
 
   copy_active_to_mod_route();
   route_state = 4;

@@ -382,10 +382,11 @@ TEST(Holds, HoldAtPresentPositionFlowAndPendingRemovals) {
   remove_mod_legs(6, 8);
   EXPECT_EQ(pending_hold_delete_leg, 9);
   EXPECT_EQ(hold_mod_legs(), (std::vector<int32_t>{4, 8}));
-  remove_mod_legs(7, 9);  // the marked hold's leg goes
-  EXPECT_EQ(pending_hold_delete_leg, 0);
-  EXPECT_EQ(hold_count, 1);
-  // EXEC, then ERASE keeps the executed hold.
+  remove_mod_legs(7, 9);  // the marked hold's leg goes from the modified route only
+  EXPECT_EQ(pending_hold_delete_leg, 9);
+  EXPECT_EQ(hold_count, 2);
+  EXPECT_EQ(hold_mod_legs(), (std::vector<int32_t>{4, kHoldLeftModRoute}));
+  // EXEC removes it with its leg, then ERASE keeps the executed hold.
   commit_hold_mod_legs();
   delete_uncommitted_holds();
   EXPECT_EQ(hold_count, 1);

@@ -373,7 +373,8 @@ TEST_F(RouteFilesTest, LoadActivatesThePlanAndSetsUpTheAirports) {
   EXPECT_EQ(cruise_altitude, 24000);
   EXPECT_EQ(origin_ident, "KSEA");
   EXPECT_EQ(dest_ident, "KPDX");
-  EXPECT_EQ(mod_dest_ident, "KPDX");
+  // Taken by the activation: a later modification does not take it for a typed destination.
+  EXPECT_EQ(mod_dest_ident, "");
   EXPECT_EQ(dest_airport_setup, 1u);
   EXPECT_EQ(mcu_entry, "KSEA");
   EXPECT_EQ(mcu_key_enter, 1);

@@ -12,6 +12,7 @@
 #include "tests/support/route_legs.h"
 #include "display/display_state.h"
 #include "display/label_text.h"
+#include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
@@ -31,6 +32,7 @@
 #include "frame/config.h"
 #include "frame/aircraft_settings.h"
 #include "guidance/vnav_plan.h"
+#include "platform/win32/files.h"
 #include "guidance/flight_log.h"
 #include "flightplan/approach_lists.h"
 #include "flightplan/messages.h"
@@ -467,6 +469,21 @@ TEST_F(Gnsxls, DirectToALegOfThePlan) {
   EXPECT_TRUE(sim_.keys_sent(0x101FA).empty()) << "DEFAULT sends no heading";
 }
 
+// A plan picked from the list and left without SELECT: the DIRECT plan replaces it, and nothing
+// of it (its approach, its new-route mark) waits for a later EXEC.
+TEST_F(Gnsxls, DirectReplacesAPickedPlan) {
+  four_leg_route();
+  route_state = 3;
+  plan_approach_info = "ILS10R_10R";
+  new_plan_pending = 1;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  direct();
+  EXPECT_EQ(gnsxls_page, 7);
+  EXPECT_EQ(plan_approach_info, "");
+  EXPECT_EQ(new_plan_pending, 0u);
+}
+
 TEST_F(Gnsxls, DirectToWithAForcedTurn) {
   struct Case {
     const char* choice;
@@ -711,6 +728,62 @@ TEST_F(Gnsxls, SelectMakesTheStoredPlanActive) {
   EXPECT_EQ(gnsxls_line_state[10], 0);
   draw();
   EXPECT_NE(rec_.find_text("ACTIVE FPL   1/1"), nullptr) << rec_.dump();
+}
+
+// SELECT takes the plan's own approach text as EXEC would and leaves none pending, and the
+// approach chosen at the old destination goes: a later EXEC of another plan selects nothing of it.
+TEST_F(Gnsxls, SelectTakesThePlansApproachAndLeavesNothingPending) {
+  temp_.write("\\vyr\\navdata\\apts.txt",
+              "KSEA SEATTLE 430 47.45 -122.31 16C_9426_47.46_-122.31_162_110.90_ILS_162\n"
+              "KPDX PORTLAND 29 45.59 -122.60 10R_9000_45.59_-122.62_102_110.50_ILS_102\n");
+  temp_.write("\\vyr\\navdata\\apps.txt", "[KPDX]\n10R ILS10R FF10R FAF 2300 45.64 -122.74\n"
+                                         "[KSEA]\n16C ILS16C FF16C FAF 2300 47.6 -122.31\n");
+  for (const char* info : {"ILS10R_10R", ""}) {
+    SCOPED_TRACE(info);
+    selected_approach_index = 0;
+    // The last flight ended at Seattle with its ILS 16C.
+    test::set_mod({"KPDX", "KSEA"});
+    mod_route[0].type = mod_route[1].type = "APT";
+    dest_ident = "KSEA";
+    load_airport_slot("KSEA", 2);
+    approach_name = "ILS16C";
+    star_legs_runway = "16C";
+    route_state = 4;
+    activate_mod_route();
+    ASSERT_EQ(selected_approach_index, 1);
+    // The stored plan to Portland, selected.
+    test::set_mod({"KSEA", "W1", "KPDX"});
+    mod_route[0].type = mod_route[2].type = "APT";
+    plan_approach_info = info;
+    new_plan_pending = 1;
+    gnsxls_page = 1;
+    gnsxls_fpl_mode = 2;
+    edit_in_mod_route = 1;
+    gnsxls_stored_fpl_page = 1;
+    gnsxls_stored_fpl_index = 1;
+    draw();
+    lsk(10);
+    draw();
+    enter();
+    draw();
+    ASSERT_EQ(dest_ident, "KPDX");
+    EXPECT_EQ(plan_approach_info, "");
+    EXPECT_EQ(new_plan_pending, 0u);
+    if (*info != '\0') {
+      EXPECT_EQ(approach_name, "ILS10R");
+      EXPECT_EQ(selected_approach_index, 1);
+      EXPECT_EQ(selected_approach_runway, 1);
+    } else {
+      EXPECT_EQ(selected_approach_index, 0);
+      EXPECT_EQ(selected_approach_runway, 0);
+    }
+    // A modification of the active plan afterwards flies on from its waypoint.
+    active_wpt_index = 2;
+    copy_active_to_mod_route();
+    route_state = 4;
+    activate_mod_route();
+    EXPECT_EQ(active_wpt_index, 2);
+  }
 }
 
 TEST_F(Gnsxls, StoredPlanPageCount) {
@@ -1104,7 +1177,10 @@ TEST_F(Gnsxls, SaveActiveFplNamesAreCheckedAndAFailedSaveSaysSo) {
   struct Case {
     const char* typed;
     const char* saved;  // "" = nothing written
-  } cases[] = {{"TRIP#1", "TRIP#1"}, {"A-B_C", "A-B_C"}, {"**", ""}};
+  } cases[] = {{"TRIP#1", "TRIP#1"}, {"A-B_C", "A-B_C"}, {"**", ""}, {"TEMP", ""}};
+  // temp.rte is the file the .PLN import writes: a plan saved under it would be overwritten.
+  std::filesystem::create_directories(temp_.path("\\vyr\\flightplans"));
+  write_file_atomic(temp_.path("\\vyr\\flightplans\\temp.rte"), "[FlightPlan]\r\n");
   for (const Case& c : cases) {
     gnsxls_page = 14;
     save_file_name = "KSEAKPDX";
@@ -1117,11 +1193,14 @@ TEST_F(Gnsxls, SaveActiveFplNamesAreCheckedAndAFailedSaveSaysSo) {
       EXPECT_TRUE(std::filesystem::exists(temp_.path(std::string("\\vyr\\flightplans\\") + c.saved + ".RTE")))
           << c.typed;
     } else {
-      EXPECT_EQ(gnsxls_page, 14) << "an empty name is refused";
+      EXPECT_EQ(gnsxls_page, 14) << c.typed << " is refused";
       draw();
       EXPECT_NE(rec_.find_text("NOT SAVED"), nullptr) << rec_.dump();
     }
   }
+  std::string temp_rte;
+  ASSERT_TRUE(read_file(temp_.path("\\vyr\\flightplans\\temp.rte"), temp_rte));
+  EXPECT_EQ(temp_rte, "[FlightPlan]\r\n");
   // A write that fails (no flight plan folder) stays on the page and says so until the next key.
   std::filesystem::remove_all(temp_.path("\\vyr\\flightplans"));
   gnsxls_page = 14;
