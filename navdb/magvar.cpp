@@ -257,6 +257,9 @@ void wmm_compute(float altitude_km, float latitude, float longitude, float time,
 }
 
 int32_t round_declination(float declination) {
+  // From 2^24 on a float holds no fraction, and near the i32 limits one step more would overflow:
+  // the saturated whole value is the answer.
+  if (std::fabs(declination) >= 16777216.0f) return saturate_i32(declination);
   int32_t whole = saturate_i32(declination);
   const float fraction = declination - static_cast<float>(whole);
   if (fraction > 0.54f) {

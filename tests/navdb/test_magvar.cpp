@@ -154,6 +154,9 @@ TEST(MagVar, RoundsOnTheFraction) {
       {-0.8f, -1},  {0.5f, 0},    {0.55f, 1},    {1.0f, 1},     {-0.54f, 0}, {-0.99f, -1},
       {-1.0f, -1},  {0.0f, 0},    {10.54f, 10},  {10.55f, 11},  {179.9f, 180}, {-179.9f, -180},
       {NAN, 0},
+      // beyond the i32 range the saturated value, without a step past it
+      {1e30f, 2147483647}, {-1e30f, -2147483647 - 1}, {2147483648.0f, 2147483647}, {INFINITY, 2147483647},
+      {-INFINITY, -2147483647 - 1}, {16777216.0f, 16777216}, {-16777218.0f, -16777218},
   };
   for (const auto& c : cases) EXPECT_EQ(round_declination(c.dec), c.want) << c.dec;
 }
