@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "navdb/magvar.h"
 
@@ -176,4 +177,29 @@ TEST(Wmm, MalformedRowsAreSkipped) {
   wmm_compute(1.0f, 47, -122, 2005.0f, dec, dip, ti, gv);
   EXPECT_TRUE(std::isfinite(dec));
   EXPECT_TRUE(std::isfinite(ti));
+}
+
+// A coefficient row is read whole or not at all: a row with a field that is not a number adds
+// nothing, exactly as if it were not there.
+TEST(Wmm, RowsWithFieldsThatAreNoNumbersAddNothing) {
+  auto field_with_row1 = [](const char* row) {
+    wmm_load_coefficients();
+    std::strcpy(wmm_coefficient_lines[1], row);
+    const int32_t degree = 12;
+    wmm_init(&degree);
+    float dec = 0, dip = 0, ti = 0, gv = 0;
+    wmm_compute(1.0f, 47, -122, 2005.0f, dec, dip, ti, gv);
+    return std::pair<float, float>(dec, ti);
+  };
+  const std::pair<float, float> sound = field_with_row1("  1  0  -29556.8       0.0        8.0        0.0");
+  const std::pair<float, float> without = field_with_row1("");
+  ASSERT_NE(sound, without);
+  const char* const rows[] = {
+      "  1  0  -29556.8x      0.0        8.0        0.0", "  1  0  nan            0.0        8.0        0.0",
+      "  1  0  -inf           0.0        8.0        0.0", "  1  0  -1e400         0.0        8.0        0.0",
+      "  1  0  -0x7374        0.0        8.0        0.0", "  1.5  0  -29556.8     0.0        8.0        0.0",
+      "  1  0x0  -29556.8     0.0        8.0        0.0", "  1  0  -29556.8       0.0        8.0",
+      "  1  0  -29556.8",
+  };
+  for (const char* row : rows) EXPECT_EQ(field_with_row1(row), without) << row;
 }
