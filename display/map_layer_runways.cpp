@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "display/label_text.h"
@@ -14,6 +15,7 @@
 #include "frame/config.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
+#include "platform/win32/number_field.h"
 
 namespace vyr {
 
@@ -102,9 +104,11 @@ void draw_runway_centerline(gp::Graphics* g, int32_t radius_px, int32_t origin_x
   line_i(g, pen, su.x, su.y, sx.x, sx.y);
   line_i(g, pen, sx.x, sx.y, sd.x, sd.y);
   line_i(g, pen, sd.x, sd.y, sb.x, sb.y);
-  if (disp_app_ptrn_alts == 1 && range_nm <= 20.0) {
-    // In 64 bits: a saturated elevation text must not overflow the sums.
-    const int64_t elevation = parse_int(route_airport_elevation);
+  // The pattern altitudes stand on the airport's elevation: without a number there they are not
+  // drawn. In 64 bits: a saturated elevation must not overflow the sums.
+  const std::optional<double> elevation_ft = number_field(route_airport_elevation);
+  if (disp_app_ptrn_alts == 1 && range_nm <= 20.0 && elevation_ft) {
+    const int64_t elevation = saturate_i32(*elevation_ft);
     const long long approach = static_cast<long long>((elevation + 3000) / 100);
     const long long pattern = static_cast<long long>((elevation + 1500) / 100);
     text_at(g, format_label(15, "%lld00", approach), font, brush, s14.x, s14.y + 7.0 * fy);

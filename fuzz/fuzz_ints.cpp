@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "fuzz/support/fuzz_sim.h"
+#include "fuzz/table_checks.h"
 #include "navdb/nav_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vyr::fuzz::write_sim_file("\\vyr\\navdata\\ints.txt", data, size);
   vyr::fuzz::write_sim_file("\\vyr\\navdata\\ints_user.txt", data, size / 2);
   vyr::load_nav_database();
-  if (vyr::navaid_letter_index_count > vyr::navaid_count) __builtin_trap();
+  vyr::fuzz::check_tables();
   return 0;
 }

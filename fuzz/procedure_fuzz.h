@@ -7,6 +7,7 @@
 
 #include "fuzz/support/fuzz_sim.h"
 #include "navdb/airport_slots.h"
+#include "navdb/geodesy.h"
 
 namespace vyr::fuzz {
 
@@ -23,10 +24,14 @@ inline void write_section_file(const char* design_path, const uint8_t* data, siz
   write_sim_file(design_path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
+// Every stored leg stands at a place on earth: the loaders skip lines whose position is none.
 inline void check_records(const ProcedureRecord* recs, int32_t count, int32_t cap) {
   if (count < 0 || count > cap) __builtin_trap();
-  for (int32_t i = 1; i <= count; ++i)
+  for (int32_t i = 1; i <= count; ++i) {
     if (recs[i].leg_count < 0 || recs[i].leg_count > procedure_leg_capacity) __builtin_trap();
+    for (int32_t k = 1; k <= recs[i].leg_count; ++k)
+      if (!is_valid_position(recs[i].legs[k].latitude, recs[i].legs[k].longitude)) __builtin_trap();
+  }
 }
 
 inline void check_slot(const AirportSlot& s) {
@@ -34,6 +39,9 @@ inline void check_slot(const AirportSlot& s) {
   check_records(s.stars, s.star_count, slot_star_capacity);
   check_records(s.approaches, s.approach_count, slot_approach_capacity);
   if (s.runway_count < 0 || s.runway_count > slot_runway_capacity) __builtin_trap();
+  if (!is_valid_position(s.latitude, s.longitude)) __builtin_trap();
+  for (int32_t r = 1; r <= s.runway_count; ++r)
+    if (!is_valid_position(s.runways[r].latitude, s.runways[r].longitude)) __builtin_trap();
   if (s.transition_count < 0 || s.transition_count > slot_transition_capacity) __builtin_trap();
   if (s.approach_name_count < 0 || s.approach_name_count > slot_approach_name_capacity) __builtin_trap();
   if (approach_name_list_count < 0 || approach_name_list_count > approach_name_list_capacity)

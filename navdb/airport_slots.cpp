@@ -5,8 +5,11 @@
 
 #include "frame/module_state.h"
 #include "navdb/airport_slot_links.h"
+#include "navdb/nav_tables.h"
+#include "navdb/nav_text.h"
 #include "navdb/procedures.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -47,8 +50,13 @@ bool piece_names(std::string_view piece, std::string_view wanted) {
 
 }  // namespace
 
-bool find_airport_line(const char* design_path, std::string_view wanted, size_t piece_len,
-                       std::string& line) {
+namespace {
+
+// The first piece of the file whose ident is the wanted one and that `takes` (given the piece as
+// read) accepts.
+template <class Takes>
+bool find_line(const char* design_path, std::string_view wanted, size_t piece_len, std::string& line,
+               Takes&& takes) {
   if (wanted.empty()) return false;
   LineReader reader(sim_path(design_path));
   if (!reader.is_open()) return false;
@@ -62,13 +70,26 @@ bool find_airport_line(const char* design_path, std::string_view wanted, size_t 
       for (char& c : up)
         if (c == '\r' || c == '\n') c = ' ';
       std::string_view ident, rest;
-      if (line_ident(up, ident, rest) && ident == wanted) {
+      if (line_ident(up, ident, rest) && ident == wanted && takes(piece)) {
         line = up;
         return true;
       }
     } while (!raw.empty());
   }
   return false;
+}
+
+}  // namespace
+
+bool find_airport_line(const char* design_path, std::string_view wanted, size_t piece_len,
+                       std::string& line) {
+  return find_line(design_path, wanted, piece_len, line, [](std::string_view) { return true; });
+}
+
+bool find_airport_record_line(const char* design_path, std::string_view wanted, size_t piece_len,
+                              std::string& line, double& lat, double& lon) {
+  return find_line(design_path, wanted, piece_len, line,
+                   [&](std::string_view piece) { return airport_line_position(piece, lat, lon); });
 }
 
 std::string_view airport_line_rest(std::string_view line) {
@@ -91,7 +112,15 @@ void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t
   }
 }
 
-void parse_runway_group(std::string_view group, RunwayRecord& rwy) {
+namespace {
+
+// A plain number sub-field; one that is absent or not wholly a number reads as 0, as an absent
+// one always did.
+double number_or_zero(std::string_view field) { return number_field(field).value_or(0.0); }
+
+}  // namespace
+
+bool parse_runway_group(std::string_view group, RunwayRecord& rwy) {
   std::string g(group);
   for (char& c : g)
     if (c == '_') c = ' ';
@@ -102,13 +131,19 @@ void parse_runway_group(std::string_view group, RunwayRecord& rwy) {
   // takes another's threshold, heading or ILS frequency.
   rwy = RunwayRecord{};
   set_proc_text(rwy.designator, sub[0]);
-  rwy.length_ft = parse_int(sub[1]);
-  rwy.latitude = parse_double(sub[2]);
-  rwy.longitude = parse_double(sub[3]);
-  rwy.heading = parse_double(sub[4]);
+  rwy.length_ft = saturate_i32(number_or_zero(sub[1]));
+  // A group that stops before its threshold has none (0, 0, as before); one that gives it must
+  // give a place on the earth, by the test every record position passes.
+  const bool has_threshold = n >= 3;
+  if (has_threshold && !record_position(sub[2], sub[3], rwy.latitude, rwy.longitude)) {
+    rwy.latitude = rwy.longitude = 0.0;
+    return false;
+  }
+  rwy.heading = number_or_zero(sub[4]);
   set_proc_text(rwy.ils_frequency, sub[5]);
   set_proc_text(rwy.runway_text, sub[6]);
-  rwy.display_heading = parse_double(sub[7]);
+  rwy.display_heading = number_or_zero(sub[7]);
+  return true;
 }
 
 int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
@@ -116,12 +151,15 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
   AirportSlot& slot = airport_slots[slot_no];
   std::string line;
   bool found = false;
+  // Only a line the airport table takes is the airport's: one whose position the table refuses
+  // is passed over, and a later line (or apts_user.txt) may still hold the airport.
+  double lat = 0.0, lon = 0.0;
   if (!ident.empty()) {
     slot.runway_count = 0;
-    found = find_airport_line("\\vyr\\Navdata\\apts.txt", ident, kAirportLinePiece, line);
+    found = find_airport_record_line("\\vyr\\Navdata\\apts.txt", ident, kAirportLinePiece, line, lat, lon);
     if (!found) {
       slot.runway_count = 0;
-      found = find_airport_line("\\vyr\\Navdata\\apts_user.txt", ident, kAirportLinePiece, line);
+      found = find_airport_record_line("\\vyr\\Navdata\\apts_user.txt", ident, kAirportLinePiece, line, lat, lon);
     }
   }
   if (!found) {
@@ -151,18 +189,21 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
     std::string_view group = tokens[i - 1];
     if (group.empty()) continue;
     if (slot.runway_count >= slot_runway_capacity) break;
+    // A runway whose threshold is no place on earth is left out; the next group takes its place.
+    if (!parse_runway_group(group, slot.runways[slot.runway_count + 1])) continue;
     ++slot.runway_count;
-    parse_runway_group(group, slot.runways[slot.runway_count]);
   }
 
   std::string_view elevation = count >= 2 ? tokens[1] : std::string_view();
-  if (slot_no == 1) set_departure_elevation(parse_double(elevation));
+  // An elevation that is not a number is none: sea level, as a missing one.
+  const double elevation_ft = number_or_zero(elevation);
+  if (slot_no == 1) set_departure_elevation(elevation_ft);
   loaded_airport_elevation = std::string(elevation);
   set_proc_text(slot.ident, line_id);
-  slot.latitude = count >= 3 ? parse_double(tokens[2]) : 0.0;
-  slot.longitude = count >= 4 ? parse_double(tokens[3]) : 0.0;
+  slot.latitude = lat;
+  slot.longitude = lon;
   offer_airport_candidate(slot.ident, slot.latitude, slot.longitude);
-  slot.elevation_ft = parse_int(elevation);
+  slot.elevation_ft = saturate_i32(elevation_ft);
 
   if (slot_no == 1) {
     load_sids(slot.ident);

@@ -79,9 +79,11 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot);
 // The elevation text of the airport last loaded into a slot or set as a route airport.
 extern std::string loaded_airport_elevation;
 
-// Reads one runway group token ('_' joined sub-fields) into a record; sub-fields the group lacks
-// are empty or 0.
-void parse_runway_group(std::string_view group, RunwayRecord& rwy);
+// Reads one runway group token ('_' joined sub-fields) into a record; sub-fields the group lacks,
+// and number sub-fields that are not wholly numbers, are empty or 0. False when the group gives a
+// threshold that is no place on earth (not wholly numbers, out of range, one of the two cut off):
+// such a runway is not to be kept.
+bool parse_runway_group(std::string_view group, RunwayRecord& rwy);
 
 // Splits an airport line after its ident at spaces (runs of spaces are one separator; a tab is
 // not a separator), at most max_tokens tokens.
@@ -93,6 +95,11 @@ void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t
 // CR and LF as spaces. False when the file cannot be read or has no such line.
 bool find_airport_line(const char* design_path, std::string_view ident, size_t piece_len,
                        std::string& line);
+// As find_airport_line, but a line names the airport only when the airport table takes it (its
+// position wholly numbers on the earth, read as that table reads it); lat and lon are then that
+// position.
+bool find_airport_record_line(const char* design_path, std::string_view ident, size_t piece_len,
+                              std::string& line, double& lat, double& lon);
 // The text after the ident of an airport line.
 std::string_view airport_line_rest(std::string_view line);
 

@@ -8,6 +8,7 @@
 #include "flightplan/route.h"
 #include "frame/module_state.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "navdb/nav_text.h"
 #include "navdb/waypoint_lookup.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
@@ -67,13 +68,17 @@ void list_airway_fixes(const std::string& airway_in, AirwayReference reference) 
       for (size_t i = 0; i < 5; ++i) tok[i] = i < tokens.size() ? std::string(tokens[i]) : std::string();
       if (tok[2].empty()) return;
       if (tok[0] == airway) {
+        // A fix whose position the fix table refuses is no fix of the airway here either: it is
+        // neither listed nor matched as the reference fix.
+        double lat = 0.0, lon = 0.0;
+        if (!record_position(tok[3], tok[4], lat, lon)) return;
         if (candidate_count < kCandidateMax) {
           ++candidate_count;
           NavRecord& c = candidate_waypoints[candidate_count];
           c = NavRecord{};
           set_text(c.ident, tok[2]);
-          c.latitude = parse_double(tok[3]);
-          c.longitude = parse_double(tok[4]);
+          c.latitude = lat;
+          c.longitude = lon;
           set_text(c.airway, airway);
           if (have_ref && tok[2] == ref) {
             int32_t n = candidate_count;

@@ -71,8 +71,10 @@ void load_atc_boundaries() {
       current_name.assign(token_at(t, 0));
       continue;
     }
-    // A point needs its name, type and position; other lines (blank, cut short) add nothing.
-    if (t.size() < 4) continue;
+    // A point needs its name, type and position; other lines (blank, cut short, a position that
+    // is not wholly numbers or not on the earth) add nothing, as if the file did not hold them.
+    double lat = 0.0, lon = 0.0;
+    if (t.size() < 4 || !record_position(t[2], t[3], lat, lon)) continue;
     if (!have_current || !iequals(t[0], current_name)) {
       if (current) finish(*current, box);
       current = nullptr;
@@ -89,8 +91,6 @@ void load_atc_boundaries() {
     }
     current_name.assign(t[0]);
     if (!current || current->point_count >= atc_boundary_point_capacity) continue;
-    double lat = parse_coordinate(t[2]);
-    double lon = parse_coordinate(t[3]);
     AtcBoundaryPoint& p = current->points[++current->point_count];
     p.latitude = lat;
     p.longitude = lon;

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "navdb/wmm2005_text.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -64,21 +66,28 @@ void parse_and_prepare(int32_t max_degree) {
   std::vector<std::string_view> tok;
   if (rows > 0) {
     split_tokens(wmm_coefficient_lines[0], tok);
-    w.epoch = static_cast<float>(parse_double(token_at(tok, 0)));
+    // A header without a number for its epoch gives epoch 0.
+    w.epoch = static_cast<float>(number_field(token_at(tok, 0)).value_or(0.0));
     copy_bounded(w.model_name, sizeof w.model_name, token_at(tok, 1));
   }
   for (int32_t row = 1; row < rows; ++row) {
     const char* line = wmm_coefficient_lines[row];
     if (std::strncmp(line, "9999", 4) == 0) break;
     split_tokens(line, tok);
-    const int32_t n = parse_int(token_at(tok, 0));
-    const int32_t m = parse_int(token_at(tok, 1));
-    // A row outside the 13 x 13 tables is not a coefficient of this model.
+    // A row is a coefficient only when its six fields are numbers (degree and order whole ones)
+    // and it lies inside the 13 x 13 tables; any other row adds nothing.
+    const std::optional<int32_t> degree = whole_number_field(token_at(tok, 0));
+    const std::optional<int32_t> order = whole_number_field(token_at(tok, 1));
+    if (!degree || !order) continue;
+    const int32_t n = *degree, m = *order;
     if (n < 1 || n > kDim - 1 || m < 0 || m > n) continue;
-    const float gnm = static_cast<float>(parse_double(token_at(tok, 2)));
-    const float hnm = static_cast<float>(parse_double(token_at(tok, 3)));
-    const float dgnm = static_cast<float>(parse_double(token_at(tok, 4)));
-    const float dhnm = static_cast<float>(parse_double(token_at(tok, 5)));
+    const std::optional<double> g = number_field(token_at(tok, 2)), h = number_field(token_at(tok, 3)),
+                                dg = number_field(token_at(tok, 4)), dh = number_field(token_at(tok, 5));
+    if (!g || !h || !dg || !dh) continue;
+    const float gnm = static_cast<float>(*g);
+    const float hnm = static_cast<float>(*h);
+    const float dgnm = static_cast<float>(*dg);
+    const float dhnm = static_cast<float>(*dh);
     w.c[m][n] = gnm;
     w.cd[m][n] = dgnm;
     if (m != 0) {
@@ -257,6 +266,9 @@ void wmm_compute(float altitude_km, float latitude, float longitude, float time,
 }
 
 int32_t round_declination(float declination) {
+  // From 2^24 on a float holds no fraction, and near the i32 limits one step more would overflow:
+  // the saturated whole value is the answer.
+  if (std::fabs(declination) >= 16777216.0f) return saturate_i32(declination);
   int32_t whole = saturate_i32(declination);
   const float fraction = declination - static_cast<float>(whole);
   if (fraction > 0.54f) {

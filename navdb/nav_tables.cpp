@@ -46,36 +46,34 @@ constexpr size_t ident_token(NavFile file) { return file == NavFile::Awys ? 2 : 
 
 // Turns one data line into a record; false when the line is not a record of its file. Every
 // token is taken from this line only: a token the line lacks is empty, never an earlier line's.
+// A position that is not wholly a number or no place on earth (not finite, out of range) would
+// mislead every distance and map built on it: such a line is no record.
 bool parse_line(NavFile file, const std::string_view* t, size_t n, NavRecord& r) {
   switch (file) {
     case NavFile::Ints:  // ident, second field, latitude, longitude
       if (n < 4) return false;
+      if (!record_position(t[2], t[3], r.latitude, r.longitude)) return false;
       set_text(r.ident, t[0]);
-      r.latitude = parse_coordinate(t[2]);
-      r.longitude = parse_coordinate(t[3]);
       set_text(r.kind, "I");
       return true;
     case NavFile::Awys:  // airway, sequence, fix ident, latitude, longitude
       // Fix idents below 4 characters are the VORs and NDBs on the airway, already navaids.
       if (n < 5 || t[2].size() < 4) return false;
+      if (!record_position(t[3], t[4], r.latitude, r.longitude)) return false;
       set_text(r.ident, t[2]);
-      r.latitude = parse_coordinate(t[3]);
-      r.longitude = parse_coordinate(t[4]);
       set_text(r.kind, "I");
       return true;
     case NavFile::Apts:  // ident, name, elevation, latitude, longitude, runway groups...
       if (n < 5) return false;
+      if (!record_position(t[3], t[4], r.latitude, r.longitude)) return false;
       set_text(r.ident, t[0]);
       set_text(r.elevation, t[2]);
-      r.latitude = parse_coordinate(t[3]);
-      r.longitude = parse_coordinate(t[4]);
       set_text(r.kind, "APT");
       return true;
     case NavFile::Navs:  // ident, name, latitude, longitude, type, frequency
       if (n < 4) return false;
+      if (!record_position(t[2], t[3], r.latitude, r.longitude)) return false;
       set_text(r.ident, t[0]);
-      r.latitude = parse_coordinate(t[2]);
-      r.longitude = parse_coordinate(t[3]);
       set_text(r.kind, iequals(n > 4 ? t[4] : std::string_view(), "VOR") ? "V" : "N");
       set_text(r.frequency, n > 5 ? t[5] : std::string_view());
       return true;
@@ -99,9 +97,6 @@ void load_file(const char* design_path, NavFile file, NavRecord* table, int32_t 
     NavRecord& r = table[count + 1];
     r = NavRecord{};
     if (!parse_line(file, tokens, first_tokens(line, tokens, wanted), r)) continue;
-    // A position that no place on earth has (not finite, out of range) would mislead every
-    // distance and map built on it: the line is skipped.
-    if (!is_valid_position(r.latitude, r.longitude)) continue;
     ++count;
     // Hashed now, while the ident's token is at hand (the ident is that token whole): the index
     // is linked from these after the load.
@@ -142,6 +137,13 @@ void load_nav_database() {
 
   build_navaid_letter_index();
   build_ident_indexes_from_hash_slots();
+}
+
+bool airport_line_position(std::string_view line, double& lat, double& lon) {
+  // The test of parse_line for an airport line, without building the record.
+  std::string_view t[5];
+  if (line.empty() || line[0] == ';' || first_tokens(line, t, 5) < 5) return false;
+  return record_position(t[3], t[4], lat, lon);
 }
 
 void build_navaid_letter_index() {

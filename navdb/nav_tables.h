@@ -130,6 +130,11 @@ extern int32_t navaid_letter_index_count;
 // Files that cannot be opened are skipped; nothing is reported.
 void load_nav_database();
 
+// The position of a line of apts.txt as the airport table reads it: false when the table skips
+// the line (fewer than five fields, a position that is not wholly a number or not on the earth).
+// The airport slots ask this of the line they load, so that they skip what the table skips.
+bool airport_line_position(std::string_view line, double& lat, double& lon);
+
 // Rebuilds navaid_letter_index from navaid_table (called at the end of load_nav_database).
 void build_navaid_letter_index();
 

@@ -1,8 +1,9 @@
 // Token splitting and number parsing for the navigation data files, which hold half a million
 // short lines of plain decimal coordinates: the same tokens as split_tokens and the same numbers
-// as parse_double (atof semantics, C locale), with fast paths for what the files hold.
+// as number_field (the whole field or nothing, C locale), with fast paths for what the files hold.
 #pragma once
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +13,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/win32/text.h"
+#include "navdb/geodesy.h"
+#include "platform/win32/number_field.h"
 
 namespace vyr {
 
@@ -120,10 +122,17 @@ inline size_t first_tokens(std::string_view line, std::string_view* out, size_t 
 
 namespace nav_text_detail {
 
-// Identical to parse_double for every input. Plain decimals ("-122.309998") of at most 15
+// The general conversion: number_field's value, NaN for a field that is not wholly a number, so
+// that every position test refuses it.
+inline double field_or_nan(std::string_view text) {
+  const std::optional<double> v = number_field(text);
+  return v ? *v : std::nan("");
+}
+
+// Identical to field_or_nan for every input. Plain decimals ("-122.309998") of at most 15
 // significant digits and 22 decimals are converted directly: the digits and the power of ten
 // are both exact doubles, so one division rounds exactly as strtod does. Anything else
-// (exponents, long digit strings, leading blanks, non-numbers) goes to parse_double.
+// (exponents, long digit strings, blanks, anything after the digits) goes to field_or_nan.
 inline double parse_decimal(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -142,9 +151,9 @@ inline double parse_decimal(std::string_view text) {
   }
   // No digits, an exponent, more than 15 significant digits (the integer would reach 10^15; more
   // than 19 digits could overflow it) or too many decimals: the general conversion.
-  if (digits == 0 || digits > 19 || mantissa >= 1000000000000000ull || decimals > 22) return parse_double(text);
-  // An exponent, or a hexadecimal text ("-0x1A" is no number to parse_double: +0, not -0).
-  if (p < end && (*p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')) return parse_double(text);
+  if (digits == 0 || digits > 19 || mantissa >= 1000000000000000ull || decimals > 22) return field_or_nan(text);
+  // An exponent, a trailing blank, or what makes the field no number ("47.4x540", "0x1A").
+  if (p != end) return field_or_nan(text);
   const double v = static_cast<double>(mantissa) / kPow10[decimals];
   return negative ? -v : v;
 }
@@ -177,7 +186,8 @@ static_assert(std::endian::native == std::endian::little, "the byte tricks below
 
 }  // namespace nav_text_detail
 
-// Identical to parse_double for every input. The files' own shape, a sign, one to seven digits,
+// The value of a coordinate field, NaN when the field is not wholly a number: identical to
+// field_or_nan for every input. The files' own shape, a sign, one to seven digits,
 // a point and one to eight digits in 8 to 16 characters ("-122.309998"), is read eight bytes at a
 // time without a branch per character, into the same integer over the same power of ten as
 // parse_decimal. Anything else goes to parse_decimal. Inline: the loader converts a million.
@@ -210,6 +220,15 @@ inline double parse_coordinate(std::string_view text) {
   if (mantissa >= 1000000000000000ull) return parse_decimal(text);
   const double v = static_cast<double>(static_cast<int64_t>(mantissa)) / kPow10[decimals];
   return p[0] == '-' ? -v : v;
+}
+
+// The position of a record from its latitude and longitude fields: true when both are wholly
+// numbers and name a place on the earth. Every reader of the data files' records takes its
+// positions through this one test, so that all of them skip the same lines.
+inline bool record_position(std::string_view lat_field, std::string_view lon_field, double& lat, double& lon) {
+  lat = parse_coordinate(lat_field);
+  lon = parse_coordinate(lon_field);
+  return is_valid_position(lat, lon);
 }
 
 }  // namespace vyr

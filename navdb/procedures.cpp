@@ -8,8 +8,10 @@
 #include "navdb/airport_slots.h"
 #include "navdb/geodesy.h"
 #include "navdb/magvar.h"
+#include "navdb/nav_text.h"
 #include "navdb/procedure_legs.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -202,11 +204,25 @@ bool anchor_computed_leg(double& lat, double& lon, double ref_lat, double ref_lo
   return own;
 }
 
-// A leg line whose position tokens give no place on earth (not finite, out of range) is skipped
-// whole, as if the file did not hold it: a leg there would mislead every course and distance
-// built on it.
-bool off_the_earth(const std::string& lat, const std::string& lon) {
-  return !is_valid_position(parse_double(lat), parse_double(lon));
+// How a leg line gives its position: not at all (both fields absent), as a place on the earth
+// (both wholly numbers, by the test every record position passes), or badly (one of them cut off,
+// a text that is not a number, a place off the earth).
+enum class LegPosition { absent, given, bad };
+
+LegPosition leg_position(const std::string& lat_field, const std::string& lon_field, double& lat, double& lon) {
+  lat = lon = 0.0;
+  if (lat_field.empty() && lon_field.empty()) return LegPosition::absent;
+  if (record_position(lat_field, lon_field, lat, lon)) return LegPosition::given;
+  lat = lon = 0.0;
+  return LegPosition::bad;
+}
+
+// Whether a leg line is to be skipped whole, as if the file did not hold it: a badly given
+// position, or none for a leg that is placed by it (a fix). A computed leg may go without one and
+// is then placed from its reference (lat and lon are 0, as an absent position always read). A leg
+// at a place that is not one would mislead every course and distance built on it.
+bool skip_leg_line(LegPosition pos, bool needs_position) {
+  return pos == LegPosition::bad || (pos == LegPosition::absent && needs_position);
 }
 
 void set_leg_position(ProcedureLeg& leg, double lat, double lon) {
@@ -297,7 +313,10 @@ int32_t find_procedure(const ProcedureRecord* recs, int32_t count, std::string_v
 
 void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
   // A '/' in token 3 moves the leg's tokens one place right (token 2 then names a runway).
-  if (begins_with(t[3], '/') ? off_the_earth(t[6], t[7]) : off_the_earth(t[5], t[6])) return;
+  const bool moved = begins_with(t[3], '/');
+  const bool computed = begins_with(moved ? t[3] : t[2], '/');
+  double pos_lat = 0.0, pos_lon = 0.0;
+  if (skip_leg_line(leg_position(moved ? t[6] : t[5], moved ? t[7] : t[6], pos_lat, pos_lon), !computed)) return;
   AirportSlot& slot = airport_slots[1];
   st.prev_runway = st.runway;
   std::string transition;
@@ -309,10 +328,10 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
   }
   int32_t idx = find_procedure(slot.sids, slot.sid_count, name);
 
-  if (begins_with(t[3], '/')) {
+  if (moved) {
     if ((t[2].size() == 4 || t[2].size() == 5) && begins_with(t[2], "RW")) {
-      st.ref_lat = parse_double(t[6]);
-      st.ref_lon = parse_double(t[7]);
+      st.ref_lat = pos_lat;
+      st.ref_lon = pos_lon;
     }
     t.shift_left(3);
   }
@@ -340,13 +359,17 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
 
   if (!begins_with(t[2], '/')) {
     set_proc_text(leg.fix, t[2]);
-    set_leg_position(leg, parse_double(t[5]), parse_double(t[6]));
+    set_leg_position(leg, pos_lat, pos_lon);
     st.ref_lat = leg.latitude;
     st.ref_lon = leg.longitude;
   } else {
     int32_t altitude = -1;
+    bool climb_has_end = true;
     if (contains_after_first(t[2], "/UA")) {
-      altitude = parse_int(t[3]);
+      // A climb to an altitude that is not a number has no end point: the leg is left out.
+      const std::optional<double> feet = number_field(t[3]);
+      climb_has_end = feet.has_value();
+      altitude = feet ? saturate_i32(*feet) : -1;
       st.runway = t[4];
       if (n > 1 && st.runway == st.prev_runway) {
         st.ref_lat = sid.legs[n - 1].latitude;
@@ -360,14 +383,14 @@ void sid_leg_line(SidLoad& st, LineTokens<8>& t) {
     } else if (contains_after_first(t[2], "/VT")) {
       sid.leg_count = n - 1;
       return;
-    } else if (parse_double(t[5]) == 0.0 && n > 1) {
+    } else if (pos_lat == 0.0 && n > 1) {
       st.ref_lat = sid.legs[n - 1].latitude;
       st.ref_lon = sid.legs[n - 1].longitude;
     }
-    double lat = parse_double(t[5]);
-    double lon = parse_double(t[6]);
+    double lat = pos_lat;
+    double lon = pos_lon;
     const bool own = anchor_computed_leg(lat, lon, st.ref_lat, st.ref_lon);
-    if (parse_sid_leg(t[2], st.ref_lat, st.ref_lon, lat, lon, altitude, st.ref_heading, own) == -99) {
+    if (!climb_has_end || parse_sid_leg(t[2], st.ref_lat, st.ref_lon, lat, lon, altitude, st.ref_heading, own) == -99) {
       sid.leg_count = n - 1 < 0 ? 0 : n - 1;
       return;
     }
@@ -490,9 +513,10 @@ void complete_pending(StarLoad& st, LineTokens<7>& t) {
   if (p.star < 1 || p.star > slot.star_count) return;
   ProcedureRecord& star = slot.stars[p.star];
   if (p.leg < 1 || p.leg != star.leg_count) return;
-  double lat = parse_double(t[5]);
-  double lon = parse_double(t[6]);
-  if (parse_star_leg(p.text, p.ref_lat, p.ref_lon, lat, lon, st.inbound, true) == -99) {
+  // The fix the intercept ends before: without a place of its own there is nothing to intercept.
+  double lat = 0.0, lon = 0.0;
+  if (leg_position(t[5], t[6], lat, lon) != LegPosition::given ||
+      parse_star_leg(p.text, p.ref_lat, p.ref_lon, lat, lon, st.inbound, true) == -99) {
     star.leg_count = p.leg - 1;
     return;
   }
@@ -510,13 +534,7 @@ void complete_pending(StarLoad& st, LineTokens<7>& t) {
 }
 
 void star_leg_line(StarLoad& st, LineTokens<7>& t) {
-  // The leg's own position, and the one a pending intercept leg would take from this line.
-  if (begins_with(t[3], '/') ? off_the_earth(t[6], t[7]) : off_the_earth(t[5], t[6])) return;
-  if (st.pending.active && off_the_earth(t[5], t[6])) return;
   AirportSlot& slot = airport_slots[2];
-  if (st.pending.active) complete_pending(st, t);
-  if (contains_after_first(t[3], "/VT")) return;
-
   std::string transition;
   std::string name = t[1];
   size_t dot = t[1].find('.');
@@ -524,9 +542,30 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
     name = t[1].substr(dot + 1);
     transition = t[1].substr(0, dot);
   }
+  // A pending intercept ends on a fix of its own STAR: the first line of another one, or a line
+  // skipped for its position, leaves it without one, and it is dropped.
+  if (st.pending.active && find_procedure(slot.stars, slot.star_count, name) != st.pending.star) drop_pending(st);
+
+  // A '/' in token 3 moves the leg's tokens one place left (token 2 then names the leg). A computed
+  // text is placed from the leg before it, so it needs no position, except as a STAR's first leg,
+  // which is stored as a fix.
+  const bool moved = begins_with(t[3], '/');
+  const bool computed = begins_with(moved ? t[3] : t[2], '/');
   int32_t idx = find_procedure(slot.stars, slot.star_count, name);
+  const bool first_leg = idx == 0 || slot.stars[idx].leg_count < 1;
+  double pos_lat = 0.0, pos_lon = 0.0;
+  const LegPosition pos = leg_position(moved ? t[6] : t[5], moved ? t[7] : t[6], pos_lat, pos_lon);
+  if (skip_leg_line(pos, !computed || first_leg)) {
+    drop_pending(st);
+    return;
+  }
+  if (st.pending.active) complete_pending(st, t);
+  if (contains_after_first(t[3], "/VT")) return;
+
+  // Completing or dropping the pending leg may have changed the STAR's legs, not its place.
+  idx = find_procedure(slot.stars, slot.star_count, name);
   const std::string default_name = t[2];
-  if (begins_with(t[3], '/')) t.shift_left(3);
+  if (moved) t.shift_left(3);
 
   bool marker = false;
   if (idx == 0) {
@@ -552,8 +591,8 @@ void star_leg_line(StarLoad& st, LineTokens<7>& t) {
   leg.flyover = iequals(t[7], "FO") ? 1u : 0u;
   if (marker) set_proc_text(leg.marker, "*");
 
-  double lat = parse_double(t[5]);
-  double lon = parse_double(t[6]);
+  double lat = pos_lat;
+  double lon = pos_lon;
   std::string leg_name = default_name;
   if (n >= 2 && begins_with(t[2], '/')) {
     const double rlat = star.legs[n - 1].latitude, rlon = star.legs[n - 1].longitude;
@@ -594,6 +633,8 @@ bool star_line(StarLoad& st, std::string_view piece, std::string_view ident) {
   if (role != LineRole::body || !st.section.in_section || first.empty()) return true;
   AirportSlot& slot = airport_slots[2];
   if (iequals(first, "T")) {
+    // A pending intercept never crosses into the next procedure.
+    drop_pending(st);
     if (append_header(slot.stars, slot.star_count, slot_star_capacity, t[2], t[4]) == 0) return true;
     st.inbound = 0.0;
     return true;
@@ -632,10 +673,12 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
   AirportSlot& slot = airport_slots[2];
   approach_shift(t);
   if (t[1].empty() || t[3].empty()) return;
+  double pos_lat = 0.0, pos_lon = 0.0;
   {
     LineTokens<11> placed = t;  // the tokens as the leg below takes them
     approach_shift(placed);
-    if (off_the_earth(placed[6], placed[7])) return;
+    const bool computed = begins_with(placed[3], '/');
+    if (skip_leg_line(leg_position(placed[6], placed[7], pos_lat, pos_lon), !computed)) return;
   }
   if (st.current >= 1 && st.current <= slot.approach_count) {
     const ProcedureRecord& cur = slot.approaches[st.current];
@@ -691,8 +734,8 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
       rlat = rwy != nullptr ? rwy->latitude : slot.latitude;
       rlon = rwy != nullptr ? rwy->longitude : slot.longitude;
     }
-    double lat = parse_double(t[6]);
-    double lon = parse_double(t[7]);
+    double lat = pos_lat;
+    double lon = pos_lon;
     if (parse_approach_leg(t[3], rlat, rlon, lat, lon, idx, transition, runway) != 1) {
       lat = rlat;
       lon = rlon;
@@ -704,7 +747,7 @@ void approach_leg_line(ApproachLoad& st, LineTokens<11>& t) {
     set_leg_position(leg, lat, lon);
   } else {
     set_proc_text(leg.fix, t[3]);
-    set_leg_position(leg, parse_double(t[6]), parse_double(t[7]));
+    set_leg_position(leg, pos_lat, pos_lon);
   }
   set_proc_text(leg.transition, transition);
   set_proc_text(leg.proc_name, t[2]);
@@ -749,6 +792,10 @@ void load_sids(std::string_view ident) {
   slot.sid_count = 0;
   slot.transition_count = 0;
   SidLoad st;
+  // Until a runway or a fix gives one, legs start at the airport itself: a runway the slot left
+  // out (its threshold no place on earth) must not have a climb computed from latitude 0.
+  st.ref_lat = slot.latitude;
+  st.ref_lon = slot.longitude;
   const char* const files[] = {"\\Vyr\\Navdata\\sids.txt", "\\Vyr\\Navdata\\sids_user.txt"};
   read_procedure_files(
       files, slot, departure_magvar, st.section, [&](std::string_view piece) { return sid_line(st, piece, ident); },

@@ -137,7 +137,8 @@ std::string_view trim(std::string_view text) {
 void copy_bounded(char* dst, size_t cap, std::string_view text) {
   if (cap == 0) return;
   size_t n = text.size() < cap - 1 ? text.size() : cap - 1;
-  std::memcpy(dst, text.data(), n);
+  // An empty view may have no data at all; memcpy from a null pointer is undefined even for 0.
+  if (n > 0) std::memcpy(dst, text.data(), n);
   dst[n] = '\0';
 }
 

@@ -8,12 +8,16 @@
 
 namespace vyr {
 
-// atof semantics in the C locale: leading blanks, sign, the longest numeric prefix. Non-numbers
-// (and "inf"/"nan" texts) give 0; values beyond the double range saturate at +-DBL_MAX.
+// The number a text begins with (atof semantics in the C locale: leading blanks, sign, the
+// longest numeric prefix). Non-numbers (and "inf"/"nan" texts) give 0; values beyond the double
+// range saturate at +-DBL_MAX. For what the pilot types into a scratchpad, and for numbers a coded
+// field carries after its code (a leg head "T160", "IC090"); a plain number field of a data file
+// is read with number_field (number_field.h), whole or not at all, never with this.
 double parse_double(std::string_view text);
 
 // atoi semantics: leading blanks, sign, decimal digits up to the first other character;
-// saturates at the i32 range instead of overflowing.
+// saturates at the i32 range instead of overflowing. Like parse_double, for typed entries and
+// coded fields ("16L" as runway 16), not for a data file's plain number fields.
 int32_t parse_int(std::string_view text);
 
 // Truncation toward zero, saturated to the i32 range; NaN gives 0.

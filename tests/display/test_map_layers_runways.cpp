@@ -220,6 +220,20 @@ TEST_F(RunwayLayers, CentrelineChevronPatternAndAltitudes) {
   rec.clear();
   draw_runway_centerline(g(), 100, 0, 0, 20.0, 1.0, 1.0);
   EXPECT_NE(rec.find_text("2147486600"), nullptr) << rec.dump();
+  // The altitudes stand on the elevation read whole: one that is not a number draws none, never
+  // the altitudes of some other elevation.
+  for (const char* elevation : {"", "abc", "1135ft", "nan", "0x46F", "1e400"}) {
+    SCOPED_TRACE(elevation);
+    route_airport_elevation = elevation;
+    rec.clear();
+    draw_runway_centerline(g(), 100, 0, 0, 20.0, 1.0, 1.0);
+    EXPECT_EQ(texts(), 0) << rec.dump();
+    EXPECT_EQ(rec.of_kind(gp::RecordKind::DrawLine).size(), 6u);
+  }
+  route_airport_elevation = "1.135e3";
+  rec.clear();
+  draw_runway_centerline(g(), 100, 0, 0, 20.0, 1.0, 1.0);
+  EXPECT_NE(rec.find_text("4100"), nullptr) << rec.dump();
 }
 
 class TodTocMarkers : public MapLayerTest {

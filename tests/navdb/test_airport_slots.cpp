@@ -1,9 +1,16 @@
 // Airport slots: finding the airport line, runway groups, what a failed load leaves.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "flightplan/route.h"
 #include "navdb/airport_slots.h"
+#include "navdb/nav_tables.h"
 #include "navdb/procedures.h"
 #include "tests/support/temp_sim.h"
 
@@ -133,4 +140,91 @@ TEST(AirportSlot, LongLineIsReadInPieces) {
   EXPECT_EQ(airport_slots[1].elevation_ft, 7);
   ASSERT_EQ(load_airport_slot("KONE", 1), 1);
   EXPECT_EQ(airport_slots[1].runway_count, 1);
+}
+
+// An airport line whose position the airport table refuses is no line of the airport in the slot
+// either: the slot goes on to a later line or to apts_user.txt, and finds nothing without one.
+TEST(AirportSlot, SkipsTheLinesTheAirportTableSkips) {
+  const char* const positions[] = {"nan -122.3", "47.5 inf",   "1e400 -122.3", "0x1A -122.3", "47.5N -122.3",
+                                   "47.5 -122.3W", "95.45 -122.3", "47.5",       "-91 0",       "47.5 -180.5"};
+  for (const char* p : positions) {
+    SCOPED_TRACE(p);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", std::string("KAAA FIRST 100 10.0 20.0\nKBAD BAD 433 ") + p +
+                                              " 16L_11900_47.46_-122.31_163\n");
+    load_nav_database();
+    ASSERT_EQ(airport_count, 1);
+    EXPECT_EQ(load_airport_slot("KBAD", 2), 0);
+    EXPECT_EQ(airport_slots[2].runway_count, 0);
+    // A sound line of the same airport in the user file is found instead, at the table's place.
+    sim.write("\\vyr\\navdata\\apts_user.txt", "KBAD GOOD 500 46.5 -121.5 34R_9000_46.49_-121.51_343\n");
+    load_nav_database();
+    ASSERT_EQ(airport_count, 2);
+    ASSERT_EQ(load_airport_slot("KBAD", 2), 1);
+    EXPECT_EQ(airport_slots[2].latitude, airport_table[2].latitude);
+    EXPECT_EQ(airport_slots[2].longitude, airport_table[2].longitude);
+    EXPECT_EQ(airport_slots[2].elevation_ft, 500);
+    EXPECT_EQ(airport_slots[2].runway_count, 1);
+  }
+}
+
+// Lines of many shapes, sound and damaged: each airport is found by the slot exactly when the
+// airport table holds it, at the same place to the bit.
+TEST(AirportSlot, FindsWhatTheAirportTableHolds) {
+  const char* const numbers[] = {"47.5",   "-122.25", "+3",    ".5",     "5.",   "1e1",    "-0",   "90",
+                                 "-180",   "180.0",   "nan",   "inf",    "-inf", "1e400",  "0x1A", "47.5N",
+                                 "N47.5",  "47,5",    "4.7.5", "12abc",  "",     "95.45",  "-90.0001"};
+  const char* const gaps[] = {" ", "  ", "\t", " \t"};
+  std::mt19937_64 rng(11);
+  auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  std::string text;
+  std::vector<std::string> idents;
+  for (int i = 0; i < 300; ++i) {
+    const std::string ident = "K" + std::to_string(1000 + i);
+    idents.push_back(ident);
+    text += ident + " NAME" + gaps[pick(4)] + "100" + gaps[pick(4)] + numbers[pick(std::size(numbers))] + gaps[pick(4)] +
+            numbers[pick(std::size(numbers))] + (pick(2) ? " 09_5000_10.0_20.0_090" : "") + "\n";
+  }
+  test::TempSim sim;
+  sim.write("\\vyr\\navdata\\apts.txt", text);
+  load_nav_database();
+  ASSERT_GT(airport_count, 20);
+  ASSERT_LT(airport_count, 280);
+  int32_t at = 1;
+  for (const std::string& ident : idents) {
+    SCOPED_TRACE(ident);
+    const bool in_table = at <= airport_count && airport_table[at].ident.view() == ident;
+    ASSERT_EQ(load_airport_slot(ident, 2), in_table ? 1 : 0);
+    if (!in_table) continue;
+    EXPECT_EQ(std::bit_cast<uint64_t>(airport_slots[2].latitude), std::bit_cast<uint64_t>(airport_table[at].latitude));
+    EXPECT_EQ(std::bit_cast<uint64_t>(airport_slots[2].longitude), std::bit_cast<uint64_t>(airport_table[at].longitude));
+    ++at;
+  }
+  EXPECT_EQ(at, airport_count + 1);
+}
+
+// A runway whose threshold is no place on earth is left out; one without a threshold keeps none,
+// as before; number sub-fields that are not numbers read as 0, and so does the elevation.
+TEST(AirportSlot, RunwaysWithoutAPlaceOnEarthAreLeftOut) {
+  test::TempSim sim;
+  sim.write("\\vyr\\navdata\\apts.txt",
+            "KRWY FIELD abc 47.5 -122.3 16L_11900_47.46_-122.31_163_110.30_ILS_160 16R_11900_nan_-122.31_163 "
+            "34L_11900_47.43_inf_343 34R_11900_1e400_-122.31 04_5000_0x2F_-122.31 22_5000_47.43_-122.31W "
+            "09_5000_95.45_-122.31 27_5000_47.43 13 31_12abc_47.44_-122.32_abc_---_X_1e2\n");
+  ASSERT_EQ(load_airport_slot("KRWY", 1), 1);
+  const AirportSlot& s = airport_slots[1];
+  EXPECT_EQ(s.elevation_ft, 0);
+  EXPECT_EQ(active_route[0].altitude, 0.0);
+  ASSERT_EQ(s.runway_count, 3);
+  EXPECT_STREQ(s.runways[1].designator, "16L");
+  EXPECT_DOUBLE_EQ(s.runways[1].latitude, 47.46);
+  EXPECT_STREQ(s.runways[2].designator, "13");
+  EXPECT_EQ(s.runways[2].latitude, 0.0);
+  EXPECT_EQ(s.runways[2].longitude, 0.0);
+  const RunwayRecord& r = s.runways[3];
+  EXPECT_STREQ(r.designator, "31");
+  EXPECT_EQ(r.length_ft, 0);
+  EXPECT_DOUBLE_EQ(r.latitude, 47.44);
+  EXPECT_EQ(r.heading, 0.0);
+  EXPECT_EQ(r.display_heading, 100.0);
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cdu/cdu_state.h"
+#include "flightplan/airway_insert.h"
 #include "flightplan/route.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "navdb/airway_fixes.h"
+#include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
+#include "platform/win32/files.h"
 #include "tests/support/temp_sim.h"
 
 using namespace vyr;
@@ -158,17 +163,18 @@ TEST(AirwayFixes, MissingFileKeepsTitleAndPage) {
 
 // Inside the block: a blank line, the airway alone, a line without a fix, a fix without its
 // position. A token a line lacks is empty: nothing repeats the fix before it, the lines without
-// a fix are passed over and the block goes on after them.
+// a fix or without a position (which the fix table skips too) are passed over and the block goes
+// on after them.
 TEST(AirwayFixes, ShortLinesTakeNothingFromTheLineBefore) {
   test::TempSim sim;
   sim.write("\\vyr\\navdata\\awys.txt",
             "J1 1 AAAA 1 1\n\nJ1\nJ1 2\nJ1 3 CCCC\nJ1 4 BBBB 2 2\nV5 1 X 0 0\n");
   reference("BBBB");
   list_airway_fixes("J1");
-  EXPECT_EQ(listed(), (std::vector<std::string>{"AAAA", "CCCC", "BBBB"}));
-  EXPECT_DOUBLE_EQ(candidate_waypoints[2].latitude, 0.0);
-  EXPECT_DOUBLE_EQ(candidate_waypoints[2].longitude, 0.0);
-  EXPECT_EQ(airway_entry_candidate, 3u);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"AAAA", "BBBB"}));
+  EXPECT_DOUBLE_EQ(candidate_waypoints[2].latitude, 2.0);
+  EXPECT_DOUBLE_EQ(candidate_waypoints[2].longitude, 2.0);
+  EXPECT_EQ(airway_entry_candidate, 2u);
   EXPECT_EQ(gnsxls_airway_title, "J1");
 }
 
@@ -235,4 +241,66 @@ TEST(AirportInfo, MissingFileChangesNothing) {
   EXPECT_EQ(info("KSEA", "16L"), "(none)");
   EXPECT_EQ(smiths_message, "");
   EXPECT_EQ(smiths_scratchpad, "16L");
+}
+
+namespace {
+
+// The example awys.txt with the lines of some V23 fixes damaged: the airway list must pass over
+// exactly the lines the fix table skips, and an airway entry must not insert their fixes.
+std::string example_airways_with(const std::vector<std::pair<std::string, std::string>>& damage) {
+  std::string text;
+  vyr::read_file(test::example_sim_folder() + "/vyr/navdata/awys.txt", text);
+  for (const auto& [line, with] : damage) {
+    const size_t at = text.find(line);
+    if (at == std::string::npos) return {};
+    text.replace(at, line.size(), with);
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(AirwayFixes, SkipsTheFixesTheFixTableSkips) {
+  const std::string text = example_airways_with({
+      {"V23 9 PAKKN 46.563760 -122.797117", "V23 9 PAKKN 95.56 -122.797117"},
+      {"V23 10 QUINT 46.155825 -122.693800", "V23 10 QUINT nan -122.693800"},
+      {"V23 12 RADDY 45.550661 -122.785677", "V23 12 RADDY 45.550661 inf"},
+      {"V23 13 UBG 45.353199 -122.977997", "V23 13 UBG 0x2D -122.977997"},
+      {"V23 14 SAVVY 44.942491 -123.060831", "V23 14 SAVVY 44.942491 -123.060831W"},
+      {"V23 15 TIMBR 44.531724 -123.142487", "V23 15 TIMBR 44.531724"},
+      {"V23 16 EUG 44.120899 -123.223000", "V23 16 EUG 1e400 -123.223000"},
+  });
+  ASSERT_FALSE(text.empty());
+  test::TempSim sim;
+  sim.write("\\vyr\\navdata\\awys.txt", text);
+  load_nav_database();
+  reference("SEA");
+  list_airway_fixes("V23");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"HUH", "LOFAL", "MALAY", "PAE", "NORMY", "SEA", "OSWEG", "OLM", "BTG"}));
+  // Every listed fix the table holds (idents of four characters or more) stands there at the same
+  // place, and every V23 fix of the table is listed.
+  std::vector<std::string> in_table;
+  for (int32_t i = 1; i <= airway_fix_count; ++i) {
+    const NavRecord& r = airway_fix_table[i];
+    for (int32_t c = 1; c <= candidate_count; ++c) {
+      if (candidate_waypoints[c].ident.view() != r.ident.view()) continue;
+      in_table.emplace_back(r.ident.view());
+      EXPECT_EQ(candidate_waypoints[c].latitude, r.latitude) << r.ident.view();
+      EXPECT_EQ(candidate_waypoints[c].longitude, r.longitude) << r.ident.view();
+    }
+  }
+  for (const char* skipped : {"PAKKN", "QUINT", "RADDY", "SAVVY", "TIMBR"}) {
+    for (int32_t i = 1; i <= airway_fix_count; ++i) EXPECT_NE(airway_fix_table[i].ident.view(), skipped);
+  }
+  for (const char* kept : {"LOFAL", "MALAY", "NORMY", "OSWEG"})
+    EXPECT_NE(std::find(in_table.begin(), in_table.end(), kept), in_table.end()) << kept;
+
+  // The RTE entry of V23 from SEA to BTG inserts what lies between them on the list.
+  ASSERT_EQ(airway_entry_candidate, 6u);
+  airway_fix_sel_index = 9;
+  edit_in_mod_route = 1;
+  insert_airway_fixes();
+  std::vector<std::string> route;
+  for (int32_t i = 0; i <= mod_route_last; ++i) route.push_back(mod_route[i].ident);
+  EXPECT_EQ(route, (std::vector<std::string>{"KORG", "SEA", "OSWEG", "OLM", "BTG", "KDST"}));
 }

@@ -117,3 +117,25 @@ TEST(AtcBoundaries, CrlfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A point whose position is not wholly numbers, not on the earth or cut off adds nothing: the
+// outline and its centre are those of the sound points, and the boundary goes on after it.
+TEST(AtcBoundaries, PointsWithoutAPlaceOnEarthAddNothing) {
+  const char* const bad[] = {"nan -121.0", "47.0 inf",     "1e400 -121.0", "0x2F -121.0", "47.0 -121.0W",
+                             "95.45 -121.0", "47.0 -181",  "47.0",         "N47 -121.0"};
+  for (const char* p : bad) {
+    SCOPED_TRACE(p);
+    vyr::atc_boundary_count = 0;  // the loader appends to what is there
+    load(std::string("KZSE ARTCC 49.0 -125.0\nKZSE ARTCC ") + p + "\nKZSE ARTCC 42.0 -117.0\n");
+    ASSERT_EQ(vyr::atc_boundary_count, 1);
+    const auto& a = vyr::atc_boundaries[1];
+    ASSERT_EQ(a.point_count, 2);
+    EXPECT_EQ(a.points[2].latitude, 42.0);
+    EXPECT_DOUBLE_EQ(a.center_latitude, 45.5);
+    EXPECT_DOUBLE_EQ(a.center_longitude, -121.0);
+  }
+}
+
+}  // namespace

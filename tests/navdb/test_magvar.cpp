@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "navdb/magvar.h"
 
@@ -154,6 +155,9 @@ TEST(MagVar, RoundsOnTheFraction) {
       {-0.8f, -1},  {0.5f, 0},    {0.55f, 1},    {1.0f, 1},     {-0.54f, 0}, {-0.99f, -1},
       {-1.0f, -1},  {0.0f, 0},    {10.54f, 10},  {10.55f, 11},  {179.9f, 180}, {-179.9f, -180},
       {NAN, 0},
+      // beyond the i32 range the saturated value, without a step past it
+      {1e30f, 2147483647}, {-1e30f, -2147483647 - 1}, {2147483648.0f, 2147483647}, {INFINITY, 2147483647},
+      {-INFINITY, -2147483647 - 1}, {16777216.0f, 16777216}, {-16777218.0f, -16777218},
   };
   for (const auto& c : cases) EXPECT_EQ(round_declination(c.dec), c.want) << c.dec;
 }
@@ -173,4 +177,29 @@ TEST(Wmm, MalformedRowsAreSkipped) {
   wmm_compute(1.0f, 47, -122, 2005.0f, dec, dip, ti, gv);
   EXPECT_TRUE(std::isfinite(dec));
   EXPECT_TRUE(std::isfinite(ti));
+}
+
+// A coefficient row is read whole or not at all: a row with a field that is not a number adds
+// nothing, exactly as if it were not there.
+TEST(Wmm, RowsWithFieldsThatAreNoNumbersAddNothing) {
+  auto field_with_row1 = [](const char* row) {
+    wmm_load_coefficients();
+    std::strcpy(wmm_coefficient_lines[1], row);
+    const int32_t degree = 12;
+    wmm_init(&degree);
+    float dec = 0, dip = 0, ti = 0, gv = 0;
+    wmm_compute(1.0f, 47, -122, 2005.0f, dec, dip, ti, gv);
+    return std::pair<float, float>(dec, ti);
+  };
+  const std::pair<float, float> sound = field_with_row1("  1  0  -29556.8       0.0        8.0        0.0");
+  const std::pair<float, float> without = field_with_row1("");
+  ASSERT_NE(sound, without);
+  const char* const rows[] = {
+      "  1  0  -29556.8x      0.0        8.0        0.0", "  1  0  nan            0.0        8.0        0.0",
+      "  1  0  -inf           0.0        8.0        0.0", "  1  0  -1e400         0.0        8.0        0.0",
+      "  1  0  -0x7374        0.0        8.0        0.0", "  1.5  0  -29556.8     0.0        8.0        0.0",
+      "  1  0x0  -29556.8     0.0        8.0        0.0", "  1  0  -29556.8       0.0        8.0",
+      "  1  0  -29556.8",
+  };
+  for (const char* row : rows) EXPECT_EQ(field_with_row1(row), without) << row;
 }

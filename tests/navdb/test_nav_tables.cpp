@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 #include "tests/support/temp_sim.h"
 
@@ -81,13 +83,15 @@ TEST(NavTables, LongIdentsAndFrequenciesLoadWhole) {
   }
 }
 
-// A line whose position is not finite or lies off the earth is skipped in every file; the
-// limits themselves are positions like any other.
+// A line whose position is not wholly a number, not finite or off the earth is skipped in every
+// file; the limits themselves are positions like any other.
 TEST(NavTables, LinesWithoutAPlaceOnEarthAreSkipped) {
   const char* const positions[] = {"1e400 10",     "10 -1e999", "90.000001 10", "-90.5 10",
-                                   "10 180.000001", "10 -181",   "-1e308 10"};
-  // A token that is not a number ("nan" among them) reads as 0, a place like any other.
-  const char* const kept = "90 180\n-90 -180\nnan 10\n";
+                                   "10 180.000001", "10 -181",   "-1e308 10",   "nan 10",
+                                   "10 inf",        "-INF 10",   "0x1A 10",     "10 -0x10",
+                                   "N47.5 10",      "47.5N 10",  "10 -122.31000W", "47,43540 10",
+                                   "47.4x540 10",   "abc 10",    "10 -",        "95.45 10"};
+  const char* const kept = "90 180\n-90 -180\n+1e1 -.5\n";
   struct File {
     const char* path;
     const char* before;  // tokens before the position
@@ -117,7 +121,7 @@ TEST(NavTables, LinesWithoutAPlaceOnEarthAreSkipped) {
 }
 
 // The records a data file gives, read the plain way: every line split whole, every number by
-// parse_double. The loader must keep exactly these, in this order.
+// number_field. The loader must keep exactly these, in this order.
 struct PlainRecord {
   std::string ident, kind, frequency, elevation;
   double latitude = 0.0, longitude = 0.0;
@@ -138,8 +142,9 @@ std::vector<PlainRecord> plain_records(const std::string& content, int file) {  
     if (t.size() < (file == 0 || file == 3 ? 4u : 5u) || (file == 1 && t[2].size() < 4)) continue;
     PlainRecord r;
     r.ident = t[file == 1 ? 2 : 0];
-    r.latitude = vyr::parse_double(t[lat]);
-    r.longitude = vyr::parse_double(t[lat + 1]);
+    // A field that is not wholly a number is no position: NaN fails the range test below.
+    r.latitude = vyr::number_field(t[lat]).value_or(std::nan(""));
+    r.longitude = vyr::number_field(t[lat + 1]).value_or(std::nan(""));
     r.kind = file == 2 ? "APT" : file == 3 ? (t.size() > 4 && vyr::iequals(t[4], "VOR") ? "V" : "N") : "I";
     if (file == 3 && t.size() > 5) r.frequency = t[5];
     if (file == 2) r.elevation = t[2];
@@ -241,7 +246,8 @@ TEST(NavTables, IntersectionLines) {
             "   \t \n"
             "SHORT X 47.5\n"
             "ZAXOS X 47.7 -121.9 extra tokens here\n"
-            "lower x abc -121.0\n");
+            "lower x abc -121.0\n"
+            "lower x -47.1 -121.0\n");
   sim.write("\\vyr\\navdata\\ints_user.txt", "USER1 X 45 -120\n");
   vyr::load_nav_database();
   ASSERT_EQ(vyr::intersection_count, 4);
@@ -252,8 +258,8 @@ TEST(NavTables, IntersectionLines) {
   EXPECT_EQ(sv(t[1].kind), "I");
   EXPECT_EQ(sv(t[1].frequency), "");
   EXPECT_EQ(sv(t[2].ident), "ZAXOS");
-  EXPECT_EQ(sv(t[3].ident), "lower");  // kept as written
-  EXPECT_EQ(t[3].latitude, 0.0);       // not a number gives 0
+  EXPECT_EQ(sv(t[3].ident), "lower");  // kept as written; the line whose latitude is no number is not
+  EXPECT_EQ(t[3].latitude, -47.1);
   EXPECT_EQ(sv(t[4].ident), "USER1");  // the "_user" twin follows the main file
 }
 

@@ -1,33 +1,45 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "navdb/nav_text.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace {
 
+// The fast coordinate reading gives number_field's value bit for bit, and NaN where the field is
+// not wholly a number.
 void expect_same(const std::string& s) {
-  EXPECT_EQ(std::bit_cast<uint64_t>(vyr::parse_coordinate(s)), std::bit_cast<uint64_t>(vyr::parse_double(s)))
-      << "'" << s << "' gives " << vyr::parse_coordinate(s) << " and " << vyr::parse_double(s);
+  const std::optional<double> want = vyr::number_field(s);
+  const double got = vyr::parse_coordinate(s);
+  if (!want) {
+    EXPECT_TRUE(std::isnan(got)) << "'" << s << "' is no number but gives " << got;
+    return;
+  }
+  EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(*want))
+      << "'" << s << "' gives " << got << " and " << *want;
 }
 
-TEST(ParseCoordinate, SameAsParseDoubleOnEdgeCases) {
+TEST(ParseCoordinate, SameAsNumberFieldOnEdgeCases) {
   const char* cases[] = {"", "-", "+", ".", "-.", "0", "-0", "-0.0", "+1.5", "47.449", "-122.309998", "180",
                          "-180.000000", ".5", "5.", "1.2.3", "12abc", "1e5", "1E", "-2.5e-3", "0x10", "-0x10", "+0X1p3", "-0x", "10x5", "inf", "nan",
                          " 12.5", "\t3", "0000000000000000000012.5", "123456789012345", "1234567890123456",
                          "0.1234567890123456789", "0.0000000000000000000001", "0.00000000000000000000001",
                          "9007199254740993", "1e400", "-1e400", "99999999999999999999999999", "N47", "47N",
-                         "47,5", "--1", "+-1", "1..2"};
+                         "47,5", "--1", "+-1", "1..2", "12.5\r", "12.5 ", "47.4x540", "-122.31000W",
+                         "-122.309998x", "+47.43540", "47:26:07", "-0x1A", "1e-400", "NAN", "-inf"};
   for (const char* c : cases) expect_same(c);
 }
 
-TEST(ParseCoordinate, SameAsParseDoubleOnRandomDecimals) {
+TEST(ParseCoordinate, SameAsNumberFieldOnRandomDecimals) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 400000; ++i) {
     std::string s;

@@ -9,6 +9,7 @@
 #include "navdb/geodesy.h"
 #include "navdb/procedure_legs.h"
 #include "navdb/procedures.h"
+#include "platform/win32/files.h"
 #include "tests/support/temp_sim.h"
 
 using namespace vyr;
@@ -450,10 +451,10 @@ TEST(ProcedureLoad, LegsWithoutAPlaceOnEarthAreSkipped) {
        "GLS1 FIXA 11000 --- 47.9 -121.5\n"
        "GLS1 BADA 9000 --- 47.8 -1e999\n"
        "GLS1 /H250/IC163 5000 16L\n"
-       "GLS1 BADB 3000 16L 47.6 181\n"  // nor does it complete the intercept before it
+       "GLS1 BADB 3000 16L 47.6 181\n"  // the intercept before it loses its fix and is dropped
        "GLS1 FIXB 3000 16L 47.6 -122.3\n"
        "BAD1 BADC 8000 --- 90.5 -122.5\n",
-       "FIXA HD250 FIXB", 1},
+       "FIXA FIXB", 1},
       {"\\vyr\\navdata\\apps.txt", 2,
        "16L ILS16L FIXA IAF 6000 47.80 -122.30\n"
        "16L ILS16L BADA FAF 2200 1e400 -122.31\n"
@@ -482,5 +483,142 @@ TEST(ProcedureLoad, LegsWithoutAPlaceOnEarthAreSkipped) {
     for (int32_t k = 1; k <= procs[1].leg_count; ++k) {
       EXPECT_TRUE(is_valid_position(procs[1].legs[k].latitude, procs[1].legs[k].longitude));
     }
+  }
+}
+
+namespace {
+
+std::string with_position(std::string section, const std::string& position) {
+  for (size_t at; (at = section.find('@')) != std::string::npos;) section.replace(at, 1, position);
+  return section;
+}
+
+}  // namespace
+
+// A position that is not wholly numbers (or is no place on earth, or is cut off) skips the leg
+// line in each loader; a fix needs its position, a computed leg may go without one.
+TEST(ProcedureLoad, LegsWhosePositionIsNoNumberAreSkipped) {
+  const char* const bad[] = {"nan -122.0", "47.0 inf",  "1e400 -122.0", "0x2F -122.0", "47.0 -122.0W",
+                             "N47 -122.0", "95.45 -122.0", "47.0",      ""};
+  const OffTheEarthCase loaders[] = {
+      {"\\vyr\\navdata\\sids.txt", 1,
+       "SEA1 FIXA 5000 --- 47.0 -122.0\n"
+       "SEA1 BADA 5000 --- @\n"
+       "SEA1 /H180/UD6 4000 --- #\n"
+       "SEA1 FIXB 5000 --- 47.2 -122.3\n",
+       "FIXA FIXB", 1},
+      {"\\vyr\\navdata\\stars.txt", 2,
+       "GLS1 FIXA 11000 --- 47.9 -121.5\n"
+       "GLS1 BADA 9000 --- @\n"
+       "GLS1 /H250/UD6 5000 16L #\n"
+       "GLS1 FIXB 3000 16L 47.6 -122.3\n",
+       "FIXA FIXB", 1},
+      {"\\vyr\\navdata\\apps.txt", 2,
+       "16L ILS16L FIXA IAF 6000 47.80 -122.30\n"
+       "16L ILS16L BADA FAF 2200 @\n"
+       "16L ILS16L /H163/UD5 MAF 2000 #\n"
+       "16L ILS16L FIXB MAP 450 47.46 -122.31\n",
+       "FIXA FIXB", 1},
+  };
+  for (const OffTheEarthCase& c : loaders) {
+    for (const char* position : bad) {
+      SCOPED_TRACE(std::string(c.file) + " '" + position + "'");
+      std::string section = with_position(c.section, position);
+      // A computed leg without any position is placed from the leg before it: kept, so it is
+      // damaged only by the texts that give a bad one.
+      const std::string computed = *position ? position : "nan -122.0";
+      for (size_t at; (at = section.find('#')) != std::string::npos;) section.replace(at, 1, computed);
+      test::TempSim sim;
+      sim.write("\\vyr\\navdata\\apts.txt", kApts);
+      sim.write(c.file, "[KTST]\n" + section);
+      ASSERT_EQ(load_airport_slot("KTST", c.slot), 1);
+      const AirportSlot& slot = airport_slots[c.slot];
+      const bool stars = std::string(c.file).find("stars") != std::string::npos;
+      const ProcedureRecord& p = c.slot == 1 ? slot.sids[1] : stars ? slot.stars[1] : slot.approaches[1];
+      EXPECT_EQ(fixes_of(p), c.fixes);
+    }
+  }
+}
+
+// A climb leg to an altitude that is not a number has no end: the line adds no leg.
+TEST(SidLoad, ClimbToAnAltitudeThatIsNoNumberIsLeftOut) {
+  for (const char* altitude : {"abc", "1500x", "1e400", "nan", "0x5DC"}) {
+    SCOPED_TRACE(altitude);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", kApts);
+    sim.write("\\vyr\\navdata\\sids.txt", std::string("[KTST]\nT SEA1 --- 16L\nSEA1 /T163/UA ") + altitude +
+                                              " 16L 0 0\nSEA1 /T163/UA 1500 16L 0 0\nSEA1 FIXB 5000 --- 47.2 -122.3\n");
+    ASSERT_EQ(load_airport_slot("KTST", 1), 1);
+    EXPECT_EQ(fixes_of(dep().sids[1]), "TR163 FIXB");
+  }
+}
+
+// The example STARs of KSEA with OLM4's last fix FOURT damaged or gone: the intercept HD090 that
+// ends on FOURT's inbound course has no fix and is dropped; it never takes OLM5's first fix.
+TEST(StarLoad, PendingInterceptNeverCrossesIntoTheNextStar) {
+  std::string apts, stars;
+  ASSERT_TRUE(read_file(test::example_sim_folder() + "/vyr/navdata/apts.txt", apts));
+  ASSERT_TRUE(read_file(test::example_sim_folder() + "/vyr/navdata/stars.txt", stars));
+  const std::string fourt = "OLM4 FOURT 3000 34L,34C,34R 47.335600 -122.301200\n";
+  const std::string header = "T OLM5 --- 16L,16C,16R\n";
+  ASSERT_NE(stars.find(fourt), std::string::npos);
+  ASSERT_NE(stars.find(header), std::string::npos);
+  auto load = [&](const std::string& text) {
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", apts);
+    sim.write("\\vyr\\navdata\\stars.txt", text);
+    ASSERT_EQ(load_airport_slot("KSEA", 2), 1);
+  };
+  load(stars);
+  ASSERT_EQ(arr().star_count, 2);
+  const std::string sound_olm4 = fixes_of(arr().stars[1]), sound_olm5 = fixes_of(arr().stars[2]);
+  EXPECT_EQ(sound_olm4, "BTG QUINT PAKKN HQM OLM OSWEG HD030 HD090 FOURT");
+  const double btg_lat = arr().stars[2].legs[1].latitude, btg_lon = arr().stars[2].legs[1].longitude;
+
+  const std::string damaged[] = {"OLM4 FOURT 3000 34L,34C,34R nan -122.301200\n",
+                                 "OLM4 FOURT 3000 34L,34C,34R 47.335600 -122.301200W\n",
+                                 "OLM4 FOURT 3000 34L,34C,34R 95.45 -122.301200\n",
+                                 "OLM4 FOURT 3000 34L,34C,34R 47.335600\n", ""};
+  for (const std::string& line : damaged) {
+    for (bool with_header : {true, false}) {
+      SCOPED_TRACE(line + (with_header ? " with the OLM5 header" : " without it"));
+      std::string text = stars;
+      text.replace(text.find(fourt), fourt.size(), line);
+      if (!with_header) text.erase(text.find(header), header.size());
+      load(text);
+      ASSERT_EQ(arr().star_count, 2);
+      EXPECT_EQ(fixes_of(arr().stars[1]), "BTG QUINT PAKKN HQM OLM OSWEG HD030");
+      EXPECT_EQ(fixes_of(arr().stars[2]), sound_olm5);
+      EXPECT_EQ(arr().stars[2].legs[1].latitude, btg_lat);
+      EXPECT_EQ(arr().stars[2].legs[1].longitude, btg_lon);
+    }
+  }
+}
+
+// KSEA's runway 16L with a threshold that is no number is left out of the slot; SEA3's first leg,
+// a climb from 16L, then starts at the airport, not at latitude 0 or at the damaged threshold.
+TEST(SidLoad, ClimbFromARunwayLeftOutStartsAtTheAirport) {
+  std::string apts, sids;
+  ASSERT_TRUE(read_file(test::example_sim_folder() + "/vyr/navdata/apts.txt", apts));
+  ASSERT_TRUE(read_file(test::example_sim_folder() + "/vyr/navdata/sids.txt", sids));
+  const std::string threshold = "16L_11901_47.463799_-122.307999";
+  ASSERT_NE(apts.find(threshold), std::string::npos);
+  for (const char* damaged : {"16L_11901_1e400_-122.307999", "16L_11901_47.463799_nan", "16L_11901_95.45_-122.307999"}) {
+    SCOPED_TRACE(damaged);
+    std::string text = apts;
+    text.replace(text.find(threshold), threshold.size(), damaged);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", text);
+    sim.write("\\vyr\\navdata\\sids.txt", sids);
+    ASSERT_EQ(load_airport_slot("KSEA", 1), 1);
+    for (int32_t r = 1; r <= dep().runway_count; ++r) EXPECT_STRNE(dep().runways[r].designator, "16L");
+    ASSERT_GE(dep().sid_count, 1);
+    const ProcedureRecord& sea3 = dep().sids[1];
+    ASSERT_STREQ(sea3.name, "SEA3");
+    ASSERT_GE(sea3.leg_count, 1);
+    EXPECT_STREQ(sea3.legs[1].fix.c_str(), "TR162");
+    double d = 0.0, b = 0.0;
+    great_circle_dist_brg(dep().latitude, dep().longitude, sea3.legs[1].latitude, sea3.legs[1].longitude, d, b);
+    EXPECT_LT(d, 10.0);
   }
 }

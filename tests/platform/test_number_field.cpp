@@ -14,6 +14,8 @@ TEST(NumberField, TakesAWholeNumberAndNothingElse) {
       {"47.43540", 47.43540}, {"-122.31000", -122.31}, {"433", 433.0}, {"+3", 3.0},
       {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0}, {"2.5E-2", 0.025}, {"-0", -0.0},
       {"  12.5\t", 12.5}, {"12.5\r", 12.5}, {"1e-400", 0.0},
+      {"1.e5", 100000.0}, {"+.5", 0.5}, {"-.5e-1", -0.05}, {"0012.50", 12.5}, {"1e+05", 100000.0},
+      {"4.9e-324", 4.9e-324}, {"-122.309998", -122.309998},
       // texts that are not numbers
       {"", std::nullopt}, {" ", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt},
       {".", std::nullopt}, {"nan", std::nullopt}, {"NAN", std::nullopt}, {"-nan", std::nullopt},
@@ -23,6 +25,8 @@ TEST(NumberField, TakesAWholeNumberAndNothingElse) {
       {"1.2.3", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt}, {"e5", std::nullopt},
       {"1e400", std::nullopt}, {"-1e400", std::nullopt}, {"12 5", std::nullopt},
       {"--5", std::nullopt}, {"5-", std::nullopt}, {"1_000", std::nullopt},
+      {"1e5x", std::nullopt}, {".e5", std::nullopt}, {"1e99999", std::nullopt}, {"0x", std::nullopt},
+      {"1p3", std::nullopt}, {"\xEF\xBC\x91", std::nullopt}, {"47\xB0", std::nullopt},
   };
   for (const auto& c : cases) {
     const std::optional<double> got = number_field(c.text);
@@ -42,6 +46,10 @@ TEST(NumberField, ReadsLongFieldsWithoutCuttingThem) {
   // a field that is a view into a longer line ends where the view ends
   const std::string line = "47.5 -122.25";
   EXPECT_EQ(number_field(std::string_view(line).substr(0, 4)), 47.5);
+  // a NUL inside the field is part of it, not its end
+  EXPECT_FALSE(number_field(std::string_view("12\0" "5", 4)));
+  EXPECT_FALSE(number_field(std::string_view("12\0", 3)));
+  EXPECT_FALSE(number_field(std::string_view()));
 }
 
 TEST(WholeNumberField, TakesOnlyWholeNumbersInRange) {

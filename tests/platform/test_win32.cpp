@@ -52,6 +52,17 @@ TEST(Tokens, SplitOnBlanksAndTabs) {
   EXPECT_TRUE(split_tokens("   \t ").empty());
 }
 
+// An empty view may carry no data pointer at all (a token a line lacks): nothing is copied from it.
+TEST(CopyBounded, CutsToTheBufferAndTakesEmptyViews) {
+  char buf[6] = "xxxxx";
+  copy_bounded(buf, sizeof buf, std::string_view());
+  EXPECT_STREQ(buf, "");
+  copy_bounded(buf, sizeof buf, "WMM-2005");
+  EXPECT_STREQ(buf, "WMM-2");
+  copy_bounded(buf, 1, "abc");
+  EXPECT_STREQ(buf, "");
+}
+
 TEST(LineReader, StripsLineEndsAndKeepsLongLinesWhole) {
   test::TempSim sim;
   std::string big(200000, 'x');
