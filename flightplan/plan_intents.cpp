@@ -1,6 +1,10 @@
 #include "flightplan/plan_intents.h"
 
+#include <vector>
+
+#include "flightplan/approach_lists.h"
 #include "flightplan/route_files.h"
+#include "flightplan/selection_lists.h"
 #include "flightplan/stored_plans.h"
 
 namespace vyr {
@@ -12,6 +16,42 @@ PlanIntentResult insertion_room(int32_t last, int64_t added) {
 }
 
 PlanIntentResult direct_to_room(int32_t plan_last) { return insertion_room(plan_last, 1); }
+
+PlanIntentResult procedure_room(ProcedureKind kind, bool on_active, int32_t mode, const BuiltLeg* built,
+                                int32_t count) {
+  if (built == nullptr) return PlanIntentResult::kNoRoom;
+  int32_t before = on_active ? active_route_last : mod_route_last;
+  const ProcedureFit fit = procedure_insertion_fit(kind, on_active, mode, built, count);
+  if (fit.peak > kRouteLastMax) return PlanIntentResult::kNoRoom;
+  if (fit.last <= kInsertionLastMax || fit.last <= before) return PlanIntentResult::kDone;
+  return PlanIntentResult::kNoRoom;
+}
+
+namespace {
+
+using TrialLegs = int32_t (*)(const std::string&, const std::string&, const std::string&, BuiltLeg*);
+
+PlanIntentResult choice_room(ProcedureKind kind, TrialLegs trial, const std::string& name,
+                             const std::string& transition, const std::string& runway, int32_t mode) {
+  std::vector<BuiltLeg> legs(built_leg_capacity + 1);
+  const int32_t count = trial(name, transition, runway, legs.data());
+  return procedure_room(kind, false, mode, legs.data(), count);
+}
+
+}  // namespace
+
+PlanIntentResult sid_choice_room(const std::string& name, const std::string& transition, const std::string& runway) {
+  return choice_room(ProcedureKind::kSid, trial_sid_legs, name, transition, runway, 0);
+}
+
+PlanIntentResult star_choice_room(const std::string& name, const std::string& transition, const std::string& runway) {
+  return choice_room(ProcedureKind::kStar, trial_star_legs, name, transition, runway, 0);
+}
+
+PlanIntentResult approach_choice_room(const std::string& name, const std::string& transition,
+                                      const std::string& runway, int32_t mode) {
+  return choice_room(ProcedureKind::kApproach, trial_approach_legs, name, transition, runway, mode);
+}
 
 std::string stored_plan_load_name(int32_t entry) {
   const int32_t count = stored_plan_count >= kStoredPlanSlots ? kStoredPlanSlots - 1 : stored_plan_count;

@@ -42,6 +42,7 @@ int32_t gnsxls_stored_fpl_index = 0;
 std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
+int32_t gnsxls_plan_full_page = 0;
 int32_t gnsxls_cursor_item_shown = 0;
 std::string gnsxls_star_name = "------";
 int32_t star_legs_built = 0;
@@ -979,6 +980,11 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
     case 21: gnsxls_offset_wpt_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
+  if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page != gnsxls_page) gnsxls_plan_full_page = 0;
+  if (gnsxls_plan_full_page != 0) {
+    GnsxlsPageText t(state, g.get());
+    t.text(53, 340, "FLIGHT PLAN FULL", kGnsxlsYellow);
+  }
   gnsxls_key_enter = 0;
   gnsxls_key_prev = 0;
   gnsxls_key_next = 0;
@@ -1164,6 +1170,7 @@ void reset_gnsxls_pages_globals() {
   reset_value(gnsxls_sid_name, "------");
   sid_legs_built = 0;
   gnsxls_airport_not_found = 0;
+  gnsxls_plan_full_page = 0;
   gnsxls_cursor_item_shown = 0;
   reset_value(gnsxls_star_name, "------");
   star_legs_built = 0;
