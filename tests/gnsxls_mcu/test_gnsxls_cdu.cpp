@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/flightplan/proc_fixture.h"
 #include "tests/flightplan/route_fixture.h"
 #include "display/display_state.h"
 #include "display/label_text.h"
@@ -1879,6 +1880,105 @@ TEST_F(Gnsxls, EveryPageFunctionLeavesTheWorldTransformAsItFoundIt) {
     gp::Matrix m;
     g.GetTransform(&m);
     EXPECT_TRUE(m.IsIdentity()) << "page function " << k;
+  }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// SELECT on DEPARTURE and ARRIVAL and ENTER on APCH near the plan's limit, into the active plan
+// and into a plan edited from the list: a procedure goes in whole, or the page says "FLIGHT PLAN
+// FULL" and the plan, the page and every choice stay as they were.
+TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
+  enum Kind { kSid, kStar, kApproach };
+  const char* kNames[] = {"SID", "STAR", "approach"};
+  for (const bool active : {true, false}) {
+    for (const Kind kind : {kSid, kStar, kApproach}) {
+      // The SID merges at W1 (one leg more), the STAR adds two; the approach adds its two legs
+      // before the destination in the active plan and joins at its first fix in a list plan.
+      const int32_t most = kind == kSid ? 197 : kind == kStar ? 196 : active ? 196 : 197;
+      for (int32_t last = 196; last <= kRouteLastMax; ++last) {
+        SCOPED_TRACE(std::string(kNames[kind]) + (active ? " into the active plan" : " into a list plan") +
+                     " at last index " + std::to_string(last));
+        test::set_airport_slots();
+        std::vector<std::string> legs = test::numbered_route(last + 1);
+        legs[20] = "DISCO";
+        if (active) {
+          set_active(legs);
+          make_disco_leg(active_route[20]);
+          active_wpt_index = 5;
+          gnsxls_fpl_mode = 1;
+          edit_in_mod_route = 0;
+        } else {
+          test::set_mod(legs);
+          make_disco_leg(mod_route[20]);
+          active_wpt_index = 999;
+          mod_wpt_index = 1;
+          gnsxls_fpl_mode = 2;
+          edit_in_mod_route = 1;
+        }
+        const RouteLeg* plan = active ? active_route : mod_route;
+        const int32_t& plan_last = active ? active_route_last : mod_route_last;
+        const std::vector<std::string> before = test::idents(plan, plan_last);
+        for (std::string* t : {&sid_name, &pending_sid_name, &star_name, &pending_star_name, &gnsxls_approach_name,
+                               &pending_approach_name})
+          *t = "------";
+        mod_origin_ident = "ORIG";
+        mod_dest_ident = "DEST";
+        clear_gnsxls_line_keys();
+        if (kind == kSid) {
+          test::set_sid({"S1", "W1"});
+          gnsxls_sid_name = "S1";
+          sid_legs_built = 1;
+          gnsxls_page = 10;
+          gnsxls_line_state[5] = 1;
+        } else if (kind == kStar) {
+          test::set_star({"U1", "U2"});
+          gnsxls_star_name = "A1";
+          star_legs_built = 1;
+          gnsxls_page = 11;
+          gnsxls_line_state[5] = 1;
+        } else {
+          test::set_approach({{"W" + std::to_string(last - 1), "IAF", ""}, {"FF10R", "FAF", ""}, {"RW10R", "MAP", ""}});
+          approach_name = "I10R";
+          approach_transition = "------";
+          gnsxls_apch_pending = 1;
+          gnsxls_page = 12;
+        }
+        const int32_t page = gnsxls_page;
+        enter();
+        draw();
+        auto full_shown = [&] {
+          const std::vector<std::string> drawn = texts();
+          return std::find(drawn.begin(), drawn.end(), "FLIGHT PLAN FULL") != drawn.end();
+        };
+        const bool shown = full_shown();
+        if (last <= most) {
+          if (kind == kApproach)
+            EXPECT_EQ(gnsxls_apch_pending, 0u);
+          else
+            EXPECT_EQ(gnsxls_page, 1);
+          EXPECT_LE(plan_last, kInsertionLastMax);
+          EXPECT_GT(plan_last, last);
+          EXPECT_FALSE(shown);
+          continue;
+        }
+        EXPECT_EQ(test::idents(plan, plan_last), before);
+        EXPECT_EQ(gnsxls_page, page);
+        EXPECT_TRUE(shown);
+        for (const std::string* t : {&sid_name, &pending_sid_name, &star_name, &pending_star_name,
+                                     &gnsxls_approach_name, &pending_approach_name})
+          EXPECT_EQ(*t, "------");
+        if (kind == kApproach) EXPECT_EQ(gnsxls_apch_pending, 1u);
+        // The notice goes with the next ENTER or another page.
+        fpl();
+        draw();
+        EXPECT_FALSE(full_shown());
+      }
+    }
   }
 }
 
