@@ -253,6 +253,11 @@ void via_key(int32_t r) {
     cdu().message = "INVALID ENTRY";
     return;
   }
+  // Decided before anything changes: a route without room for the airway keeps its state.
+  if (airway_row_room(r) != PlanIntentResult::kDone) {
+    cdu().message = "INVALID ENTRY";
+    return;
+  }
   if (apply_airway_to_fix(r) == 0) insert_then_leg(find_route_row_leg(r, 0), 1);
   build_route_airway_list();
   if (route_state == 0 || route_state == 3) route_state_step();
@@ -291,6 +296,10 @@ void to_key(int32_t r) {
     airway_fix_sel_index = find_candidate_index(entry);
     if (airway_fix_sel_index == 0 || airway_fix_sel_index == static_cast<int32_t>(airway_entry_candidate)) {
       cdu().message = "INVALID ENTRY";
+    } else if (airway_end_room(airway_fix_sel_index) != PlanIntentResult::kDone) {
+      // The THEN row stays waiting and the fix stays typed.
+      cdu().message = "INVALID ENTRY";
+      return;
     } else {
       mod_wpt_index = find_route_row_leg(r - 1, 0);
       edit_in_mod_route = 1;

@@ -176,10 +176,8 @@ void left_key(DisplayState* state, const Row& row) {
       cdu().message = "INVALID ENTRY";
       return;
     }
-    if (!room_for_hold()) return;
-    int32_t at = L > mlast + 1 ? mlast + 1 : L;
-    if (insert_candidate_at(state, at, hold_at_candidate) && hold_at_leg(at, 1) != LegIntentResult::kDone)
-      cdu().message = "INVALID ENTRY";
+    const int32_t at = L > mlast + 1 ? mlast + 1 : L;
+    if (hold_at_new_fix(at, hold_at_candidate) != LegIntentResult::kDone) cdu().message = "INVALID ENTRY";
     return;
   }
   waypoint_entry(state, L);
@@ -254,22 +252,11 @@ void hold_fix_entry() {
 }
 
 // HOLD AT 6R: a hold at the present position, put in at the active leg.
-void hold_at_present_position(DisplayState* state) {
-  if (!room_for_hold()) return;
-  candidate_count = 1;
-  NavRecord& c = candidate_waypoints[1];
-  c = NavRecord{};
-  set_text(c.ident, "HOLD PPOS");
-  c.latitude = aircraft_lat;
-  c.longitude = aircraft_lon;
-  set_text(c.kind, "I");
-  if (route_state == 3) {
-    copy_active_to_mod_route();
-    route_state_step();
+void hold_at_ppos_key() {
+  if (hold_at_present_position() != LegIntentResult::kDone) {
+    cdu().message = "INVALID ENTRY";
+    return;
   }
-  const int32_t at = smiths_active_leg();
-  if (!insert_candidate_at(state, at, 1)) return;
-  add_hold_at_leg(at, 0);
   cdu().page = 39;
 }
 
@@ -344,7 +331,7 @@ void key_6r(DisplayState* state, int32_t first, int32_t last) {
     return;
   }
   if (smiths_legs_mode == 2) {
-    hold_at_present_position(state);
+    hold_at_ppos_key();
     return;
   }
   if (smiths_legs_mode != 0) return;

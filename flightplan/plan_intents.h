@@ -26,6 +26,17 @@ constexpr int32_t kInsertionLastMax = kRouteLastMax - 2;
 // Room for `added` more legs in a route whose last index is `last` (-1 empty).
 PlanIntentResult insertion_room(int32_t last, int64_t added);
 
+// A change that takes `removed` legs out of a route whose last index is `last` and puts `added`
+// in, passing the last index `peak` on the way: kDone when the route keeps within the insertion
+// limit (and the array), or when a route already past the limit is not lengthened.
+PlanIntentResult replacement_room(int32_t last, int64_t removed, int64_t added, int64_t peak);
+
+// The legs entry of candidate k at leg p of mod_route (RTE LEGS, SELECT WAYPOINT, DUPLICATE
+// NAMES, the DIR INTC direct-to): the new leg and, where it leaves a gap, the DISCO row behind it.
+PlanIntentResult legs_entry_room(int32_t p, int32_t k);
+// The RTE page's insertion of the selected candidate at leg `index` of mod_route, with its DISCO.
+PlanIntentResult candidate_leg_room(int32_t index);
+
 // A direct-to flies a plan whose legs are 0..plan_last with one "DIRECT" leg put before the chosen
 // one: the insertion limit holds for that leg as for any other.
 PlanIntentResult direct_to_room(int32_t plan_last);

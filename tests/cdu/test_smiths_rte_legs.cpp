@@ -11,7 +11,9 @@
 #include "flightplan/holds.h"
 #include "flightplan/legs_entry.h"
 #include "flightplan/route.h"
+#include "flightplan/plan_intents.h"
 #include "frame/config.h"
+#include "frame/module_reset.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
 #include "nd/nd_state.h"
@@ -577,6 +579,106 @@ TEST_F(RteLegs, AFullRouteRefusesAnInsertion) {
   EXPECT_EQ(mod_route_last, kRouteLastMax);
   EXPECT_EQ(smiths_message, "INVALID ENTRY");
   EXPECT_EQ(smiths_scratchpad, "DEF");
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+using RteLegsLimit = test::SmithsCdu;
+
+// "HOLD AT <fix>" is decided before the fix goes in: with an origin that was never set there is no
+// leg to give the inbound course, so the entry is refused and neither the route nor its state
+// changes.
+TEST_F(RteLegsLimit, HoldAtAFixWithoutAnInboundCourseChangesNothing) {
+  test::small_nav_world();
+  // A route of one empty leg 0, as the pages copy it into mod_route.
+  mod_route[0] = active_route[0] = RouteLeg{};
+  mod_route_last = active_route_last = 0;
+  active_wpt_index = 999;
+  route_state = 0;
+  smiths_page = 6;
+  key("HOLD");
+  draw();
+  type("DEF");
+  key("6L");
+  draw();
+  ASSERT_EQ(smiths_scratchpad, "HOLD AT DEF");
+  key("1L");
+  draw();
+  EXPECT_EQ(smiths_message, "INVALID ENTRY");
+  EXPECT_EQ(mod_route_last, 0);
+  EXPECT_EQ(route_state, 0u);
+  EXPECT_EQ(hold_count, 0);
+  EXPECT_EQ(smiths_scratchpad, "HOLD AT DEF");
+}
+
+// Every insertion of the RTE LEGS page near the route's limit: it goes in whole within the limit
+// of 198, or the unit says "INVALID ENTRY" and the route, its state and the holds stay as they
+// were.
+TEST_F(RteLegsLimit, EveryLegsInsertionAtTheLimitGoesInWholeOrChangesNothing) {
+  enum Kind { kWaypoint, kBeforeDisco, kHoldAtFix, kHoldPpos, kDirectTo };
+  const char* kNames[] = {"waypoint", "waypoint before a DISCO", "HOLD AT fix", "HOLD PPOS", "direct-to"};
+  // Legs each brings: a waypoint inside the route takes a DISCO behind it, except before a DISCO
+  // and at the present position.
+  const int32_t kAdded[] = {2, 1, 2, 1, 2};
+  for (const Kind kind : {kWaypoint, kBeforeDisco, kHoldAtFix, kHoldPpos, kDirectTo}) {
+    for (int32_t last = 196; last <= kRouteLastMax; ++last) {
+      SCOPED_TRACE(std::string(kNames[kind]) + " at last index " + std::to_string(last));
+      reset_module_state();
+      test::small_nav_world();
+      std::vector<std::string> legs{"KSEA"};
+      for (int32_t i = 1; i < last; ++i) legs.push_back(i == 3 ? "DISCO" : "W" + std::to_string(i));
+      legs.push_back("KPDX");
+      active_plan(legs);
+      const std::vector<std::string> before = legs_of(mod_route, mod_route_last);
+      smiths_page = 6;
+      switch (kind) {
+        case kWaypoint:
+          type("DEF");
+          key("1L");
+          break;
+        case kBeforeDisco:
+          type("DEF");
+          key("3L");  // the DISCO row
+          break;
+        case kHoldAtFix:
+          key("HOLD");
+          draw();
+          type("DEF");
+          key("6L");
+          draw();
+          key("1L");
+          break;
+        case kHoldPpos:
+          key("HOLD");
+          draw();
+          key("6R");
+          break;
+        case kDirectTo:
+          key("DIR INTC");
+          draw();
+          type("DEF");
+          key("6L");
+          break;
+      }
+      draw();
+      if (last + kAdded[kind] <= kInsertionLastMax) {
+        EXPECT_EQ(mod_route_last, last + kAdded[kind]);
+        EXPECT_EQ(smiths_message, "");
+        EXPECT_EQ(route_state, 4u);
+        EXPECT_EQ(hold_count, kind == kHoldAtFix || kind == kHoldPpos ? 1 : 0);
+        continue;
+      }
+      EXPECT_EQ(smiths_message, "INVALID ENTRY");
+      EXPECT_EQ(legs_of(mod_route, mod_route_last), before);
+      EXPECT_EQ(route_state, 3u);
+      EXPECT_EQ(hold_count, 0);
+      EXPECT_EQ(smiths_page, 6);
+    }
+  }
 }
 
 }  // namespace
