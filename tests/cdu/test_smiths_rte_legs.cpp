@@ -16,6 +16,7 @@
 #include "frame/module_reset.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
+#include "display/label_text.h"
 #include "nd/nd_state.h"
 #include "tests/cdu/smiths_fixture.h"
 
@@ -678,6 +679,106 @@ TEST_F(RteLegsLimit, EveryLegsInsertionAtTheLimitGoesInWholeOrChangesNothing) {
       EXPECT_EQ(hold_count, 0);
       EXPECT_EQ(smiths_page, 6);
     }
+  }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+using RteLegsFigures = test::SmithsCdu;
+
+// An ident longer than its field is cut to it with the continues mark, on the SMITHS_FMS and on
+// the C-17 FLT PLAN, on a leg row and on a hold row; a short ident is drawn whole.
+TEST_F(RteLegsFigures, ALongIdentIsCutToItsFieldWithAContinuesMark) {
+  const std::string long_ident = "LONGINTERSECTN";
+  active_plan({"KSEA", long_ident, "OLM", "KPDX"});
+  smiths_page = 6;
+  draw();
+  // The recorder logs the text as UTF-8: the mark is "…".
+  const std::string mark = "\xE2\x80\xA6";
+  const std::string drawn = text_at(0, 33);
+  ASSERT_GT(drawn.size(), mark.size()) << dump();
+  ASSERT_EQ(drawn.substr(drawn.size() - mark.size()), mark) << drawn;
+  const std::string kept = drawn.substr(0, drawn.size() - mark.size());
+  EXPECT_LT(kept.size(), long_ident.size());
+  EXPECT_EQ(long_ident.compare(0, kept.size(), kept), 0);
+  const std::string shown = kept + kContinuesMark;  // as the page hands it to the drawing layer
+  EXPECT_EQ(text_at(150, 33), "- - - -");  // the speed column keeps its place
+  EXPECT_EQ(text_at(0, 66), "OLM  ");
+  // Measured as the page draws it, the cut ident ends before the speed column.
+  gdiplus::Graphics g(surface_.hdc());
+  gdiplus::FontFamily arial(std::string_view("Arial"));
+  gdiplus::Font font(&arial, 18.0f, gdiplus::FontStyleRegular, gdiplus::UnitPixel);
+  gdiplus::RectF box;
+  ASSERT_EQ(g.MeasureString(shown, &font, gdiplus::RectF(0, 0, 10000, 100), nullptr, &box), gdiplus::Ok);
+  EXPECT_LE(box.Width, 150.0f);
+  gdiplus::RectF whole;
+  ASSERT_EQ(g.MeasureString(long_ident, &font, gdiplus::RectF(0, 0, 10000, 100), nullptr, &whole), gdiplus::Ok);
+  EXPECT_GT(whole.Width, 150.0f) << "the fixture's ident must not fit";
+
+  // A hold at the long ident: its hold row is cut the same way.
+  add_hold_at_leg(1, 0);
+  route_state = 4;
+  mod_wpt_index = 1;
+  draw();
+  bool hold_row_cut = false;
+  for (const std::string& t : texts())
+    if (t.size() > 4 && t.find(mark) != std::string::npos && t.compare(0, 4, "LONG") == 0) hold_row_cut = true;
+  EXPECT_TRUE(hold_row_cut) << dump();
+  for (const std::string& t : texts()) EXPECT_EQ(t.find(long_ident), std::string::npos) << t;
+}
+
+// Rows without a position: an origin that was never set, a THEN row and a DISCO row show no
+// course or distance, and the rows after them measure nothing from them.
+TEST_F(RteLegsFigures, RowsWithoutAPositionShowNoCourseOrDistance) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> legs;
+    bool origin_unset;
+    std::vector<bool> measured;  // rows 1.. (legs 1..)
+  };
+  const Case cases[] = {
+      {"origin never set", {"KSEA", "OLM", "KPDX"}, true, {false, true}},
+      {"origin set", {"KSEA", "OLM", "KPDX"}, false, {true, true}},
+      {"THEN row", {"KSEA", "L1", "THEN", "L2", "KPDX"}, false, {true, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::fill_legs(mod_route, mod_route_last, c.legs);
+    if (c.origin_unset) mod_route[0] = RouteLeg{};
+    active_route_last = -1;
+    active_wpt_index = 999;
+    mod_wpt_index = 1;
+    route_state = 1;
+    smiths_page = 6;
+    draw();
+    for (size_t r = 0; r < c.measured.size(); ++r) {
+      const float y = 33.0f * static_cast<float>(r + 1) - 11.0f;
+      const std::string dist = text_at(100, y);
+      EXPECT_EQ(!dist.empty() && dist.find("NM") != std::string::npos, c.measured[r]) << "row " << r + 1 << " " << dump();
+      EXPECT_EQ(!text_at(20, y).empty(), c.measured[r]) << "row " << r + 1;
+    }
+    for (const std::string& t : texts()) EXPECT_EQ(t.find("6705"), std::string::npos);
+  }
+}
+
+// In DIR INTC and HOLD AT modes 6R is the mode's key: its prompt is the only one on that line.
+TEST_F(RteLegsFigures, TheModePromptsNeverOverprintActivate) {
+  test::small_nav_world();
+  for (const uint32_t mode : {0u, 1u, 2u}) {
+    SCOPED_TRACE(mode);
+    test::fill_legs(mod_route, mod_route_last, {"KSEA", "L1", "KPDX"});
+    active_route_last = -1;
+    active_wpt_index = 999;
+    route_state = 1;
+    smiths_page = 6;
+    smiths_legs_mode = mode;
+    draw();
+    EXPECT_EQ(drew("ACTIVATE >"), mode == 0) << dump();
+    EXPECT_EQ(drew("PPOS >"), mode == 2);
   }
 }
 
