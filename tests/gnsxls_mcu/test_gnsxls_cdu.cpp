@@ -1984,3 +1984,42 @@ TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
 
 }  // namespace
 }  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// ACTIVE FPL: a long ident is cut before the fly-over column with the continues mark (one more
+// character on an en-route row than on a procedure row, which starts further right); a DISCO row
+// shows no time or distance in any column, and the row after it measures no distance from it.
+TEST_F(Gnsxls, ActiveFplCutsLongIdentsAndMeasuresNothingFromADisco) {
+  const std::string mark = "\xE2\x80\xA6";  // "…" as the recorder logs it
+  set_active({"ORIG", "LONGINTERSECTN", "DISCO", "W3", "LONGPROCEDUREFIX", "DEST"});
+  make_disco_leg(active_route[2]);
+  active_route[4].segment = "APPR";
+  active_route[1].flyover = 1;
+  active_wpt_index = 1;
+  lnav_engaged = 0;
+  true_airspeed = 120.0;
+  ground_speed = 120.0;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_active_fpl_page = 1;
+  for (const int32_t column : {1, 2, 3}) {
+    SCOPED_TRACE(column);
+    gnsxls_fpl_column = column;
+    draw();
+    EXPECT_NE(text_at("LONGIN" + mark, 96, 80), nullptr) << rec_.dump();  // 7 places before the F at 240
+    EXPECT_NE(text_at("F", 240, 80), nullptr);
+    EXPECT_NE(text_at("LONGP" + mark, 116, 200), nullptr);  // 6 places from 116
+    EXPECT_NE(text_at("DISCO", 96, 120), nullptr);
+    for (const auto& r : rec_.records) {
+      if (r.kind != gp::RecordKind::DrawString || r.world.empty()) continue;
+      EXPECT_FALSE(r.world[0].X == 300.0f && r.world[0].Y == 120.0f) << "DISCO row: " << r.text;
+      EXPECT_EQ(r.text.find("LONGINTERSECTN"), std::string::npos);
+    }
+    if (column == 3) EXPECT_NE(text_at("----", 300, 160), nullptr) << "W3 after the DISCO\n" << rec_.dump();
+  }
+}
+
+}  // namespace
+}  // namespace vyr
