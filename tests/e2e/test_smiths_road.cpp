@@ -5,12 +5,14 @@
 // area of the bezel; every check reads what the screen drew or what the FMS stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_keys.h"
+#include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "frame/aircraft_settings.h"
@@ -237,6 +239,50 @@ TEST_P(SmithsRoad, ARouteTypedOnTheCduIsFlownThroughTheClimbCruiseAndDescentPage
   EXPECT_EQ(at(63, 0), "REF  NAV  DATA");
   card("11_ref_nav_data");
 }
+
+// HOLD AT a fix on a route that holds only one airport: as its origin the fix goes in with its
+// hold; as its destination (no earlier leg gives an inbound course) the unit says INVALID ENTRY
+// and the route and its state are as they were, decided before anything changes.
+class HoldAtOneAirport : public SmithsRoad {
+ protected:
+  void hold_at_olm_after_kpdx_at(const char* airport_key, bool held);
+};
+
+void HoldAtOneAirport::hold_at_olm_after_kpdx_at(const char* airport_key, bool held) {
+  frames();
+  key("RTE");
+  frames();
+  enter("KPDX", airport_key);
+  key("LEGS");
+  frames();
+  const Strings before = legs(vyr::mod_route, vyr::mod_route_last);
+  const uint32_t state = vyr::route_state;
+  key("HOLD");
+  frames();
+  enter("OLM", "6L");
+  ASSERT_EQ(vyr::smiths_scratchpad, "HOLD AT OLM") << rec.dump();
+  key("1L");
+  frames();
+  const Strings after = legs(vyr::mod_route, vyr::mod_route_last);
+  if (!held) {
+    EXPECT_EQ(vyr::smiths_message, "INVALID ENTRY");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(vyr::route_state, state);
+    EXPECT_EQ(vyr::hold_count, 0);
+  } else {
+    EXPECT_EQ(vyr::smiths_message, "");
+    EXPECT_NE(std::find(after.begin(), after.end(), "OLM"), after.end());
+    EXPECT_EQ(vyr::hold_count, 1);
+  }
+}
+
+TEST_P(HoldAtOneAirport, KpdxAsTheOrigin) { hold_at_olm_after_kpdx_at("1L", true); }
+TEST_P(HoldAtOneAirport, KpdxAsTheDestination) { hold_at_olm_after_kpdx_at("1R", false); }
+
+INSTANTIATE_TEST_SUITE_P(RealAndScaled, HoldAtOneAirport, ::testing::Values("", ", 311, 480"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           return std::string(p.param).empty() ? "RealSize" : "Scaled";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(RealAndScaled, SmithsRoad, ::testing::Values("", ", 311, 480"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return i.index == 0 ? "RealSize" : "Scaled"; });
