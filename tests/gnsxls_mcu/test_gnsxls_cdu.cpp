@@ -2023,3 +2023,26 @@ TEST_F(Gnsxls, ActiveFplCutsLongIdentsAndMeasuresNothingFromADisco) {
 
 }  // namespace
 }  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// A waypoint from DATABASE WPT refused for want of room says FLIGHT PLAN FULL and leaves the plan
+// whole: its procedure legs keep their kinds (the refusal comes before they are broken up).
+TEST_F(Gnsxls, ARefusedWaypointLeavesThePlansProceduresWhole) {
+  set_active(test::numbered_route(kInsertionLastMax + 1));
+  for (int32_t i = 1; i <= 4; ++i) active_route[i].segment = "SID";
+  make_disco_leg(active_route[30]);
+  active_wpt_index = 5;
+  const std::vector<std::string> before = active_idents();
+  show_database_candidate_for_active_fpl(3);  // the cursor on a SID leg
+  press_gnsxls_enter_key();
+  draw();
+  EXPECT_EQ(active_idents(), before);
+  for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(active_route[i].segment, "SID") << i;
+  const std::vector<std::string> drawn = texts();
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "FLIGHT PLAN FULL"), drawn.end());
+}
+
+}  // namespace
+}  // namespace vyr
