@@ -241,6 +241,28 @@ TEST_F(RtePage, AnAirwayThatDoesNotFitLeavesTheRouteAndItsState) {
   }
 }
 
+// The RTE rows keep their columns: a long TO ident is cut to the eight places of its column and a
+// long VIA name ends before it, each with the continues mark.
+TEST_F(RtePage, LongViaAndToTextsAreCutToTheirColumns) {
+  test::active_plan({"KSEA", "SEA", "LONGINTERSECTN", "KPDX"});
+  mod_route[1].via = active_route[1].via = "";
+  mod_route[2].via = active_route[2].via = "LONGAIRWAYNAME12";
+  smiths_page = 22;
+  smiths_rte_subpage = 2;
+  build_route_airway_list();
+  draw();
+  const std::string mark = "\xE2\x80\xA6";  // "…" as the recorder logs it
+  bool via_cut = false, to_cut = false;
+  for (const std::string& t : texts()) {
+    EXPECT_EQ(t.find("LONGINTERSECTN"), std::string::npos) << t;
+    EXPECT_EQ(t.find("LONGAIRWAYNAME12"), std::string::npos) << t;
+    if (t.compare(0, 8, "LONGAIRW") == 0 && t.find(mark) != std::string::npos) via_cut = true;
+    if (t == "LONGINT" + mark) to_cut = true;
+  }
+  EXPECT_TRUE(via_cut) << dump();
+  EXPECT_TRUE(to_cut) << dump();
+}
+
 TEST_F(LegsPicture, RteLegsWithAModifiedRouteAsPng) {
   test::small_nav_world();
   test::active_plan({"KSEA", "ABC", "DEF", "GHI", "QRS", "KPDX"});
