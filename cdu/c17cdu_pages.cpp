@@ -305,8 +305,12 @@ void c17cdu_duplicate_names_page(DisplayState* state, gp::Graphics* g) {
   if (c17cdu_lsk >= 1 && c17cdu_lsk <= 5) {
     const int32_t n = dup_names_first + c17cdu_lsk - 1;
     if (n <= count) {
-      c17cdu_legs_entry(state, c17cdu_ref_leg + 1, n);
-      activate_mod_route();
+      if (legs_entry_room(c17cdu_ref_leg + 1, n) == PlanIntentResult::kDone) {
+        c17cdu_legs_entry(state, c17cdu_ref_leg + 1, n);
+        activate_mod_route();
+      } else {
+        c17cdu_message = "INVALID ENTRY";
+      }
       c17cdu_page = 6;
     }
   }

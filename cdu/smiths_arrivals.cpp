@@ -12,6 +12,7 @@
 #include "display/label_text.h"
 #include "flightplan/approach_lists.h"
 #include "flightplan/exec_erase.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/procedure_insertion.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
@@ -87,7 +88,10 @@ void left_keys(DisplayState* state, int32_t P, int32_t k) {
   if (smiths_arr_star_state != 1) {
     const int32_t n = 5 * P - 4 + (k - 1);
     if (star_count() >= 1 && n <= star_count()) {
-      (cdu().c17 ? select_star_c17cdu : select_star_smiths)(state, n, 0);
+      if ((cdu().c17 ? select_star_c17cdu : select_star_smiths)(state, n, 0) != PlanIntentResult::kDone) {
+        cdu().message = "INVALID ENTRY";
+        return;
+      }
       smiths_arr_star_state = 1;
       smiths_arr_subpage = 1;
     }
@@ -95,8 +99,10 @@ void left_keys(DisplayState* state, int32_t P, int32_t k) {
   }
   const int32_t n = P == 1 ? k - 1 : 5 * (P - 1) + (k - 1);
   if (n >= 1 && n <= star_trans_count()) {
-    star_transition = std::string(star_trans_entry(n));
-    (cdu().c17 ? select_star_c17cdu : select_star_smiths)(state, selected_star_record, 1);
+    if (select_star_transition(std::string(star_trans_entry(n)), cdu().c17) != PlanIntentResult::kDone) {
+      cdu().message = "INVALID ENTRY";
+      return;
+    }
     smiths_arr_trans_selected = 1;
     smiths_arr_subpage = 1;
   }
@@ -149,6 +155,11 @@ bool approach_keys(int32_t P, int32_t k) {
   if (smiths_arr_approach_selected == 0) {
     const int32_t n = 5 * P - 4 + (k - 1);
     if (n < 1 || n > approach_count()) return false;
+    const ProcedureRecord& a = dest().approaches[n];
+    if (approach_choice_room(a.proc_name, kNone, a.runways, 1) != PlanIntentResult::kDone) {
+      cdu().message = "INVALID ENTRY";
+      return true;
+    }
     approach_name_index = n;
     approach_transition_index = 0;
     approach_name = dest().approaches[n].proc_name;
@@ -164,6 +175,11 @@ bool approach_keys(int32_t P, int32_t k) {
   if (k < 2) return true;
   const int32_t n = 4 * (P - 1) + (k - 1);
   if (n >= 1 && n <= app_trans_count()) {
+    if (approach_choice_room(approach_name, std::string(app_trans_entry(n)), star_legs_runway, 1) !=
+        PlanIntentResult::kDone) {
+      cdu().message = "INVALID ENTRY";
+      return true;
+    }
     approach_transition_index = n;
     approach_transition = std::string(app_trans_entry(n));
     find_approach_legs();

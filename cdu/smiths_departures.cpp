@@ -12,6 +12,7 @@
 #include "cdu/smiths_page.h"
 #include "display/label_text.h"
 #include "flightplan/exec_erase.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "flightplan/selection_lists.h"
@@ -69,7 +70,7 @@ int32_t c17_dep_runway_index = 0, c17_arr_runway_index = 0;
 uint32_t c17_dep_runway_chosen = 0, c17_arr_runway_chosen = 0;
 int32_t c17_dep_page_number = 1, c17_arr_page_number = 1;
 
-using SelectProcedure = void (*)(DisplayState*, int32_t, int32_t);
+using SelectProcedure = PlanIntentResult (*)(DisplayState*, int32_t, int32_t);
 
 // Entry n of the runway list of slot 1 (departure) or 2 (arrival): the chosen procedure is put
 // in again for the runway, and the procedure list keeps what serves it.
@@ -77,8 +78,16 @@ void select_runway(DisplayState* state, int32_t slot, int32_t n, int32_t& index,
                    int32_t& list_page, SelectProcedure select_procedure) {
   if (n < 1 || n > runway_count(slot)) return;
   const bool dep = slot == 1;
+  const std::string picked(runway_entry(slot, n));
+  // The chosen procedure goes in again for the runway: one that no longer fits refuses the runway.
+  if ((dep ? sid_name : star_name) != kNone &&
+      (dep ? sid_choice_room(sid_name, sid_transition, picked)
+           : star_choice_room(star_name, star_transition, picked)) != PlanIntentResult::kDone) {
+    cdu().message = "INVALID ENTRY";
+    return;
+  }
   std::string& runway = dep ? dep_runway : arr_runway;
-  runway = std::string(runway_entry(slot, n));
+  runway = picked;
   index = runway_table_position(slot, runway);
   chosen = 1;
   (dep ? sid_legs_runway : star_legs_runway) = runway;
@@ -192,17 +201,22 @@ void smiths_departures_page(DisplayState* state, gp::Graphics* g) {
     if (!transition_view) {
       const int32_t n = f + k - 1;
       if (n <= sid_count()) {
-        (cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, n, 0);
-        dep_page_mode = 1;
-        dep_page_number = 1;
+        if ((cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, n, 0) == PlanIntentResult::kDone) {
+          dep_page_mode = 1;
+          dep_page_number = 1;
+        } else {
+          cdu().message = "INVALID ENTRY";
+        }
       }
     } else {
       const int32_t n = p == 1 ? k - 1 : gpos + k - 1;
       if (n >= 1 && n <= transition_count()) {
-        sid_transition = std::string(transition_entry(n));
-        (cdu().c17 ? select_sid_c17cdu : select_sid_smiths)(state, selected_sid_record, 1);
-        dep_transition_chosen = 1;
-        dep_page_number = 1;
+        if (select_sid_transition(std::string(transition_entry(n))) == PlanIntentResult::kDone) {
+          dep_transition_chosen = 1;
+          dep_page_number = 1;
+        } else {
+          cdu().message = "INVALID ENTRY";
+        }
       }
     }
   }

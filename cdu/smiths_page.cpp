@@ -1,5 +1,7 @@
 #include "cdu/smiths_page.h"
 
+#include "display/label_text.h"
+
 #include <cmath>
 
 #include "cdu/cdu_context.h"
@@ -78,6 +80,23 @@ void SmithsPage::large_black(float x, float y, std::string_view s) const { text(
 void SmithsPage::boxed(float x, float y, std::string_view s) const {
   draw_entry_box_smiths(state_, saturate_i32(x), saturate_i32(y), g_, static_cast<int32_t>(cut(s).size()));
   large_black(x, y, s);
+}
+
+std::string SmithsPage::fit_large(std::string_view s, float width) const {
+  s = cut(s);
+  if (g_ == nullptr || s.empty()) return std::string(s);
+  auto fits = [&](std::string_view t) {
+    gp::RectF box;
+    if (g_->MeasureString(t, &large_, gp::RectF(0.0f, 0.0f, 10000.0f, 100.0f), nullptr, &box) != gp::Ok) return true;
+    return box.Width <= width;
+  };
+  if (fits(s)) return std::string(s);
+  for (size_t n = s.size(); n-- > 0;) {
+    std::string t(s.substr(0, n));
+    t += kContinuesMark;
+    if (fits(t) || n == 0) return n == 0 ? std::string() : t;
+  }
+  return {};
 }
 
 void SmithsPage::large_right(float right, float per_char, float y, std::string_view s) const {

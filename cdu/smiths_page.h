@@ -46,6 +46,9 @@ class SmithsPage {
   void large_black(float x, float y, std::string_view text) const;
   // Large text over an entry box of its own length at (x, y).
   void boxed(float x, float y, std::string_view text) const;
+  // The text cut so that in the large font it takes at most `width` grid units, its last
+  // character then the continues mark; the whole text when it fits.
+  std::string fit_large(std::string_view text, float width) const;
   // Large text drawn right to left into the box from right - per_char * n to right, y to y + 20,
   // so that it ends at `right`.
   void large_right(float right, float per_char, float y, std::string_view text) const;

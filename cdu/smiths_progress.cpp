@@ -12,6 +12,7 @@
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "display/label_text.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/route.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
@@ -134,13 +135,18 @@ void draw_progress_waypoint_rows(const SmithsPage& page, const ProgressLayout& l
   if (last <= 0) return;
   const int32_t a = active_index();
   page.sized(15, 30, l.active_course_y, format_label(kSmithsTextMax, "%03.0f \xB0", bearing_to_active_wpt));
-  if (a >= 0) page.large(0, l.active_y, format_label(kSmithsTextMax, "%-5s", active_route[a].ident.c_str()));
   const std::string dtg = format_label(kSmithsTextMax, "%.0f", dist_to_active_wpt);
+  // Idents keep to their field, clear of the distance that ends at x 122.
+  if (a >= 0)
+    page.large(0, l.active_y,
+               format_label(kSmithsTextMax, "%-5s", page.fit_large(active_route[a].ident, right_122(dtg) - 4.0f).c_str()));
   page.large(right_122(dtg), l.active_y, dtg);
   const bool predict = a >= 0 && ground_speed > 75.0;
   if (predict) draw_prediction(page, l, l.active_y, dist_to_active_wpt, ground_speed);
 
-  const bool next_row = a >= 0 && a + 1 < last;
+  // The next row only for a leg that lies somewhere: nothing is measured to or from a DISCO.
+  const bool next_row = a >= 0 && a + 1 < last && leg_has_position(active_route[a + 1]) &&
+                        leg_has_position(active_route[a]);
   if (next_row) {
     const RouteLeg& w = active_route[a];
     const RouteLeg& n = active_route[a + 1];
@@ -148,9 +154,9 @@ void draw_progress_waypoint_rows(const SmithsPage& page, const ProgressLayout& l
     double brg = 0.0;
     great_circle_dist_brg(w.lat, w.lon, n.lat, n.lon, leg, brg);
     page.sized(15, 30, l.next_course_y, format_label(kSmithsTextMax, "%03.0f \xB0", magnetic(brg)));
-    page.large(0, l.next_y, format_label(kSmithsTextMax, "%-5s", n.ident.c_str()));
     const double d = dist_to_active_wpt + leg;
     const std::string t = format_label(kSmithsTextMax, "%.0f", d);
+    page.large(0, l.next_y, format_label(kSmithsTextMax, "%-5s", page.fit_large(n.ident, right_122(t) - 4.0f).c_str()));
     page.large(right_122(t), l.next_y, t);
     if (predict) draw_prediction(page, l, l.next_y, d, ground_speed);
   }
@@ -163,8 +169,8 @@ void draw_progress_waypoint_rows(const SmithsPage& page, const ProgressLayout& l
   } else {
     d_dest = distance(aircraft_lat, aircraft_lon, dest.lat, dest.lon);
   }
-  page.large(0, l.dest_y, format_label(kSmithsTextMax, "%-5s", dest.ident.c_str()));
   const std::string t = format_label(kSmithsTextMax, "%.0f", d_dest);
+  page.large(0, l.dest_y, format_label(kSmithsTextMax, "%-5s", page.fit_large(dest.ident, right_122(t) - 4.0f).c_str()));
   page.large(right_122(t), l.dest_y, t);
   // The last 100 nm at 80 % of the descent IAS.
   const double v_dest = d_dest > 100.0 ? (descent_ias * 0.8 * 100.0 + (d_dest - 100.0) * ground_speed) / d_dest : ground_speed;

@@ -253,6 +253,11 @@ void via_key(int32_t r) {
     cdu().message = "INVALID ENTRY";
     return;
   }
+  // Decided before anything changes: a route without room for the airway keeps its state.
+  if (airway_row_room(r) != PlanIntentResult::kDone) {
+    cdu().message = "INVALID ENTRY";
+    return;
+  }
   if (apply_airway_to_fix(r) == 0) insert_then_leg(find_route_row_leg(r, 0), 1);
   build_route_airway_list();
   if (route_state == 0 || route_state == 3) route_state_step();
@@ -291,6 +296,10 @@ void to_key(int32_t r) {
     airway_fix_sel_index = find_candidate_index(entry);
     if (airway_fix_sel_index == 0 || airway_fix_sel_index == static_cast<int32_t>(airway_entry_candidate)) {
       cdu().message = "INVALID ENTRY";
+    } else if (airway_end_room(airway_fix_sel_index) != PlanIntentResult::kDone) {
+      // The THEN row stays waiting and the fix stays typed.
+      cdu().message = "INVALID ENTRY";
+      return;
     } else {
       mod_wpt_index = find_route_row_leg(r - 1, 0);
       edit_in_mod_route = 1;
@@ -382,8 +391,13 @@ void draw_rows_page(const SmithsPage& page, int32_t sub) {
     if (r < 1 || r > count) break;
     const RouteViaRow& row = route_via_list[r];
     const std::string prev_fix = r > 1 ? route_via_list[r - 1].to_fix : std::string();
+    // The TO ident keeps to its column (eight places right-aligned at 280, or from 190 on the
+    // C-17 set) and the VIA name ends before it, each cut with the continues mark.
+    const std::string to_fix = cdu().c17 ? page.fit_large(row.to_fix, 90.0f) : fit_field(row.to_fix, 8);
+    const float to_x = cdu().c17 ? 190.0f : 280.0f - 16.0f * static_cast<float>(to_fix.size());
+    const std::string via = page.fit_large(row.via, (to_x < 220.0f ? to_x : 220.0f) - 6.0f);
     if (row.to_fix == "THEN" || row.to_fix == "DISCO") {
-      page.large(0, y, row.to_fix == "DISCO" ? std::string("- - - - - -") : row.via);
+      page.large(0, y, row.to_fix == "DISCO" ? std::string("- - - - - -") : page.fit_large(row.via, 214.0f));
       if (row.to_fix == "THEN") page.small(100, y - 11, "THEN");
       page.box_prompts(220, 10, 5, static_cast<int32_t>(y));
     } else {
@@ -391,9 +405,9 @@ void draw_rows_page(const SmithsPage& page, int32_t sub) {
         page.small(0, y - 11, "- -   R O U T E    D I S C O N T I N U I T Y  -");
         page.large(0, y, "- - - - - -");
       } else {
-        page.large(0, y, row.via);
+        page.large(0, y, via);
       }
-      if (cdu().c17) page.large(190, y, row.to_fix); else page.large_right(280, 16, y, row.to_fix);
+      if (cdu().c17) page.large(190, y, to_fix); else page.large_right(280, 16, y, to_fix);
     }
     ++shown;
     y += 33.0f;

@@ -35,6 +35,13 @@ namespace {
 
 const RouteLeg kNoLeg{};
 
+// Room of the ident in grid units: up to the speed column, the C-17 constraints, the plan centre
+// mark and the hold row's dashes, a few units clear of each.
+constexpr float kIdentWidth = 146.0f;
+constexpr float kC17IdentWidth = 126.0f;
+constexpr float kCentreIdentWidth = 76.0f;
+constexpr float kHoldIdentWidth = 126.0f;
+
 int32_t bounded_last(int32_t last) {
   if (last < -1) return -1;
   return last > kRouteLastMax ? kRouteLastMax : last;
@@ -176,10 +183,8 @@ void left_key(DisplayState* state, const Row& row) {
       cdu().message = "INVALID ENTRY";
       return;
     }
-    if (!room_for_hold()) return;
-    int32_t at = L > mlast + 1 ? mlast + 1 : L;
-    if (insert_candidate_at(state, at, hold_at_candidate) && hold_at_leg(at, 1) != LegIntentResult::kDone)
-      cdu().message = "INVALID ENTRY";
+    const int32_t at = L > mlast + 1 ? mlast + 1 : L;
+    if (hold_at_new_fix(at, hold_at_candidate) != LegIntentResult::kDone) cdu().message = "INVALID ENTRY";
     return;
   }
   waypoint_entry(state, L);
@@ -254,22 +259,11 @@ void hold_fix_entry() {
 }
 
 // HOLD AT 6R: a hold at the present position, put in at the active leg.
-void hold_at_present_position(DisplayState* state) {
-  if (!room_for_hold()) return;
-  candidate_count = 1;
-  NavRecord& c = candidate_waypoints[1];
-  c = NavRecord{};
-  set_text(c.ident, "HOLD PPOS");
-  c.latitude = aircraft_lat;
-  c.longitude = aircraft_lon;
-  set_text(c.kind, "I");
-  if (route_state == 3) {
-    copy_active_to_mod_route();
-    route_state_step();
+void hold_at_ppos_key() {
+  if (hold_at_present_position() != LegIntentResult::kDone) {
+    cdu().message = "INVALID ENTRY";
+    return;
   }
-  const int32_t at = smiths_active_leg();
-  if (!insert_candidate_at(state, at, 1)) return;
-  add_hold_at_leg(at, 0);
   cdu().page = 39;
 }
 
@@ -344,7 +338,7 @@ void key_6r(DisplayState* state, int32_t first, int32_t last) {
     return;
   }
   if (smiths_legs_mode == 2) {
-    hold_at_present_position(state);
+    hold_at_ppos_key();
     return;
   }
   if (smiths_legs_mode != 0) return;
@@ -517,7 +511,7 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
     const RouteLeg& before = leg_of(draw_route, i - 1);
     if (i >= 1 && before.hold_number > 0) {
       page.small(20, data_y - 11, "H O L D   A T");
-      page.large(0, data_y, format_label(kSmithsTextMax, "%-5s", before.ident.c_str()));
+      page.large(0, data_y, format_label(kSmithsTextMax, "%-5s", page.fit_large(before.ident, kHoldIdentWidth).c_str()));
       page.large(130, data_y, "- - - - / - - - - - -");
       ++row;
       if (row > 5) {
@@ -543,12 +537,16 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
       ++i;
       continue;
     }
+    const bool from_aircraft = now_active && i == active_wpt_index;
     if (before.ident == "DISCO") {
       page.small(7, data_y - 11, ". .  R O U T E  D I S C O N T I N U I T Y  .");
+    } else if (!leg_has_position(leg) || (!from_aircraft && !leg_has_position(before))) {
+      // A row that lies nowhere (a THEN row, an origin never set) shows no course or distance,
+      // and none is measured from one.
     } else {
       double dist = 0.0;
       double brg = 0.0;
-      if (now_active && i == active_wpt_index)
+      if (from_aircraft)
         great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, dist, brg);
       else
         great_circle_dist_brg(before.lat, before.lon, leg.lat, leg.lon, dist, brg);
@@ -559,14 +557,17 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
       page.small(20, data_y - 11, format_label(kSmithsTextMax, "%03.0f\xB0", course));
       page.small(100, data_y - 11, format_label(kSmithsTextMax, "%5.0f NM", dist));
     }
-    const std::string ident = format_label(kSmithsTextMax, "%-5s", leg.ident.c_str());
+    // The ident keeps to its field: up to the plan centre mark or the constraint column.
+    const bool centre = plan && i == plan_center_leg;
+    const std::string shown = page.fit_large(leg.ident, centre ? kCentreIdentWidth : c17 ? kC17IdentWidth : kIdentWidth);
+    const std::string ident = format_label(kSmithsTextMax, "%-5s", shown.c_str());
     if (i == active_wpt_index && route_state != 4) {
-      draw_entry_box_smiths(state, 0, saturate_i32(data_y), g, static_cast<int32_t>(leg.ident.size()));
+      draw_entry_box_smiths(state, 0, saturate_i32(data_y), g, static_cast<int32_t>(shown.size()));
       page.large_black(0, data_y, ident);
     } else {
       page.large(0, data_y, ident);
     }
-    if (plan && i == plan_center_leg) page.large(80, data_y, "<CTR>");
+    if (centre) page.large(80, data_y, "<CTR>");
     double a = leg.altitude;
     const double s = leg.speed;
     if (now_active && a != -999.0) a = std::trunc(a / 100.0) * 100.0;
@@ -632,7 +633,9 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
   }
   const float prompt_y = c17 ? 209.0f : 198.0f;
   const float rte_data_x = c17 ? 150.0f : 160.0f;
-  if (route_state == 1) {
+  // The 6R prompt says what 6R does: in DIR INTC and HOLD AT modes the key is theirs.
+  if (smiths_legs_mode != 0) {
+  } else if (route_state == 1) {
     page.large(plan ? 190 : 170, prompt_y, plan ? "STEP >" : "ACTIVATE >");
   } else if (route_state > 1 && smiths_legs_mode == 0) {
     page.large(plan ? 190 : rte_data_x, prompt_y, plan ? "STEP >" : "RTE DATA >");

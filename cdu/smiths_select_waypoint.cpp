@@ -94,10 +94,14 @@ void smiths_select_waypoint_page(DisplayState* state, gp::Graphics* g) {
     smiths_page = 28;
   } else if (return_page == 22) {
     if (!exists) return;
+    const int32_t at = find_route_row_leg(select_return_leg, 0);
+    if (candidate_leg_room(at) != PlanIntentResult::kDone) {
+      smiths_message = "INVALID ENTRY";  // no room in the route: it stays as it was
+      smiths_page = 22;
+      return;
+    }
     select_candidate_waypoint(c);
-    const int32_t before = mod_route_last;
-    insert_candidate_leg(find_route_row_leg(select_return_leg, 0));
-    if (mod_route_last == before) smiths_message = "INVALID ENTRY";  // no room in the route
+    insert_candidate_leg(at);
     build_route_airway_list();
     if (route_state == 0 || route_state == 3) route_state_step();
     smiths_scratchpad.clear();

@@ -8,6 +8,14 @@
 
 namespace vyr {
 
+std::string fit_field(std::string_view text, size_t chars) {
+  if (text.size() <= chars) return std::string(text);
+  if (chars == 0) return {};
+  std::string out(text.substr(0, chars - 1));
+  out += kContinuesMark;
+  return out;
+}
+
 std::string format_label(size_t max_chars, const char* format, ...) {
   if (format == nullptr) return std::string();
   char small[64];

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vyr {
 
@@ -10,6 +11,13 @@ namespace vyr {
 // value fits while formatting, a "%f" of 1e308 included; only the cut limits the length.
 std::string format_label(size_t max_chars, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// The mark ("…" in CP1252) that ends a text cut to its field: the text continues.
+constexpr char kContinuesMark = '\x85';
+
+// A text for a field of `chars` characters: whole when it fits, else its first chars - 1
+// characters and the continues mark, so it never runs into the next field.
+std::string fit_field(std::string_view text, size_t chars);
 
 // The compass card's label of a heading: N, E, S, W at the cardinal points, else the tens of degrees
 // ("3", "33"; "03" with two_digits).

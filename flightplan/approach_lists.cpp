@@ -109,17 +109,18 @@ void build_approach_transition_list() {
   });
 }
 
-void find_approach_legs() {
-  approach_built_leg_count = 0;
+int32_t trial_approach_legs(const std::string& name, const std::string& transition, const std::string& runway,
+                            BuiltLeg* out) {
+  int32_t count = 0;
   for_each_approach_leg([&](const ProcedureLeg& leg) {
-    if (std::string_view(leg.proc_name) != approach_name) return;
+    if (std::string_view(leg.proc_name) != name) return;
     std::string_view r(leg.runway);
-    if (!(contains(r, star_legs_runway) || r.empty())) return;
+    if (!(contains(r, runway) || r.empty())) return;
     std::string_view t(leg.transition);
-    if (!(t == approach_transition || t == "IAF*" || t == "---" || t == "MAP" || t == "FAF" || t.empty()))
+    if (!(t == transition || t == "IAF*" || t == "---" || t == "MAP" || t == "FAF" || t.empty()))
       return;
-    if (approach_built_leg_count >= built_leg_capacity) return;
-    BuiltLeg& b = approach_built_legs[++approach_built_leg_count];
+    if (count >= built_leg_capacity) return;
+    BuiltLeg& b = out[++count];
     b = BuiltLeg{};
     b.ident = leg.fix;
     b.lat = leg.latitude;
@@ -130,6 +131,12 @@ void find_approach_legs() {
     if (role == "IAF" || role == "MAP" || role == "FAF" || role == "ARC" || role == "HP")
       b.role = std::string(role);
   });
+  return count;
+}
+
+void find_approach_legs() {
+  approach_built_leg_count =
+      trial_approach_legs(approach_name, approach_transition, star_legs_runway, approach_built_legs);
   gnsxls_apch_pending = 1;
   gnsxls_cursor_field = 1;
 }

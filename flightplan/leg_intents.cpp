@@ -1,8 +1,12 @@
 #include "flightplan/leg_intents.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "flightplan/holds.h"
+#include "flightplan/legs_entry.h"
+#include "flightplan/plan_intents.h"
+#include "navdb/waypoint_lookup.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
 
@@ -90,6 +94,44 @@ LegIntentResult hold_at_leg(int32_t leg, uint32_t step) {
   const int32_t before = hold_count;
   add_hold_at_leg(leg, step);
   return hold_count > before ? LegIntentResult::kDone : LegIntentResult::kRefused;
+}
+
+LegIntentResult hold_at_new_fix(int32_t at, int32_t k) {
+  if (hold_count < 0 || hold_count >= kHoldMax || k < 1 || k > kCandidateMax || k > candidate_count)
+    return LegIntentResult::kRefused;
+  const NavRecord& c = candidate_waypoints[k];
+  if (std::string_view(c.ident).empty() || !std::isfinite(c.latitude) || !std::isfinite(c.longitude))
+    return LegIntentResult::kRefused;
+  if (legs_entry_room(at, k) != PlanIntentResult::kDone) return LegIntentResult::kRefused;
+  // The legs before `at` stay where they are, so the inbound course is known before the fix goes in.
+  if (earlier_positioned_leg(mod_route, at) < 0) return LegIntentResult::kRefused;
+  smiths_legs_entry(nullptr, at, k);
+  return hold_at_leg(at, 1);
+}
+
+LegIntentResult hold_at_present_position() {
+  if (hold_count < 0 || hold_count >= kHoldMax) return LegIntentResult::kRefused;
+  const bool flown = route_state == 3;
+  const int32_t last = flown ? active_route_last : mod_route_last;
+  const int32_t at = active_wpt_index == 999 ? 1 : active_wpt_index;
+  // The present position goes in without a DISCO behind it.
+  if (last < -1 || last > kRouteLastMax || at < 1 || at > last + 1 ||
+      insertion_room(last, 1) != PlanIntentResult::kDone)
+    return LegIntentResult::kRefused;
+  if (flown) {
+    copy_active_to_mod_route();
+    route_state_step();
+  }
+  candidate_count = 1;
+  NavRecord& c = candidate_waypoints[1];
+  c = NavRecord{};
+  set_text(c.ident, "HOLD PPOS");
+  c.latitude = aircraft_lat;
+  c.longitude = aircraft_lon;
+  set_text(c.kind, "I");
+  smiths_legs_entry(nullptr, at, 1);
+  add_hold_at_leg(at, 0);
+  return LegIntentResult::kDone;
 }
 
 LegIntentResult leg_constraint_allowed(const RouteLeg* route, int32_t last, int32_t leg) {

@@ -32,6 +32,17 @@ LegIntentResult intercept_leg(int32_t leg);
 // refused with five holds, or where the leg has no inbound course.
 LegIntentResult hold_at_leg(int32_t leg, uint32_t step);
 
+// HOLD AT a fix not yet in the route ("HOLD AT <fix>" on a row of the RTE LEGS pages): candidate
+// k goes in at leg `at` of mod_route and is held at. Refused, and nothing changes, when the route
+// has no room for the fix, five holds exist, the fix has no position or no earlier leg has one
+// to give the inbound course.
+LegIntentResult hold_at_new_fix(int32_t at, int32_t k);
+
+// HOLD PPOS (6R of the RTE LEGS pages in HOLD AT mode): a "HOLD PPOS" fix at the aircraft's
+// position goes in at the active leg (of a copy of the flown route when it is active) and is held
+// at. Refused, and nothing changes (route_state included), with five holds or no room.
+LegIntentResult hold_at_present_position();
+
 // A speed/altitude constraint may be stored at a route leg only where the leg has a position.
 LegIntentResult leg_constraint_allowed(const RouteLeg* route, int32_t last, int32_t leg);
 

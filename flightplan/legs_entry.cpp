@@ -8,6 +8,7 @@
 #include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_edit.h"
 #include "guidance/fms_state.h"
@@ -54,7 +55,7 @@ void smiths_legs_entry(void* /*ignored*/, int32_t p, int32_t k) {
   // A discontinuity closes the gap behind the new leg unless it is followed by the destination or
   // by a discontinuity already, or it is a hold at the present position.
   bool disco = p < mod_route_last && mod_route[p].ident != "DISCO" && !hold_ppos;
-  if (mod_route_last + (disco ? 2 : 1) > kRouteLastMax) return;
+  if (legs_entry_room(p, k) != PlanIntentResult::kDone) return;
 
   if (mod_wpt_index == 999) mod_wpt_index = 1;
   if (entry_distance > 0 || entry_bearing2 >= 0.0) {

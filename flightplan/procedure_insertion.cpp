@@ -1,6 +1,7 @@
 #include "flightplan/procedure_insertion.h"
 
 #include <string>
+#include <vector>
 
 #include "flightplan/approach_lists.h"
 #include "flightplan/holds.h"
@@ -25,11 +26,18 @@ namespace {
 // The route an insertion works on. The modified route and the active route differ only in
 // what follows the legs (the active waypoint and its LNAV target, the holds' active or mod
 // indices) and in the ata text, which only the flown route carries along.
+//
+// A trial works on a scratch copy with room beyond the route's capacity: it runs the same steps
+// without touching holds, the active waypoint or any other state, so its outcome tells whether
+// the procedure fits before anything changes.
 struct ProcRoute {
   RouteLeg* legs;
   int32_t* last;
   int32_t* vnav_target;
   bool active;
+  bool trial = false;
+  int32_t cap = kRouteLastMax;  // the highest last index the legs array takes
+  int32_t* peak = nullptr;      // a trial notes the highest last index it passes
 };
 
 ProcRoute mod_view() { return {mod_route, &mod_route_last, &mod_vnav_target_index, false}; }
@@ -37,16 +45,24 @@ ProcRoute active_view() {
   return {active_route, &active_route_last, &vnav_target_index, true};
 }
 
+// Only a real insertion changes what lies outside the route's legs.
+bool live(const ProcRoute& r) { return !r.trial; }
+
+void set_last(const ProcRoute& r, int32_t v) {
+  *r.last = v;
+  if (r.peak != nullptr && v > *r.peak) *r.peak = v;
+}
+
 // The last index as a usable bound: never past the route's capacity, -1 for an empty route.
 int32_t last_of(const ProcRoute& r) {
-  if (*r.last > kRouteLastMax) *r.last = kRouteLastMax;
+  if (*r.last > r.cap) *r.last = r.cap;
   if (*r.last < -1) *r.last = -1;
   return *r.last;
 }
 
 // hold_list entry of the hold at leg i of the route (0 none).
 int32_t hold_at(const ProcRoute& r, int32_t i) {
-  if (i < 1) return 0;
+  if (i < 1 || !live(r)) return 0;
   int32_t n = hold_count < 0 ? 0 : (hold_count > kHoldMax ? kHoldMax : hold_count);
   for (int32_t h = 1; h <= n; ++h) {
     if (r.active ? (hold_list[h].committed == 1 && hold_list[h].active_leg == i)
@@ -59,6 +75,7 @@ int32_t hold_at(const ProcRoute& r, int32_t i) {
 // Removes the holds of legs first..last, legs that are about to be overwritten or dropped, so
 // that no hold is left pointing at a leg that now means another fix.
 void drop_holds(const ProcRoute& r, int32_t first, int32_t last) {
+  if (!live(r)) return;
   if (first < 1) first = 1;
   if (last > kRouteLastMax) last = kRouteLastMax;
   if (first > last) return;
@@ -71,6 +88,7 @@ void drop_holds(const ProcRoute& r, int32_t first, int32_t last) {
 }
 
 void set_lnav_target_to(const ProcRoute& r, int32_t i) {
+  if (!live(r)) return;
   if (direct_leg_active == 1) direct_leg_active = 0;
   active_wpt_lat = r.legs[i].lat;
   active_wpt_lon = r.legs[i].lon;
@@ -97,6 +115,7 @@ void move_leg(const ProcRoute& r, int32_t to, int32_t from, bool follow_wpt) {
   d.hold_number = s.hold_number;
   if (r.active) d.ata = s.ata;
   if (*r.vnav_target == from) *r.vnav_target = to;
+  if (!live(r)) return;
   if (r.active)
     renumber_hold_active_leg(to, from);
   else
@@ -110,9 +129,9 @@ void move_leg(const ProcRoute& r, int32_t to, int32_t from, bool follow_wpt) {
 // Opens slot p: legs p..last move up by one. False (nothing moved) when the route is full.
 bool shift_up(const ProcRoute& r, int32_t p, bool follow_wpt) {
   int32_t last = last_of(r);
-  if (last >= kRouteLastMax || p < 0 || p > last + 1) return false;
+  if (last >= r.cap || p < 0 || p > last + 1) return false;
   for (int32_t i = last; i >= p; --i) move_leg(r, i + 1, i, follow_wpt);
-  *r.last = last + 1;
+  set_last(r, last + 1);
   return true;
 }
 
@@ -121,7 +140,7 @@ void remove_leg(const ProcRoute& r, int32_t p, bool follow_wpt) {
   int32_t last = last_of(r);
   if (p < 0 || p > last) return;
   for (int32_t i = p + 1; i <= last; ++i) move_leg(r, i - 1, i, follow_wpt);
-  *r.last = last - 1;
+  set_last(r, last - 1);
 }
 
 // Navaid frequency and kind of the leg just written, when its fix is a navaid.
@@ -194,6 +213,7 @@ void merge_repeated_fixes(const ProcRoute& r, int32_t start, const char* kind, b
 void finish(const ProcRoute& r) {
   int32_t last = last_of(r);
   if (*r.vnav_target > last) *r.vnav_target = last < 0 ? 0 : last;
+  if (!live(r)) return;
   if (r.active && active_wpt_index != 999 && last >= 1) {
     int32_t clamped = active_wpt_index < 1 ? 1 : (active_wpt_index > last ? last : active_wpt_index);
     if (clamped != active_wpt_index) {
@@ -215,11 +235,12 @@ int32_t built_count(int32_t count) {
 
 // --- SID ---
 
-void insert_sid(const ProcRoute& r) {
+void insert_sid(const ProcRoute& r, const BuiltLeg* built, int32_t built_n) {
   int32_t wpt = r.active ? active_wpt_index : mod_wpt_index;
-  if (wpt == 999) *r.last = 0;  // the route is rebuilt from the origin
-  if (last_of(r) < 0) *r.last = 0;
-  if (r.legs[0].type != "APT") set_route_airport(mod_origin_ident, r.active ? 3u : 5u);
+  if (wpt == 999) set_last(r, 0);  // the route is rebuilt from the origin
+  if (last_of(r) < 0) set_last(r, 0);
+  // Leg 0 is rewritten below in any case; the airport setting only changes the leg's airport.
+  if (live(r) && r.legs[0].type != "APT") set_route_airport(mod_origin_ident, r.active ? 3u : 5u);
 
   // The old SID goes: legs from the first non-SID leg on move down behind the origin.
   int32_t last = last_of(r);
@@ -229,10 +250,10 @@ void insert_sid(const ProcRoute& r) {
   if (first_other > 1) {
     drop_holds(r, 1, first_other - 1);
     for (int32_t i = first_other; i <= last; ++i) move_leg(r, i - first_other + 1, i, false);
-    *r.last = last - first_other + 1;
+    set_last(r, last - first_other + 1);
   }
 
-  if (r.active) {
+  if (r.active && live(r)) {
     active_wpt_index = 1;
     if (direct_leg_active == 1) direct_leg_active = 0;
     active_wpt_lat = r.legs[1].lat;
@@ -247,7 +268,7 @@ void insert_sid(const ProcRoute& r) {
   origin.frequency.clear();
   if (r.active) origin.flyover = 0;
 
-  int32_t count = built_count(sid_built_leg_count);
+  int32_t count = built_count(built_n);
   for (int32_t p = 1; p <= count; ++p) {
     last = last_of(r);
     if (p <= last && r.legs[p].segment == "SID") {
@@ -256,24 +277,39 @@ void insert_sid(const ProcRoute& r) {
       // A full route keeps its destination last and takes no more SID legs.
       if (!shift_up(r, p, false)) break;
     } else {
-      if (p > kRouteLastMax) break;
-      *r.last = p;
+      if (p > r.cap) break;
+      set_last(r, p);
     }
-    write_procedure_leg(r, p, sid_built_legs[p], "SID");
+    write_procedure_leg(r, p, built[p], "SID");
   }
 
   merge_repeated_fixes(r, 2, "STAR", false);
-  gnsxls_dep_pending = 0;
+  if (live(r)) gnsxls_dep_pending = 0;
 }
 
 // --- STAR ---
 
-void insert_star(const ProcRoute& r) {
-  if (last_of(r) < 0) *r.last = 0;
+// A trial's stand-in for the airport setting that appends the destination: the leg it would add.
+void append_airport_trial(const ProcRoute& r, const std::string& ident) {
+  if (ident.empty() || last_of(r) >= r.cap) return;
+  set_last(r, *r.last + 1);
+  RouteLeg& leg = r.legs[*r.last];
+  leg = RouteLeg{};
+  leg.ident = ident;
+  leg.type = "APT";
+}
+
+void insert_star(const ProcRoute& r, const BuiltLeg* built, int32_t built_n) {
+  if (last_of(r) < 0) set_last(r, 0);
   int32_t lower = 0;
   if (!r.active) lower = active_wpt_index == 999 ? 0 : active_wpt_index - 1;
 
-  if (r.legs[last_of(r)].type != "APT") set_route_airport(mod_dest_ident, r.active ? 4u : 6u);
+  if (r.legs[last_of(r)].type != "APT") {
+    if (live(r))
+      set_route_airport(mod_dest_ident, r.active ? 4u : 6u);
+    else
+      append_airport_trial(r, mod_dest_ident);
+  }
   int32_t last = last_of(r);
   // A plan shorter than the flown one: the walk never starts past the destination nor below
   // the origin.
@@ -289,14 +325,14 @@ void insert_star(const ProcRoute& r) {
       break;
   }
   int32_t block_start = n;  // L: the last leg before the arrival block
-  int32_t count = built_count(star_built_leg_count);
+  int32_t count = built_count(built_n);
   const bool before_approach =
       block_start + 1 < last && r.legs[block_start + 1].segment == "APPR";
 
   // The active waypoint in the block that is replaced: fly to the last leg before it. Before
   // an approach nothing is replaced and the active waypoint moves up with its leg.
   bool wpt_in_whole_route = false;
-  if (!before_approach && r.active && active_wpt_index != 999 && active_wpt_index > block_start &&
+  if (!before_approach && r.active && live(r) && active_wpt_index != 999 && active_wpt_index > block_start &&
       active_wpt_index <= last) {
     if (block_start >= 1) {
       active_wpt_index = block_start;
@@ -313,15 +349,15 @@ void insert_star(const ProcRoute& r) {
     for (int32_t j = 1; j <= count; ++j) {
       int32_t p = block_start + j;
       if (!shift_up(r, p, true)) break;  // full: the approach and destination stay
-      write_procedure_leg(r, p, star_built_legs[j], "STAR");
+      write_procedure_leg(r, p, built[j], "STAR");
     }
     last = last_of(r);
-    if (r.legs[last].type != "APT" && last < kRouteLastMax) *r.last = last + 1;
+    if (r.legs[last].type != "APT" && last < r.cap) set_last(r, last + 1);
   } else {
     // Keep room for the destination within the capacity (on a full route without an airport
     // leg the last leg gives way to the destination).
-    if (block_start > kRouteLastMax - 1) block_start = kRouteLastMax - 1;
-    if (block_start + count + 1 > kRouteLastMax) count = kRouteLastMax - block_start - 1;
+    if (block_start > r.cap - 1) block_start = r.cap - 1;
+    if (block_start + count + 1 > r.cap) count = r.cap - block_start - 1;
     if (count < 0) count = 0;
     if (!r.active && *r.vnav_target == last) {
       remembered = true;
@@ -331,11 +367,11 @@ void insert_star(const ProcRoute& r) {
     for (int32_t j = 1; j <= count; ++j) {
       int32_t p = block_start + j;
       if (r.active && *r.vnav_target == p - 1) *r.vnav_target = p;
-      write_procedure_leg(r, p, star_built_legs[j], "STAR");
+      write_procedure_leg(r, p, built[j], "STAR");
     }
     int32_t dest = block_start + count + 1;
     if (r.active && *r.vnav_target == dest - 1) *r.vnav_target = dest;
-    *r.last = dest;
+    set_last(r, dest);
   }
 
   last = last_of(r);
@@ -344,7 +380,7 @@ void insert_star(const ProcRoute& r) {
     *r.vnav_target = last;
     r.legs[last].altitude = remembered_alt;
   }
-  if (wpt_in_whole_route) {
+  if (wpt_in_whole_route && live(r)) {
     active_wpt_index = 1;
     set_lnav_target_to(r, 1);
   }
@@ -358,7 +394,7 @@ void insert_star(const ProcRoute& r) {
     if (s < 1) s = 1;
     merge_repeated_fixes(r, s + 1, "SID", false);
   }
-  gnsxls_arr_pending = 0;
+  if (live(r)) gnsxls_arr_pending = 0;
 }
 
 // --- approach ---
@@ -376,7 +412,7 @@ int32_t cut_approach(const ProcRoute& r) {
   while (n > 0 && (r.legs[n].segment == "APPR" || r.legs[n].type == "APT")) --n;
   if (n < 0) n = 0;
   drop_holds(r, n + 1, last);
-  *r.last = n;
+  set_last(r, n);
   return n;
 }
 
@@ -388,47 +424,47 @@ std::string approach_via() {
   return approach_name;
 }
 
-void insert_approach(const ProcRoute& r, int32_t mode) {
-  if (last_of(r) < 0) *r.last = 0;
+void insert_approach(const ProcRoute& r, int32_t mode, const BuiltLeg* built, int32_t built_n) {
+  if (last_of(r) < 0) set_last(r, 0);
   const std::string via = approach_via();
   const int32_t old_last = last_of(r);
   const int32_t kept = cut_approach(r);
-  int32_t count = built_count(approach_built_leg_count);
+  int32_t count = built_count(built_n);
 
   bool wpt_moved = false;
-  if (r.active && active_wpt_index != 999 && active_wpt_index > kept &&
+  if (r.active && live(r) && active_wpt_index != 999 && active_wpt_index > kept &&
       active_wpt_index <= old_last)
     wpt_moved = true;  // flying to a leg that is replaced
 
   int32_t disco = 0;
   if (!r.active) {
-    if (*r.last > 0 && r.legs[*r.last].ident == "DISCO") *r.last -= 1;
+    if (*r.last > 0 && r.legs[*r.last].ident == "DISCO") set_last(r, *r.last - 1);
     if (count >= 1) {
       int32_t last = *r.last;
-      bool joins = r.legs[last].ident == approach_built_legs[1].ident;
+      bool joins = r.legs[last].ident == built[1].ident;
       if (mode == 1 && last >= 2 && !joins) {
         // Room for the discontinuity, one approach leg and the destination.
-        if (last + 2 < kRouteLastMax) {
+        if (last + 2 < r.cap) {
           RouteLeg& d = r.legs[last + 1];
           make_disco_leg(d);
           d.frequency.clear();
-          *r.last = last + 1;
+          set_last(r, last + 1);
           disco = last + 1;
-          if (route_state == 0 || route_state == 3) route_state_step();
+          if (live(r) && (route_state == 0 || route_state == 3)) route_state_step();
         }
       } else if (joins && last >= 1) {
-        *r.last = last - 1;  // the approach's first fix replaces the route's last fix
+        set_last(r, last - 1);  // the approach's first fix replaces the route's last fix
       }
     }
   }
 
   for (int32_t j = 1; j <= count; ++j) {
-    const BuiltLeg& b = approach_built_legs[j];
+    const BuiltLeg& b = built[j];
     if (b.role == "MAP") break;  // the missed approach is not flown from the plan
     int32_t p = *r.last + 1;
-    if (p + 1 > kRouteLastMax) break;  // the destination must still fit
+    if (p + 1 > r.cap) break;  // the destination must still fit
     if (r.active && *r.vnav_target == *r.last) *r.vnav_target = p;
-    *r.last = p;
+    set_last(r, p);
     RouteLeg& leg = r.legs[p];
     leg.ident = b.ident;
     leg.lat = b.lat;
@@ -470,12 +506,12 @@ void insert_approach(const ProcRoute& r, int32_t mode) {
 
   // A full route without room behind its last kept leg: that leg gives way to the destination.
   int32_t dest_index = *r.last + 1;
-  if (dest_index > kRouteLastMax) {
-    dest_index = kRouteLastMax;
+  if (dest_index > r.cap) {
+    dest_index = r.cap;
     drop_holds(r, dest_index, dest_index);
   }
   if (r.active && *r.vnav_target == dest_index - 1) *r.vnav_target = dest_index;
-  *r.last = dest_index;
+  set_last(r, dest_index);
   RouteLeg& dest = r.legs[dest_index];
   dest.ident = dest_slot().ident;
   dest.lat = dest_slot().latitude;
@@ -496,6 +532,7 @@ void insert_approach(const ProcRoute& r, int32_t mode) {
     dest.course = -999.0;
   }
 
+  if (!live(r)) return;
   if (!r.active) {
     if (*r.vnav_target > kept) *r.vnav_target = *r.last;
     if (route_state == 0 || route_state == 3) route_state_step();
@@ -508,44 +545,57 @@ void insert_approach(const ProcRoute& r, int32_t mode) {
   gnsxls_apch_pending = 0;
 }
 
+void run_insertion(const ProcRoute& r, ProcedureKind kind, int32_t mode, const BuiltLeg* built, int32_t built_n) {
+  switch (kind) {
+    case ProcedureKind::kSid: insert_sid(r, built, built_n); break;
+    case ProcedureKind::kStar: insert_star(r, built, built_n); break;
+    case ProcedureKind::kApproach: insert_approach(r, mode, built, built_n); break;
+  }
+  finish(r);
+}
+
 }  // namespace
 
-void insert_sid_legs() {
-  ProcRoute r = mod_view();
-  insert_sid(r);
-  finish(r);
+ProcedureFit procedure_insertion_fit(ProcedureKind kind, bool on_active, int32_t mode, const BuiltLeg* built,
+                                     int32_t built_n) {
+  const RouteLeg* route = on_active ? active_route : mod_route;
+  int32_t last = on_active ? active_route_last : mod_route_last;
+  if (last > kRouteLastMax) last = kRouteLastMax;
+  if (last < -1) last = -1;
+  // Room past the capacity for every leg a procedure can bring: its built legs, a discontinuity,
+  // an appended airport and the destination.
+  constexpr int32_t kTrialCap = kRouteLastMax + built_leg_capacity + 4;
+  std::vector<RouteLeg> scratch(kTrialCap + 2);
+  for (int32_t i = 0; i <= last + 1 && i < kRouteSlots; ++i) scratch[i] = route[i];
+  int32_t vnav = on_active ? vnav_target_index : mod_vnav_target_index;
+  ProcedureFit fit;
+  fit.peak = last;
+  ProcRoute r{scratch.data(), &last, &vnav, on_active, true, kTrialCap, &fit.peak};
+  run_insertion(r, kind, mode, built, built_n);
+  fit.last = last;
+  return fit;
 }
 
-void insert_star_legs() {
-  ProcRoute r = mod_view();
-  insert_star(r);
-  finish(r);
-}
+void insert_sid_legs() { run_insertion(mod_view(), ProcedureKind::kSid, 0, sid_built_legs, sid_built_leg_count); }
+
+void insert_star_legs() { run_insertion(mod_view(), ProcedureKind::kStar, 0, star_built_legs, star_built_leg_count); }
 
 void insert_approach_legs(int32_t mode) {
-  ProcRoute r = mod_view();
-  insert_approach(r, mode);
-  finish(r);
+  run_insertion(mod_view(), ProcedureKind::kApproach, mode, approach_built_legs, approach_built_leg_count);
 }
 
 void insert_sid_legs_active() {
-  ProcRoute r = active_view();
-  insert_sid(r);
-  finish(r);
+  run_insertion(active_view(), ProcedureKind::kSid, 0, sid_built_legs, sid_built_leg_count);
   sync_with_sim();
 }
 
 void insert_star_legs_active() {
-  ProcRoute r = active_view();
-  insert_star(r);
-  finish(r);
+  run_insertion(active_view(), ProcedureKind::kStar, 0, star_built_legs, star_built_leg_count);
   sync_with_sim();
 }
 
 void insert_approach_legs_active() {
-  ProcRoute r = active_view();
-  insert_approach(r, 0);
-  finish(r);
+  run_insertion(active_view(), ProcedureKind::kApproach, 0, approach_built_legs, approach_built_leg_count);
   sync_with_sim();
 }
 

@@ -7,6 +7,22 @@
 
 namespace vyr {
 
+struct BuiltLeg;
+
+enum class ProcedureKind : uint8_t { kSid, kStar, kApproach };
+
+// What a procedure insertion would make of a route: its last index afterwards and the highest
+// last index it passes on the way (a merge of repeated fixes comes after the legs went in).
+struct ProcedureFit {
+  int32_t last = -1;
+  int32_t peak = -1;
+};
+
+// Runs the insertion of `built` (entries 1..count) on a copy of mod_route or active_route, with
+// no limit and without changing anything; mode as in insert_approach_legs.
+ProcedureFit procedure_insertion_fit(ProcedureKind kind, bool on_active, int32_t mode, const BuiltLeg* built,
+                                     int32_t count);
+
 // sid_built_legs after the origin of mod_route.
 void insert_sid_legs();
 // star_built_legs before the approach or the destination of mod_route.

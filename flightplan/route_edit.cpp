@@ -4,6 +4,7 @@
 #include "cdu/cdu_state.h"
 #include "flightplan/airway_insert.h"
 #include "flightplan/holds.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
@@ -70,7 +71,7 @@ void insert_candidate_leg(int32_t index) {
   if (p < 1 || p > mod_route_last + 1) return;
   // A discontinuity follows unless the new leg stands just before the destination.
   bool disco = p < mod_route_last;
-  if (mod_route_last + (disco ? 2 : 1) > kRouteLastMax) return;
+  if (candidate_leg_room(index) != PlanIntentResult::kDone) return;
   shift_mod_legs_up(p);
   write_candidate_leg(mod_route[p], selected_candidate);
   if (disco) {
@@ -81,7 +82,7 @@ void insert_candidate_leg(int32_t index) {
 }
 
 void insert_then_leg(int32_t index, int32_t /*ignored*/) {
-  if (index < 1) return;
+  if (index < 1 || insertion_room(mod_route_last, 1) != PlanIntentResult::kDone) return;
   if (!shift_mod_legs_up(index)) return;
   RouteLeg& leg = mod_route[index];
   make_disco_leg(leg);
@@ -182,6 +183,45 @@ int32_t find_candidate_index(std::string ident) {
   return 0;
 }
 
+namespace {
+
+// The airway's list index of row `row`'s to-fix (never the entry fix), 0 when it is not on it.
+int32_t airway_to_fix_index(int32_t row) {
+  int32_t n = candidates_used();
+  if (n < 1 || row < 1 || row > route_via_count || row >= kRouteViaRows) return 0;
+  const std::string& to_fix = route_via_list[row].to_fix;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (static_cast<uint32_t>(i) == airway_entry_candidate) continue;
+    if (to_fix == candidate_waypoints[i].ident) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PlanIntentResult airway_row_room(int32_t row) {
+  const int32_t last = mod_route_last;
+  const int32_t k = airway_to_fix_index(row);
+  // Not on the airway: a THEN row waits for the end fix.
+  if (k == 0) return insertion_room(last, 1);
+  // The row is replaced by the airway fixes.
+  int32_t s = 0;
+  int32_t e = 0;
+  const int64_t removed = mod_route_segment_span(row, s, e) ? e - s + 1 : 0;
+  const int64_t entry = airway_entry_candidate;
+  const int64_t added = entry == k ? 1 : (entry > k ? entry - k : k - entry);
+  return replacement_room(last, removed, added, static_cast<int64_t>(last) - removed + added);
+}
+
+PlanIntentResult airway_end_room(int32_t fix) {
+  const int32_t last = mod_route_last;
+  const int64_t entry = airway_entry_candidate;
+  if (fix < 1 || fix > candidates_used() || entry < 1) return PlanIntentResult::kNoRoom;
+  // The fixes go in behind the THEN row, which then goes.
+  const int64_t added = entry == fix ? 1 : (entry > fix ? entry - fix : fix - entry);
+  return replacement_room(last, 1, added, static_cast<int64_t>(last) + added);
+}
+
 int32_t apply_airway_to_fix(int32_t row) {
   int32_t n = candidates_used();
   if (n < 1) return 0;
@@ -193,13 +233,7 @@ int32_t apply_airway_to_fix(int32_t row) {
     if (to_fix == candidate_waypoints[i].ident) k = i;
   }
   if (k == 0) return 0;
-  // The row is replaced by the airway fixes: refuse when they would not fit.
-  int32_t s = 0;
-  int32_t e = 0;
-  int32_t removed = mod_route_segment_span(row, s, e) ? e - s + 1 : 0;
-  int32_t entry = static_cast<int32_t>(airway_entry_candidate);
-  int32_t added = entry == k ? 1 : (entry > k ? entry - k : k - entry);
-  if (mod_route_last - removed + added > kRouteLastMax) return 0;
+  if (airway_row_room(row) != PlanIntentResult::kDone) return 0;
   edit_in_mod_route = 1;
   airway_fix_sel_index = k;
   delete_route_segment(row);

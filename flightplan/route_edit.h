@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "navdb/nav_tables.h"
 
@@ -23,6 +24,11 @@ void write_candidate_leg(RouteLeg& leg, const NavRecord& c);
 
 void select_candidate_waypoint(int32_t n);
 void insert_candidate_leg(int32_t index);
+// Room for the airway typed in the VIA column of RTE row `row`: its fixes in place of the row, or
+// the THEN row that waits for its end fix when the row's to-fix is not on it. And room for the
+// fixes up to list entry `fix` typed on a THEN row, which then goes.
+PlanIntentResult airway_row_room(int32_t row);
+PlanIntentResult airway_end_room(int32_t fix);
 void insert_then_leg(int32_t index, int32_t ignored);
 void compact_route_then();
 void remove_mod_legs(int32_t to, int32_t from);

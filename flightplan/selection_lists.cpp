@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "flightplan/plan_intents.h"
 #include "flightplan/procedure_insertion.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
@@ -194,6 +195,24 @@ void find_star_index(std::string star) {
   find_index(star_side(), star, selected_star_record);
 }
 
+int32_t trial_sid_legs(const std::string& name, const std::string& transition, const std::string& runway,
+                       BuiltLeg* out) {
+  int32_t record = selected_sid_record;
+  find_index(sid_side(), name, record);
+  int32_t count = 0;
+  build_legs(sid_side(), name, transition, runway, record, out, count);
+  return count;
+}
+
+int32_t trial_star_legs(const std::string& name, const std::string& transition, const std::string& runway,
+                        BuiltLeg* out) {
+  int32_t record = selected_star_record;
+  find_index(star_side(), name, record);
+  int32_t count = 0;
+  build_legs(star_side(), name, transition, runway, record, out, count);
+  return count;
+}
+
 void build_sid_legs() {
   build_legs(sid_side(), sid_name, sid_legs_transition, sid_legs_runway,
              selected_sid_record, sid_built_legs, sid_built_leg_count);
@@ -203,13 +222,22 @@ void build_star_legs() {
              selected_star_record, star_built_legs, star_built_leg_count);
 }
 
-void select_sid_smiths(DisplayState* state, int32_t index, int32_t keep) {
+namespace {
+
+// The SID choice of both CDUs with the transition it is made with. The choice is decided on the
+// legs it would build before any selection changes: a SID that does not fit changes nothing.
+PlanIntentResult select_sid(int32_t index, int32_t keep, const std::string& transition) {
   const AirportSlot& slot = airport_slots[1];
+  std::string name = sid_name;
   if (keep == 0) {
     // Only an entry of the shown list can be chosen.
-    if (index < 1 || index > bounded_count(slot.sid_name_count, slot_sid_name_capacity)) return;
-    sid_name = slot.sid_names[index];
+    if (index < 1 || index > bounded_count(slot.sid_name_count, slot_sid_name_capacity))
+      return PlanIntentResult::kNoSuchPlan;
+    name = slot.sid_names[index];
   }
+  if (sid_choice_room(name, transition, dep_runway) != PlanIntentResult::kDone) return PlanIntentResult::kNoRoom;
+  sid_name = name;
+  sid_transition = transition;
   build_sid_transition_list(sid_name, dep_runway, 1);
   find_sid_index(sid_name);
   build_dep_runway_list(sid_name);
@@ -219,17 +247,44 @@ void select_sid_smiths(DisplayState* state, int32_t index, int32_t keep) {
   insert_sid_legs();
   build_route_airway_list();
   if (route_state == 0 || route_state == 3) route_state_step();
+  return PlanIntentResult::kDone;
 }
 
-namespace {
+// The runway the legs of STAR `name` are built for: the arrival runway, or, where the unit takes
+// it, the STAR's only runway while no runway is chosen.
+std::string star_legs_runway_for(const std::string& name, bool take_only_runway) {
+  if (!take_only_runway || arr_runway != kAny) return arr_runway;
+  const Side side = star_side();
+  const AirportSlot& slot = side.slot;
+  int32_t k = 0;
+  const int32_t total = bounded_count(side.count, side.proc_capacity);
+  for (int32_t i = 1; i <= total && k == 0; ++i)
+    if (std::string_view(side.procs[i].name) == name) k = i;
+  std::string only;
+  int32_t listed = 0;
+  const int32_t runways = bounded_count(slot.runway_count, slot_runway_capacity);
+  for (int32_t r = 1; r <= runways && listed < slot_runway_name_capacity; ++r) {
+    const char* designator = slot.runways[r].designator;
+    if (!(k == 0 || side.procs[k].runways.empty() || contains_element(side.procs[k].runways, designator))) continue;
+    ++listed;
+    only = std::string(designator).substr(0, sizeof slot.runway_names[0] - 1);
+  }
+  return listed == 1 ? only : arr_runway;
+}
 
 // The STAR choice of both CDUs; only the SMITHS_FMS gives the STAR's only runway to arr_runway.
-void select_star(int32_t index, int32_t keep, bool take_only_runway) {
+PlanIntentResult select_star(int32_t index, int32_t keep, const std::string& transition, bool take_only_runway) {
   const AirportSlot& slot = airport_slots[2];
+  std::string name = star_name;
   if (keep == 0) {
-    if (index < 1 || index > bounded_count(slot.star_name_count, slot_star_name_capacity)) return;
-    star_name = slot.star_names[index];
+    if (index < 1 || index > bounded_count(slot.star_name_count, slot_star_name_capacity))
+      return PlanIntentResult::kNoSuchPlan;
+    name = slot.star_names[index];
   }
+  if (star_choice_room(name, transition, star_legs_runway_for(name, take_only_runway)) != PlanIntentResult::kDone)
+    return PlanIntentResult::kNoRoom;
+  star_name = name;
+  star_transition = transition;
   build_star_transition_list(star_name, arr_runway, 1);
   find_star_index(star_name);
   build_arr_runway_list(star_name);
@@ -240,13 +295,27 @@ void select_star(int32_t index, int32_t keep, bool take_only_runway) {
   insert_star_legs();
   build_route_airway_list();
   if (route_state == 0 || route_state == 3) route_state_step();
+  return PlanIntentResult::kDone;
 }
 
 }  // namespace
 
-void select_star_smiths(DisplayState* /*state*/, int32_t index, int32_t keep) { select_star(index, keep, true); }
-void select_star_c17cdu(DisplayState* /*state*/, int32_t index, int32_t keep) { select_star(index, keep, false); }
-void select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep) { select_sid_smiths(state, index, keep); }
+PlanIntentResult select_sid_smiths(DisplayState* /*state*/, int32_t index, int32_t keep) {
+  return select_sid(index, keep, sid_transition);
+}
+PlanIntentResult select_star_smiths(DisplayState* /*state*/, int32_t index, int32_t keep) {
+  return select_star(index, keep, star_transition, true);
+}
+PlanIntentResult select_star_c17cdu(DisplayState* /*state*/, int32_t index, int32_t keep) {
+  return select_star(index, keep, star_transition, false);
+}
+PlanIntentResult select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep) {
+  return select_sid_smiths(state, index, keep);
+}
+PlanIntentResult select_sid_transition(const std::string& transition) { return select_sid(0, 1, transition); }
+PlanIntentResult select_star_transition(const std::string& transition, bool c17) {
+  return select_star(0, 1, transition, !c17);
+}
 
 }  // namespace vyr
 

@@ -8,6 +8,7 @@
 namespace vyr {
 
 struct DisplayState;
+enum class PlanIntentResult : uint8_t;
 
 // One leg of a chosen procedure as built for insertion.
 struct BuiltLeg {
@@ -46,13 +47,24 @@ void find_star_index(std::string star);
 // The legs of the chosen procedure for the runway and transition the legs are built with.
 void build_sid_legs();
 void build_star_legs();
+// The legs a choice of name, transition and runway would build, into out[1..result], without
+// changing a selection or the built lists; out holds built_leg_capacity + 1 entries.
+int32_t trial_sid_legs(const std::string& name, const std::string& transition, const std::string& runway,
+                       BuiltLeg* out);
+int32_t trial_star_legs(const std::string& name, const std::string& transition, const std::string& runway,
+                        BuiltLeg* out);
 // The SMITHS_FMS DEPARTURES / ARRIVALS choice: keep 0 takes entry index of the name list, keep 1
-// keeps the chosen name; the legs are then built and put into mod_route.
-void select_sid_smiths(DisplayState* state, int32_t index, int32_t keep);
-void select_star_smiths(DisplayState* state, int32_t index, int32_t keep);
+// keeps the chosen name; the legs are then built and put into mod_route. A procedure that does
+// not fit the route whole is refused (kNoRoom) and no selection changes; an index outside the
+// list gives kNoSuchPlan.
+PlanIntentResult select_sid_smiths(DisplayState* state, int32_t index, int32_t keep);
+PlanIntentResult select_star_smiths(DisplayState* state, int32_t index, int32_t keep);
 // The C-17 CDU's forms: the same SID choice; the STAR choice without giving arr_runway the STAR's
 // only runway.
-void select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep);
-void select_star_c17cdu(DisplayState* state, int32_t index, int32_t keep);
+PlanIntentResult select_sid_c17cdu(DisplayState* state, int32_t index, int32_t keep);
+PlanIntentResult select_star_c17cdu(DisplayState* state, int32_t index, int32_t keep);
+// A transition of the chosen SID / STAR (c17: the C-17 CDU's STAR form), decided in the same way.
+PlanIntentResult select_sid_transition(const std::string& transition);
+PlanIntentResult select_star_transition(const std::string& transition, bool c17);
 
 }  // namespace vyr

@@ -130,7 +130,9 @@ bool airway_fits() {
   if (e < 1 || e > count || sel < 1 || sel > count) return false;
   const int32_t last = edit_in_mod_route != 0 ? mod_route_last : active_route_last;
   const int64_t n = e == sel ? 1 : (e < sel ? sel - e : e - sel);
-  return insertion_room(last, n) == PlanIntentResult::kDone;
+  if (insertion_room(last, n) == PlanIntentResult::kDone) return true;
+  gnsxls_plan_full_page = gnsxls_page;
+  return false;
 }
 
 const NavRecord* shown_candidate() {
@@ -206,7 +208,11 @@ bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, c
   int32_t& last = *plan.last;
   const int32_t c = mod_wpt_index;
   // Room for one more leg and the "******" row after it; a cursor outside the plan inserts nothing.
-  if (insertion_room(last, 1) != PlanIntentResult::kDone || c < 0 || c > last + 1) return false;
+  if (insertion_room(last, 1) != PlanIntentResult::kDone) {
+    gnsxls_plan_full_page = gnsxls_page;
+    return false;
+  }
+  if (c < 0 || c > last + 1) return false;
   RouteLeg* legs = plan.legs;
   // Holds of the active route follow their legs, committed or not.
   if (plan.active) shift_active_holds(c, 1);
@@ -343,7 +349,10 @@ bool gnsxls_activate_direct(bool untouched_field) {
   // The DIRECT plan is mod_route with its "******" row last; anything else has no leg to fly to.
   if (L < 1 || L > kRouteLastMax || c < 0 || c > L) return false;
   // The DIRECT leg is an insertion like any other: past the limit the flown route stays whole.
-  if (direct_to_room(L - 1) != PlanIntentResult::kDone) return false;
+  if (direct_to_room(L - 1) != PlanIntentResult::kDone) {
+    gnsxls_plan_full_page = gnsxls_page;
+    return false;
+  }
   active_route_last = L - 1;
   if (untouched_field) vnav_target_index = 0;
   int32_t o = 0;
@@ -418,6 +427,7 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
   gnsxls_key_enter = 1;
   gnsxls_lsk = 0;
   display_refresh_tick = 999;
+  gnsxls_plan_full_page = 0;
   switch (gnsxls_page) {
     case 1: enter_flight_plan_page(); break;
     case 7: enter_direct_page(); break;
@@ -660,6 +670,14 @@ void enter_picked_airport(const ProcedurePick& p, const std::string& entry) {
 // insertion), the choices are stored and the page returns to the plan. True when it was SELECT.
 bool select_picked_legs(const ProcedurePick& p, void (*insert)()) {
   if (p.built != 1 || gnsxls_line_state[5] != 1) return false;
+  // The procedure goes in whole or not at all; a refused one leaves the page and its choices.
+  const bool sid = p.slot_index == 1;
+  if (procedure_room(sid ? ProcedureKind::kSid : ProcedureKind::kStar, gnsxls_fpl_mode == 1, 0,
+                     sid ? sid_built_legs : star_built_legs, sid ? sid_built_leg_count : star_built_leg_count) !=
+      PlanIntentResult::kDone) {
+    gnsxls_plan_full_page = gnsxls_page;
+    return true;
+  }
   insert();
   store_picked_choices(p);
   gnsxls_page = 1;
@@ -952,6 +970,11 @@ void enter_database_wpt_page() {
   if (gnsxls_return_page == 1) {
     const GnsxlsPlan plan = gnsxls_working_plan();
     if (!plan.valid() || cand == nullptr) return;
+    // Decided before the plan's procedures are broken up: a refusal changes nothing.
+    if (insertion_room(*plan.last, 1) != PlanIntentResult::kDone) {
+      gnsxls_plan_full_page = gnsxls_page;
+      return;
+    }
     gnsxls_break_procedures(plan);
     if (!gnsxls_insert_at_cursor(plan, std::string(cand->ident), cand->kind, cand->latitude, cand->longitude,
                                  std::string(cand->frequency),
@@ -1119,6 +1142,7 @@ void enter_pilot_wpt_page() {
     if (mod_wpt_index < *plan.last) ++mod_wpt_index;
   }
   gnsxls_page = gnsxls_return_page;
+  if (gnsxls_plan_full_page != 0) gnsxls_plan_full_page = gnsxls_page;  // the refusal shows where it returns
   gnsxls_entry = pilot_wpt_name;
   clear_gnsxls_line_keys();
 }
@@ -1250,6 +1274,11 @@ void enter_apch_page() {
     return;
   }
   if (gnsxls_apch_pending != 1) return;
+  if (procedure_room(ProcedureKind::kApproach, gnsxls_fpl_mode == 1, 0, approach_built_legs,
+                     approach_built_leg_count) != PlanIntentResult::kDone) {
+    gnsxls_plan_full_page = gnsxls_page;
+    return;
+  }
   gnsxls_apch_pending = 0;
   if (gnsxls_fpl_mode == 1) {
     insert_approach_legs_active();

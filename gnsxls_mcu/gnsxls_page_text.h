@@ -26,6 +26,9 @@ class GnsxlsPageText {
   void text(float x, float y, std::string_view s, gdiplus::ARGB colour);
   // The same in a font of another size (the few smaller lines).
   void text_sized(float x, float y, std::string_view s, gdiplus::ARGB colour, float size);
+  // Text in a field that ends at grid x `right`: cut to the characters that fit (the font is
+  // monospaced) with the continues mark, so it never runs into the next column.
+  void field(float x, float y, std::string_view s, float right, gdiplus::ARGB colour);
   // A selected field: the yellow box as wide as the text (at least `chars`), the text in black.
   void boxed(int32_t x, int32_t y, std::string_view s, int32_t chars = 0);
   // Line key marker ("<" on the left keys, ">" on the right ones unless a glyph is given), drawn

@@ -10,6 +10,7 @@
 #include "display/label_text.h"
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
+#include "flightplan/leg_intents.h"
 #include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
@@ -42,6 +43,7 @@ int32_t gnsxls_stored_fpl_index = 0;
 std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
+int32_t gnsxls_plan_full_page = 0;
 int32_t gnsxls_cursor_item_shown = 0;
 std::string gnsxls_star_name = "------";
 int32_t star_legs_built = 0;
@@ -49,6 +51,8 @@ int32_t star_legs_built = 0;
 namespace {
 
 constexpr int32_t kGridW = 495;
+// The ident column of the flight-plan rows ends where the fly-over mark stands.
+constexpr float kFplIdentRight = 240.0f;
 constexpr int32_t kGridH = 400;
 
 using PageText = GnsxlsPageText;
@@ -151,6 +155,8 @@ bool fpl_row_selected(int32_t row) {
 void fpl_right_column(PageText& t, int32_t idx, float y) {
   const RouteLeg& leg = active_route[idx];
   const int32_t col = gnsxls_fpl_column;
+  // A DISCO or THEN row lies nowhere: no time or distance is shown for it.
+  if ((col >= 1 && col <= 3) && !leg_has_position(leg)) return;
   if (col == 1 || col == 2) {
     std::string s = "------";
     // A true airspeed of zero or below would make the time endless: it shows as no time.
@@ -171,8 +177,12 @@ void fpl_right_column(PageText& t, int32_t idx, float y) {
     double d = 0.0, b = 0.0;
     if (idx == active_wpt_index || idx < 1) {
       great_circle_dist_brg(aircraft_lat, aircraft_lon, leg.lat, leg.lon, d, b);
-    } else {
+    } else if (leg_has_position(active_route[idx - 1])) {
       great_circle_dist_brg(active_route[idx - 1].lat, active_route[idx - 1].lon, leg.lat, leg.lon, d, b);
+    } else {
+      // Nothing is measured from a row that lies nowhere.
+      t.text(300, y, "----", kGnsxlsGreen);
+      return;
     }
     t.text(300, y, format_label(8, "%4.0f", d), kGnsxlsGreen);
   } else {
@@ -262,7 +272,7 @@ void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
       } else {
         if (idx >= 1 && leg.segment == "APPR" && !fr_drawn && !to_drawn) t.text(30, y, leg.proc_note, kGnsxlsWhite);
         const gp::ARGB c = from_row ? kGnsxlsYellow : to_row ? kGnsxlsMagenta : kGnsxlsGreen;
-        t.text(static_cast<float>(ident_x), y, leg.ident, c);
+        t.field(static_cast<float>(ident_x), y, leg.ident, kFplIdentRight, c);
         if (leg.flyover == 1 && idx >= 1) t.text(240, y, "F", kGnsxlsMagenta);
         if (idx >= 1 && idx <= last) fpl_right_column(t, idx, y);
       }
@@ -457,7 +467,8 @@ void leg_list_view(PageText& t, int32_t first) {
         if (key != 0) ls(key + (right ? 5 : 0)) = 1;
       }
     } else {
-      t.text(static_cast<float>(ident_x), static_cast<float>(y), leg.ident, kGnsxlsGreen);
+      t.field(static_cast<float>(ident_x), static_cast<float>(y), leg.ident, right ? static_cast<float>(kGridW) : 240.0f,
+              kGnsxlsGreen);
     }
     if (leg.ident == "******") break;
   }
@@ -647,7 +658,7 @@ void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
       t.boxed(ident_x, static_cast<int32_t>(y), gnsxls_entry, 6);
       if (gnsxls_delete_pending == 1) t.text(230, y, "DELETE?", kGnsxlsYellow);
     } else {
-      t.text(static_cast<float>(ident_x), y, leg.ident, kGnsxlsGreen);
+      t.field(static_cast<float>(ident_x), y, leg.ident, kFplIdentRight, kGnsxlsGreen);
     }
     if (idx == 0 && last >= 1 && last < kRouteSlots) {
       t.text(240, 40, "-", kGnsxlsGreen);
@@ -980,6 +991,11 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
     case 21: gnsxls_offset_wpt_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
+  if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page != gnsxls_page) gnsxls_plan_full_page = 0;
+  if (gnsxls_plan_full_page != 0) {
+    GnsxlsPageText t(state, g.get());
+    t.text(53, 340, "FLIGHT PLAN FULL", kGnsxlsYellow);
+  }
   gnsxls_key_enter = 0;
   gnsxls_key_prev = 0;
   gnsxls_key_next = 0;
@@ -1027,6 +1043,14 @@ void GnsxlsPageText::text(float x, float y, std::string_view s, gp::ARGB colour)
   if (g_ == nullptr) return;
   gp::SolidBrush brush{gp::Color(colour)};
   g_->DrawString(s, &font_, gp::PointF(x, y), &brush);
+}
+
+void GnsxlsPageText::field(float x, float y, std::string_view s, float right, gp::ARGB colour) {
+  // Courier New advances 0.6 of its size per character.
+  const float advance = 33.0f * 0.6f;
+  const float room = right - x;
+  const size_t chars = room > 0.0f ? static_cast<size_t>(room / advance) : 0;
+  text(x, y, fit_field(s, chars), colour);
 }
 
 void GnsxlsPageText::text_sized(float x, float y, std::string_view s, gp::ARGB colour, float size) {
@@ -1165,6 +1189,7 @@ void reset_gnsxls_pages_globals() {
   reset_value(gnsxls_sid_name, "------");
   sid_legs_built = 0;
   gnsxls_airport_not_found = 0;
+  gnsxls_plan_full_page = 0;
   gnsxls_cursor_item_shown = 0;
   reset_value(gnsxls_star_name, "------");
   star_legs_built = 0;

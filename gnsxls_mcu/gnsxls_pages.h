@@ -25,6 +25,9 @@ extern int32_t gnsxls_stored_fpl_index;
 extern std::string gnsxls_sid_name;
 extern int32_t sid_legs_built;
 extern int32_t gnsxls_airport_not_found;
+// The page on which an insertion was last refused for want of room in the plan (0 none): it shows
+// "FLIGHT PLAN FULL" until the next ENTER or another page.
+extern int32_t gnsxls_plan_full_page;
 // ARRIVAL page: the STAR (airport, runway and transition are mod_dest_ident, star_legs_runway and
 // star_legs_transition) and 1 once its legs are built.
 extern std::string gnsxls_star_name;

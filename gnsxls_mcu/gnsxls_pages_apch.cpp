@@ -124,7 +124,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
       const float x = i < 4 ? 30.0f : 292.0f;
       const float y = static_cast<float>(200 + 40 * (i % 4));
       t.text(x, y, format_label(8, "%-3s", approach_built_legs[n].role.c_str()), kGnsxlsWhite);
-      t.text(x + 80, y, approach_built_legs[n].ident, kGnsxlsGreen);
+      t.field(x + 80, y, approach_built_legs[n].ident, i < 4 ? 292.0f : 495.0f, kGnsxlsGreen);
     }
     gnsxls_select_erase_prompts(t);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/label_text.h"
+#include "flightplan/leg_intents.h"
 #include "gnsxls_mcu/gnsxls_mcu_reset.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
@@ -106,10 +107,10 @@ void nav_header(GnsxlsPageText& t, bool active) {
   } else {
     const RouteLeg* from = active && active_route_from_ppos != 1 ? leg_at(i - 1) : nullptr;
     t.text(30, 40, "FR", kGnsxlsYellow);
-    t.text(90, 40, from != nullptr ? from->ident : std::string("------"), kGnsxlsYellow);
+    t.field(90, 40, from != nullptr ? from->ident : std::string("------"), 360, kGnsxlsYellow);
     t.text(360, 40, from != nullptr && !from->ata.empty() ? from->ata : std::string("-----"), kGnsxlsCyan);
     t.text(30, 80, "TO", kGnsxlsMagenta);
-    t.text(90, 80, active ? active_route[i].ident : std::string("------"), kGnsxlsMagenta);
+    t.field(90, 80, active ? active_route[i].ident : std::string("------"), 360, kGnsxlsMagenta);
   }
   std::string time = "-----";
   if (active && ground_speed > 60.0 && gnsxls_nav_time_mode == 1) {
@@ -126,10 +127,11 @@ void nav_header(GnsxlsPageText& t, bool active) {
   }
   const RouteLeg* next = active ? leg_at(i + 1) : nullptr;
   if (ground_speed > 60.0 && active && ete_active_wpt_minutes < 1.0 && active_route_from_ppos == 0 &&
-      i < active_route_last && pattern_leg_index == 0 && next != nullptr) {
+      i < active_route_last && pattern_leg_index == 0 && next != nullptr && leg_has_position(*next)) {
+    // A next row that lies nowhere (a DISCO) has no time or distance to show.
     const double d = distance_to(next->lat, next->lon);
     t.text(30, 120, "NX", kGnsxlsYellow);
-    t.text(90, 120, next->ident, kGnsxlsYellow);
+    t.field(90, 120, next->ident, 360, kGnsxlsYellow);
     t.text(360, 120, clock_after(minutes_for(d, true_airspeed), "-----"), kGnsxlsCyan);
     if (gnsxls_nav_subpage == 1) {
       t.text(160, 160, format_label(16, "(%.0f)", d), kGnsxlsGreen);

@@ -168,15 +168,15 @@ void gnsxls_airway_page(DisplayState* state, gp::Graphics* g) {
         t.boxed(static_cast<int32_t>(ident_x), y, ident + "?", 7);
       } else {
         t.text(mark_x, static_cast<float>(y), "FR", kGnsxlsYellow);
-        t.text(ident_x, static_cast<float>(y), ident, kGnsxlsYellow);
+        t.field(ident_x, static_cast<float>(y), ident, left ? 240.0f : 495.0f, kGnsxlsYellow);
       }
     } else if (u == sel) {
       t.text(mark_x, static_cast<float>(y), "TO", kGnsxlsYellow);
       if (chosen_place) t.boxed(static_cast<int32_t>(ident_x), y, ident + "?", 7);
-      else t.text(ident_x, static_cast<float>(y), ident, kGnsxlsYellow);
+      else t.field(ident_x, static_cast<float>(y), ident, left ? 240.0f : 495.0f, kGnsxlsYellow);
     } else {
       const bool between = entry > 0 && sel > 0 && ((u > entry && u < sel) || (u > sel && u < entry));
-      t.text(ident_x, static_cast<float>(y), ident, between ? kGnsxlsYellow : kGnsxlsGreen);
+      t.field(ident_x, static_cast<float>(y), ident, left ? 240.0f : 495.0f, between ? kGnsxlsYellow : kGnsxlsGreen);
     }
   }
   static const float kMarkY[5] = {30, 98, 178, 265, 340};

@@ -201,16 +201,24 @@ void mcu_legs_page(DisplayState*, Graphics* g) {
     const RouteLeg& leg = active_route[i];
     double dist = 0.0;
     double course = 0.0;
-    if (i == active_wpt_index) {
+    // A DISCO or THEN row lies nowhere: it shows no distance or course, and none is measured from it.
+    bool measured = leg_has_position(leg);
+    if (!measured) {
+    } else if (i == active_wpt_index) {
       dist = dist_to_active_wpt;
       course = bearing_to_active_wpt;
     } else if (i >= 1) {
       const RouteLeg& prev = active_route[i - 1];
+      measured = leg_has_position(prev);
       double brg = 0.0;
-      great_circle_dist_brg(prev.lat, prev.lon, leg.lat, leg.lon, dist, brg);
+      if (measured) great_circle_dist_brg(prev.lat, prev.lon, leg.lat, leg.lon, dist, brg);
       course = magnetic(brg);
     }
-    p.text(format_label(40, "%-5s   %5.0f %03.0f", leg.ident.c_str(), dist, course), kMcuGreen, 0.0f, mcu_row_y(k));
+    // The ident keeps to its five characters, before the fly-over mark.
+    const std::string ident = fit_field(leg.ident, 5);
+    p.text(measured ? format_label(40, "%-5s   %5.0f %03.0f", ident.c_str(), dist, course)
+                    : format_label(40, "%-5s", ident.c_str()),
+           kMcuGreen, 0.0f, mcu_row_y(k));
     if (leg.flyover != 0) p.text("FO", kMcuPink, 50.0f, mcu_row_y(k));
     if (i == vnav_target_index) {
       const double alt = i == last ? leg.altitude : vnav_target_alt;

@@ -15,6 +15,7 @@
 #include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/legs_entry.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
@@ -233,6 +234,35 @@ TEST_F(C17Cdu, FltPlanIsRteLegsWithItsOwnTitleConstraintTextAndPrompts) {
   EXPECT_EQ(c17cdu_message, "");
   EXPECT_EQ(route_state, 3u);
   EXPECT_EQ(test::legs_of(active_route, active_route_last), test::legs_of(mod_route, mod_route_last));
+}
+
+// FLT PLAN cuts a long ident before its constraint column with the continues mark; the
+// DUPLICATE NAMES pick on a route without room is refused and nothing is activated.
+TEST_F(C17Cdu, FltPlanCutsALongIdentAndAPickWithoutRoomChangesNothing) {
+  test::active_plan({"KSEA", "LONGINTERSECTN", "L2", "KPDX"});
+  c17cdu_page = 6;
+  c17_draw();
+  const std::string mark = "\xE2\x80\xA6";  // "…" as the recorder logs it
+  const std::string row = text_at(0, 33);
+  ASSERT_GT(row.size(), mark.size()) << dump();
+  EXPECT_EQ(row.compare(0, 4, "LONG"), 0) << row;
+  EXPECT_NE(row.find(mark), std::string::npos) << row;
+  EXPECT_EQ(text_at(130, 33), "- - - - / - - - - - -");
+
+  std::vector<std::string> legs{"KSEA"};
+  for (int i = 1; i < kInsertionLastMax; ++i) legs.push_back(i == 4 ? "DISCO" : "W" + std::to_string(i));
+  legs.push_back("KPDX");
+  test::active_plan(legs);
+  const std::vector<std::string> before = test::legs_of(active_route, active_route_last);
+  test::small_nav_world();
+  c17cdu_page = 6;
+  c17_enter("ABC", 2);  // two candidates: DUPLICATE NAMES
+  ASSERT_EQ(c17cdu_page, 47);
+  c17_key(1);
+  EXPECT_EQ(c17cdu_message, "INVALID ENTRY");
+  EXPECT_EQ(test::legs_of(active_route, active_route_last), before);
+  EXPECT_EQ(test::legs_of(mod_route, mod_route_last), before);
+  EXPECT_EQ(route_state, 3u);
 }
 
 TEST_F(C17Cdu, PositionFixPairsAndClear) {

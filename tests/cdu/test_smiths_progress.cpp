@@ -7,6 +7,7 @@
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_progress.h"
 #include "flightplan/route.h"
+#include "flightplan/route_edit.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
 #include "guidance/fms_state.h"
@@ -72,6 +73,24 @@ TEST_F(Progress, WaypointRowsWithEtaAndFuelOnWholeMinutes) {
   // 80 % of the descent IAS: V = (250 x 0.8 x 100 + 150 x 300) / 250 = 260 kt.
   EXPECT_EQ(text_at(122 - 30, 131), "250");
   EXPECT_EQ(text_at(160, 131), "1347Z");  // 57.7 minutes after 1250Z
+}
+
+// A DISCO after the active leg lies nowhere: no next row is measured to it, and the destination
+// is measured from the aircraft, not through the DISCO's 0/0.
+TEST_F(Progress, NothingIsMeasuredToADiscoAfterTheActiveLeg) {
+  aircraft_lat = 47.0;
+  aircraft_lon = -122.0;
+  legs_south({1, 50, 100, 150, 250});
+  make_disco_leg(active_route[3]);
+  active_wpt_index = 2;
+  dist_to_active_wpt = 50;
+  bearing_to_active_wpt = 180;
+  ground_speed = 300;
+  draw();
+  EXPECT_EQ(text_at(0, 66), "L2   ");
+  EXPECT_EQ(text_at(0, 99), "") << "no next row for the DISCO\n" << dump();
+  EXPECT_EQ(text_at(0, 131), "KPDX ");
+  EXPECT_EQ(text_at(122 - 30, 131), "250") << dump();
 }
 
 TEST_F(Progress, RowsHideWithoutAnActiveWaypointOrSpeed) {

@@ -11,9 +11,12 @@
 #include "flightplan/holds.h"
 #include "flightplan/legs_entry.h"
 #include "flightplan/route.h"
+#include "flightplan/plan_intents.h"
 #include "frame/config.h"
+#include "frame/module_reset.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
+#include "display/label_text.h"
 #include "nd/nd_state.h"
 #include "tests/cdu/smiths_fixture.h"
 
@@ -577,6 +580,206 @@ TEST_F(RteLegs, AFullRouteRefusesAnInsertion) {
   EXPECT_EQ(mod_route_last, kRouteLastMax);
   EXPECT_EQ(smiths_message, "INVALID ENTRY");
   EXPECT_EQ(smiths_scratchpad, "DEF");
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+using RteLegsLimit = test::SmithsCdu;
+
+// "HOLD AT <fix>" is decided before the fix goes in: with an origin that was never set there is no
+// leg to give the inbound course, so the entry is refused and neither the route nor its state
+// changes.
+TEST_F(RteLegsLimit, HoldAtAFixWithoutAnInboundCourseChangesNothing) {
+  test::small_nav_world();
+  // A route of one empty leg 0, as the pages copy it into mod_route.
+  mod_route[0] = active_route[0] = RouteLeg{};
+  mod_route_last = active_route_last = 0;
+  active_wpt_index = 999;
+  route_state = 0;
+  smiths_page = 6;
+  key("HOLD");
+  draw();
+  type("DEF");
+  key("6L");
+  draw();
+  ASSERT_EQ(smiths_scratchpad, "HOLD AT DEF");
+  key("1L");
+  draw();
+  EXPECT_EQ(smiths_message, "INVALID ENTRY");
+  EXPECT_EQ(mod_route_last, 0);
+  EXPECT_EQ(route_state, 0u);
+  EXPECT_EQ(hold_count, 0);
+  EXPECT_EQ(smiths_scratchpad, "HOLD AT DEF");
+}
+
+// Every insertion of the RTE LEGS page near the route's limit: it goes in whole within the limit
+// of 198, or the unit says "INVALID ENTRY" and the route, its state and the holds stay as they
+// were.
+TEST_F(RteLegsLimit, EveryLegsInsertionAtTheLimitGoesInWholeOrChangesNothing) {
+  enum Kind { kWaypoint, kBeforeDisco, kHoldAtFix, kHoldPpos, kDirectTo };
+  const char* kNames[] = {"waypoint", "waypoint before a DISCO", "HOLD AT fix", "HOLD PPOS", "direct-to"};
+  // Legs each brings: a waypoint inside the route takes a DISCO behind it, except before a DISCO
+  // and at the present position.
+  const int32_t kAdded[] = {2, 1, 2, 1, 2};
+  for (const Kind kind : {kWaypoint, kBeforeDisco, kHoldAtFix, kHoldPpos, kDirectTo}) {
+    for (int32_t last = 196; last <= kRouteLastMax; ++last) {
+      SCOPED_TRACE(std::string(kNames[kind]) + " at last index " + std::to_string(last));
+      reset_module_state();
+      test::small_nav_world();
+      std::vector<std::string> legs{"KSEA"};
+      for (int32_t i = 1; i < last; ++i) legs.push_back(i == 3 ? "DISCO" : "W" + std::to_string(i));
+      legs.push_back("KPDX");
+      active_plan(legs);
+      const std::vector<std::string> before = legs_of(mod_route, mod_route_last);
+      smiths_page = 6;
+      switch (kind) {
+        case kWaypoint:
+          type("DEF");
+          key("1L");
+          break;
+        case kBeforeDisco:
+          type("DEF");
+          key("3L");  // the DISCO row
+          break;
+        case kHoldAtFix:
+          key("HOLD");
+          draw();
+          type("DEF");
+          key("6L");
+          draw();
+          key("1L");
+          break;
+        case kHoldPpos:
+          key("HOLD");
+          draw();
+          key("6R");
+          break;
+        case kDirectTo:
+          key("DIR INTC");
+          draw();
+          type("DEF");
+          key("6L");
+          break;
+      }
+      draw();
+      if (last + kAdded[kind] <= kInsertionLastMax) {
+        EXPECT_EQ(mod_route_last, last + kAdded[kind]);
+        EXPECT_EQ(smiths_message, "");
+        EXPECT_EQ(route_state, 4u);
+        EXPECT_EQ(hold_count, kind == kHoldAtFix || kind == kHoldPpos ? 1 : 0);
+        continue;
+      }
+      EXPECT_EQ(smiths_message, "INVALID ENTRY");
+      EXPECT_EQ(legs_of(mod_route, mod_route_last), before);
+      EXPECT_EQ(route_state, 3u);
+      EXPECT_EQ(hold_count, 0);
+      EXPECT_EQ(smiths_page, 6);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+using RteLegsFigures = test::SmithsCdu;
+
+// An ident longer than its field is cut to it with the continues mark, on the SMITHS_FMS and on
+// the C-17 FLT PLAN, on a leg row and on a hold row; a short ident is drawn whole.
+TEST_F(RteLegsFigures, ALongIdentIsCutToItsFieldWithAContinuesMark) {
+  const std::string long_ident = "LONGINTERSECTN";
+  active_plan({"KSEA", long_ident, "OLM", "KPDX"});
+  smiths_page = 6;
+  draw();
+  // The recorder logs the text as UTF-8: the mark is "…".
+  const std::string mark = "\xE2\x80\xA6";
+  const std::string drawn = text_at(0, 33);
+  ASSERT_GT(drawn.size(), mark.size()) << dump();
+  ASSERT_EQ(drawn.substr(drawn.size() - mark.size()), mark) << drawn;
+  const std::string kept = drawn.substr(0, drawn.size() - mark.size());
+  EXPECT_LT(kept.size(), long_ident.size());
+  EXPECT_EQ(long_ident.compare(0, kept.size(), kept), 0);
+  const std::string shown = kept + kContinuesMark;  // as the page hands it to the drawing layer
+  EXPECT_EQ(text_at(150, 33), "- - - -");  // the speed column keeps its place
+  EXPECT_EQ(text_at(0, 66), "OLM  ");
+  // Measured as the page draws it, the cut ident ends before the speed column.
+  gdiplus::Graphics g(surface_.hdc());
+  gdiplus::FontFamily arial(std::string_view("Arial"));
+  gdiplus::Font font(&arial, 18.0f, gdiplus::FontStyleRegular, gdiplus::UnitPixel);
+  gdiplus::RectF box;
+  ASSERT_EQ(g.MeasureString(shown, &font, gdiplus::RectF(0, 0, 10000, 100), nullptr, &box), gdiplus::Ok);
+  EXPECT_LE(box.Width, 150.0f);
+  gdiplus::RectF whole;
+  ASSERT_EQ(g.MeasureString(long_ident, &font, gdiplus::RectF(0, 0, 10000, 100), nullptr, &whole), gdiplus::Ok);
+  EXPECT_GT(whole.Width, 150.0f) << "the fixture's ident must not fit";
+
+  // A hold at the long ident: its hold row is cut the same way.
+  add_hold_at_leg(1, 0);
+  route_state = 4;
+  mod_wpt_index = 1;
+  draw();
+  bool hold_row_cut = false;
+  for (const std::string& t : texts())
+    if (t.size() > 4 && t.find(mark) != std::string::npos && t.compare(0, 4, "LONG") == 0) hold_row_cut = true;
+  EXPECT_TRUE(hold_row_cut) << dump();
+  for (const std::string& t : texts()) EXPECT_EQ(t.find(long_ident), std::string::npos) << t;
+}
+
+// Rows without a position: an origin that was never set, a THEN row and a DISCO row show no
+// course or distance, and the rows after them measure nothing from them.
+TEST_F(RteLegsFigures, RowsWithoutAPositionShowNoCourseOrDistance) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> legs;
+    bool origin_unset;
+    std::vector<bool> measured;  // rows 1.. (legs 1..)
+  };
+  const Case cases[] = {
+      {"origin never set", {"KSEA", "OLM", "KPDX"}, true, {false, true}},
+      {"origin set", {"KSEA", "OLM", "KPDX"}, false, {true, true}},
+      {"THEN row", {"KSEA", "L1", "THEN", "L2", "KPDX"}, false, {true, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::fill_legs(mod_route, mod_route_last, c.legs);
+    if (c.origin_unset) mod_route[0] = RouteLeg{};
+    active_route_last = -1;
+    active_wpt_index = 999;
+    mod_wpt_index = 1;
+    route_state = 1;
+    smiths_page = 6;
+    draw();
+    for (size_t r = 0; r < c.measured.size(); ++r) {
+      const float y = 33.0f * static_cast<float>(r + 1) - 11.0f;
+      const std::string dist = text_at(100, y);
+      EXPECT_EQ(!dist.empty() && dist.find("NM") != std::string::npos, c.measured[r]) << "row " << r + 1 << " " << dump();
+      EXPECT_EQ(!text_at(20, y).empty(), c.measured[r]) << "row " << r + 1;
+    }
+    for (const std::string& t : texts()) EXPECT_EQ(t.find("6705"), std::string::npos);
+  }
+}
+
+// In DIR INTC and HOLD AT modes 6R is the mode's key: its prompt is the only one on that line.
+TEST_F(RteLegsFigures, TheModePromptsNeverOverprintActivate) {
+  test::small_nav_world();
+  for (const uint32_t mode : {0u, 1u, 2u}) {
+    SCOPED_TRACE(mode);
+    test::fill_legs(mod_route, mod_route_last, {"KSEA", "L1", "KPDX"});
+    active_route_last = -1;
+    active_wpt_index = 999;
+    route_state = 1;
+    smiths_page = 6;
+    smiths_legs_mode = mode;
+    draw();
+    EXPECT_EQ(drew("ACTIVATE >"), mode == 0) << dump();
+    EXPECT_EQ(drew("PPOS >"), mode == 2);
+  }
 }
 
 }  // namespace

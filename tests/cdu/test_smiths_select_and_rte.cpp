@@ -7,6 +7,7 @@
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_select_waypoint.h"
 #include "flightplan/holds.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "frame/config.h"
@@ -198,6 +199,68 @@ TEST_F(RtePage, AnAirwayOnARouteNotYetActivatedJoinsAtTheModifiedRoutesFix) {
   EXPECT_EQ(smiths_message, "");
   EXPECT_EQ(legs_of(mod_route, mod_route_last), (Strings{"KSEA", "L1", "MID", "L2", "KPDX"}));
   EXPECT_EQ(route_state, 2u);
+}
+
+// An airway typed on the RTE page of an active route near its limit: its fixes (or the THEN row
+// that waits for its end fix) go in within the limit, or the page says "INVALID ENTRY" and the
+// route keeps its legs and its state (no EXEC lit for nothing).
+TEST_F(RtePage, AnAirwayThatDoesNotFitLeavesTheRouteAndItsState) {
+  test::TempSim tmp;
+  tmp.write("\\vyr\\navdata\\awys.txt",
+            "J5 1 L1 47.2 -121.9\nJ5 2 MID 47.3 -121.85\nJ5 3 L2 47.4 -121.8\n"
+            "J6 1 L1 47.2 -121.9\nJ6 2 ELSE 46.0 -120.0\n");
+  for (const char* airway : {"J5", "J6"}) {
+    for (int32_t last = 196; last <= kRouteLastMax; ++last) {
+      SCOPED_TRACE(std::string(airway) + " at last index " + std::to_string(last));
+      std::vector<std::string> legs{"KSEA", "L1", "L2"};
+      for (int32_t i = 3; i < last; ++i) legs.push_back(i == 10 ? "DISCO" : "W" + std::to_string(i));
+      legs.push_back("KPDX");
+      test::active_plan(legs);
+      const Strings before = legs_of(mod_route, mod_route_last);
+      smiths_page = 22;
+      smiths_rte_subpage = 2;
+      smiths_message.clear();
+      build_route_airway_list();
+      draw();
+      smiths_scratchpad = airway;
+      key("2L");
+      draw();
+      // J5 puts MID in before L2; J6 does not reach L2, so a THEN row waits for its end fix.
+      if (last + 1 <= kInsertionLastMax) {
+        EXPECT_EQ(smiths_message, "");
+        EXPECT_EQ(mod_route_last, last + 1);
+        EXPECT_EQ(mod_route[2].ident, std::string(airway) == "J5" ? "MID" : "THEN");
+        EXPECT_EQ(route_state, 4u);
+        continue;
+      }
+      EXPECT_EQ(smiths_message, "INVALID ENTRY");
+      EXPECT_EQ(legs_of(mod_route, mod_route_last), before);
+      EXPECT_EQ(route_state, 3u);
+      EXPECT_EQ(smiths_scratchpad, airway);
+    }
+  }
+}
+
+// The RTE rows keep their columns: a long TO ident is cut to the eight places of its column and a
+// long VIA name ends before it, each with the continues mark.
+TEST_F(RtePage, LongViaAndToTextsAreCutToTheirColumns) {
+  test::active_plan({"KSEA", "SEA", "LONGINTERSECTN", "KPDX"});
+  mod_route[1].via = active_route[1].via = "";
+  mod_route[2].via = active_route[2].via = "LONGAIRWAYNAME12";
+  smiths_page = 22;
+  smiths_rte_subpage = 2;
+  build_route_airway_list();
+  draw();
+  const std::string mark = "\xE2\x80\xA6";  // "…" as the recorder logs it
+  bool via_cut = false, to_cut = false;
+  for (const std::string& t : texts()) {
+    EXPECT_EQ(t.find("LONGINTERSECTN"), std::string::npos) << t;
+    EXPECT_EQ(t.find("LONGAIRWAYNAME12"), std::string::npos) << t;
+    if (t.compare(0, 8, "LONGAIRW") == 0 && t.find(mark) != std::string::npos) via_cut = true;
+    if (t == "LONGINT" + mark) to_cut = true;
+  }
+  EXPECT_TRUE(via_cut) << dump();
+  EXPECT_TRUE(to_cut) << dump();
 }
 
 TEST_F(LegsPicture, RteLegsWithAModifiedRouteAsPng) {

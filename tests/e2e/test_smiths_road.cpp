@@ -5,12 +5,15 @@
 // area of the bezel; every check reads what the screen drew or what the FMS stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_keys.h"
+#include "flightplan/holds.h"
+#include "flightplan/plan_intents.h"
 #include "flightplan/route.h"
 #include "flightplan/route_selections.h"
 #include "frame/aircraft_settings.h"
@@ -237,6 +240,137 @@ TEST_P(SmithsRoad, ARouteTypedOnTheCduIsFlownThroughTheClimbCruiseAndDescentPage
   EXPECT_EQ(at(63, 0), "REF  NAV  DATA");
   card("11_ref_nav_data");
 }
+
+// The demo's arrival (BTG3, ILS 10R and its BTG transition) chosen on ARRIVALS of a route padded
+// to the last indices 196 to 200, with a DISCO among the padding: each choice goes in whole (the
+// chosen approach brings its final approach fix FF10R) or the unit says INVALID ENTRY and the
+// route and the choices stay as they were.
+TEST_P(SmithsRoad, TheDemoArrivalNearTheRouteLimitGoesInWholeOrChangesNothing) {
+  frames();
+  key("RTE");
+  frames();
+  enter("KSEA", "1L");
+  enter("KPDX", "1R");
+  key("NEXT PAGE");
+  frames();
+  enter("OLM", "1R");
+  enter("V23", "2L");
+  enter("BTG", "2R");
+  ASSERT_EQ(vyr::smiths_message, "");
+  const std::vector<vyr::RouteLeg> base(vyr::mod_route, vyr::mod_route + vyr::mod_route_last + 1);
+  ASSERT_GE(base.size(), 4u);
+  const vyr::RouteLeg& from = base[base.size() - 3];  // the fix before BTG
+  const vyr::RouteLeg& btg = base[base.size() - 2];
+  ASSERT_EQ(btg.ident, "BTG");
+  const uint32_t state = vyr::route_state;
+  auto contains = [](const Strings& legs, const char* ident) {
+    return std::find(legs.begin(), legs.end(), ident) != legs.end();
+  };
+  for (int32_t target = 196; target <= vyr::kRouteLastMax; ++target) {
+    SCOPED_TRACE("last index " + std::to_string(target));
+    // The route up to the fix before BTG, padding legs on the way to BTG, then BTG and KPDX.
+    const int32_t keep = static_cast<int32_t>(base.size()) - 2;
+    const int32_t pads = target + 1 - keep - 2;
+    ASSERT_GT(pads, 10);
+    for (int32_t i = 0; i < keep; ++i) vyr::mod_route[i] = base[i];
+    for (int32_t k = 0; k < pads; ++k) {
+      vyr::RouteLeg& leg = vyr::mod_route[keep + k];
+      leg = vyr::RouteLeg{};
+      const double f = (k + 1.0) / (pads + 1.0);
+      leg.ident = "P" + std::to_string(k + 1);
+      leg.type = "WPT";
+      leg.lat = from.lat + (btg.lat - from.lat) * f;
+      leg.lon = from.lon + (btg.lon - from.lon) * f;
+      if (k == 5) vyr::make_disco_leg(leg);
+    }
+    vyr::mod_route[keep + pads] = btg;
+    vyr::mod_route[keep + pads + 1] = base.back();
+    vyr::mod_route_last = target;
+    vyr::route_state = state;
+    vyr::star_name = vyr::star_transition = vyr::arr_runway = "------";
+    vyr::approach_name = vyr::approach_transition = "------";
+    vyr::smiths_message.clear();
+    key("DEP ARR");
+    frames();
+    key("2R");
+    frames();
+    ASSERT_EQ(at(40, 0), "KPDX ARRIVALS") << rec.dump();
+    struct Pick {
+      const char* key;
+      const std::string* chosen;
+      const char* brings;  // a fix the choice puts in the route
+    } picks[] = {{"1L", &vyr::star_name, nullptr}, {"1R", &vyr::approach_name, "FF10R"},
+                 {"3R", &vyr::approach_transition, "FF10R"}};
+    for (const Pick& p : picks) {
+      SCOPED_TRACE(p.key);
+      // The BTG transition is offered once ILS 10R is chosen; a refused approach leaves the list.
+      if (p.chosen == &vyr::approach_transition && vyr::approach_name == "------") break;
+      const Strings before = legs(vyr::mod_route, vyr::mod_route_last);
+      const std::string chosen_before = *p.chosen;
+      vyr::smiths_message.clear();
+      key(p.key);
+      frames();
+      const Strings after = legs(vyr::mod_route, vyr::mod_route_last);
+      if (vyr::smiths_message == "INVALID ENTRY") {
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(*p.chosen, chosen_before);
+      } else {
+        EXPECT_EQ(vyr::smiths_message, "");
+        EXPECT_NE(*p.chosen, "------");
+        // Within the limit, or no longer than the route was (a route past it takes nothing more).
+        EXPECT_TRUE(vyr::mod_route_last <= vyr::kInsertionLastMax ||
+                    vyr::mod_route_last <= static_cast<int32_t>(before.size()) - 1)
+            << vyr::mod_route_last;
+        if (p.brings != nullptr) EXPECT_TRUE(contains(after, p.brings));
+        EXPECT_EQ(after.back(), "KPDX");
+      }
+    }
+  }
+}
+
+// HOLD AT a fix on a route that holds only one airport: as its origin the fix goes in with its
+// hold; as its destination (no earlier leg gives an inbound course) the unit says INVALID ENTRY
+// and the route and its state are as they were, decided before anything changes.
+class HoldAtOneAirport : public SmithsRoad {
+ protected:
+  void hold_at_olm_after_kpdx_at(const char* airport_key, bool held);
+};
+
+void HoldAtOneAirport::hold_at_olm_after_kpdx_at(const char* airport_key, bool held) {
+  frames();
+  key("RTE");
+  frames();
+  enter("KPDX", airport_key);
+  key("LEGS");
+  frames();
+  const Strings before = legs(vyr::mod_route, vyr::mod_route_last);
+  const uint32_t state = vyr::route_state;
+  key("HOLD");
+  frames();
+  enter("OLM", "6L");
+  ASSERT_EQ(vyr::smiths_scratchpad, "HOLD AT OLM") << rec.dump();
+  key("1L");
+  frames();
+  const Strings after = legs(vyr::mod_route, vyr::mod_route_last);
+  if (!held) {
+    EXPECT_EQ(vyr::smiths_message, "INVALID ENTRY");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(vyr::route_state, state);
+    EXPECT_EQ(vyr::hold_count, 0);
+  } else {
+    EXPECT_EQ(vyr::smiths_message, "");
+    EXPECT_NE(std::find(after.begin(), after.end(), "OLM"), after.end());
+    EXPECT_EQ(vyr::hold_count, 1);
+  }
+}
+
+TEST_P(HoldAtOneAirport, KpdxAsTheOrigin) { hold_at_olm_after_kpdx_at("1L", true); }
+TEST_P(HoldAtOneAirport, KpdxAsTheDestination) { hold_at_olm_after_kpdx_at("1R", false); }
+
+INSTANTIATE_TEST_SUITE_P(RealAndScaled, HoldAtOneAirport, ::testing::Values("", ", 311, 480"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           return std::string(p.param).empty() ? "RealSize" : "Scaled";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(RealAndScaled, SmithsRoad, ::testing::Values("", ", 311, 480"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return i.index == 0 ? "RealSize" : "Scaled"; });

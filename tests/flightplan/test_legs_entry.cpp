@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "flightplan/plan_intents.h"
+
 #include <cmath>
 
 #include "cdu/cdu_state.h"
@@ -133,23 +135,28 @@ TEST(LegsEntry, HoldAtPresentPosition) {
 }
 
 TEST(LegsEntry, FullRouteRefusesWithoutChange) {
-  set_mod(numbered_route(200));  // one slot left
+  // One slot left below the insertion limit that every unit keeps.
+  set_mod(numbered_route(kInsertionLastMax));
   place_candidate("NEW");
   mod_wpt_index = 999;
   entry_distance = 5;
   entry_bearing = 90;
   route_state = 3;
   smiths_legs_entry(nullptr, 3, 1);  // would need a DISCO too
-  EXPECT_EQ(mod_route_last, 199);
+  EXPECT_EQ(mod_route_last, kInsertionLastMax - 1);
   EXPECT_EQ(mod_wpt_index, 999);
   EXPECT_EQ(entry_distance, 5);
   EXPECT_STREQ(candidate_waypoints[1].ident, "NEW");
   EXPECT_EQ(route_state, 3u);
-  smiths_legs_entry(nullptr, 199, 1);  // before the destination: fits
-  EXPECT_EQ(mod_route_last, 200);
-  EXPECT_EQ(mod_route[200].ident, "DEST");
-  smiths_legs_entry(nullptr, 200, 1);
-  EXPECT_EQ(mod_route_last, 200);
+  smiths_legs_entry(nullptr, kInsertionLastMax - 1, 1);  // before the destination: fits
+  EXPECT_EQ(mod_route_last, kInsertionLastMax);
+  EXPECT_EQ(mod_route[kInsertionLastMax].ident, "DEST");
+  smiths_legs_entry(nullptr, kInsertionLastMax, 1);
+  EXPECT_EQ(mod_route_last, kInsertionLastMax);
+  // A route loaded past the limit takes no leg at all.
+  set_mod(numbered_route(kRouteLastMax + 1));
+  smiths_legs_entry(nullptr, kRouteLastMax, 1);
+  EXPECT_EQ(mod_route_last, kRouteLastMax);
 }
 
 TEST(LegsEntry, OutOfRangeLineOrCandidateDoesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "flightplan/plan_intents.h"
+
 #include "cdu/cdu_state.h"
 #include "flightplan/holds.h"
 #include "flightplan/route.h"
@@ -98,15 +100,15 @@ TEST(InsertCandidateLeg, FullRouteRefusesWithoutChange) {
   EXPECT_EQ(mod_route[5].ident, "W5");
   EXPECT_EQ(mod_route[201].ident, "");
   EXPECT_EQ(route_state, 3u);
-  // One slot left: an insertion that needs a DISCO as well is refused, one before the
-  // destination fits.
-  set_mod(numbered_route(200));
+  // One slot left below the insertion limit: an insertion that needs a DISCO as well is refused,
+  // one before the destination fits.
+  set_mod(numbered_route(kInsertionLastMax));
   insert_candidate_leg(5);
-  EXPECT_EQ(mod_route_last, 199);
-  insert_candidate_leg(199);
-  EXPECT_EQ(mod_route_last, 200);
-  EXPECT_EQ(mod_route[199].ident, "NEWFX");
-  EXPECT_EQ(mod_route[200].ident, "DEST");
+  EXPECT_EQ(mod_route_last, kInsertionLastMax - 1);
+  insert_candidate_leg(kInsertionLastMax - 1);
+  EXPECT_EQ(mod_route_last, kInsertionLastMax);
+  EXPECT_EQ(mod_route[kInsertionLastMax - 1].ident, "NEWFX");
+  EXPECT_EQ(mod_route[kInsertionLastMax].ident, "DEST");
 }
 
 TEST(InsertCandidateLeg, IndexBeyondTheRouteDoesNothing) {

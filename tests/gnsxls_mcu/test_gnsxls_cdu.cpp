@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/flightplan/proc_fixture.h"
 #include "tests/flightplan/route_fixture.h"
 #include "tests/support/route_legs.h"
 #include "display/display_state.h"
@@ -1979,6 +1980,167 @@ TEST_F(Gnsxls, EveryPageFunctionLeavesTheWorldTransformAsItFoundIt) {
     g.GetTransform(&m);
     EXPECT_TRUE(m.IsIdentity()) << "page function " << k;
   }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// SELECT on DEPARTURE and ARRIVAL and ENTER on APCH near the plan's limit, into the active plan
+// and into a plan edited from the list: a procedure goes in whole, or the page says "FLIGHT PLAN
+// FULL" and the plan, the page and every choice stay as they were.
+TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
+  enum Kind { kSid, kStar, kApproach };
+  const char* kNames[] = {"SID", "STAR", "approach"};
+  for (const bool active : {true, false}) {
+    for (const Kind kind : {kSid, kStar, kApproach}) {
+      // The SID merges at W1 (one leg more), the STAR adds two; the approach adds its two legs
+      // before the destination in the active plan and joins at its first fix in a list plan.
+      const int32_t most = kind == kSid ? 197 : kind == kStar ? 196 : active ? 196 : 197;
+      for (int32_t last = 196; last <= kRouteLastMax; ++last) {
+        SCOPED_TRACE(std::string(kNames[kind]) + (active ? " into the active plan" : " into a list plan") +
+                     " at last index " + std::to_string(last));
+        test::set_airport_slots();
+        std::vector<std::string> legs = test::numbered_route(last + 1);
+        legs[20] = "DISCO";
+        if (active) {
+          set_active(legs);
+          make_disco_leg(active_route[20]);
+          active_wpt_index = 5;
+          gnsxls_fpl_mode = 1;
+          edit_in_mod_route = 0;
+        } else {
+          test::set_mod(legs);
+          make_disco_leg(mod_route[20]);
+          active_wpt_index = 999;
+          mod_wpt_index = 1;
+          gnsxls_fpl_mode = 2;
+          edit_in_mod_route = 1;
+        }
+        const RouteLeg* plan = active ? active_route : mod_route;
+        const int32_t& plan_last = active ? active_route_last : mod_route_last;
+        const std::vector<std::string> before = test::idents(plan, plan_last);
+        for (std::string* t : {&sid_name, &pending_sid_name, &star_name, &pending_star_name, &gnsxls_approach_name,
+                               &pending_approach_name})
+          *t = "------";
+        mod_origin_ident = "ORIG";
+        mod_dest_ident = "DEST";
+        clear_gnsxls_line_keys();
+        if (kind == kSid) {
+          test::set_sid({"S1", "W1"});
+          gnsxls_sid_name = "S1";
+          sid_legs_built = 1;
+          gnsxls_page = 10;
+          gnsxls_line_state[5] = 1;
+        } else if (kind == kStar) {
+          test::set_star({"U1", "U2"});
+          gnsxls_star_name = "A1";
+          star_legs_built = 1;
+          gnsxls_page = 11;
+          gnsxls_line_state[5] = 1;
+        } else {
+          test::set_approach({{"W" + std::to_string(last - 1), "IAF", ""}, {"FF10R", "FAF", ""}, {"RW10R", "MAP", ""}});
+          approach_name = "I10R";
+          approach_transition = "------";
+          gnsxls_apch_pending = 1;
+          gnsxls_page = 12;
+        }
+        const int32_t page = gnsxls_page;
+        enter();
+        draw();
+        auto full_shown = [&] {
+          const std::vector<std::string> drawn = texts();
+          return std::find(drawn.begin(), drawn.end(), "FLIGHT PLAN FULL") != drawn.end();
+        };
+        const bool shown = full_shown();
+        if (last <= most) {
+          if (kind == kApproach)
+            EXPECT_EQ(gnsxls_apch_pending, 0u);
+          else
+            EXPECT_EQ(gnsxls_page, 1);
+          EXPECT_LE(plan_last, kInsertionLastMax);
+          EXPECT_GT(plan_last, last);
+          EXPECT_FALSE(shown);
+          continue;
+        }
+        EXPECT_EQ(test::idents(plan, plan_last), before);
+        EXPECT_EQ(gnsxls_page, page);
+        EXPECT_TRUE(shown);
+        for (const std::string* t : {&sid_name, &pending_sid_name, &star_name, &pending_star_name,
+                                     &gnsxls_approach_name, &pending_approach_name})
+          EXPECT_EQ(*t, "------");
+        if (kind == kApproach) EXPECT_EQ(gnsxls_apch_pending, 1u);
+        // The notice goes with the next ENTER or another page.
+        fpl();
+        draw();
+        EXPECT_FALSE(full_shown());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// ACTIVE FPL: a long ident is cut before the fly-over column with the continues mark (one more
+// character on an en-route row than on a procedure row, which starts further right); a DISCO row
+// shows no time or distance in any column, and the row after it measures no distance from it.
+TEST_F(Gnsxls, ActiveFplCutsLongIdentsAndMeasuresNothingFromADisco) {
+  const std::string mark = "\xE2\x80\xA6";  // "…" as the recorder logs it
+  set_active({"ORIG", "LONGINTERSECTN", "DISCO", "W3", "LONGPROCEDUREFIX", "DEST"});
+  make_disco_leg(active_route[2]);
+  active_route[4].segment = "APPR";
+  active_route[1].flyover = 1;
+  active_wpt_index = 1;
+  lnav_engaged = 0;
+  true_airspeed = 120.0;
+  ground_speed = 120.0;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  gnsxls_active_fpl_page = 1;
+  for (const int32_t column : {1, 2, 3}) {
+    SCOPED_TRACE(column);
+    gnsxls_fpl_column = column;
+    draw();
+    EXPECT_NE(text_at("LONGIN" + mark, 96, 80), nullptr) << rec_.dump();  // 7 places before the F at 240
+    EXPECT_NE(text_at("F", 240, 80), nullptr);
+    EXPECT_NE(text_at("LONGP" + mark, 116, 200), nullptr);  // 6 places from 116
+    EXPECT_NE(text_at("DISCO", 96, 120), nullptr);
+    for (const auto& r : rec_.records) {
+      if (r.kind != gp::RecordKind::DrawString || r.world.empty()) continue;
+      EXPECT_FALSE(r.world[0].X == 300.0f && r.world[0].Y == 120.0f) << "DISCO row: " << r.text;
+      EXPECT_EQ(r.text.find("LONGINTERSECTN"), std::string::npos);
+    }
+    if (column == 3) EXPECT_NE(text_at("----", 300, 160), nullptr) << "W3 after the DISCO\n" << rec_.dump();
+  }
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+// A waypoint from DATABASE WPT refused for want of room says FLIGHT PLAN FULL and leaves the plan
+// whole: its procedure legs keep their kinds (the refusal comes before they are broken up).
+TEST_F(Gnsxls, ARefusedWaypointLeavesThePlansProceduresWhole) {
+  set_active(test::numbered_route(kInsertionLastMax + 1));
+  for (int32_t i = 1; i <= 4; ++i) active_route[i].segment = "SID";
+  make_disco_leg(active_route[30]);
+  active_wpt_index = 5;
+  const std::vector<std::string> before = active_idents();
+  show_database_candidate_for_active_fpl(3);  // the cursor on a SID leg
+  press_gnsxls_enter_key();
+  draw();
+  EXPECT_EQ(active_idents(), before);
+  for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(active_route[i].segment, "SID") << i;
+  const std::vector<std::string> drawn = texts();
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "FLIGHT PLAN FULL"), drawn.end());
 }
 
 }  // namespace

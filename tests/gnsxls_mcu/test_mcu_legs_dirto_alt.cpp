@@ -61,6 +61,24 @@ TEST_F(McuLegs, RowsFromTheSelectedLeg) {
   EXPECT_DOUBLE_EQ(active_wpt_lon, active_route[4].lon);
 }
 
+// A long ident is cut to the five places before the fly-over mark, with the continues mark; a
+// DISCO row shows no distance or course, and the leg after it measures none from it.
+TEST_F(McuLegs, LongIdentsAreCutAndDiscoRowsMeasureNothing) {
+  active_route[2].ident = "LONGINTERSECTN";
+  active_route[2].flyover = 1;
+  make_disco_leg(active_route[3]);
+  active_wpt_index = 1;
+  press("LEGS");
+  mcu_selected_leg = 2;
+  draw();
+  const std::string row = text_string_at(0, 12);
+  EXPECT_EQ(row.compare(0, 4, "LONG"), 0) << row;
+  EXPECT_EQ(row.compare(4, 3, "\xE2\x80\xA6"), 0) << row;  // "…" as the recorder logs it
+  EXPECT_EQ(text_string_at(50, 12), "FO");
+  EXPECT_EQ(text_string_at(0, 24), "DISCO");  // no distance or course on the DISCO row
+  EXPECT_EQ(text_string_at(0, 36), "KPDX ") << "nothing measured from the DISCO";
+}
+
 TEST_F(McuLegs, SelectionBeyondAShortenedRouteShowsNoRows) {
   mcu_page = 6;
   mcu_selected_leg = 9;
