@@ -195,22 +195,25 @@ void find_star_index(std::string star) {
   find_index(star_side(), star, selected_star_record);
 }
 
+namespace {
+// The legs a choice would build, into out, leaving the selection's own record as it is.
+int32_t trial_legs(Side side, int32_t record, const std::string& name, const std::string& transition,
+                   const std::string& runway, BuiltLeg* out) {
+  find_index(side, name, record);
+  int32_t count = 0;
+  build_legs(side, name, transition, runway, record, out, count);
+  return count;
+}
+}  // namespace
+
 int32_t trial_sid_legs(const std::string& name, const std::string& transition, const std::string& runway,
                        BuiltLeg* out) {
-  int32_t record = selected_sid_record;
-  find_index(sid_side(), name, record);
-  int32_t count = 0;
-  build_legs(sid_side(), name, transition, runway, record, out, count);
-  return count;
+  return trial_legs(sid_side(), selected_sid_record, name, transition, runway, out);
 }
 
 int32_t trial_star_legs(const std::string& name, const std::string& transition, const std::string& runway,
                         BuiltLeg* out) {
-  int32_t record = selected_star_record;
-  find_index(star_side(), name, record);
-  int32_t count = 0;
-  build_legs(star_side(), name, transition, runway, record, out, count);
-  return count;
+  return trial_legs(star_side(), selected_star_record, name, transition, runway, out);
 }
 
 void build_sid_legs() {
