@@ -243,12 +243,27 @@ RouteLeg rte_fields_to_leg(const RteLineFields& f) {
   return leg;
 }
 
+namespace {
+// A field as one token of the line: the readers split on blanks, so a text with blanks (an ident
+// the simulator's route gave) would shift every field after it, and an empty one would drop one.
+std::string leg_line_token(const std::string& text, const char* when_empty) {
+  if (text.empty()) return when_empty;
+  std::string out = text;
+  for (char& c : out)
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') c = '_';
+  return out;
+}
+}  // namespace
+
 std::string format_rte_leg_line(const RouteLeg& leg) {
-  std::string freq = leg.frequency.empty() ? std::string("---") : leg.frequency;
+  const std::string ident = leg_line_token(leg.ident, "---");
+  const std::string type = leg_line_token(leg.type, "WPT");
+  const std::string freq = leg_line_token(leg.frequency, "---");
+  const std::string via = leg_line_token(leg.via, "");
   // A reader must never take the segment kind for the via.
-  std::string segment = leg.via.empty() ? std::string() : leg.segment;
-  return format_text("%-16s %-2.5f  %-3.5f  %-3s %-6s %-7s %s\r\n", leg.ident.c_str(), leg.lat, leg.lon,
-                     leg.type.c_str(), freq.c_str(), leg.via.c_str(), segment.c_str());
+  const std::string segment = via.empty() ? std::string() : leg_line_token(leg.segment, "");
+  return format_text("%-16s %-2.5f  %-3.5f  %-3s %-6s %-7s %s\r\n", ident.c_str(), leg.lat, leg.lon,
+                     type.c_str(), freq.c_str(), via.c_str(), segment.c_str());
 }
 
 std::string format_route_file() {

@@ -839,4 +839,34 @@ TEST_F(RouteFilesTest, EveryRouteTheWriterWritesReadsBack) {
   EXPECT_EQ(stored_flight_plans[1].last_leg, 12);
 }
 
+// A route from the simulator's GPS can hold texts a typed route never does: an ident with a blank,
+// an empty ident or type, a via with a blank. The writer keeps each field one token, so the file
+// still reads back with every leg where it was.
+TEST_F(RouteFilesTest, TextsWithBlanksOrNothingStillWriteAReadableFile) {
+  std::vector<RouteLeg> legs = {
+      make_leg("KSEA", 47.450182, -122.312332, "APT"),
+      make_leg("MY FIX", 47.1, -122.5, "WPT", "", "V 23", "STAR"),
+      make_leg("", 46.9, -122.7, ""),
+      make_leg("OLM", 46.9716, -122.902, "VOR", "113 40"),
+      make_leg("KPDX", 45.588684, -122.598171, "APT"),
+  };
+  set_active_legs(legs);
+  ASSERT_EQ(write_route_file("GPS.RTE"), 1);
+  ASSERT_EQ(load_route_file_cdu("GPS.RTE", 0), 1);
+  ASSERT_EQ(mod_route_last, 4);
+  const char* idents[] = {"KSEA", "MY_FIX", "---", "OLM", "KPDX"};
+  for (int32_t i = 0; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(mod_route[i].ident, idents[i]);
+    EXPECT_NEAR(mod_route[i].lat, legs[i].lat, 0.000005);
+    EXPECT_NEAR(mod_route[i].lon, legs[i].lon, 0.000005);
+  }
+  EXPECT_EQ(mod_route[1].via, "V_23");
+  EXPECT_EQ(mod_route[1].segment, "STAR");
+  EXPECT_EQ(mod_route[2].type, "WPT");
+  EXPECT_EQ(mod_route[3].frequency, "113_40");
+  build_stored_plan_list();
+  EXPECT_EQ(stored_flight_plans[1].name, "GPS.RTE");
+}
+
 }  // namespace vyr::test
