@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "frame/panel_services.h"
 #include "frame/sim_readers.h"
@@ -17,6 +19,17 @@ using namespace vyr;
 using vyr::host::DeskSim;
 
 namespace {
+
+// Parses a script text and runs it on the panel's runner, writing into a folder of its own; the
+// error says where and why it stopped.
+bool run_script_text(test::DeskPanel& panel, const char* text, host::FileError& error) {
+  host::Script script;
+  if (!host::parse_script_text(text, "t.script", script, error)) return false;
+  std::vector<std::string> written;
+  std::ostringstream log;
+  const vyr::test::TempFolder out;
+  return host::run_script(script, panel.runner_, out.path(), written, log, error);
+}
 
 struct Environment : ::testing::Test {
   DeskSim sim;
@@ -144,19 +157,15 @@ TEST(DeskScriptTokens, EachTokenInItsTypeAndTheEnvironmentFields) {
   test::DeskPanel panel("[Window00]\ngauge00=vyr1!SERVER, 0, 0\n");
   ASSERT_TRUE(panel.ok_) << panel.why_;
   panel.sim_.install();
-  host::Script script;
   host::FileError error;
-  ASSERT_TRUE(host::parse_script_text("token 46 192\ntoken 24 0x1130\ntoken 47 IPDX\ntoken 61 180\n"
-                                      "aircraft magvar -2.5\naircraft ground_elevation 50\naircraft alt 1050\n"
-                                      "aircraft gear up\naircraft engines 4\n"
-                                      "check aircraft ra == 1000\ncheck aircraft magvar == -2.5\n"
-                                      "check aircraft gear == 0\ncheck aircraft engines == 4\n",
-                                      "t.script", script, error))
+  ASSERT_TRUE(run_script_text(panel,
+                              "token 46 192\ntoken 24 0x1130\ntoken 47 IPDX\ntoken 61 180\n"
+                              "aircraft magvar -2.5\naircraft ground_elevation 50\naircraft alt 1050\n"
+                              "aircraft gear up\naircraft engines 4\n"
+                              "check aircraft ra == 1000\ncheck aircraft magvar == -2.5\n"
+                              "check aircraft gear == 0\ncheck aircraft engines == 4\n",
+                              error))
       << error.message();
-  std::vector<std::string> written;
-  std::ostringstream log;
-  const vyr::test::TempFolder out;
-  ASSERT_TRUE(host::run_script(script, panel.runner_, out.path(), written, log, error)) << error.message();
   EXPECT_TRUE(get_nav1_is_localizer());
   EXPECT_TRUE(get_nav1_has_glideslope());
   EXPECT_FALSE(get_nav1_backcourse_flag());
@@ -182,20 +191,16 @@ TEST(DeskScriptAircraft, WrappedValuesReachTheAircraftAndTheBankIsChecked) {
   test::DeskPanel panel("[Window00]\ngauge00=vyr1!SERVER, 0, 0\n");
   ASSERT_TRUE(panel.ok_) << panel.why_;
   panel.runner_.start();
-  host::Script script;
   host::FileError error;
-  ASSERT_TRUE(host::parse_script_text("aircraft magvar 0\naircraft lon 360010\naircraft heading 360090\n"
-                                      "check aircraft lon == 10\ncheck aircraft heading == 90\n"
-                                      "tick 18\ncheck aircraft bank == 0\n"
-                                      "aircraft bug -180\ntick 36\n"
-                                      "check aircraft bank > 9.99\ncheck aircraft bank < 10.01\n"
-                                      "aircraft bug 0\nuntil 900 aircraft bank < -20\n",
-                                      "t.script", script, error))
+  ASSERT_TRUE(run_script_text(panel,
+                              "aircraft magvar 0\naircraft lon 360010\naircraft heading 360090\n"
+                              "check aircraft lon == 10\ncheck aircraft heading == 90\n"
+                              "tick 18\ncheck aircraft bank == 0\n"
+                              "aircraft bug -180\ntick 36\n"
+                              "check aircraft bank > 9.99\ncheck aircraft bank < 10.01\n"
+                              "aircraft bug 0\nuntil 900 aircraft bank < -20\n",
+                              error))
       << error.message();
-  std::vector<std::string> written;
-  std::ostringstream log;
-  const vyr::test::TempFolder out;
-  ASSERT_TRUE(host::run_script(script, panel.runner_, out.path(), written, log, error)) << error.message();
   EXPECT_LT(panel.sim_.fm.bank, -20.0);
 }
 
