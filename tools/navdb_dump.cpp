@@ -7,6 +7,7 @@
 // airway lists of up to `airways` airways of awys.txt (default 500).
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "navdb/procedures.h"
 #include "navdb/waypoint_lookup.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace {
@@ -114,10 +116,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   vyr::sim_folder = argv[1];
-  const int32_t max_airports = argc > 2 ? std::atoi(argv[2]) : 3000;
-  const size_t max_airways = argc > 3 ? static_cast<size_t>(std::atoi(argv[3])) : 500;
+  const std::optional<int32_t> max_airports_arg = argc > 2 ? vyr::whole_number_field(argv[2]) : 3000;
+  const std::optional<int32_t> max_airways_arg = argc > 3 ? vyr::whole_number_field(argv[3]) : 500;
+  if (!max_airports_arg || !max_airways_arg || *max_airports_arg < 0 || *max_airways_arg < 0) {
+    std::fprintf(stderr, "navdb_dump: the airport and airway counts are whole numbers from 0\n");
+    return 2;
+  }
+  const int32_t max_airports = *max_airports_arg;
+  const size_t max_airways = static_cast<size_t>(*max_airways_arg);
 
   vyr::load_nav_database();
+  // A dump of nothing would compare equal to another dump of nothing: a folder without navigation
+  // data is an error, not an empty table.
+  if (vyr::airport_count == 0 && vyr::navaid_count == 0 && vyr::intersection_count == 0) {
+    std::fprintf(stderr, "navdb_dump: %s: no navigation data loaded (is it a simulator folder with vyr/navdata?)\n",
+                 argv[1]);
+    return 1;
+  }
   table("int", vyr::intersection_table, vyr::intersection_count);
   table("awy", vyr::airway_fix_table, vyr::airway_fix_count);
   table("apt", vyr::airport_table, vyr::airport_count);
