@@ -15,6 +15,7 @@
 #include "flightplan/exec_erase.h"
 #include "flightplan/legs_entry.h"
 #include "flightplan/route.h"
+#include "flightplan/route_airports.h"
 #include "flightplan/route_edit.h"
 #include "flightplan/route_files.h"
 #include "flightplan/route_selections.h"
@@ -54,7 +55,7 @@ void write_airport_leg(RouteLeg& leg, const AirportSlot& slot) {
   leg.lon = slot.longitude;
   leg.type = "APT";
   leg.frequency.clear();
-  leg.altitude = parse_double(loaded_airport_elevation);
+  leg.altitude = airport_elevation_feet(loaded_airport_elevation);
   leg.speed = -999.0;
   leg.course = -999.0;
 }
@@ -73,7 +74,7 @@ void origin_entry() {
   o.lon = airport_slots[1].longitude;
   o.type = "APT";
   o.frequency.clear();
-  o.altitude = parse_double(loaded_airport_elevation);
+  o.altitude = airport_elevation_feet(loaded_airport_elevation);
   active_route_last = 1;
   active_wpt_index = 999;
   cruise_altitude = 0;

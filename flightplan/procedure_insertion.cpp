@@ -16,7 +16,6 @@
 #include "navdb/airport_slots.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
-#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -525,7 +524,7 @@ void insert_approach(const ProcRoute& r, int32_t mode, const BuiltLeg* built, in
   if (r.active) {
     dest.ata.clear();
     // An elevation that is not a number is none.
-    dest.altitude = number_field(route_airport_elevation).value_or(-999.0);
+    dest.altitude = airport_elevation_feet(route_airport_elevation);
     dest.course = -1.0;
   } else {
     dest.altitude = -999.0;

@@ -108,6 +108,8 @@ const RunwayRecord* selected_airport_runway() {
   return &airport_runways[selected_runway];
 }
 
+double airport_elevation_feet(std::string_view text) { return number_field(text).value_or(-999.0); }
+
 void lookup_parking_position(std::string_view ident) {
   parking_lat = 0.0;
   parking_lon = 0.0;
@@ -156,8 +158,7 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
   int32_t count = 0;
   split_airport_line(airport_line_rest(line), tokens, kAirportTokens, count);
   const std::string elevation_text = count >= 2 ? std::string(tokens[1]) : std::string();
-  // An elevation that is not a number is none (-999).
-  const double elevation = number_field(elevation_text).value_or(-999.0);
+  const double elevation = airport_elevation_feet(elevation_text);
   const double lat = count >= 3 ? number_field(tokens[2]).value_or(0.0) : 0.0;
   const double lon = count >= 4 ? number_field(tokens[3]).value_or(0.0) : 0.0;
 

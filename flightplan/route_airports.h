@@ -32,6 +32,8 @@ extern int32_t runway_list_first;
 // parking), 2 destination elevation only, 3 / 5 the airport becomes leg 0 of active_route /
 // mod_route, 4 / 6 the airport is appended to active_route / mod_route.
 void set_route_airport(std::string_view ident, uint32_t mode);
+// An airport's elevation text in feet; a text that is not wholly a number is none (-999).
+double airport_elevation_feet(std::string_view text);
 // Sets parking_lat, parking_lon and parking_heading from the parking file.
 void lookup_parking_position(std::string_view ident);
 // The selected runway, or nullptr when selected_runway is not one of the listed runways.

@@ -115,10 +115,9 @@ void build_direct_route(const NavRecord& c) {
     active_route_last = 2;
     active_wpt_index = 1;
     vnav_target_index = 2;
-    vnav_target_lat = leg2.lat;
-    vnav_target_lon = leg2.lon;
-    vnav_target_alt = parse_double(route_airport_elevation);
-    leg2.altitude = vnav_target_alt;
+    leg2.altitude = airport_elevation_feet(route_airport_elevation);
+    // Without an elevation the target keeps the altitude being flown.
+    vnav_target_to_leg(2);
   } else {
     active_route_last = 1;
     active_wpt_index = 1;

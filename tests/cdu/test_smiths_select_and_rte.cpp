@@ -146,6 +146,25 @@ TEST_F(RtePage, AnEmptyRouteHasTwoSubPagesAndTheFrameShowsItsFields) {
   EXPECT_EQ(smiths_message, "NOT IN DATABASE");
 }
 
+// The origin's elevation is a number of the airport line or none: a text such as "abc" is no
+// elevation of 0 ft for leg 0.
+TEST_F(RtePage, AnOriginElevationThatIsNotANumberIsNone) {
+  for (const char* elevation : {"abc", "433ft", "nan", "433"}) {
+    SCOPED_TRACE(elevation);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", std::string("KSEA SEATTLE ") + elevation + " 47.449 -122.309 16L\n");
+    smiths_page = 22;
+    key("RTE");
+    draw();
+    smiths_rte_subpage = 1;
+    type("KSEA");
+    key("1L");
+    draw();
+    ASSERT_EQ(active_route[0].ident, "KSEA") << smiths_message;
+    EXPECT_EQ(active_route[0].altitude, std::string(elevation) == "433" ? 433.0 : -999.0);
+  }
+}
+
 TEST_F(RtePage, RowsShowViaAndToAndADirectFixGoesInBeforeTheRowsFix) {
   test::small_nav_world();
   test::active_plan({"KSEA", "L1", "L2", "L3", "KPDX"});
