@@ -308,8 +308,11 @@ TEST_F(StoredPlanFlow, ALoadedPlansApproachIsReplacedByANewChoiceOfIt) {
   ASSERT_EQ(save_active_plan("DEMO.RTE"), PlanIntentResult::kDone);
   pick("DEMO.RTE");
   ASSERT_EQ(idents(mod_route, mod_route_last), typed);
-  for (int32_t i = 1; i < mod_route_last; ++i)
-    if (active_route[i].segment == "APPR") EXPECT_EQ(mod_route[i].segment, "APPR") << mod_route[i].ident;
+  for (int32_t i = 1; i < mod_route_last; ++i) {
+    if (active_route[i].segment == "APPR") {
+      EXPECT_EQ(mod_route[i].segment, "APPR") << mod_route[i].ident;
+    }
+  }
   choose_ils10r();
   EXPECT_EQ(idents(mod_route, mod_route_last), typed);
   activate_mod_route();

@@ -195,7 +195,9 @@ TEST_F(Du1000Runways, ArrivalRunwayOutlineSidesOrNothingByRangeAndDistance) {
     du1000_range = c.range;
     draw();
     EXPECT_EQ(runway_polygons().size(), c.polygons);
-    if (c.polygons == 1) EXPECT_EQ(runway_polygons()[0]->world.size(), 7u);
+    if (c.polygons == 1) {
+      EXPECT_EQ(runway_polygons()[0]->world.size(), 7u);
+    }
     EXPECT_EQ(runway_sides().size(), c.sides) << dump();
     EXPECT_EQ(text("16R") != nullptr, c.designator);
   }
