@@ -32,10 +32,11 @@ test: deps
 	tests/run_whole build/asan $(JOBS)
 
 # The demo needs the module, the desk host and the resource maker, not the tests and benchmarks;
-# the bitmaps are made afresh from the module's element lists.
+# the bitmaps are made afresh from the module's element lists. The two picture tools are built
+# with it, so that a change can be checked against the pictures of the same build.
 demo: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target vyr1_gau vyr-desk make_resources
+	cmake --build --preset default -j $(JOBS) --target vyr1_gau vyr-desk make_resources panel_cards card_diff
 	build/default/make_resources build/default/resources
 	build/default/vyr-desk --sim examples/sim --panel examples/sim/panel.cfg --script examples/demo.script \
 	  --resources build/default/resources --out build/demo
