@@ -649,6 +649,13 @@ bool is_folder(const std::string& path) {
   return !path.empty() && fs::is_directory(path, ec);
 }
 
+bool panel_has_gauge(const PanelFile& panel, const std::string& name) {
+  for (const auto& w : panel.windows)
+    for (const auto& g : w.gauges)
+      if (g.name == name) return true;
+  return false;
+}
+
 // Why the panel cannot be run by the desk, which runs the gauges of one module: empty when it can.
 std::string panel_refusal(const PanelFile& panel, const std::string& module_name) {
   if (panel.windows.empty()) return panel.path + ": no [WindowNN] section: not a panel file";
@@ -771,6 +778,10 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
       err << ferr.message() << "\n";
       close_gauge_module(module);
       return 1;
+    }
+    if (!panel_has_gauge(panel, "SERVER")) {
+      err << panel_path << ": no SERVER gauge on the panel: without vyr1!SERVER the module publishes no vyr_ "
+          << "panel variables and handles no key events\n";
     }
     runner.start();
     if (!script.commands.empty() || !script_path.empty()) {

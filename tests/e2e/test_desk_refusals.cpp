@@ -32,6 +32,8 @@ struct UserFolder {
     vyr::write_file_atomic((r / "small.cfg").string(), "[Window00]\ngauge00=vyr1!SERVER, 0, 0\n");
     vyr::write_file_atomic((r / "tick.script").string(), "tick 2\n");
     vyr::write_file_atomic((r / "empty.cfg").string(), "");
+    vyr::write_file_atomic((r / "noserver.cfg").string(), "[Window00]\ngauge00=vyr1!LNAV, 0, 0\n");
+    vyr::write_file_atomic((r / "server.script").string(), "tick 2\ncheck named vyr_server_active == 1\n");
     vyr::write_file_atomic((r / "upper.cfg").string(), "[Window00]\ngauge00=VYR1!SERVER, 0, 0\n");
     vyr::write_file_atomic((r / "typo.cfg").string(),
                            "[Window00]\ngauge00=vyr1!SERVER, 0, 0\ngauge01=vry1!MCU, 10, 20\n");
@@ -103,6 +105,28 @@ TEST(DeskRefusals, EachBadRunIsRefusedWithOneLineAndLeavesTheUserFolderAsItWas) 
     EXPECT_TRUE(folder_contents(user.root.path()) == before) << c.what << ": the run changed the user's folder";
     EXPECT_TRUE(fs::exists(user.root.path() + "/sim/vyr/plans/MINE.txt")) << c.what;
   }
+}
+
+// A panel without the SERVER gauge runs, but nothing answers for the module's panel variables:
+// the desk says so in one line when it loads the panel, and says nothing of a panel that has it.
+TEST(DeskRefusals, APanelWithoutTheServerGaugeIsToldSoInOneLine) {
+  ASSERT_TRUE(fs::exists(vyr::test::build_program("vyr-desk")));
+  UserFolder user;
+  ProgramRun run = user.desk({"--sim", "sim", "--out", "out", "--panel", "noserver.cfg", "--script", "tick.script"});
+  EXPECT_EQ(run.status, 0) << run.err << run.out;
+  ASSERT_EQ(run.err_lines().size(), 1u) << run.err;
+  EXPECT_NE(run.err.find("noserver.cfg: no SERVER gauge on the panel"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("ran 2 frames"), std::string::npos) << run.out;
+  // The check a script starts with fails on such a panel, after the line that tells why.
+  run = user.desk({"--sim", "sim", "--out", "out", "--panel", "noserver.cfg", "--script", "server.script"});
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.err_lines().size(), 2u) << run.err;
+  EXPECT_NE(run.err_lines()[0].find("no SERVER gauge on the panel"), std::string::npos) << run.err;
+  EXPECT_NE(run.err_lines()[1].find("vyr_server_active"), std::string::npos) << run.err;
+  // With the SERVER gauge the same check holds and nothing is said.
+  run = user.desk({"--sim", "sim", "--out", "out", "--panel", "small.cfg", "--script", "server.script"});
+  EXPECT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 // The desk's own copy goes to <out>/sim with its marker; the next run replaces that copy whole
