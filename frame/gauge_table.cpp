@@ -659,12 +659,16 @@ void build_layout(int index) {
       }
       // Knob halves and keys: the panel's own list (more children per parent than add_click makes).
       l.add_rect_list(b737efis_mouse_rects(name == "QV_B737_EFIS_CNTR_BR"));
-      // "ON" labels of the navaid, airport and intersection overlays, further children of the panel.
-      const StringElementCallback cbs[3] = {efis_navaids_on_element, efis_airports_on_element,
-                                            efis_intersections_on_element};
-      for (int i = 0; i < 3; ++i) {
-        if (ElementHeader* e = l.add_child(0, kElementString, 0, {40 + 40 * i, 150, 30, 12}, kImageHidden)) {
-          e->string_callback = cbs[i];
+      // "ON" labels of the navaid, airport and intersection overlays, further children of the panel,
+      // each along the top of the key that switches its overlay (NAV AID, ARPT, WPT).
+      const struct {
+        StringElementCallback callback;
+        int32_t key_x;
+      } labels[3] = {{efis_navaids_on_element, 157}, {efis_airports_on_element, 190},
+                     {efis_intersections_on_element, 256}};
+      for (const auto& label : labels) {
+        if (ElementHeader* e = l.add_child(0, kElementString, 0, {label.key_x + 2, 176, 30, 10}, kImageHidden)) {
+          e->string_callback = label.callback;
         }
       }
     } else if (name == "MD80_EHSI_CTRL") {
@@ -682,11 +686,13 @@ void build_layout(int index) {
     } else if (name == "C17_MFCP") {
       l.add_rect_list(c17mfcp_mouse_rects());
     } else if (name == "MD11_EFIS_CTRL") {
-      if (ElementHeader* nav = l.add_element(kElementString, 0, {40, 20, 30, 12}, kImageHidden)) {
+      // The navaid overlay's "ON" at the right end of the VOR NDB key (96, 104, 34 x 23) that switches it.
+      if (ElementHeader* nav = l.add_element(kElementString, 0, {117, 106, 12, 19}, kImageHidden)) {
         nav->string_callback = efis_navaids_on_element;
       }
+      // Two value elements that show no text, on the bare panel left of the keys, clear of them.
       for (int i = 0; i < 2; ++i) {
-        if (ElementHeader* e = l.add_element(kElementString, 0, {100 + 60 * i, 20, 30, 12}, 0)) {
+        if (ElementHeader* e = l.add_element(kElementString, 0, {20, 20 + 20 * i, 30, 12}, 0)) {
           e->string_callback = element_source_value;
         }
       }

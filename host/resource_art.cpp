@@ -274,6 +274,23 @@ std::vector<ResourceArt> collect_resource_art(const std::vector<GaugeHeader*>& t
         }
       }
     });
+    // Labels lying on this gauge's keys (an overlay's "ON" on the key that switches it): the key's
+    // legend is set in the part of the key the label leaves free, as beside a lamp.
+    std::set<ElementHeader*> seen4;
+    visit(first, 0, seen4, [&](ElementHeader* e, int depth) {
+      if (depth == 0 || e->element_type != kElementString || e->width <= 0 || e->height <= 0) return;
+      if (first->resource_id == 0) return;
+      auto bezel = arts.find({first->resource_id, std::min(first->width, 4096), std::min(first->height, 4096)});
+      if (bezel == arts.end()) return;
+      const ArtRect box{e->x - first->x, e->y - first->y, std::min(e->width, 4096), std::min(e->height, 4096)};
+      std::vector<ArtRect>& lamps = bezel->second.lamps;
+      for (const ArtRect& key : mouse_child_boxes(gauge->mouse_rect)) {
+        if (!overlaps(box, key)) continue;
+        if (std::none_of(lamps.begin(), lamps.end(), [&](const ArtRect& q) { return same_rect(q, box); })) {
+          lamps.push_back(box);
+        }
+      }
+    });
     if (name == "GNSXLS") drop_keys_on_windows(arts, first);
   }
   std::vector<ResourceArt> out;
@@ -369,9 +386,10 @@ gdiplus::RectF measure(const gdiplus::Graphics& g, const gdiplus::Font& f, const
 }
 
 // The lines of a legend at the largest size that fits the box, drawn centred (or only measured);
-// the size in pixels, 0 when it does not fit legibly.
+// the size in pixels, 0 when it does not fit legibly. The letters keep `margin` pixels from the
+// box's left and right edges.
 double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& text, uint32_t argb, double max_px,
-                   bool bold, bool draw = true) {
+                   bool bold, bool draw = true, int32_t margin = 1) {
   if (text.empty() || box.w <= 2 || box.h <= 2) return 0.0;
   static const gdiplus::FontFamily family("Arial");
   std::vector<std::vector<std::string>> layouts = {{text}};
@@ -391,10 +409,11 @@ double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& 
   for (double px = std::max(smallest, std::min(max_px, double(box.h))); px >= smallest; px -= 0.5) {
     const gdiplus::Font font(&family, static_cast<gdiplus::REAL>(px), bold ? gdiplus::FontStyleBold : 0,
                              gdiplus::UnitPixel);
-    // Small legends are set crisp, whole pixels, so that their strokes stay legible.
-    g.SetTextRenderingHint(px < 9.0 ? gdiplus::TextRenderingHintSingleBitPerPixelGridFit
-                                    : gdiplus::TextRenderingHintAntiAliasGridFit);
-    for (const auto& lines : layouts) {
+    // Smoothed at every size: a legend set in whole pixels below 9 px runs its letters together
+    // ("TCAS" on a 26 px key read as "TC" and a cut glyph).
+    g.SetTextRenderingHint(gdiplus::TextRenderingHintAntiAliasGridFit);
+    for (size_t layout = 0; layout < layouts.size(); ++layout) {
+      const auto& lines = layouts[layout];
       double width = 0, height = 0;
       std::vector<gdiplus::RectF> sizes;
       for (const auto& line : lines) {
@@ -404,15 +423,21 @@ double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& 
       // Lines are set one em apart: legends have no descenders worth the face's full spacing.
       height = px * (lines.size() - 1) + sizes.back().Height;
       // The layout box holds a sixth of an em of padding on each side, which may overhang.
-      // At the smallest size a legend too wide for its key (a key smaller than its name) is set
-      // on one line centred on the key, overhanging it.
-      const bool last = px - 0.5 < smallest && lines.size() == 1;
-      if (!last && (width - px / 3.0 > box.w - 2 || height > box.h + px * 0.2)) continue;
+      // At the smallest size a legend that fits in no layout (a key smaller than its name) is set
+      // on one line centred on the box, overhanging it.
+      const bool fits = width - px / 3.0 <= box.w - 2 * margin && height <= box.h + px * 0.2;
+      const bool last = px - 0.5 < smallest && layout + 1 == layouts.size();
+      if (!fits && !last) continue;
+      if (!fits) {
+        sizes = {measure(g, font, text)};
+        height = sizes[0].Height;
+      }
+      const std::vector<std::string> shown = fits ? lines : std::vector<std::string>{text};
       if (!draw) return px;
       double y = box.y + (box.h - height) / 2.0;
-      for (size_t k = 0; k < lines.size(); ++k) {
+      for (size_t k = 0; k < shown.size(); ++k) {
         const double x = box.x + (box.w - sizes[k].Width) / 2.0;
-        g.DrawString(lines[k], &font, gdiplus::PointF(static_cast<gdiplus::REAL>(x), static_cast<gdiplus::REAL>(y)),
+        g.DrawString(shown[k], &font, gdiplus::PointF(static_cast<gdiplus::REAL>(x), static_cast<gdiplus::REAL>(y)),
                      &brush);
         y += px;
       }
@@ -421,6 +446,9 @@ double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& 
   }
   return 0.0;
 }
+
+// A key's legend keeps two pixels from its key's sides: the outline and a pixel of the face.
+constexpr int32_t kKeyMargin = 2;
 
 ArtRect united(const ArtRect& a, const ArtRect& b) {
   const int32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -508,7 +536,7 @@ ArtRect legend_box_beside(gdiplus::Graphics& g, const ArtRect& key, const ArtRec
   double best_px = 0.0;
   for (const ArtRect& b : bands) {
     if (b.w <= 2 || b.h <= 2) continue;
-    const double fits = text_in_box(g, b, text, kLegendInk, px, true, false);
+    const double fits = text_in_box(g, b, text, kLegendInk, px, true, false, kKeyMargin);
     if (fits > best_px || (fits == best_px && fits > 0.0 && b.w * b.h > best.w * best.h)) {
       best = b;
       best_px = fits;
@@ -530,7 +558,7 @@ void paint_key_legends_in(Picture& picture, const std::vector<ArtRect>& keys, co
   for (size_t k = 0; k < n; ++k) {
     if (legends[k].kind != KeyLegend::kKey) continue;
     const double px = text_in_box(canvas.g(), keys[k], legends[k].text, kLegendInk, std::min(14.0, keys[k].h * 0.6),
-                                  true, false);
+                                  true, false, kKeyMargin);
     auto [it, fresh] = sizes.try_emplace({keys[k].w, keys[k].h}, px);
     if (!fresh && px > 0.0) it->second = it->second > 0.0 ? std::min(it->second, px) : px;
   }
@@ -542,7 +570,7 @@ void paint_key_legends_in(Picture& picture, const std::vector<ArtRect>& keys, co
       for (const ArtRect& lamp : lamps) {
         if (overlaps(lamp, keys[k])) box = legend_box_beside(canvas.g(), keys[k], lamp, l.text, px > 0.0 ? px : 6.0);
       }
-      text_in_box(canvas.g(), box, l.text, kLegendInk, px > 0.0 ? px : 6.0, true);
+      text_in_box(canvas.g(), box, l.text, kLegendInk, px > 0.0 ? px : 6.0, true, true, kKeyMargin);
     } else if (l.kind == KeyLegend::kKnobDown || l.kind == KeyLegend::kKnobUp) {
       // The halves of one knob follow each other under its name.
       std::vector<ArtRect> halves{keys[k]};

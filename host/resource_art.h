@@ -59,8 +59,9 @@ struct ResourceArt {
   bool legends_per_gauge = false;
   std::vector<ArtRect> windows;  // where surfaces lie on a bezel (drawn as a dark recess)
   // A lit key shows its legend and its lamp together: on a bezel, the lit part of each lamp that
-  // lies on a key (the key's legend is set in the part of the key the lamp leaves free); on a
-  // lamp as large as its key, the part that lights: a bar along the key's top (w 0: the whole).
+  // lies on a key, and the box of each label (a string element) that does (the key's legend is
+  // set in the part of the key they leave free); on a lamp as large as its key, the part that
+  // lights: a bar along the key's top (w 0: the whole).
   std::vector<ArtRect> lamps;
   ArtRect lit{0, 0, 0, 0};
   std::string gauges;            // the gauges that use it, for the listing

@@ -197,7 +197,7 @@ TEST(KeyLegends, EveryKeyOfEveryGaugeIsNamed) {
   EXPECT_GT(named, 300);
 }
 
-// Inside each key box of a few units the legend is drawn: legible ink (at least six pixels
+// Inside each key box of a few units the legend is drawn: legible ink (at least five pixels
 // high, a few pixels a character) that the same bezel painted without legends does not have.
 TEST(KeyLegends, EachKeyBoxOfTheUnitsShowsItsLegend) {
   GaugeModule m = linked_gauge_module();
@@ -215,10 +215,19 @@ TEST(KeyLegends, EachKeyBoxOfTheUnitsShowsItsLegend) {
       const KeyLegend& l = art.legends[k];
       if (l.kind == KeyLegend::kNone) continue;
       const ArtRect& box = art.keys[k];
-      const Ink drawn = ink_in(with, box);
+      // A key smaller than any legible legend (the 14 px TFC key) shows its legend over the whole
+      // of its box, no outline around it (the knob's cap it lies on).
+      const bool small = box.w < 16 || box.h < 16;
+      const Ink drawn = ink_in(with, small ? ArtRect{box.x - 1, box.y - 1, box.w + 2, box.h + 2} : box);
       EXPECT_EQ(ink_in(without, box).pixels, 0) << l.text;
       if (l.kind == KeyLegend::kKey) {
-        EXPECT_GE(drawn.pixels, 4 * static_cast<int>(l.text.size())) << l.text;
+        // The legend's pixels, its smoothed edges with them: what the bezel without it lacks.
+        const ArtRect area = small ? ArtRect{box.x - 1, box.y - 1, box.w + 2, box.h + 2} : box;
+        int covered = 0;
+        for (int32_t y = area.y; y < area.y + area.h; ++y)
+          for (int32_t x = area.x; x < area.x + area.w; ++x) covered += with.at(x, y) != without.at(x, y);
+        EXPECT_GE(covered, 6 * static_cast<int>(l.text.size())) << l.text;
+        EXPECT_GE(drawn.pixels, 2 * static_cast<int>(l.text.size())) << l.text;
         // A capital at the smallest legible size (7 px) stands five pixels (a "." or "*" less).
         if (std::any_of(l.text.begin(), l.text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
           EXPECT_GE(drawn.height(), 5) << l.text;
@@ -263,14 +272,14 @@ TEST(KeyLegends, StringElementsShowTheirTextAndOpenersTheirOwnLegend) {
   GaugeInstance* efis = panel.gauge("QV_B737_EFIS_CNTR");
   ASSERT_NE(efis, nullptr);
   const Picture p = panel.runner_.composite(*efis);
-  int green = 0;
-  for (int32_t y = 150; y < 162; ++y)
-    for (int32_t x = 40; x < 70; ++x) green += p.at(x, y) == 0xFF3CF070u;
+  int green = 0;  // the navaids' "ON" along the top of the NAV AID key
+  for (int32_t y = 176; y < 186; ++y)
+    for (int32_t x = 159; x < 189; ++x) green += p.at(x, y) == 0xFF3CF070u;
   EXPECT_GT(green, 5) << "the text ON";
-  EXPECT_LT(green, 30 * 12 / 2) << "not a filled bar";
+  EXPECT_LT(green, 30 * 10 / 2) << "not a filled bar";
   const Picture md11 = panel.runner_.composite(*panel.gauge("MD11_EFIS_CTRL"));
-  for (int32_t y = 20; y < 32; ++y)
-    for (int32_t x = 100; x < 190; ++x) EXPECT_NE(md11.at(x, y), 0xFF3CF070u) << x << "," << y;
+  for (int32_t y = 20; y < 52; ++y)
+    for (int32_t x = 20; x < 50; ++x) EXPECT_NE(md11.at(x, y), 0xFF3CF070u) << x << "," << y;
   const Picture fms = panel.runner_.composite(*panel.gauge("FMS_OPEN"));
   const Picture mcu = panel.runner_.composite(*panel.gauge("MCU_OPEN"));
   EXPECT_GT(ink_in(fms, {7, 7, 35, 35}).pixels, 12);
@@ -346,6 +355,175 @@ TEST(KeyLegends, ALitKeyShowsItsLegendAndItsLamp) {
         EXPECT_GT(lamp, 12 * scale * scale) << "key at " << k.x << "," << k.y;
       }
       EXPECT_EQ(keys, c.keys);
+    }
+  }
+}
+
+// The elements of a gauge's list: the first and every element reached from it.
+std::vector<vyr::ElementHeader*> elements_of(const vyr::GaugeHeader* g) {
+  std::vector<vyr::ElementHeader*> out;
+  std::vector<vyr::ElementHeader*> stack{g->elements_list ? g->elements_list[0] : nullptr};
+  std::set<vyr::ElementHeader*> seen;
+  while (!stack.empty()) {
+    vyr::ElementHeader* e = stack.back();
+    stack.pop_back();
+    if (e == nullptr || !seen.insert(e).second) continue;
+    out.push_back(e);
+    for (int k = 0; e->next_element != nullptr && k < 256 && e->next_element[k] != nullptr; ++k)
+      stack.push_back(e->next_element[k]);
+  }
+  return out;
+}
+
+bool inside(const ArtRect& r, int32_t x, int32_t y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+bool overlap(const ArtRect& a, const ArtRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Every legend of every bezel fits its key: painted alone on its bezel, a key's legend changes no
+// pixel outside the key's face (inside its outline) and none under a lamp or label lying on the
+// key, and stands legibly (its letters at least five pixels high, a few pixels each). A key
+// smaller than any legible legend (the B737 range knob's 14 px TFC key) has it centred on it,
+// within a pixel of its rectangle.
+TEST(KeyLegends, EveryLegendOfEveryBezelFitsItsKeyClearOfItsLampsAndLabels) {
+  GaugeModule m = linked_gauge_module();
+  const auto arts = collect_resource_art(m.gauges);
+  std::set<std::string> covered;
+  for (const ResourceArt& art : arts) {
+    if (art.kind != ArtKind::kBezel || art.legends_per_gauge) continue;
+    ResourceArt blank = art;
+    for (auto& l : blank.legends) l = KeyLegend{};
+    const Picture without = paint_resource_art(blank);
+    for (size_t k = 0; k < art.keys.size() && k < art.legends.size(); ++k) {
+      const KeyLegend& legend = art.legends[k];
+      if (legend.kind != KeyLegend::kKey) continue;
+      const ArtRect& key = art.keys[k];
+      SCOPED_TRACE(art.file + " (" + art.gauges + ") key " + legend.text + " at " + std::to_string(key.x) + "," +
+                   std::to_string(key.y));
+      ResourceArt one = blank;
+      one.legends[k] = legend;
+      const Picture with = paint_resource_art(one);
+      const bool small = key.w < 16 || key.h < 16;
+      // A key smaller than its legend at 7 px: centred on it, the smoothing's fringe a pixel over.
+      const ArtRect face = small ? ArtRect{key.x - 1, key.y - 1, key.w + 2, key.h + 2}
+                                 : ArtRect{key.x + 1, key.y + 1, key.w - 2, key.h - 2};
+      int changed = 0, outside = 0, under = 0;
+      Ink strong;
+      for (int32_t y = 0; y < with.height; ++y) {
+        for (int32_t x = 0; x < with.width; ++x) {
+          if (with.at(x, y) == without.at(x, y)) continue;
+          ++changed;
+          outside += !inside(face, x, y);
+          for (const ArtRect& lamp : art.lamps) under += overlap(lamp, key) && inside(lamp, x, y);
+          if (!ink(with.at(x, y))) continue;
+          ++strong.pixels;
+          strong.top = std::min(strong.top, y);
+          strong.bottom = std::max(strong.bottom, y);
+        }
+      }
+      EXPECT_GT(changed, 0) << "no legend drawn";
+      EXPECT_EQ(outside, 0) << "legend pixels outside the key's face";
+      EXPECT_EQ(under, 0) << "legend pixels under a lamp or label on the key";
+      const auto letters = std::count_if(legend.text.begin(), legend.text.end(),
+                                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+      if (letters > 0) {
+        EXPECT_GE(strong.height(), 5);
+        EXPECT_GE(strong.pixels, 3 * letters);
+      }
+    }
+    for (const std::string& g : {std::string("QV_B737_EFIS_CNTR"), std::string("PROLINE4_MFD_CTRL"),
+                                 std::string("MD11_EFIS_CTRL"), std::string("GNSXLS")}) {
+      if ((" " + art.gauges + " ").find(" " + g + " ") != std::string::npos) covered.insert(g);
+    }
+  }
+  EXPECT_EQ(covered.size(), 4u) << "the panels whose legends did not fit";
+}
+
+// Every lamp and label a gauge shows over its bezel that touches a key stands on it, its middle on
+// the key (the MCU's lamps reach a pixel past their keys, the SMITHS_FMS EXEC light's picture
+// holds its key), and touches no other key; a lamp that belongs to no key (the A300 panel's
+// indicators, the SMITHS_FMS message light) touches none.
+TEST(KeyLegends, EveryLampAndLabelTouchingAKeyStandsOnIt) {
+  GaugeModule m = linked_gauge_module();
+  for (vyr::GaugeHeader* g : m.gauges) {
+    vyr::ElementHeader* first = g->elements_list ? g->elements_list[0] : nullptr;
+    if (first == nullptr) continue;
+    const auto keys = mouse_child_boxes(g->mouse_rect);
+    for (vyr::ElementHeader* e : elements_of(g)) {
+      if (e == first || (e->element_type != vyr::kElementIcon && e->element_type != vyr::kElementString)) continue;
+      const ArtRect box{e->x - first->x, e->y - first->y, e->width, e->height};
+      const int32_t cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+      for (const ArtRect& key : keys) {
+        if (!overlap(box, key)) continue;
+        EXPECT_TRUE(inside(key, cx, cy)) << g->gauge_name << ": element at " << box.x << "," << box.y << " " << box.w
+                                         << "x" << box.h << " reaches onto the key at " << key.x << "," << key.y;
+      }
+    }
+  }
+}
+
+// Which overlay is on reads on its key: with every overlay on, each label a gauge of the module
+// shows lies on a key, and a click on that key puts the label out, a second one lights it again.
+// At the gauge's own size and at twice it.
+TEST(KeyLegends, EachLabelLiesOnTheKeyThatSwitchesIt) {
+  GaugeModule m = linked_gauge_module();
+  std::vector<std::string> gauges;  // the gauges with string elements
+  for (vyr::GaugeHeader* g : m.gauges) {
+    for (vyr::ElementHeader* e : elements_of(g)) {
+      if (e->element_type == vyr::kElementString) {
+        gauges.push_back(g->gauge_name);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(gauges.empty());
+  for (const std::string& name : gauges) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(name + " at " + std::to_string(scale) + "x");
+      vyr::test::DeskPanel sizing(("[Window00]\ngauge00=vyr1!" + name + ", 0, 0\n").c_str());
+      ASSERT_TRUE(sizing.ok_) << sizing.why_;
+      const GaugeInstance* own = sizing.gauge(name.c_str());
+      ASSERT_NE(own, nullptr);
+      vyr::test::DeskPanel panel(("[Window00]\ngauge00=vyr1!" + name + ", 0, 0, " +
+                                  std::to_string(own->placed.w * scale) + ", " + std::to_string(own->placed.h * scale) +
+                                  "\n").c_str());
+      ASSERT_TRUE(panel.ok_) << panel.why_;
+      panel.runner_.start();
+      vyr::nd_navaids_on = vyr::nd_airports_on = vyr::nd_intersections_on = 1;
+      panel.runner_.frames(2);
+      GaugeInstance* g = panel.gauge(name.c_str());
+      ASSERT_NE(g, nullptr);
+      const auto shown = [](const vyr::ElementHeader* e) {
+        return (e->image_flags & vyr::kImageHidden) == 0 && strnlen(e->text, sizeof e->text) > 0;
+      };
+      std::vector<vyr::ElementHeader*> labels;
+      for (auto& e : g->elements) {
+        if (e->element_type == vyr::kElementString && shown(e.get())) labels.push_back(e.get());
+      }
+      EXPECT_FALSE(labels.empty()) << "no label shows with every overlay on";
+      const Picture lit = panel.runner_.composite(*g);
+      for (vyr::ElementHeader* label : labels) {
+        const ArtRect box{label->x, label->y, label->width, label->height};
+        std::vector<ArtRect> under;
+        for (const ArtRect& k : mouse_child_boxes(g->header.mouse_rect)) {
+          if (box.x >= k.x && box.y >= k.y && box.x + box.w <= k.x + k.w && box.y + box.h <= k.y + k.h) under.push_back(k);
+        }
+        ASSERT_EQ(under.size(), 1u) << "label at " << box.x << "," << box.y << " lies on no key";
+        const ArtRect& key = under[0];
+        // The label's text shows on the key in the picture.
+        int green = 0;
+        for (int32_t y = key.y * scale; y < (key.y + key.h) * scale; ++y)
+          for (int32_t x = key.x * scale; x < (key.x + key.w) * scale; ++x) {
+            const uint32_t p = lit.at(x, y);
+            green += ((p >> 8) & 0xFF) >= 0xC0 && ((p >> 16) & 0xFF) < 0x90;
+          }
+        EXPECT_GT(green, 5 * scale * scale) << "label at " << box.x << "," << box.y;
+        for (bool hidden_after : {true, false}) {
+          ASSERT_TRUE(panel.click(name.c_str(), (key.x + key.w / 2) * scale, (key.y + key.h / 2) * scale));
+          panel.runner_.frames(2);
+          EXPECT_EQ(!shown(label), hidden_after) << "key at " << key.x << "," << key.y;
+        }
+      }
     }
   }
 }
