@@ -386,8 +386,8 @@ gdiplus::RectF measure(const gdiplus::Graphics& g, const gdiplus::Font& f, const
 }
 
 // The lines of a legend at the largest size that fits the box, drawn centred (or only measured);
-// the size in pixels, 0 when it does not fit legibly. The letters keep `margin` pixels from the
-// box's left and right edges.
+// the size in pixels, 0 when it does not fit legibly (drawn, it is then set overhanging at the
+// smallest size). The letters keep `margin` pixels from the box's left and right edges.
 double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& text, uint32_t argb, double max_px,
                    bool bold, bool draw = true, int32_t margin = 1) {
   if (text.empty() || box.w <= 2 || box.h <= 2) return 0.0;
@@ -433,7 +433,7 @@ double text_in_box(gdiplus::Graphics& g, const ArtRect& box, const std::string& 
         height = sizes[0].Height;
       }
       const std::vector<std::string> shown = fits ? lines : std::vector<std::string>{text};
-      if (!draw) return px;
+      if (!draw) return fits ? px : 0.0;  // measured: 0 when it fits in no layout
       double y = box.y + (box.h - height) / 2.0;
       for (size_t k = 0; k < shown.size(); ++k) {
         const double x = box.x + (box.w - sizes[k].Width) / 2.0;
