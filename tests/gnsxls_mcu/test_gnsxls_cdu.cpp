@@ -1996,9 +1996,9 @@ TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
   const char* kNames[] = {"SID", "STAR", "approach"};
   for (const bool active : {true, false}) {
     for (const Kind kind : {kSid, kStar, kApproach}) {
-      // The SID merges at W1 (one leg more), the STAR adds two; the approach adds its two legs
-      // before the destination in the active plan and joins at its first fix in a list plan.
-      const int32_t most = kind == kSid ? 197 : kind == kStar ? 196 : active ? 196 : 197;
+      // The SID merges at W1 (one leg more), the STAR adds two; the approach joins the plan at
+      // its first fix, the active plan as a list plan.
+      const int32_t most = kind == kSid ? 197 : kind == kStar ? 196 : 197;
       for (int32_t last = 196; last <= kRouteLastMax; ++last) {
         SCOPED_TRACE(std::string(kNames[kind]) + (active ? " into the active plan" : " into a list plan") +
                      " at last index " + std::to_string(last));
