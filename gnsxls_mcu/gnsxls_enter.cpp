@@ -354,8 +354,9 @@ void gnsxls_start_direct() {
 bool gnsxls_activate_direct(bool untouched_field) {
   const int32_t L = mod_route_last;
   const int32_t c = mod_wpt_index;
-  // The DIRECT plan is mod_route with its "******" row last; anything else has no leg to fly to.
-  if (L < 1 || L > kRouteLastMax || c < 0 || c > L) return false;
+  // The DIRECT plan is mod_route with its "******" row last; anything else (a modification
+  // another unit began since, which starts from the flown route) has no leg to fly to.
+  if (L < 1 || L > kRouteLastMax || c < 0 || c > L || !is_star_row(mod_route[L])) return false;
   // The DIRECT leg is an insertion like any other: past the limit the flown route stays whole.
   if (direct_to_room(L - 1) != PlanIntentResult::kDone) {
     gnsxls_plan_full_page = gnsxls_page;

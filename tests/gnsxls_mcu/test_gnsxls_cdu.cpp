@@ -485,6 +485,25 @@ TEST_F(Gnsxls, DirectReplacesAPickedPlan) {
   EXPECT_EQ(new_plan_pending, 0u);
 }
 
+// DIRECT begun, then another unit's first edit starts its modification from the flown route:
+// the DIRECT page then holds no plan of its own, and its ENTER leaves the flown route whole
+// (it never drops the destination as the DIRECT plan's "******" row).
+TEST_F(Gnsxls, DirectAfterAnotherUnitsEditLeavesTheRouteWhole) {
+  four_leg_route();
+  route_state = 3;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  direct();
+  ASSERT_EQ(mod_route[mod_route_last].ident, "******");
+  follow_active_route();  // a SMITHS_FMS or C-17 line key, before its page acts
+  route_state_step();     // and its entry: a modification is pending
+  lsk(2);
+  draw();
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "DEST"}));
+  EXPECT_EQ(active_wpt_index, 1);
+}
+
 TEST_F(Gnsxls, DirectToWithAForcedTurn) {
   struct Case {
     const char* choice;
