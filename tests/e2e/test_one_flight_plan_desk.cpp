@@ -67,7 +67,7 @@ struct KeyBox {
 const std::map<std::string, KeyBox>& gnsxls_keys() {
   static const std::map<std::string, KeyBox> k = [] {
     std::map<std::string, KeyBox> m = {{"FPL", {188, 11, 36, 28}}, {"ENTER", {242, 310, 62, 30}},
-                                       {"BACK", {430, 262, 34, 26}}};
+                                       {"BACK", {430, 262, 34, 26}}, {"DIRECT", {18, 228, 30, 38}}};
     const int32_t ly[5] = {70, 115, 160, 204, 247};
     for (int32_t i = 0; i < 5; ++i) {
       m[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
@@ -108,8 +108,8 @@ struct GpsBlock {
 };
 
 // The change a unit makes to the active route without EXEC.
-enum class First { kGnsxlsApproach, kGnsxlsStar, kGnsxlsWaypoint, kGnsxlsDelete, kGnsxlsPickNotSelected,
-                   kMcuDirto, kMcuLoad, kHandover };
+enum class First { kGnsxlsApproach, kGnsxlsStar, kGnsxlsWaypoint, kGnsxlsDelete, kGnsxlsDirect, kGnsxlsSelect,
+                   kGnsxlsPickNotSelected, kMcuDirto, kMcuLoad, kHandover };
 // A unit's modification and its EXEC, or its ERASE.
 enum class Second { kSmithsCruise, kSmithsCostIndex, kSmithsLegs, kSmithsErase, kC17Cruise, kC17Erase,
                     kMcuCrossing };
@@ -300,6 +300,20 @@ class UnitsDesk {
         gnsxls("BACK");
         gnsxls("ENTER");
         break;
+      case First::kGnsxlsDirect:
+        // DIRECT opens on the leg being flown; ENTER flies to it from the present position.
+        gnsxls_active_fpl();
+        gnsxls("DIRECT");
+        ASSERT_EQ(vyr::gnsxls_page, 7);
+        ASSERT_EQ(vyr::mod_wpt_index, 3);
+        gnsxls("ENTER");
+        ASSERT_EQ(vyr::gnsxls_page, 1);
+        break;
+      case First::kGnsxlsSelect:
+        gnsxls_pick("KPDXKSEA.RTE");
+        gnsxls("5R");
+        gnsxls("ENTER");
+        break;
       case First::kGnsxlsPickNotSelected:
         gnsxls_pick("KPDXKSEA.RTE");
         gnsxls_active_fpl();
@@ -415,6 +429,9 @@ const FirstCase kFirsts[] = {
     {First::kGnsxlsStar, "GnsxlsStar", {}, "BTG"},
     {First::kGnsxlsWaypoint, "GnsxlsWaypoint", {"KSEA", "SEA", "OLM", "BTG", "SCOOT", "KPDX"}, "BTG"},
     {First::kGnsxlsDelete, "GnsxlsDelete", {"KSEA", "SEA", "BTG", "KPDX"}, "BTG"},
+    {First::kGnsxlsDirect, "GnsxlsDirect", {"KSEA", "SEA", "OLM", "DIRECT", "BTG", "KPDX"}, "BTG"},
+    // A plan that replaces the route starts at its first leg.
+    {First::kGnsxlsSelect, "GnsxlsSelect", {"KPDX", "BTG", "OLM", "SEA", "KSEA"}, "BTG"},
     {First::kGnsxlsPickNotSelected, "GnsxlsPickNotSelected", {"KSEA", "SEA", "OLM", "BTG", "KPDX"}, "BTG"},
     {First::kMcuDirto, "McuDirto", {"DIRECT", "OLM", "KPDX"}, "OLM"},
     {First::kMcuLoad, "McuLoad", {"KPDX", "BTG", "OLM", "SEA", "KSEA"}, "BTG"},
@@ -444,13 +461,13 @@ TEST_P(OneFlightPlan, TheSecondChangeGoesOnTheFirst) {
   const FirstCase& f = kFirsts[std::get<0>(GetParam())];
   const SecondCase& s = kSeconds[std::get<1>(GetParam())];
   ASSERT_NO_FATAL_FAILURE(in_flight_to_btg());
-  const int32_t cruise_before = vyr::cruise_altitude;
   const int32_t cost_before = vyr::cost_index;
   const Strings choices_before = choices();
   ASSERT_NO_FATAL_FAILURE(first(f.first));
   // A pick that was not selected changes nothing of the route flown.
   const Strings choices_after_first = f.first == First::kGnsxlsPickNotSelected ? choices_before : choices();
   const Strings after_first = active_idents();
+  const int32_t cruise_after_first = vyr::cruise_altitude;
   if (!f.route.empty()) ASSERT_EQ(after_first, f.route);
   ASSERT_EQ(active_leg_ident(), f.active_leg);
   ASSERT_EQ(vyr::route_state, 3u);
@@ -470,7 +487,7 @@ TEST_P(OneFlightPlan, TheSecondChangeGoesOnTheFirst) {
     case Second::kSmithsCostIndex: EXPECT_EQ(vyr::cost_index, 50); break;
     case Second::kSmithsErase:
     case Second::kC17Erase:
-      EXPECT_EQ(vyr::cruise_altitude, f.first == First::kMcuLoad ? 15000 : cruise_before);
+      EXPECT_EQ(vyr::cruise_altitude, cruise_after_first);
       EXPECT_EQ(vyr::cost_index, cost_before);
       break;
     default: break;
