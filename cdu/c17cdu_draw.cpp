@@ -6,6 +6,7 @@
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_draw.h"
 #include "cdu/smiths_page.h"
+#include "flightplan/exec_erase.h"
 #include "guidance/fms_state.h"
 #include "guidance/vnav_plan.h"
 #include "platform/win32/text.h"
@@ -61,6 +62,8 @@ void draw_c17cdu_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
   g.SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
   {
     ActiveCduScope unit(c17_cdu());
+    // As on the SMITHS_FMS: a key on an active route starts from the route as flown now.
+    if (c17cdu_lsk != 0) follow_active_route();
     if (C17CduPageFunction page = c17cdu_page_function(c17cdu_page)) page(state, &g);
   }
   end_c17cdu_key_frame(state);

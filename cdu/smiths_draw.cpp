@@ -2,6 +2,7 @@
 
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_keys.h"
+#include "flightplan/exec_erase.h"
 #include "mfd/mfd_state.h"
 #include "nd/nd_state.h"
 
@@ -66,6 +67,9 @@ void draw_smiths_display(DisplayState* state, gp::HDC hdc, int32_t width, int32_
     g.SetSmoothingMode(gp::SmoothingModeHighQuality);
     g.Clear(gp::Color(0x00000000u));
     if (plan_center_leg > 0 && !smiths_plan_format_shown_any()) plan_center_leg = 0;
+    // A key on an active route works on the route as flown now, whatever another unit left in
+    // the modification.
+    if (smiths_lsk != 0) follow_active_route();
     if (SmithsPageFunction page = smiths_page_function(smiths_page)) page(state, &g);
   }
   end_smiths_key_frame(state);

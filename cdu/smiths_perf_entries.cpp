@@ -5,6 +5,7 @@
 
 #include "cdu/cdu_context.h"
 #include "display/label_text.h"
+#include "flightplan/exec_erase.h"
 #include "flightplan/route.h"
 #include "frame/config.h"
 #include "guidance/fms_state.h"
@@ -26,6 +27,10 @@ void step_if_active() {
   if (route_state == 3) route_state_step();
 }
 
+// A change of a performance value starts a modification of the route as flown now: the EXEC
+// that ends it must not bring back a plan another unit has changed since.
+void begin_change() { follow_active_route(); }
+
 }  // namespace
 
 void cruise_altitude_entry() {
@@ -39,6 +44,7 @@ void cruise_altitude_entry() {
     refuse_entry();
     return;
   }
+  begin_change();
   keep_undo(UndoField::CruiseAltitude);
   cruise_altitude = feet;
   step_if_active();
@@ -56,6 +62,7 @@ void target_speed_entry(int32_t& ias, double& mach, UndoField ias_undo, UndoFiel
     refuse_entry();
     return;
   }
+  begin_change();
   if (ias_given) {
     keep_undo(ias_undo);
     ias = new_ias;

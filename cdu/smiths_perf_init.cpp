@@ -62,6 +62,8 @@ void cost_index_entry() {
     refuse_entry();
     return;
   }
+  // As every performance change: the modification starts from the route as flown now.
+  follow_active_route();
   keep_undo(UndoField::CostIndex);
   cost_index = n;
   if (route_state == 3) route_state_step();

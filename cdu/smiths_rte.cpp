@@ -428,7 +428,7 @@ void smiths_rte_page(DisplayState* state, gp::Graphics* g) {
   smiths_rte_page_count = static_cast<int32_t>(std::ceil((rows + 1) / 5.0)) + 1;
   if (smiths_rte_page_count < 2) smiths_rte_page_count = 2;
   if (smiths_rte_key == 1) {
-    if (route_state == 3) copy_active_to_mod_route();
+    follow_active_route();
     build_route_airway_list();
   }
   step_smiths_page(smiths_rte_subpage, smiths_rte_page_count);
@@ -437,7 +437,7 @@ void smiths_rte_page(DisplayState* state, gp::Graphics* g) {
   page.small(220, 0, format_label(kSmithsTextMax, "%2d/%2d", smiths_rte_subpage, smiths_rte_page_count));
 
   const int32_t sub = smiths_rte_subpage;
-  if (cdu().lsk != 0 && route_state == 3) copy_active_to_mod_route();
+  if (cdu().lsk != 0) follow_active_route();
   if (sub == 1)
     frame_keys(state);
   else

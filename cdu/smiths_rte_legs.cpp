@@ -388,7 +388,7 @@ void enter_leg_constraint_smiths(DisplayState* /*state*/, int32_t leg) {
     cdu().message = "INVALID ENTRY";
     return;
   }
-  if (route_state == 3) copy_active_to_mod_route();
+  follow_active_route();
   if (leg < 0 || leg > bounded_last(mod_route_last)) return;
   if (altitude < 1000.0) altitude *= 100.0;
   RouteLeg& l = mod_route[leg];
@@ -408,10 +408,10 @@ void smiths_rte_legs_page(DisplayState* state, gp::Graphics* g) {
 
   // 1. A fresh copy when the page is opened by its keys; a key acting on an active route also
   // works on a copy of what is flown now.
-  if ((smiths_legs_key == 1 || smiths_hold_key == 1) && (route_state == 0 || route_state == 3))
+  if ((smiths_legs_key == 1 || smiths_hold_key == 1) && route_state == 0)
     copy_active_to_mod_route();
-  else if (route_state == 3 && cdu().lsk != 0)
-    copy_active_to_mod_route();
+  else if (smiths_legs_key == 1 || smiths_hold_key == 1 || cdu().lsk != 0)
+    follow_active_route();
 
   // 2. Before a leg is entered in DIR INTC mode, 6R acts as 6L.
   if (smiths_legs_mode == 1 && dir_intc_open == 0 && cdu().lsk == 12) cdu().lsk = 11;

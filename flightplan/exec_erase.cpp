@@ -63,6 +63,7 @@ std::string selected_approach_airport;
 struct ActiveAirports {
   bool held = false;
   std::string origin_ident, dest_ident, dep_airport_ident, arr_airport_ident;
+  std::string sid_name, sid_transition, dep_runway, star_name, star_transition, arr_runway;
   std::string approach_name, approach_transition, star_legs_runway;
   std::string pending_sid_name, pending_sid_transition, pending_dep_runway;
   std::string pending_star_name, pending_star_transition, pending_arr_runway;
@@ -311,6 +312,12 @@ void give_back_active_airports() {
   dest_ident = k.dest_ident;
   dep_airport_ident = k.dep_airport_ident;
   arr_airport_ident = k.arr_airport_ident;
+  sid_name = k.sid_name;
+  sid_transition = k.sid_transition;
+  dep_runway = k.dep_runway;
+  star_name = k.star_name;
+  star_transition = k.star_transition;
+  arr_runway = k.arr_runway;
   approach_name = k.approach_name;
   approach_transition = k.approach_transition;
   star_legs_runway = k.star_legs_runway;
@@ -335,6 +342,12 @@ bool keep_active_airports_for_erase() {
                                  dest_ident,
                                  dep_airport_ident,
                                  arr_airport_ident,
+                                 sid_name,
+                                 sid_transition,
+                                 dep_runway,
+                                 star_name,
+                                 star_transition,
+                                 arr_runway,
                                  approach_name,
                                  approach_transition,
                                  star_legs_runway,
@@ -362,6 +375,17 @@ void settle_selected_plan() {
   select_approach();
   new_plan_pending = 0;
   kept_airports = ActiveAirports{};
+}
+
+void follow_active_route() {
+  if (route_state != 3) return;
+  // A plan picked and not selected goes with the copy, and what its pick changed comes back.
+  copy_active_to_mod_route();
+  mod_origin_ident.clear();
+  mod_dest_ident.clear();
+  edit_in_mod_route = 0;
+  save_activation_copies();
+  build_route_airway_list();
 }
 
 void activate_mod_route() {
@@ -452,13 +476,14 @@ void activate_mod_route() {
 void erase_route_modifications() {
   mod_origin_ident.clear();
   mod_dest_ident.clear();
+  // The airports a pick changed come back first; the choices then are those of the last activation.
+  give_back_active_airports();
   sid_name = sid_name_act;
   sid_transition = sid_transition_act;
   dep_runway = dep_runway_act;
   star_name = star_name_act;
   star_transition = star_transition_act;
   arr_runway = arr_runway_act;
-  give_back_active_airports();
 
   if (smiths_page == 10) {
     smiths_dep_list_page = 1;

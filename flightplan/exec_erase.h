@@ -65,6 +65,13 @@ void settle_selected_plan();
 // choices the pick changed come back as ERASE gives them back.
 void forget_picked_plan();
 
+// One flight plan for every unit. While no modification is pending (route_state 3) the
+// modification is the active route as it stands: mod_route with its indices and holds, no typed
+// airport, no picked plan, the procedure choices saved as the active route's. Every path that
+// changes active_route without EXEC ends here, and every first edit of an active route begins
+// here, whichever unit makes it. In any other state nothing changes.
+void follow_active_route();
+
 // EXEC.
 void activate_mod_route();
 // ERASE.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/legs_entry.h"
 #include "flightplan/plan_intents.h"
@@ -119,7 +120,7 @@ LegIntentResult hold_at_present_position() {
       insertion_room(last, 1) != PlanIntentResult::kDone)
     return LegIntentResult::kRefused;
   if (flown) {
-    copy_active_to_mod_route();
+    follow_active_route();
     route_state_step();
   }
   candidate_count = 1;

@@ -436,24 +436,24 @@ void insert_approach(const ProcRoute& r, int32_t mode, const BuiltLeg* built, in
     wpt_moved = true;  // flying to a leg that is replaced
 
   int32_t disco = 0;
-  if (!r.active) {
-    if (*r.last > 0 && r.legs[*r.last].ident == "DISCO") set_last(r, *r.last - 1);
-    if (count >= 1) {
-      int32_t last = *r.last;
-      bool joins = r.legs[last].ident == built[1].ident;
-      if (mode == 1 && last >= 2 && !joins) {
-        // Room for the discontinuity, one approach leg and the destination.
-        if (last + 2 < r.cap) {
-          RouteLeg& d = r.legs[last + 1];
-          make_disco_leg(d);
-          d.frequency.clear();
-          set_last(r, last + 1);
-          disco = last + 1;
-          if (live(r) && (route_state == 0 || route_state == 3)) route_state_step();
-        }
-      } else if (joins && last >= 1) {
-        set_last(r, last - 1);  // the approach's first fix replaces the route's last fix
+  if (!r.active && *r.last > 0 && r.legs[*r.last].ident == "DISCO") set_last(r, *r.last - 1);
+  if (count >= 1) {
+    int32_t last = *r.last;
+    bool joins = r.legs[last].ident == built[1].ident;
+    if (!r.active && mode == 1 && last >= 2 && !joins) {
+      // Room for the discontinuity, one approach leg and the destination.
+      if (last + 2 < r.cap) {
+        RouteLeg& d = r.legs[last + 1];
+        make_disco_leg(d);
+        d.frequency.clear();
+        set_last(r, last + 1);
+        disco = last + 1;
+        if (live(r) && (route_state == 0 || route_state == 3)) route_state_step();
       }
+    } else if (joins && last >= 1) {
+      // The approach's first fix replaces the route's last fix, on either route: a fix never
+      // stands twice in a row. A waypoint flown to there is flown to the approach's fix.
+      set_last(r, last - 1);
     }
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdu/cdu_state.h"
+#include "flightplan/exec_erase.h"
 #include "flightplan/holds.h"
 #include "flightplan/pln_import.h"
 #include "flightplan/route_airports.h"
@@ -467,6 +468,7 @@ int32_t load_route_file(int32_t request) {
   // steer to a leg that is no longer there.
   if (active_route_last < 1) active_wpt_index = 999;
   if (set_wpt_baro == 1) trigger_key_event(key::kBarometricSet, 0);
+  follow_active_route();
   return 1;
 }
 

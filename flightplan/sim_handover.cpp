@@ -304,6 +304,7 @@ void import_sim_gps_route(uint32_t mode) {
   route_state_step();
   new_plan_pending = 1;  // the simulator's plan is a new one: it climbs from its start
   activate_mod_route();
+  follow_active_route();
   if (mode != 7) smiths_message = "ACTIVE DUZURIZOR RTE LOADED";
   if (set_utc_time_on_fp_load == 1 && ground_speed < 5.0) send_utc_time_keys();
 }

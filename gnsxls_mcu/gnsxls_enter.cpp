@@ -172,9 +172,17 @@ GnsxlsPlan gnsxls_working_plan() {
   return p;
 }
 
+void gnsxls_follow_active_route() {
+  // The row cursor of the plan pages lives in mod_wpt_index; the copy must not move it.
+  const int32_t cursor = mod_wpt_index;
+  follow_active_route();
+  mod_wpt_index = cursor;
+}
+
 void gnsxls_active_route_changed() {
   replan_active_route(1);
   if (host_version > 9 && synch_fplan_with_fsgps == 1) load_flight_plan_into_sim();
+  gnsxls_follow_active_route();
 }
 
 void gnsxls_break_procedures(const GnsxlsPlan& plan) {
@@ -346,8 +354,9 @@ void gnsxls_start_direct() {
 bool gnsxls_activate_direct(bool untouched_field) {
   const int32_t L = mod_route_last;
   const int32_t c = mod_wpt_index;
-  // The DIRECT plan is mod_route with its "******" row last; anything else has no leg to fly to.
-  if (L < 1 || L > kRouteLastMax || c < 0 || c > L) return false;
+  // The DIRECT plan is mod_route with its "******" row last; anything else (a modification
+  // another unit began since, which starts from the flown route) has no leg to fly to.
+  if (L < 1 || L > kRouteLastMax || c < 0 || c > L || !is_star_row(mod_route[L])) return false;
   // The DIRECT leg is an insertion like any other: past the limit the flown route stays whole.
   if (direct_to_room(L - 1) != PlanIntentResult::kDone) {
     gnsxls_plan_full_page = gnsxls_page;
@@ -443,7 +452,10 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
     case 13:
       if (!airway_fits()) break;
       insert_airway_fixes();
-      if (edit_in_mod_route == 0) replan_active_route(1);
+      if (edit_in_mod_route == 0) {
+        replan_active_route(1);
+        gnsxls_follow_active_route();
+      }
       gnsxls_page = 1;
       gnsxls_fpl_column = gnsxls_fpl_column_default;
       clear_gnsxls_line_keys();
@@ -680,6 +692,7 @@ bool select_picked_legs(const ProcedurePick& p, void (*insert)()) {
   }
   insert();
   store_picked_choices(p);
+  if (gnsxls_fpl_mode == 1) gnsxls_follow_active_route();
   gnsxls_page = 1;
   gnsxls_fpl_column = gnsxls_fpl_column_default;
   clear_gnsxls_line_keys();
@@ -990,6 +1003,7 @@ void enter_database_wpt_page() {
     type_into_gnsxls_entry("", 1);
     move_selection_down();
     follow_plan_airports(plan);
+    if (plan.active) gnsxls_follow_active_route();
     return;
   }
   if (gnsxls_return_page == 10) {
@@ -1284,7 +1298,9 @@ void enter_apch_page() {
     insert_approach_legs_active();
     gnsxls_page = 1;
     gnsxls_fpl_column = gnsxls_fpl_column_default;
-    active_wpt_index = 1;
+    // The leg being flown stays active (the insertion moved it with its leg); only a route not
+    // yet flown starts at its first leg.
+    if (active_wpt_index == 999 || active_wpt_index < 1) active_wpt_index = 1;
     reload_active_wpt_position();
     gnsxls_active_fpl_page = 1;
     active_procedure_inserted = 1;
@@ -1293,6 +1309,7 @@ void enter_apch_page() {
     dest_ident = mod_dest_ident;
     arr_runway = star_legs_runway;
     replan_active_route(1);
+    gnsxls_follow_active_route();
   } else {
     insert_approach_legs(0);
     // A plan edited from the list keeps its choices pending.

@@ -44,8 +44,10 @@ bool gnsxls_delete_at_cursor(const GnsxlsPlan& plan);
 void gnsxls_break_procedures(const GnsxlsPlan& plan);
 // The active route was changed on this unit, without EXEC: its vertical plan is made afresh as
 // EXEC makes it (predictions, TOC and TOD, the VNAV target), and the route is handed to the
-// simulator when synchronisation is on.
+// simulator when synchronisation is on; the modification follows it (follow_active_route).
 void gnsxls_active_route_changed();
+// follow_active_route with the plan pages' row cursor (mod_wpt_index) kept where it is.
+void gnsxls_follow_active_route();
 // The DIRECT key's start of a direct-to (mod_route := active_route, cursor on the active leg).
 void gnsxls_start_direct();
 // The OFFSET WPT point from the radial and distance in use off the reference fix; false (nothing

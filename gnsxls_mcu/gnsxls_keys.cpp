@@ -215,6 +215,7 @@ int32_t press_gnsxls_hold_key(int32_t, int32_t, uint32_t) {
     pattern_leg_index = 0;
     holds_present = 0;
     hold_exit_mode = 1;
+    gnsxls_follow_active_route();
   }
   gnsxls_page = 18;
   gnsxls_entry.clear();

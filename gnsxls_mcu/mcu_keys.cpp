@@ -1,4 +1,5 @@
 #include "gnsxls_mcu/mcu_keys.h"
+#include "flightplan/exec_erase.h"
 
 #include "flightplan/holds.h"
 #include "flightplan/leg_intents.h"
@@ -131,9 +132,12 @@ int32_t press_mcu_hold_key(int32_t, int32_t, uint32_t) {
       hold_exit_mode = 3;
       holds_present = 0;
     } else if (hold_count == 0) {
+      // The hold is put on the route as flown now, and the modification keeps showing it.
+      follow_active_route();
       // Only a hold that was really added is armed (a leg outside the route, or one with no
       // inbound course, is refused).
       if (hold_at_leg(active_wpt_index, 0) == LegIntentResult::kDone) holds_present = 1;
+      follow_active_route();
     }
   }
   edit_off();

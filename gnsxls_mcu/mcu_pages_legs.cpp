@@ -252,6 +252,7 @@ void mcu_dirto_page(DisplayState*, Graphics* g) {
     const NavRecord chosen = candidate_waypoints[line];
     build_direct_route(chosen);
     replan_active_route(1);
+    follow_active_route();
     mcu_selected_leg = 1;
     mcu_dirto_search_text.clear();
     mcu_entry.clear();

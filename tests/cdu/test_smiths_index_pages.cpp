@@ -207,6 +207,7 @@ TEST_F(IndexPages, AStoredPlanThatCannotBeReadChangesNothing) {
     stored_flight_plans[2].name = "NEW FPL";
     stored_flight_plans[2].origin = "NEXT FPL";
     stored_plan_count = 2;
+    active_route_last = 3;
     mod_route_last = 3;
     route_state = 3;
     smiths_page = 1;

@@ -692,3 +692,42 @@ TEST_F(ExecErase, EraseResetsThePageMarksAndRebuildsTheShownList) {
   EXPECT_EQ(smiths_dep_list_page, 1);
   EXPECT_EQ(airport_slots[1].runway_name_count, 2);
 }
+
+// ---------- one flight plan ----------
+
+// While no modification is pending, the modification follows the active route as it stands:
+// whatever another unit left in mod_route, its typed airports and the choices made on the
+// active route. With a modification pending nothing of it is touched.
+TEST_F(ExecErase, TheModificationFollowsTheActiveRouteOnlyWhileNoneIsPending) {
+  for (const uint32_t state : {3u, 4u}) {
+    SCOPED_TRACE(state);
+    star_name = "------";
+    fly({"KORG", "A", "B", "KDST"}, 2);
+    // The active route changed directly (a fix put in before the destination), a choice made
+    // for it, and mod_route holding something else (a plan being looked at on another unit).
+    set_active({"KORG", "A", "B", "C", "KDST"});
+    active_wpt_index = 2;
+    star_name = "STAR1";
+    set_mod({"KNEW", "X", "KALT"});
+    mod_wpt_index = 1;
+    mod_dest_ident = "KALT";
+    edit_in_mod_route = 1;
+    route_state = state;
+    follow_active_route();
+    if (state == 4) {
+      EXPECT_EQ(mod_idents(), (Strings{"KNEW", "X", "KALT"}));
+      EXPECT_EQ(mod_dest_ident, "KALT");
+      EXPECT_EQ(star_name_act, "------");
+      EXPECT_EQ(edit_in_mod_route, 1);
+      continue;
+    }
+    EXPECT_EQ(mod_idents(), (Strings{"KORG", "A", "B", "C", "KDST"}));
+    EXPECT_EQ(mod_wpt_index, 2);
+    EXPECT_EQ(mod_dest_ident, "");
+    EXPECT_EQ(edit_in_mod_route, 0);
+    EXPECT_EQ(route_state, 3u);
+    // ERASE keeps the choice made on the active route.
+    erase_route_modifications();
+    EXPECT_EQ(star_name, "STAR1");
+  }
+}

@@ -110,15 +110,17 @@ TEST(ProcedureExample, SeattleToPortlandWithSidStarAndApproach) {
   EXPECT_EQ(active_wpt_index, 6);
   EXPECT_EQ(active_wpt_lat, active_route[6].lat);
 
-  // The approach on the active route: no join with the STAR's last fix and no constraints.
+  // The approach on the active route: its first fix replaces the STAR's last fix, as on the
+  // modified route; no constraints.
   insert_approach_legs_active();
-  ASSERT_EQ(active_route_last, 16);
-  EXPECT_EQ(active_route[13].segment, "STAR");
-  EXPECT_EQ(active_route[14].ident, "SCOOT");
-  EXPECT_EQ(active_route[14].segment, "APPR");
-  EXPECT_EQ(active_route[15].ident, "FF10R");
-  EXPECT_EQ(active_route[15].speed, -999.0);
-  EXPECT_EQ(active_route[15].altitude, -999.0);
-  EXPECT_EQ(active_route[16].ident, "KPDX");
-  EXPECT_EQ(active_route[16].altitude, 29.0);
+  ASSERT_EQ(active_route_last, 15);
+  EXPECT_EQ(active_route[12].ident, "HD220");
+  EXPECT_EQ(active_route[12].segment, "STAR");
+  EXPECT_EQ(active_route[13].ident, "SCOOT");
+  EXPECT_EQ(active_route[13].segment, "APPR");
+  EXPECT_EQ(active_route[14].ident, "FF10R");
+  EXPECT_EQ(active_route[14].speed, -999.0);
+  EXPECT_EQ(active_route[14].altitude, -999.0);
+  EXPECT_EQ(active_route[15].ident, "KPDX");
+  EXPECT_EQ(active_route[15].altitude, 29.0);
 }

@@ -354,3 +354,22 @@ TEST(InsertApproachLegsActive, AtEveryActiveWaypointPosition) {
     }
   }
 }
+
+// An approach whose first fix is the route's last fix joins it there, as on the modified route:
+// the fix never stands twice, and a waypoint flown to there (or before it) stays the one flown.
+TEST(InsertApproachLegsActive, TheFirstFixReplacesAnEqualLastFix) {
+  const struct {
+    int32_t wpt;
+    int32_t after;
+  } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wpt);
+    base(c.wpt);
+    set_active({"ORIG", "A", "B", "J", "DEST"});
+    set_approach({{"J", "IAF", "5000"}, {"X2", "", "4000"}, {"X3", "FAF", "2300"}, {"X4", "MAP", ""}});
+    insert_approach_legs_active();
+    EXPECT_EQ(active_idents(), (Strings{"ORIG", "A", "B", "J", "X2", "X3", "KDST"}));
+    EXPECT_EQ(active_wpt_index, c.after);
+    EXPECT_EQ(active_route[3].segment, "APPR");
+  }
+}

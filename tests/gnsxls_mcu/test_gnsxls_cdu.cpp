@@ -485,6 +485,25 @@ TEST_F(Gnsxls, DirectReplacesAPickedPlan) {
   EXPECT_EQ(new_plan_pending, 0u);
 }
 
+// DIRECT begun, then another unit's first edit starts its modification from the flown route:
+// the DIRECT page then holds no plan of its own, and its ENTER leaves the flown route whole
+// (it never drops the destination as the DIRECT plan's "******" row).
+TEST_F(Gnsxls, DirectAfterAnotherUnitsEditLeavesTheRouteWhole) {
+  four_leg_route();
+  route_state = 3;
+  gnsxls_page = 1;
+  gnsxls_fpl_mode = 1;
+  direct();
+  ASSERT_EQ(mod_route[mod_route_last].ident, "******");
+  follow_active_route();  // a SMITHS_FMS or C-17 line key, before its page acts
+  route_state_step();     // and its entry: a modification is pending
+  lsk(2);
+  draw();
+  enter();
+  EXPECT_EQ(active_idents(), (std::vector<std::string>{"ORIG", "W1", "W2", "DEST"}));
+  EXPECT_EQ(active_wpt_index, 1);
+}
+
 TEST_F(Gnsxls, DirectToWithAForcedTurn) {
   struct Case {
     const char* choice;
@@ -1996,9 +2015,9 @@ TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
   const char* kNames[] = {"SID", "STAR", "approach"};
   for (const bool active : {true, false}) {
     for (const Kind kind : {kSid, kStar, kApproach}) {
-      // The SID merges at W1 (one leg more), the STAR adds two; the approach adds its two legs
-      // before the destination in the active plan and joins at its first fix in a list plan.
-      const int32_t most = kind == kSid ? 197 : kind == kStar ? 196 : active ? 196 : 197;
+      // The SID merges at W1 (one leg more), the STAR adds two; the approach joins the plan at
+      // its first fix, the active plan as a list plan.
+      const int32_t most = kind == kSid ? 197 : kind == kStar ? 196 : 197;
       for (int32_t last = 196; last <= kRouteLastMax; ++last) {
         SCOPED_TRACE(std::string(kNames[kind]) + (active ? " into the active plan" : " into a list plan") +
                      " at last index " + std::to_string(last));

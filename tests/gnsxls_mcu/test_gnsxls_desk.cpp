@@ -617,7 +617,7 @@ TEST(GnsxlsDesk, ARouteBuiltOnTheActivePlanClimbsAtTheClimbSpeed) {
   ASSERT_EQ(vyr::gnsxls_page, 1);
   EXPECT_EQ(idents(vyr::active_route, vyr::active_route_last),
             (std::vector<std::string>{"KPDX", "TR282", "HD020", "QUINT", "PAKKN", "OLM", "OSWEG", "HD360", "HD090",
-                                      "SUMMA", "SUMMA", "FF16C", "KSEA"}));
+                                      "SUMMA", "FF16C", "KSEA"}));
   // VNAV DATA: FL160.
   p.press("VNAV");
   p.press("5L");
