@@ -324,7 +324,7 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       else if (c.name == "magvar") sim.set_magnetic_variation(v);
       else if (c.name == "wind_dir") fm.wind_direction = v;
       else if (c.name == "wind_speed") fm.wind_speed = v;
-      else if (c.name == "on_ground") fm.on_ground = v != 0.0;
+      else if (c.name == "on_ground") fm.set_on_ground(v != 0.0);
       else if (c.name == "paused") fm.paused = v != 0.0;
       else if (c.name == "sim_rate") fm.sim_rate = v;
       else if (c.name == "engines") fm.engine_count = static_cast<int>(v);
