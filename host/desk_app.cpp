@@ -213,32 +213,51 @@ constexpr int64_t kKeptPictureFrames = 93;
 
 // Every window as PREFIX_<ident>.png: the shown ones as they are, then each hidden one shown
 // alone while the aircraft holds still (two frames, or a whole repaint cycle for a window with a
-// kept-picture display), and hidden again.
+// kept-picture display), and hidden again. The frames run in a copy of the run, so the flight
+// and the module go on as though no picture was taken.
 bool window_shots(const std::string& prefix, PanelRunner& runner, const std::string& out_folder,
                   std::vector<std::string>& written, std::string& why) {
   DeskSim& sim = runner.sim();
-  auto shoot = [&](uint32_t ident) {
-    std::string path = (fs::path(out_folder) / (prefix + "_" + std::to_string(ident) + ".png")).string();
-    if (!runner.window_snapshot(ident, path, why)) return false;
-    written.push_back(path);
-    return true;
-  };
   const std::vector<uint32_t> idents = runner.window_idents();
+  std::vector<uint32_t> order;
   for (uint32_t ident : idents)
-    if (sim.window_visible(ident) && !shoot(ident)) return false;
-  const bool paused = sim.fm.paused;
-  sim.fm.paused = true;
-  bool ok = true;
-  for (uint32_t ident : idents) {
-    if (sim.window_visible(ident)) continue;
-    sim.set_window_visible(ident, true);
-    runner.frames(holds_kept_picture(runner, ident) ? kKeptPictureFrames : 2);
-    ok = shoot(ident);
-    sim.set_window_visible(ident, false);
-    if (!ok) break;
+    if (sim.window_visible(ident)) order.push_back(ident);
+  for (uint32_t ident : idents)
+    if (!sim.window_visible(ident)) order.push_back(ident);
+  std::vector<Picture> pictures;
+  const bool taken = runner.take_apart(
+      [&order](PanelRunner& copy, std::vector<Picture>& out, std::string& reason) {
+        DeskSim& s = copy.sim();
+        copy.redraw();
+        s.fm.paused = true;
+        for (uint32_t ident : order) {
+          const bool hidden = !s.window_visible(ident);
+          if (hidden) {
+            s.set_window_visible(ident, true);
+            copy.frames(holds_kept_picture(copy, ident) ? kKeptPictureFrames : 2);
+          }
+          Picture p;
+          if (!copy.window_picture(ident, p, reason)) return false;
+          out.push_back(std::move(p));
+          if (hidden) s.set_window_visible(ident, false);
+        }
+        return true;
+      },
+      pictures, why);
+  if (!taken) return false;
+  if (pictures.size() != order.size()) {
+    why = "the copy of the run took " + std::to_string(pictures.size()) + " of " + std::to_string(order.size()) + " pictures";
+    return false;
   }
-  sim.fm.paused = paused;
-  return ok;
+  for (size_t k = 0; k < order.size(); ++k) {
+    std::string path = (fs::path(out_folder) / (prefix + "_" + std::to_string(order[k]) + ".png")).string();
+    if (!write_picture_png(pictures[k], path)) {
+      why = "cannot write " + path;
+      return false;
+    }
+    written.push_back(path);
+  }
+  return true;
 }
 
 bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string& out_folder,
@@ -324,7 +343,7 @@ bool run_command(const ScriptCommand& c, PanelRunner& runner, const std::string&
       else if (c.name == "magvar") sim.set_magnetic_variation(v);
       else if (c.name == "wind_dir") fm.wind_direction = v;
       else if (c.name == "wind_speed") fm.wind_speed = v;
-      else if (c.name == "on_ground") fm.on_ground = v != 0.0;
+      else if (c.name == "on_ground") fm.set_on_ground(v != 0.0);
       else if (c.name == "paused") fm.paused = v != 0.0;
       else if (c.name == "sim_rate") fm.sim_rate = v;
       else if (c.name == "engines") fm.engine_count = static_cast<int>(v);

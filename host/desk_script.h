@@ -21,11 +21,15 @@
 //                               press; a later line with the same name moves it
 //   press GAUGE NAME...         clicks the named points in order, one frame after each click
 //                               (a key's page acts on the frame after it), e.g. press SMITHS_FMS K S E A 1L
-//   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder
+//   snapshot GAUGE FILE         the gauge as the host shows it, as a PNG in the output folder,
+//                               drawn as the displays draw after every command before it
 //   windowshot IDENT FILE       every gauge of a window at its place, as one PNG
 //   windowshot all PREFIX       every window as PREFIX_<ident>.png: the shown ones as they are,
-//                               then each hidden one shown alone for two frames with the
-//                               aircraft paused, and hidden again
+//                               then each hidden one shown alone for two frames (a window of a
+//                               display that repaints whole only every few seconds: for that
+//                               cycle) with the aircraft paused, and hidden again
+//                               A picture is taken in a copy of the run that writes no file:
+//                               the run goes on as though none had been taken.
 //   aircraft FIELD VALUE        the desk flight model: lat, lon, alt, heading (true; the heading
 //                               bug follows), bug (the heading bug, magnetic: the heading hold
 //                               turns onto it), ias, vs, ground_elevation (ft; held instead of the

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
+constexpr double kMetresPerSecondPerKnot = 0.514444;
+constexpr double kGravity = 9.80665;  // m/s2
 
 // Standard-atmosphere temperature in kelvin, with the tropopause at 36089 ft.
 double isa_kelvin(double alt_ft) { return std::max(216.65, 288.15 - 0.0019812 * alt_ft); }
@@ -75,6 +77,18 @@ double FlightModel::total_air_temperature() const {
   return isa_kelvin(altitude) * (1.0 + 0.2 * m * m) - 273.15;
 }
 
+double FlightModel::heading_hold_rate() const {
+  const double v = tas() * kMetresPerSecondPerKnot;
+  if (!(v > 0.0)) return turn_rate;
+  return std::min(turn_rate, kGravity * std::tan(max_bank * kRad) / v / kRad);
+}
+
+void FlightModel::set_on_ground(bool on) {
+  if (on_ground && !on) takeoff_climb = true;
+  if (on) takeoff_climb = false;
+  on_ground = on;
+}
+
 double FlightModel::radio_altitude() const { return std::max(0.0, altitude - ground_elevation); }
 
 bool FlightModel::gear_is_down() const {
@@ -107,19 +121,23 @@ double FlightModel::total_fuel_flow() const { return fuel_gallons > 0.0 ? engine
 void FlightModel::step(double dt) {
   if (paused || dt <= 0.0) return;
 
-  // Lateral: the heading hold turns the short way onto the bug at standard rate. The bank is that
-  // of a coordinated turn at the rate the heading actually changes, rolled toward at the roll
-  // rate, so the small corrections of a straight leg show wings level and a turn rolls in and out.
+  // Lateral: the heading hold turns the short way onto the bug at its rate (standard rate, or the
+  // bank limit's at speed). The bank is that of a coordinated turn at the rate the heading
+  // actually changes, rolled toward at the roll rate, so the small corrections of a straight leg
+  // show wings level and a turn rolls in and out. After takeoff no autopilot rolls below
+  // kTakeoffLevelHeight: the aircraft climbs wings level on its takeoff heading until then.
+  if (takeoff_climb && !on_ground && radio_altitude() >= kTakeoffLevelHeight) takeoff_climb = false;
   double bank_target = 0.0;
-  if (ap_master && heading_hold) {
+  if (ap_master && heading_hold && !(takeoff_climb && !on_ground)) {
     double target = wrap360(heading_bug + magnetic_variation);
     double diff = wrap180(target - heading_true);
-    double turn = std::min(std::fabs(diff), turn_rate * dt);
+    const double max_rate = heading_hold_rate();
+    double turn = std::min(std::fabs(diff), max_rate * dt);
     if (turn > 0.0) {
       heading_true = wrap360(heading_true + (diff > 0 ? turn : -turn));
-      const double v = tas() * 0.514444;
-      const double rate = std::min(turn / dt, turn_rate);
-      bank_target = std::atan(v * rate * kRad / 9.80665) / kRad * (diff > 0 ? 1.0 : -1.0);
+      const double v = tas() * kMetresPerSecondPerKnot;
+      const double rate = std::min(turn / dt, max_rate);
+      bank_target = std::atan(v * rate * kRad / kGravity) / kRad * (diff > 0 ? 1.0 : -1.0);
     }
   }
   bank = on_ground ? 0.0 : approach(bank, bank_target, roll_rate * dt);

@@ -20,6 +20,12 @@ struct FlightModel {
   double bank = 0.0;            // positive right
   double pitch = 0.0;
   bool on_ground = false;  // on the ground: no wind drift, altitude at the ground elevation
+  // Set when the aircraft leaves the ground (set_on_ground), cleared once it is kTakeoffLevelHeight
+  // above the ground: until then it climbs wings level on the heading it lifted off on.
+  bool takeoff_climb = false;
+  static constexpr double kTakeoffLevelHeight = 400.0;  // ft above the ground
+  // Puts the aircraft on the ground or takes it off; leaving the ground starts the takeoff climb.
+  void set_on_ground(bool on);
   double flown_nm = 0.0;   // over the ground since the aircraft last left it
 
   // Environment. The desk simulation fills the variation from its magnetic model and the ground
@@ -67,12 +73,16 @@ struct FlightModel {
 
   // Rates.
   double turn_rate = 3.0;          // deg/s, standard rate
+  double max_bank = 25.0;          // deg: the autopilot turns at standard rate or at this bank, the slower
   double roll_rate = 5.0;          // deg/s, an airliner's autopilot rolling into and out of a turn
   double speed_change_rate = 2.0;  // kt/s
   double sim_rate = 1.0;
   bool paused = false;
 
   // Derived values.
+  // The heading hold's turn rate, deg/s: standard rate, or the rate of a coordinated turn at
+  // max_bank at the true airspeed, whichever is less.
+  double heading_hold_rate() const;
   double tas() const;
   double mach() const;
   double ground_speed() const;

@@ -1,6 +1,12 @@
 #include "host/panel_runner.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -195,6 +201,17 @@ void PanelRunner::frame() {
   if (!started_) return;
   sim_.tick(1);
   ++frame_count_;
+  update_pass();
+  draw_pass();
+}
+
+void PanelRunner::redraw() {
+  if (!started_) return;
+  update_pass();
+  draw_pass();
+}
+
+void PanelRunner::update_pass() {
   const int n = static_cast<int>(instances_.size());
   for (int k = 0; k < n; ++k) {
     GaugeInstance& g = *instances_[static_cast<size_t>(k)];
@@ -214,6 +231,10 @@ void PanelRunner::frame() {
       }
     }
   }
+}
+
+void PanelRunner::draw_pass() {
+  const int n = static_cast<int>(instances_.size());
   for (int k = 0; k < n; ++k) {
     GaugeInstance& g = *instances_[static_cast<size_t>(k)];
     if (!sim_.window_visible(g.window)) continue;
@@ -365,17 +386,133 @@ Picture PanelRunner::composite(const GaugeInstance& g) {
   return canvas;
 }
 
+namespace {
+
+bool write_all(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool read_all(int fd, void* data, size_t size) {
+  char* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::read(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The copy's answer: each picture as its width, height and pixels; then a width of -1, whether
+// take held (1 or 0) and the reason's length and bytes.
+constexpr int32_t kEndOfPictures = -1;
+constexpr int32_t kMaxPictureSide = 8192;
+constexpr uint32_t kMaxReason = 4096;
+
+}  // namespace
+
+bool PanelRunner::take_apart(const PictureTaker& take, std::vector<Picture>& pictures, std::string& why) {
+  pictures.clear();
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    why = std::string("cannot take the picture: no pipe (") + std::strerror(errno) + ")";
+    return false;
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    why = std::string("cannot take the picture: no copy of the run (") + std::strerror(errno) + ")";
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return false;
+  }
+  if (pid == 0) {
+    // The copy: no file grows or is written, and it ends without flushing or destroying
+    // anything of the run's.
+    ::close(fds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit none = {0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    std::vector<Picture> taken;
+    std::string reason;
+    const int32_t ok = take(*this, taken, reason) ? 1 : 0;
+    bool sent = true;
+    for (const Picture& p : taken) {
+      const int32_t size[2] = {p.width, p.height};
+      sent = sent && write_all(fds[1], size, sizeof size) &&
+             write_all(fds[1], p.pixels.data(), p.pixels.size() * sizeof(uint32_t));
+    }
+    const uint32_t length = static_cast<uint32_t>(std::min<size_t>(reason.size(), kMaxReason));
+    sent = sent && write_all(fds[1], &kEndOfPictures, sizeof kEndOfPictures) && write_all(fds[1], &ok, sizeof ok) &&
+           write_all(fds[1], &length, sizeof length) && write_all(fds[1], reason.data(), length);
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(fds[1]);
+  bool whole = false;
+  int32_t ok = 0;
+  std::string reason;
+  for (;;) {
+    int32_t size[2] = {0, 0};
+    if (!read_all(fds[0], size, sizeof size[0])) break;
+    if (size[0] == kEndOfPictures) {
+      uint32_t length = 0;
+      if (!read_all(fds[0], &ok, sizeof ok) || !read_all(fds[0], &length, sizeof length) || length > kMaxReason) break;
+      reason.resize(length);
+      whole = read_all(fds[0], reason.data(), length);
+      break;
+    }
+    if (!read_all(fds[0], &size[1], sizeof size[1])) break;
+    if (size[0] < 0 || size[1] < 0 || size[0] > kMaxPictureSide || size[1] > kMaxPictureSide) break;
+    Picture p(size[0], size[1]);
+    if (!read_all(fds[0], p.pixels.data(), p.pixels.size() * sizeof(uint32_t))) break;
+    pictures.push_back(std::move(p));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    why = "cannot take the picture: its copy of the run ended before it was taken";
+    pictures.clear();
+    return false;
+  }
+  if (ok != 1) {
+    why = reason;
+    pictures.clear();
+    return false;
+  }
+  return true;
+}
+
 bool PanelRunner::snapshot(const GaugeRef& ref, const std::string& path, std::string& why) {
-  GaugeInstance* g = find(ref, why);
-  if (g == nullptr) return false;
-  if (!write_picture_png(composite(*g), path)) {
+  if (find(ref, why) == nullptr) return false;
+  std::vector<Picture> taken;
+  const bool ok = take_apart(
+      [&ref](PanelRunner& runner, std::vector<Picture>& pictures, std::string& reason) {
+        runner.redraw();
+        GaugeInstance* g = runner.find(ref, reason);
+        if (g == nullptr) return false;
+        pictures.push_back(runner.composite(*g));
+        return true;
+      },
+      taken, why);
+  if (!ok || taken.size() != 1) return false;
+  if (!write_picture_png(taken.front(), path)) {
     why = "cannot write " + path;
     return false;
   }
   return true;
 }
 
-bool PanelRunner::window_snapshot(uint32_t ident, const std::string& path, std::string& why) {
+bool PanelRunner::window_picture(uint32_t ident, Picture& out, std::string& why) {
   auto size = window_sizes_.find(ident);
   if (size == window_sizes_.end()) {
     why = "the panel has no window " + std::to_string(ident);
@@ -389,13 +526,33 @@ bool PanelRunner::window_snapshot(uint32_t ident, const std::string& path, std::
       h = std::max(h, g->placed.y + g->placed.h);
     }
   }
-  Picture canvas(std::clamp(w, 1, 8192), std::clamp(h, 1, 8192), 0xFF101214u);
+  Picture canvas(std::clamp(w, 1, kMaxPictureSide), std::clamp(h, 1, kMaxPictureSide), 0xFF101214u);
   for (const auto& g : instances_) {
     if (g->window != ident) continue;
     Picture p = composite(*g);
     draw_picture(canvas, p, g->placed.x, g->placed.y, p.width, p.height);
   }
-  if (!write_picture_png(canvas, path)) {
+  out = std::move(canvas);
+  return true;
+}
+
+bool PanelRunner::window_snapshot(uint32_t ident, const std::string& path, std::string& why) {
+  if (!has_window(ident)) {
+    why = "the panel has no window " + std::to_string(ident);
+    return false;
+  }
+  std::vector<Picture> taken;
+  const bool ok = take_apart(
+      [ident](PanelRunner& runner, std::vector<Picture>& pictures, std::string& reason) {
+        runner.redraw();
+        Picture p;
+        if (!runner.window_picture(ident, p, reason)) return false;
+        pictures.push_back(std::move(p));
+        return true;
+      },
+      taken, why);
+  if (!ok || taken.size() != 1) return false;
+  if (!write_picture_png(taken.front(), path)) {
     why = "cannot write " + path;
     return false;
   }

@@ -25,6 +25,7 @@
 // later in the list takes the click, so every rectangle can be reached.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,11 +97,26 @@ class PanelRunner {
   // Types text on the keyboard (keys as parse_typed_keys reads them): each key goes down for a
   // frame and up for a frame.
   void type_text(const std::string& text);
-  // The gauge as the host shows it, composited, as a PNG.
+  // The gauge as the host shows it, composited, as a PNG: as the gauges draw the moment after
+  // every command before it (redrawn apart from the run, so the picture moves nothing).
   bool snapshot(const GaugeRef& ref, const std::string& path, std::string& why);
   Picture composite(const GaugeInstance& g);
-  // Every gauge of a window at its place (the window's size, else the gauges' extent).
+  // Every gauge of a window at its place (the window's size, else the gauges' extent), taken as
+  // a snapshot is.
   bool window_snapshot(uint32_t ident, const std::string& path, std::string& why);
+  // The window's gauges as they stand now, composited; false for a window the panel lacks.
+  bool window_picture(uint32_t ident, Picture& out, std::string& why);
+
+  // What a frame sends to the gauges (PRE_UPDATE and the updates, PRE_DRAW and the draws of the
+  // shown windows) without the host tick: the displays then draw what the module holds now,
+  // key presses a page only takes as it draws included.
+  void redraw();
+  // Runs take in a copy of this process (forked), whose frames, draws and files never reach this
+  // one: the copy can write no file, and the pictures it takes come back through a pipe. A
+  // picture thus changes nothing of the run, its flight or the files it writes. False, with a
+  // reason, when the copy cannot be made or take fails.
+  using PictureTaker = std::function<bool(PanelRunner& runner, std::vector<Picture>& pictures, std::string& why)>;
+  bool take_apart(const PictureTaker& take, std::vector<Picture>& pictures, std::string& why);
 
   GaugeInstance* find(const GaugeRef& ref, std::string& why);
   bool has_window(uint32_t ident) const { return window_sizes_.count(ident) != 0; }
@@ -123,6 +139,8 @@ class PanelRunner {
 
  private:
   void send(int index, uint32_t event);
+  void update_pass();
+  void draw_pass();
   const Picture& bitmap(uint32_t id, int32_t w, int32_t h);
   void make_elements(GaugeInstance& g, GaugeHeader* tmpl);
 

@@ -72,7 +72,7 @@ TEST_F(Environment, TheHeadingHoldUsesTheVariationAndASetValueHolds) {
   at(47.45, -122.31, 5000.0);
   sim.fm.heading_true = 0.0;
   sim.fm.heading_bug = 90.0;
-  sim.tick(18 * 40);
+  sim.tick(18 * 90);  // at 275 kt true the turn banks 25 degrees: 1.6 degrees a second
   EXPECT_NEAR(sim.fm.heading_true, 90.0 + sim.model_magnetic_variation(), 0.01);
   EXPECT_NEAR(get_heading_magnetic(), 90.0, 0.01);
   sim.set_magnetic_variation(-3.0);

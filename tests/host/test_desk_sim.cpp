@@ -26,6 +26,8 @@ struct Flight : ::testing::Test {
 }  // namespace
 
 TEST_F(Flight, HeadingBugKeyTurnsAtStandardRateOntoTheNewHeading) {
+  // 168 kt true, where standard rate takes less than the autopilot's 25 degrees of bank.
+  sim.fm.ias = sim.fm.ias_select = 140.0;
   send_key_event(key::kHeadingBug, 180.0);
   seconds(1);
   EXPECT_NEAR(get_heading_true(), 93.0, 1e-9);
@@ -33,7 +35,7 @@ TEST_F(Flight, HeadingBugKeyTurnsAtStandardRateOntoTheNewHeading) {
   EXPECT_NEAR(get_bank_angle(), -sim.fm.roll_rate, 1e-9);
   seconds(10);
   EXPECT_NEAR(get_heading_true(), 123.0, 1e-9);
-  EXPECT_LT(get_bank_angle(), -30.0);  // standard rate at 300 kt true
+  EXPECT_LT(get_bank_angle(), -24.0);  // standard rate at 168 kt true: 24.8 degrees
   seconds(19);  // 90 degrees take 30 seconds
   EXPECT_NEAR(get_heading_true(), 180.0, 1e-9);
   seconds(20);
@@ -44,6 +46,7 @@ TEST_F(Flight, HeadingBugKeyTurnsAtStandardRateOntoTheNewHeading) {
 TEST_F(Flight, TurnsTheShortWayAcrossNorth) {
   sim.fm.heading_true = 10.0;
   sim.fm.heading_bug = 10.0;
+  sim.fm.ias = sim.fm.ias_select = 140.0;  // standard rate
   send_key_event(key::kHeadingBug, 340.0);
   seconds(5);
   EXPECT_NEAR(get_heading_true(), 355.0, 1e-9);

@@ -277,8 +277,40 @@ TEST_F(Runner, SnapshotCompositesBackgroundSurfaceAndVisibleLights) {
   Picture back;
   ASSERT_TRUE(read_png(path, back));
   EXPECT_EQ(back.width, 200);
-  EXPECT_EQ(back.at(45, 25), 0xFF000001u);
+  EXPECT_EQ(back.at(45, 25), 0xFF000002u);  // drawn anew for the picture: what the gauge draws now
   std::filesystem::remove(path);
+  runner.stop();
+}
+
+// The picture is drawn in a copy of the run: the run's own gauges, events, screen and tick stay
+// as they were, and its next frame is the one it would have drawn without the picture.
+TEST_F(Runner, ASnapshotLeavesTheRunAsItWas) {
+  runner.start();
+  runner.frames(3);
+  const auto& g = *runner.instances()[1];
+  const size_t events = runner.sent_events().size();
+  const uint64_t ticks = sim.tick_count();
+  const vyr::test::TempFolder folder;
+  std::string why;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(runner.snapshot({"SCREEN", 1, false, 0}, folder.file("gauge.png"), why)) << why;
+    ASSERT_TRUE(runner.window_snapshot(0, folder.file("window.png"), why)) << why;
+  }
+  Picture gauge, window;
+  ASSERT_TRUE(read_png(folder.file("gauge.png"), gauge));
+  ASSERT_TRUE(read_png(folder.file("window.png"), window));
+  EXPECT_EQ(gauge.at(45, 25), 0xFF000004u);
+  EXPECT_EQ(g_draws, 3);
+  EXPECT_EQ(runner.sent_events().size(), events);
+  EXPECT_EQ(sim.tick_count(), ticks);
+  EXPECT_EQ(g.surfaces[0].shown.at(0, 0), 0xFF000003u);
+  EXPECT_EQ(g.surfaces[0].copies, 3);
+  runner.frame();
+  EXPECT_EQ(g.surfaces[0].shown.at(0, 0), 0xFF000004u);
+  // A window the panel lacks is refused before anything is drawn.
+  EXPECT_FALSE(runner.window_snapshot(77, folder.file("none.png"), why));
+  EXPECT_EQ(why, "the panel has no window 77");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("none.png")));
   runner.stop();
 }
 
