@@ -719,7 +719,7 @@ void airport_line_key(const std::string& airport, std::string& runway, int32_t& 
 void departure_line_keys() {
   const int32_t k = gnsxls_lsk;
   const bool built = sid_legs_built == 1;
-  const bool airport_set = mod_origin_ident != "------";
+  const bool airport_set = gnsxls_departure_airport != "------";
   switch (k) {
     case 3: cursor_key(3, 1, false); zero_keys({4, 5, 2, 1}); break;
     case 4: cursor_key(4, 3, false); zero_keys({3, 5, 2, 1}); break;
@@ -728,7 +728,7 @@ void departure_line_keys() {
     case 9: cursor_key(9, 9, false); zero_keys({3, 4, 5, 2, 1}); break;
     case 10: cursor_key(10, 11, built); zero_keys({3, 4, 5, 2, 1}); break;
     case 6: {
-      airport_line_key(mod_origin_ident, sid_legs_runway, sid_legs_built, build_dep_runway_list, gnsxls_sid_name, gnsxls_departure_list_page);
+      airport_line_key(gnsxls_departure_airport, sid_legs_runway, sid_legs_built, build_dep_runway_list, gnsxls_sid_name, gnsxls_departure_list_page);
       zero_keys({1, 2, 3, 4, 5, 7});
       break;
     }
@@ -843,7 +843,7 @@ void draw_procedure_page(PageText& t, const ProcedurePage& k) {
 
 void gnsxls_departure_page_body(PageText& t) {
   departure_line_keys();
-  draw_procedure_page(t, {1, "DEPARTURE", "WAYPOINTS OF SID:", mod_origin_ident, sid_legs_runway, gnsxls_sid_name,
+  draw_procedure_page(t, {1, "DEPARTURE", "WAYPOINTS OF SID:", gnsxls_departure_airport, sid_legs_runway, gnsxls_sid_name,
                           sid_legs_transition, sid_built_legs, sid_built_leg_count, sid_legs_built == 1,
                           gnsxls_departure_list_page, gnsxls_departure_list_pages, true, false, false, false, 40,
                           true});
@@ -855,7 +855,7 @@ void gnsxls_departure_page_body(PageText& t) {
 void arrival_line_keys() {
   const int32_t k = gnsxls_lsk;
   const bool built = star_legs_built == 1;
-  const bool airport_set = mod_dest_ident != "------";
+  const bool airport_set = gnsxls_arrival_airport != "------";
   auto cursor_six = [&](int32_t key, int32_t upper, bool stops) {
     cursor_key(key, upper, stops);
     for (int32_t q : {3, 4, 5, 8, 9, 10}) {
@@ -870,7 +870,7 @@ void arrival_line_keys() {
     case 9: cursor_six(9, 9, false); break;
     case 10: cursor_six(10, 11, built); break;
     case 6: {
-      airport_line_key(mod_dest_ident, star_legs_runway, star_legs_built, build_arr_runway_list, gnsxls_star_name, gnsxls_arrival_list_page);
+      airport_line_key(gnsxls_arrival_airport, star_legs_runway, star_legs_built, build_arr_runway_list, gnsxls_star_name, gnsxls_arrival_list_page);
       zero_keys({3, 4, 5, 7, 8, 9, 10});
       break;
     }
@@ -900,7 +900,7 @@ void arrival_line_keys() {
 void gnsxls_arrival_page_body(PageText& t) {
   t.right_marker_glyph("<");
   arrival_line_keys();
-  draw_procedure_page(t, {2, "ARRIVAL", "WAYPOINTS OF STAR:", mod_dest_ident, star_legs_runway, gnsxls_star_name,
+  draw_procedure_page(t, {2, "ARRIVAL", "WAYPOINTS OF STAR:", gnsxls_arrival_airport, star_legs_runway, gnsxls_star_name,
                           star_legs_transition, star_built_legs, star_built_leg_count, star_legs_built == 1,
                           gnsxls_arrival_list_page, gnsxls_arrival_list_pages, false, true, true, true, 30, false});
 }

@@ -1,0 +1,275 @@
+// The SMITHS_FMS, the GNSXLS and the MCU side by side on one desk panel, over the one flight plan:
+// what a page of one unit shows and takes stays its own when another unit executes, loads or
+// saves a plan. Every step is a key clicked on the gauge at its own size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cdu/cdu_state.h"
+#include "cdu/smiths_keys.h"
+#include "flightplan/route.h"
+#include "flightplan/route_files.h"
+#include "flightplan/route_selections.h"
+#include "flightplan/stored_plans.h"
+#include "frame/key_events.h"
+#include "gnsxls_mcu/gnsxls_keys.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
+#include "gnsxls_mcu/mcu_keys.h"
+#include "guidance/fms_state.h"
+#include "guidance/lnav_vnav.h"
+#include "guidance/vnav_plan.h"
+#include "navdb/airport_slots.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "tests/support/desk_bench.h"
+
+namespace {
+
+namespace gp = vyr::gdiplus;
+using Strings = std::vector<std::string>;
+
+struct KeyBox {
+  int32_t x, y, w, h;
+};
+
+// The GNSXLS keys as its bezel shows them (gauge pixels).
+const std::map<std::string, KeyBox>& gnsxls_keys() {
+  static const std::map<std::string, KeyBox> keys = [] {
+    std::map<std::string, KeyBox> k = {{"FPL", {188, 11, 36, 28}}, {"ENTER", {242, 310, 62, 30}},
+                                       {"BACK", {430, 262, 34, 26}}};
+    const int32_t ly[5] = {70, 115, 160, 204, 247};
+    for (int32_t i = 0; i < 5; ++i) {
+      k[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
+      k[std::to_string(i + 1) + "R"] = {390, ly[i], 24, 17};
+    }
+    return k;
+  }();
+  return keys;
+}
+
+const char* const kPanel =
+    "[Window00]\nsize_mm=1400,900\nvisible=1\n"
+    "gauge00=vyr1!SERVER, 0, 0\n"
+    "gauge01=vyr1!LNAV, 500, 0\n"
+    "gauge02=vyr1!VNAV, 560, 0\n"
+    "gauge03=vyr1!SMITHS_FMS, 0, 60\n"
+    "gauge04=vyr1!GNSXLS, 440, 60\n"
+    "gauge05=vyr1!MCU, 440, 520\n";
+
+class UnitsSideBySide : public vyr::test::DeskBench {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(load(kPanel)) << why_;
+    on_ground_at(47.4638, -122.3080, 162.0, 430.0);  // Seattle, runway 16L
+    runner_.start();
+    sim_.set_token_raw(773, 1.0);  // avionics powered (GNSXLS, MCU)
+    runner_.frames(20);
+  }
+
+  void on_ground_at(double lat, double lon, double heading, double elevation) {
+    sim_.fm.latitude = lat;
+    sim_.fm.longitude = lon;
+    sim_.fm.heading_true = sim_.fm.heading_bug = heading;
+    sim_.fm.altitude = sim_.fm.altitude_lock = elevation;
+    sim_.set_ground_elevation(elevation);
+    sim_.fm.on_ground = true;
+    sim_.fm.ias = sim_.fm.ias_select = 0.0;
+    sim_.fm.sim_rate = 1.0;
+  }
+
+  void smiths(const char* key) {
+    const vyr::SmithsKeyArea* a = vyr::find_smiths_key_area(key);
+    ASSERT_NE(a, nullptr) << key;
+    click("SMITHS_FMS", a->x + a->w / 2, a->y + a->h / 2);
+    runner_.frames(2);
+  }
+  void smiths_type(const std::string& text) {
+    for (char c : text) {
+      if (c == ' ') smiths("SP");
+      else smiths(std::string(1, c).c_str());
+    }
+  }
+  void gnsxls(const std::string& key) {
+    const KeyBox& b = gnsxls_keys().at(key);
+    click("GNSXLS", b.x + b.w / 2, b.y + b.h / 2);
+    runner_.frame();
+  }
+  void mcu(const char* label) {
+    for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
+      if (std::string(k.label) != label) continue;
+      click("MCU", k.x + 5, k.y + 5);
+      runner_.frame();
+      return;
+    }
+    FAIL() << label;
+  }
+
+  int32_t catalogue_entry(const std::string& name) {
+    for (int32_t i = 1; i <= vyr::stored_plan_count; ++i)
+      if (vyr::stored_flight_plans[i].name == name) return i;
+    ADD_FAILURE() << name << " is not in the catalogue";
+    return 1;
+  }
+
+  // The stored plan picked on the SMITHS_FMS STORED FLIGHT PLANS page and executed.
+  void smiths_load_and_exec(const std::string& name) {
+    const int32_t entry = catalogue_entry(name);
+    smiths("INIT REF");
+    if (vyr::smiths_page != 23) smiths("6L");
+    ASSERT_EQ(vyr::smiths_page, 23);
+    smiths("2R");
+    ASSERT_EQ(vyr::smiths_page, 1);
+    ASSERT_LE(entry, 5);
+    smiths((std::to_string(entry) + "L").c_str());
+    ASSERT_EQ(vyr::smiths_page, 22) << vyr::smiths_message;
+    smiths("EXEC");
+  }
+  // The same plan picked on the GNSXLS FLIGHT PLAN LIST and SELECTed.
+  void gnsxls_load_and_select(const std::string& name) {
+    const int32_t entry = catalogue_entry(name);
+    gnsxls_to_list();
+    const int32_t row = entry - 1;
+    const std::string key = std::to_string(2 + row / 2) + "R";
+    gnsxls(key);
+    if (row % 2 == 1) gnsxls(key);
+    gnsxls("ENTER");
+    runner_.frames(2);
+    ASSERT_EQ(vyr::edit_in_mod_route, 1);
+    gnsxls("5R");
+    gnsxls("ENTER");
+    runner_.frames(2);
+    ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+  }
+  // The same plan picked on the MCU FPLN page; the next tick loads it.
+  void mcu_load(const std::string& name) {
+    const int32_t entry = catalogue_entry(name);
+    mcu("FPLN");
+    for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 < entry; ++i) mcu("NEXT");
+    for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 > entry; ++i) mcu("PREV");
+    mcu("ENTER");
+    runner_.frames(4);
+    ASSERT_EQ(vyr::route_file_name, name);
+  }
+
+  void gnsxls_to_list() {
+    for (int i = 0; i < 4 && !(vyr::gnsxls_page == 1 && vyr::gnsxls_fpl_mode == 2 && vyr::edit_in_mod_route == 0); ++i)
+      gnsxls("FPL");
+    ASSERT_EQ(vyr::gnsxls_fpl_mode, 2);
+  }
+  void gnsxls_to_active_fpl() {
+    for (int i = 0; i < 4 && !(vyr::gnsxls_page == 1 && vyr::gnsxls_fpl_mode == 1); ++i) gnsxls("FPL");
+    ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+    ASSERT_EQ(vyr::gnsxls_page, 1);
+  }
+
+  // A cruise altitude typed on the SMITHS_FMS PERF INIT page and executed: a modification of the
+  // active route made and executed on that unit.
+  void smiths_cruise_altitude_exec(const char* feet) {
+    smiths("INIT REF");
+    if (vyr::smiths_page != 3) {
+      if (vyr::smiths_page != 23) smiths("6L");
+      smiths("3L");
+    }
+    ASSERT_EQ(vyr::smiths_page, 3);
+    smiths_type(feet);
+    smiths("1R");
+    ASSERT_EQ(vyr::route_state, 4u) << vyr::smiths_message;
+    smiths("EXEC");
+    ASSERT_EQ(vyr::route_state, 3u);
+  }
+
+  // The texts the GNSXLS draws in its next frame, with where each starts.
+  struct Drawn {
+    std::string text;
+    float x, y;
+  };
+  std::vector<Drawn> gnsxls_frame() {
+    std::vector<Drawn> out;
+    for (const auto& r : record_frame("GNSXLS").records) {
+      if (r.kind == gp::RecordKind::DrawString && !r.world.empty()) out.push_back({r.text, r.world[0].X, r.world[0].Y});
+    }
+    return out;
+  }
+  static std::string text_at(const std::vector<Drawn>& drawn, float x, float y) {
+    for (const Drawn& d : drawn)
+      if (d.x == x && d.y == y) return d.text;
+    return "(nothing)";
+  }
+  static bool drawn(const std::vector<Drawn>& all, const std::string& text) {
+    return std::any_of(all.begin(), all.end(), [&](const Drawn& d) { return d.text == text; });
+  }
+};
+
+// A procedure page of the GNSXLS open on the active plan: the prompt that opens it on the ACTIVE
+// FPL page (pressed this often) and the airport it works on.
+struct ProcedurePageCase {
+  const char* name;
+  const char* prompt_key;
+  int presses;
+  int32_t page;
+  const char* airport;
+  int cursor_presses;  // of 3L: the cursor on the open list's first (1) or second (2) item
+  Strings finish;      // the keys that complete the choice and SELECT it (none: ENTER until done)
+};
+
+void PrintTo(const ProcedurePageCase& c, std::ostream* os) { *os << c.name; }
+
+class ProcedurePageThroughExec : public UnitsSideBySide, public ::testing::WithParamInterface<ProcedurePageCase> {};
+
+// The page open for the plan's airport with a list under the cursor when the SMITHS_FMS executes
+// a change of its own: the page keeps its airport, its list and the item under the cursor, and
+// the procedure then goes in without taking either end of the route away.
+TEST_P(ProcedurePageThroughExec, ThePageKeepsItsAirportAndListThroughAnotherUnitsExec) {
+  const ProcedurePageCase& c = GetParam();
+  smiths_load_and_exec("KSEAKPDX.RTE");
+  ASSERT_EQ(vyr::origin_ident, "KSEA");
+  ASSERT_EQ(vyr::dest_ident, "KPDX");
+  gnsxls_to_active_fpl();
+  for (int i = 0; i < c.presses; ++i) gnsxls(c.prompt_key);
+  gnsxls("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, c.page);
+  std::vector<Drawn> page = gnsxls_frame();
+  ASSERT_EQ(text_at(page, 230, 0), c.airport);
+  for (int i = 0; i < c.cursor_presses; ++i) gnsxls("3L");
+  const std::vector<Drawn> before = gnsxls_frame();
+  const std::string under_cursor = vyr::gnsxls_entry;
+  ASSERT_EQ(vyr::gnsxls_cursor_item_shown, 1) << "a list is open with an item under the cursor";
+
+  smiths_cruise_altitude_exec("18000");
+
+  const std::vector<Drawn> after = gnsxls_frame();
+  EXPECT_EQ(text_at(after, 230, 0), c.airport) << "the page's airport stays";
+  EXPECT_EQ(vyr::gnsxls_entry, under_cursor) << "the item under the cursor stays";
+  Strings list_before, list_after;
+  for (const Drawn& d : before) list_before.push_back(d.text);
+  for (const Drawn& d : after) list_after.push_back(d.text);
+  EXPECT_EQ(list_after, list_before) << "the page as it was";
+
+  // The item taken, the first item of every list still to pick, then SELECT: the page returns
+  // to the plan with the procedure in it.
+  for (const std::string& key : c.finish) gnsxls(key);
+  for (int i = 0; i < 6 && vyr::gnsxls_page == c.page; ++i) gnsxls("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 1) << "the procedure went in";
+  EXPECT_EQ(vyr::origin_ident, "KSEA") << "the route's ends stay";
+  EXPECT_EQ(vyr::dest_ident, "KPDX");
+  EXPECT_EQ(vyr::active_route[0].ident, "KSEA");
+  EXPECT_EQ(vyr::active_route[vyr::active_route_last].ident, "KPDX");
+  // The page opened again shows the same airport.
+  for (int i = 0; i < c.presses; ++i) gnsxls(c.prompt_key);
+  gnsxls("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, c.page);
+  EXPECT_EQ(text_at(gnsxls_frame(), 230, 0), c.airport);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ProcedurePageThroughExec,
+                         ::testing::Values(ProcedurePageCase{"Departure", "4L", 2, 10, "KSEA", 2, {}},
+                                           ProcedurePageCase{"Arrival", "5L", 1, 11, "KPDX", 2, {}},
+                                           ProcedurePageCase{"Approach", "5L", 2, 12, "KPDX", 1,
+                                                             {"ENTER", "2R", "2R", "3L", "ENTER", "5L"}}),
+                         [](const ::testing::TestParamInfo<ProcedurePageCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
