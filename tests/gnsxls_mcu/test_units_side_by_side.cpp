@@ -22,6 +22,7 @@
 #include "gnsxls_mcu/mcu_keys.h"
 #include "guidance/fms_state.h"
 #include "guidance/lnav_vnav.h"
+#include "guidance/vnav.h"
 #include "guidance/vnav_plan.h"
 #include "navdb/airport_slots.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -59,6 +60,8 @@ const char* const kPanel =
     "gauge03=vyr1!SMITHS_FMS, 0, 60\n"
     "gauge04=vyr1!GNSXLS, 440, 60\n"
     "gauge05=vyr1!MCU, 440, 520\n";
+
+enum class Phase { kCruise, kDescent };
 
 class UnitsSideBySide : public vyr::test::DeskBench {
  protected:
@@ -166,6 +169,37 @@ class UnitsSideBySide : public vyr::test::DeskBench {
     ASSERT_EQ(vyr::gnsxls_page, 1);
   }
 
+  // Takeoff from Seattle with LNAV and VNAV engaged, flown at sixteen times the rate until the
+  // phase is reached: the cruise (TOC passed, at the cruise altitude) or the descent (TOD passed
+  // and the first descent altitude set).
+  void fly_until(Phase phase) {
+    sim_.fm.on_ground = false;
+    sim_.fm.ias = sim_.fm.ias_select = 160.0;
+    if (vyr::lnav_engaged != 1) click("LNAV", 24, 24);
+    if (vyr::vnav_engaged != 1) click("VNAV", 24, 24);
+    runner_.frame();
+    ASSERT_EQ(vyr::lnav_engaged, 1u);
+    ASSERT_EQ(vyr::vnav_engaged, 1u);
+    sim_.fm.sim_rate = 16.0;
+    const size_t keys_before = sim_.keys_sent(vyr::key::kApAltitude).size();
+    auto reached = [&] {
+      if (phase == Phase::kCruise) return vyr::toc_passed == 1 && sim_.fm.altitude > vyr::cruise_altitude - 100.0;
+      const auto keys = sim_.keys_sent(vyr::key::kApAltitude);
+      return vyr::tod_passed == 1 && keys.size() > keys_before && keys.back().value < vyr::cruise_altitude;
+    };
+    for (int frame = 0; frame < 6000 && !reached(); ++frame) runner_.frame();
+    ASSERT_TRUE(reached()) << "the phase was not reached";
+    sim_.fm.sim_rate = 1.0;
+    runner_.frames(18);
+  }
+  // The altitudes VNAV set on the autopilot from the `from`th key on.
+  Strings altitudes_set_since(size_t from) const {
+    Strings out;
+    const auto keys = sim_.keys_sent(vyr::key::kApAltitude);
+    for (size_t i = from; i < keys.size(); ++i) out.push_back(std::to_string(static_cast<int32_t>(keys[i].value)));
+    return out;
+  }
+
   // A cruise altitude typed on the SMITHS_FMS PERF INIT page and executed: a modification of the
   // active route made and executed on that unit.
   void smiths_cruise_altitude_exec(const char* feet) {
@@ -271,5 +305,46 @@ INSTANTIATE_TEST_SUITE_P(Pages, ProcedurePageThroughExec,
                                            ProcedurePageCase{"Approach", "5L", 2, 12, "KPDX", 1,
                                                              {"ENTER", "2R", "2R", "3L", "ENTER", "5L"}}),
                          [](const ::testing::TestParamInfo<ProcedurePageCase>& i) { return std::string(i.param.name); });
+
+// A plan loaded in flight on any unit that loads one: VNAV flies the new plan's altitude at once,
+// in the cruise and in the descent, as it does when the plan is loaded on the SMITHS_FMS.
+enum class Loader { kSmiths, kGnsxls, kMcu };
+struct InFlightLoadCase {
+  const char* name;
+  Loader loader;
+  Phase phase;
+};
+void PrintTo(const InFlightLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class InFlightLoad : public UnitsSideBySide, public ::testing::WithParamInterface<InFlightLoadCase> {};
+
+TEST_P(InFlightLoad, APlanLoadedInFlightArmsVnavForItsOwnAltitudes) {
+  const InFlightLoadCase& c = GetParam();
+  smiths_load_and_exec("KSEAKPDX.RTE");
+  ASSERT_EQ(vyr::cruise_altitude, 16000);
+  fly_until(c.phase);
+  const size_t keys_before = sim_.keys_sent(vyr::key::kApAltitude).size();
+  switch (c.loader) {
+    case Loader::kSmiths: smiths_load_and_exec("KPDXKSEA.RTE"); break;
+    case Loader::kGnsxls: gnsxls_load_and_select("KPDXKSEA.RTE"); break;
+    case Loader::kMcu: mcu_load("KPDXKSEA.RTE"); break;
+  }
+  ASSERT_EQ(vyr::active_route[vyr::active_route_last].ident, "KSEA");
+  ASSERT_EQ(vyr::cruise_altitude, 15000);
+  runner_.frames(3 * 18);  // three seconds
+  const Strings set = altitudes_set_since(keys_before);
+  ASSERT_FALSE(set.empty()) << "VNAV set no altitude for the new plan";
+  EXPECT_EQ(set.back(), "15000") << testing::PrintToString(set);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, InFlightLoad,
+    ::testing::Values(InFlightLoadCase{"SmithsFmsCruise", Loader::kSmiths, Phase::kCruise},
+                      InFlightLoadCase{"GnsxlsCruise", Loader::kGnsxls, Phase::kCruise},
+                      InFlightLoadCase{"McuCruise", Loader::kMcu, Phase::kCruise},
+                      InFlightLoadCase{"SmithsFmsDescent", Loader::kSmiths, Phase::kDescent},
+                      InFlightLoadCase{"GnsxlsDescent", Loader::kGnsxls, Phase::kDescent},
+                      InFlightLoadCase{"McuDescent", Loader::kMcu, Phase::kDescent}),
+    [](const ::testing::TestParamInfo<InFlightLoadCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
