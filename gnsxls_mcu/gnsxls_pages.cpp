@@ -521,16 +521,17 @@ void plan_list_view(PageText& t) {
       selected = false;
     }
     const std::string number = format_label(8, "%d", n);
+    // A long origin or destination is cut with the continues mark before the next column.
     if (!next_fpl) {
-      t.text(30, y, e.origin, kGnsxlsGreen);
-      t.text(220, y, e.destination, kGnsxlsGreen);
+      t.field(30, y, e.origin, 220, kGnsxlsGreen);
+      t.field(220, y, e.destination, 395, kGnsxlsGreen);
       if (selected) t.boxed(400, static_cast<int32_t>(y), number);
       else t.text(395, y, number, kGnsxlsGreen);
     } else if (selected) {
       t.text(30, y, "NEXT FPL", kGnsxlsYellow);
       t.boxed(400, static_cast<int32_t>(y), number);
     } else {
-      t.text(220, y, e.destination, kGnsxlsGreen);
+      t.field(220, y, e.destination, 395, kGnsxlsGreen);
     }
   }
   if (gnsxls_unreadable_plan >= first && gnsxls_unreadable_plan <= first + 7)

@@ -24,8 +24,10 @@
 #include "guidance/lnav_vnav.h"
 #include "guidance/vnav.h"
 #include "guidance/vnav_plan.h"
+#include "display/label_text.h"
 #include "navdb/airport_slots.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/win32/files.h"
 #include "tests/support/desk_bench.h"
 
 namespace {
@@ -68,10 +70,14 @@ class UnitsSideBySide : public vyr::test::DeskBench {
   void SetUp() override {
     ASSERT_TRUE(load(kPanel)) << why_;
     on_ground_at(47.4638, -122.3080, 162.0, 430.0);  // Seattle, runway 16L
+    before_start();
     runner_.start();
     sim_.set_token_raw(773, 1.0);  // avionics powered (GNSXLS, MCU)
     runner_.frames(20);
   }
+
+  // What the simulator folder holds before the panel starts (and the catalogue is built).
+  virtual void before_start() {}
 
   void on_ground_at(double lat, double lon, double heading, double elevation) {
     sim_.fm.latitude = lat;
@@ -346,5 +352,89 @@ INSTANTIATE_TEST_SUITE_P(
                       InFlightLoadCase{"GnsxlsDescent", Loader::kGnsxls, Phase::kDescent},
                       InFlightLoadCase{"McuDescent", Loader::kMcu, Phase::kDescent}),
     [](const ::testing::TestParamInfo<InFlightLoadCase>& i) { return std::string(i.param.name); });
+
+// A stored plan whose airports have idents far longer than any field: the GNSXLS FLIGHT PLAN
+// LIST and the SMITHS_FMS RTE page cut each to its field with the continues mark, so neither runs
+// over the next column or off the screen.
+class LongIdents : public UnitsSideBySide {
+ protected:
+  void before_start() override {
+    vyr::write_file_atomic(tmp_.root() + "/vyr/flightplans/LONGNAMES.RTE",
+                           "CruiseAlt=15000\r\n[FlightPlan]\r\n" + kOrigin +
+                               " 47.45018  -122.31233  APT ---\r\n"
+                               "OLM              46.97160  -122.90200  VOR 113.40\r\n" +
+                               kDest + " 45.58868  -122.59817  APT ---\r\n");
+  }
+  // The width of a text drawn in a font, the continues mark as the drawing layer takes it.
+  static float width_of(const std::string& utf8_text, const char* family, float size, int32_t style) {
+    std::string text = utf8_text;
+    const std::string mark = "\xE2\x80\xA6";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+      text.replace(at, mark.size(), 1, vyr::kContinuesMark);
+    gp::PixelSurface surface(10, 10);
+    gp::Graphics g(surface.hdc());
+    gp::FontFamily f{std::string_view(family)};
+    gp::Font font(&f, size, style, gp::UnitPixel);
+    gp::RectF box;
+    EXPECT_EQ(g.MeasureString(text, &font, gp::RectF(0, 0, 100000, 100), nullptr, &box), gp::Ok);
+    return box.Width;
+  }
+  // The text is the ident's beginning and the continues mark.
+  static void expect_cut_from(const std::string& drawn, const std::string& ident) {
+    const std::string mark = "\xE2\x80\xA6";
+    ASSERT_GT(drawn.size(), mark.size()) << drawn;
+    EXPECT_EQ(drawn.substr(drawn.size() - mark.size()), mark) << drawn;
+    std::string kept = drawn.substr(0, drawn.size() - mark.size());
+    kept.erase(0, kept.find_first_not_of(' '));
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(ident.compare(0, kept.size(), kept), 0) << drawn;
+  }
+
+  const std::string kOrigin = "KSEA" + std::string(196, 'O');
+  const std::string kDest = "KPDX" + std::string(196, 'D');
+};
+
+TEST_F(LongIdents, TheFlightPlanListCutsALongOriginAndDestinationToTheirColumns) {
+  gnsxls_to_list();
+  const std::vector<Drawn> page = gnsxls_frame();
+  const Drawn* origin = nullptr;
+  const Drawn* dest = nullptr;
+  for (const Drawn& d : page) {
+    if (d.x == 30 && d.text.compare(0, 4, "KSEA") == 0 && d.text.size() > 8) origin = &d;
+    if (d.x == 220 && d.text.compare(0, 4, "KPDX") == 0 && d.text.size() > 8) dest = &d;
+  }
+  ASSERT_NE(origin, nullptr) << "the long plan's row";
+  ASSERT_NE(dest, nullptr);
+  ASSERT_EQ(origin->y, dest->y);
+  expect_cut_from(origin->text, kOrigin);
+  expect_cut_from(dest->text, kDest);
+  // Measured in the page's font, each ends before the next column: the destination at 220, the
+  // row number at 395, which is still drawn in its place.
+  EXPECT_LE(30.0f + width_of(origin->text, "Courier New", 33.0f, gp::FontStyleBold), 220.0f);
+  EXPECT_LE(220.0f + width_of(dest->text, "Courier New", 33.0f, gp::FontStyleBold), 395.0f);
+  const std::string number = text_at(page, 395, origin->y);
+  EXPECT_EQ(number, std::to_string(catalogue_entry("LONGNAMES.RTE")));
+  EXPECT_GT(width_of(kDest, "Courier New", 33.0f, gp::FontStyleBold), 175.0f) << "the fixture's ident must not fit";
+}
+
+TEST_F(LongIdents, TheRtePageCutsALongOriginAndDestinationToTheirFields) {
+  smiths_load_and_exec("LONGNAMES.RTE");
+  ASSERT_EQ(vyr::dest_ident, kDest);
+  smiths("RTE");
+  ASSERT_EQ(vyr::smiths_page, 22);
+  std::vector<Drawn> page;
+  for (const auto& r : record_frame("SMITHS_FMS").records) {
+    if (r.kind == gp::RecordKind::DrawString && !r.world.empty()) page.push_back({r.text, r.world[0].X, r.world[0].Y});
+  }
+  const std::string origin = text_at(page, 0, 33);
+  const std::string dest = text_at(page, 210, 33);
+  expect_cut_from(origin, kOrigin);
+  expect_cut_from(dest, kDest);
+  // Measured in the page's font: the origin ends before the DEST column, the destination on the
+  // screen (282 units wide).
+  EXPECT_LE(width_of(origin, "Arial", 18.0f, gp::FontStyleRegular), 210.0f);
+  EXPECT_LE(210.0f + width_of(dest, "Arial", 18.0f, gp::FontStyleRegular), 282.0f);
+  for (const Drawn& d : page) EXPECT_EQ(d.text.find(kDest), std::string::npos) << d.text;
+}
 
 }  // namespace
