@@ -437,4 +437,40 @@ TEST_F(LongIdents, TheRtePageCutsALongOriginAndDestinationToTheirFields) {
   for (const Drawn& d : page) EXPECT_EQ(d.text.find(kDest), std::string::npos) << d.text;
 }
 
+// SAVE on the SMITHS_FMS INIT/REF INDEX page with a typed name: a name with no character of its
+// own before ".RTE" is refused with the unit's message and writes nothing; a real name is saved.
+TEST_F(UnitsSideBySide, ASavedPlanNeedsANameBeforeItsExtension) {
+  smiths_load_and_exec("KSEAKPDX.RTE");
+  ASSERT_EQ(vyr::route_state, 3u);
+  const std::string folder = tmp_.root() + "/vyr/flightplans";
+  auto files = [&] {
+    Strings out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const Strings before = files();
+  struct Case {
+    const char* typed;
+    bool saved;
+  };
+  const Case cases[] = {{".RTE", false}, {"  .RTE", false}, {" . .RTE", false}, {"A.RTE", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    smiths("INIT REF");
+    if (vyr::smiths_page != 23) smiths("6L");
+    ASSERT_EQ(vyr::smiths_page, 23);
+    smiths_type(c.typed);
+    ASSERT_EQ(vyr::smiths_scratchpad, c.typed);
+    smiths("6R");
+    EXPECT_EQ(vyr::smiths_message, std::string(c.typed) + (c.saved ? " Saved" : " Unable to Save"));
+    if (!c.saved) EXPECT_EQ(files(), before) << "nothing is written";
+    smiths("CLR");
+  }
+  Strings after = before;
+  after.push_back("A.RTE");
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(files(), after);
+}
+
 }  // namespace
