@@ -220,7 +220,7 @@ void fpl_prompts(PageText& t) {
 }
 
 void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
-  t.text(90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
+  gnsxls_caption(t, 90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
   edit_in_mod_route = 0;
   const int32_t last = active_route_last;
   // The "******" row after the last leg, where a new waypoint is typed; placeholders stay within
@@ -342,8 +342,8 @@ void rebuild_closest_airports() {
 }
 
 void closest_view(PageText& t) {
-  t.text(70, 0, format_label(40, "DIR CLOSEST ARP %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
-         kGnsxlsWhite);
+  gnsxls_caption(t, 70, 0, format_label(40, "DIR CLOSEST ARP %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
+                 kGnsxlsWhite);
   rebuild_closest_airports();
   const int32_t k = gnsxls_lsk;
   if (k >= 1 && k <= 5) {
@@ -443,7 +443,8 @@ void direct_line_keys(int32_t first) {
 
 void leg_list_view(PageText& t, int32_t first) {
   direct_line_keys(first);
-  t.text(90, 0, format_label(40, "DIRECT %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages), kGnsxlsWhite);
+  gnsxls_caption(t, 90, 0, format_label(40, "DIRECT %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
+                 kGnsxlsWhite);
   const int32_t last = mod_route_last;
   if (first > last + 1) return;
   int32_t row = 0;
@@ -629,9 +630,9 @@ void select_stored_plan() {
 
 void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
   gnsxls_stored_fpl_pages = pages;
-  t.text(30, 0,
-         format_label(40, "FLIGHT PLAN %d  %d/%d", gnsxls_stored_fpl_index, gnsxls_stored_fpl_page, pages),
-         kGnsxlsWhite);
+  gnsxls_caption(t, 30, 0,
+                 format_label(40, "FLIGHT PLAN %d  %d/%d", gnsxls_stored_fpl_index, gnsxls_stored_fpl_page, pages),
+                 kGnsxlsWhite);
   const int32_t last = mod_route_last;
   const int32_t star = last + 1 < 0 ? 0 : last + 1;
   if (star <= kRouteLastMax && mod_route[star].ident != "******") mod_route[star].ident = "******";
@@ -819,7 +820,7 @@ void draw_procedure_page(PageText& t, const ProcedurePage& k) {
   }
 
   if (k.built) {
-    t.text(53, 160, k.built_title, kGnsxlsWhite);
+    gnsxls_caption(t, 53, 160, k.built_title, kGnsxlsWhite);
     const int32_t first = k.first_pages_only ? 1 : (page - 1) * 8 + 1;
     for (int32_t i = 0; i < 8 && first + i <= legs; ++i) {
       t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), k.built_legs[first + i].ident,
@@ -992,11 +993,8 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
     case 21: gnsxls_offset_wpt_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
+  // The page drew the notice in place of a caption (gnsxls_caption); another page ends it.
   if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page != gnsxls_page) gnsxls_plan_full_page = 0;
-  if (gnsxls_plan_full_page != 0) {
-    GnsxlsPageText t(state, g.get());
-    t.text(53, 340, "FLIGHT PLAN FULL", kGnsxlsYellow);
-  }
   gnsxls_key_enter = 0;
   gnsxls_key_prev = 0;
   gnsxls_key_next = 0;
@@ -1115,6 +1113,11 @@ void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std
   const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
   t.text(53, y, label, c);
   t.text(292, y, value, c);
+}
+
+void gnsxls_caption(GnsxlsPageText& t, float x, float y, std::string_view caption, gp::ARGB colour) {
+  if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page == gnsxls_page) t.text(x, y, "FLIGHT PLAN FULL", kGnsxlsYellow);
+  else t.text(x, y, caption, colour);
 }
 
 void gnsxls_select_erase_prompts(GnsxlsPageText& t) {

@@ -117,7 +117,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
         });
     if (transition_list) gnsxls_list_cursor_markers(t, drawn, "<", ">");
   } else if (built) {
-    t.text(53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
+    gnsxls_caption(t, 53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8; ++i) {
       const int32_t n = (page - 1) * 8 + 1 + i;
       if (n > legs) break;

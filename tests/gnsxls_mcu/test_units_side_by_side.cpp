@@ -49,6 +49,14 @@ const std::map<std::string, KeyBox>& gnsxls_keys() {
       k[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
       k[std::to_string(i + 1) + "R"] = {390, ly[i], 24, 17};
     }
+    const int32_t x1[8] = {48, 94, 138, 184, 322, 368, 414, 460};
+    for (int32_t i = 0; i < 8; ++i) {
+      if (i != 3) k[std::string(1, static_cast<char>('A' + i))] = {x1[i], 310, 36, 30};
+    }
+    k["D"] = {184, 310, 30, 30};
+    const int32_t x3[10] = {48, 94, 138, 184, 230, 276, 322, 368, 414, 460};
+    for (int32_t i = 0; i < 10; ++i) k[std::string(1, static_cast<char>('I' + i))] = {x3[i], 350, 36, 30};
+    for (int32_t i = 0; i < 8; ++i) k[std::string(1, static_cast<char>('S' + i))] = {x3[i], 392, 36, 30};
     return k;
   }();
   return keys;
@@ -472,5 +480,81 @@ TEST_F(UnitsSideBySide, ASavedPlanNeedsANameBeforeItsExtension) {
   std::sort(after.begin(), after.end());
   EXPECT_EQ(files(), after);
 }
+
+// A flown plan of 200 legs: a procedure that does not fit is refused with "FLIGHT PLAN FULL",
+// drawn in a line of the page that holds no row, so it stands over nothing the page shows.
+struct PlanFullCase {
+  const char* name;
+  const char* prompt_key;
+  int presses;
+  int32_t page;
+  Strings keys;  // to the refused SELECT (ENTER follows until it is refused)
+};
+void PrintTo(const PlanFullCase& c, std::ostream* os) { *os << c.name; }
+
+class PlanFull : public UnitsSideBySide, public ::testing::WithParamInterface<PlanFullCase> {
+ protected:
+  void before_start() override {
+    std::string text = "CruiseAlt=15000\r\n[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\n";
+    for (int32_t i = 1; i <= 198; ++i) {
+      const double f = i / 199.0;
+      text += vyr::format_label(80, "W%03d %.5f %.5f WPT ---\r\n", i, 47.45018 + f * (45.58868 - 47.45018),
+                                -122.31233 + f * (-122.59817 + 122.31233));
+    }
+    text += "KPDX 45.58868 -122.59817 APT ---\r\n";
+    vyr::write_file_atomic(tmp_.root() + "/vyr/flightplans/FULLPLAN.RTE", text);
+  }
+  // The text's box as the page draws it (Courier New bold 33).
+  static gp::RectF box_of(const Drawn& d) {
+    gp::PixelSurface surface(10, 10);
+    gp::Graphics g(surface.hdc());
+    gp::FontFamily f{std::string_view("Courier New")};
+    gp::Font font(&f, 33.0f, gp::FontStyleBold, gp::UnitPixel);
+    gp::RectF box;
+    EXPECT_EQ(g.MeasureString(d.text, &font, gp::RectF(d.x, d.y, 100000, 100), nullptr, &box), gp::Ok);
+    return box;
+  }
+};
+
+TEST_P(PlanFull, TheRefusalStandsWhereNoRowOfThePageIs) {
+  const PlanFullCase& c = GetParam();
+  smiths_load_and_exec("FULLPLAN.RTE");
+  ASSERT_EQ(vyr::active_route_last, 199);
+  gnsxls_to_active_fpl();
+  for (int i = 0; i < c.presses; ++i) gnsxls(c.prompt_key);
+  gnsxls("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, c.page);
+  for (const std::string& key : c.keys) gnsxls(key);
+  for (int i = 0; i < 6 && vyr::gnsxls_plan_full_page == 0 && vyr::gnsxls_page == c.page; ++i) {
+    // An open list without its cursor shown takes the cursor to its first item first.
+    for (int k = 0; k < 3 && vyr::gnsxls_cursor_item_shown == 0 && vyr::gnsxls_line_state[5] != 1; ++k) gnsxls("3L");
+    gnsxls("ENTER");
+  }
+  ASSERT_EQ(vyr::gnsxls_page, c.page) << "the refused procedure leaves the page up";
+  ASSERT_EQ(vyr::active_route_last, 199) << "nothing went in";
+
+  const std::vector<Drawn> page = gnsxls_frame();
+  const Drawn* notice = nullptr;
+  for (const Drawn& d : page)
+    if (d.text == "FLIGHT PLAN FULL") notice = &d;
+  ASSERT_NE(notice, nullptr);
+  const gp::RectF n = box_of(*notice);
+  for (const Drawn& d : page) {
+    if (&d == notice) continue;
+    const gp::RectF b = box_of(d);
+    const bool apart = b.X >= n.X + n.Width || n.X >= b.X + b.Width || b.Y >= n.Y + n.Height || n.Y >= b.Y + b.Height;
+    EXPECT_TRUE(apart) << "\"" << d.text << "\" at " << d.x << "," << d.y << " under the notice at " << notice->x << ","
+                       << notice->y;
+  }
+  // The legs of the procedure stay on the page below the notice.
+  EXPECT_TRUE(drawn(page, "SELECT?") || drawn(page, "SELECT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PlanFull,
+                         ::testing::Values(PlanFullCase{"Departure", "4L", 2, 10, {}},
+                                           PlanFullCase{"Arrival", "5L", 1, 11, {}},
+                                           PlanFullCase{"Approach", "5L", 2, 12,
+                                                        {"3L", "ENTER", "2R", "2R", "3L", "ENTER", "5L"}}),
+                         [](const ::testing::TestParamInfo<PlanFullCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
