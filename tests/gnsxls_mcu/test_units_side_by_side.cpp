@@ -492,7 +492,7 @@ struct PlanFullCase {
 };
 void PrintTo(const PlanFullCase& c, std::ostream* os) { *os << c.name; }
 
-class PlanFull : public UnitsSideBySide, public ::testing::WithParamInterface<PlanFullCase> {
+class FullPlanBench : public UnitsSideBySide {
  protected:
   void before_start() override {
     std::string text = "CruiseAlt=15000\r\n[FlightPlan]\r\nKSEA 47.45018 -122.31233 APT ---\r\n";
@@ -514,7 +514,24 @@ class PlanFull : public UnitsSideBySide, public ::testing::WithParamInterface<Pl
     EXPECT_EQ(g.MeasureString(d.text, &font, gp::RectF(d.x, d.y, 100000, 100), nullptr, &box), gp::Ok);
     return box;
   }
+  // The notice is drawn, and over no other text of the page.
+  static void expect_notice_apart(const std::vector<Drawn>& page) {
+    const Drawn* notice = nullptr;
+    for (const Drawn& d : page)
+      if (d.text == "FLIGHT PLAN FULL") notice = &d;
+    ASSERT_NE(notice, nullptr);
+    const gp::RectF n = box_of(*notice);
+    for (const Drawn& d : page) {
+      if (&d == notice) continue;
+      const gp::RectF b = box_of(d);
+      const bool apart = b.X >= n.X + n.Width || n.X >= b.X + b.Width || b.Y >= n.Y + n.Height || n.Y >= b.Y + b.Height;
+      EXPECT_TRUE(apart) << "\"" << d.text << "\" at " << d.x << "," << d.y << " under the notice at " << notice->x
+                         << "," << notice->y;
+    }
+  }
 };
+
+class PlanFull : public FullPlanBench, public ::testing::WithParamInterface<PlanFullCase> {};
 
 TEST_P(PlanFull, TheRefusalStandsWhereNoRowOfThePageIs) {
   const PlanFullCase& c = GetParam();
@@ -534,18 +551,7 @@ TEST_P(PlanFull, TheRefusalStandsWhereNoRowOfThePageIs) {
   ASSERT_EQ(vyr::active_route_last, 199) << "nothing went in";
 
   const std::vector<Drawn> page = gnsxls_frame();
-  const Drawn* notice = nullptr;
-  for (const Drawn& d : page)
-    if (d.text == "FLIGHT PLAN FULL") notice = &d;
-  ASSERT_NE(notice, nullptr);
-  const gp::RectF n = box_of(*notice);
-  for (const Drawn& d : page) {
-    if (&d == notice) continue;
-    const gp::RectF b = box_of(d);
-    const bool apart = b.X >= n.X + n.Width || n.X >= b.X + b.Width || b.Y >= n.Y + n.Height || n.Y >= b.Y + b.Height;
-    EXPECT_TRUE(apart) << "\"" << d.text << "\" at " << d.x << "," << d.y << " under the notice at " << notice->x << ","
-                       << notice->y;
-  }
+  expect_notice_apart(page);
   // The legs of the procedure stay on the page below the notice.
   EXPECT_TRUE(drawn(page, "SELECT?") || drawn(page, "SELECT"));
 }
@@ -556,5 +562,23 @@ INSTANTIATE_TEST_SUITE_P(Pages, PlanFull,
                                            PlanFullCase{"Approach", "5L", 2, 12,
                                                         {"3L", "ENTER", "2R", "2R", "3L", "ENTER", "5L"}}),
                          [](const ::testing::TestParamInfo<PlanFullCase>& i) { return std::string(i.param.name); });
+
+// A waypoint typed on a row of the full ACTIVE FPL and taken on the DATABASE WPT page is refused
+// there, with the notice in the page's title line.
+TEST_F(FullPlanBench, AWaypointRefusedForRoomSaysSoWhereNoRowIs) {
+  smiths_load_and_exec("FULLPLAN.RTE");
+  ASSERT_EQ(vyr::active_route_last, 199);
+  gnsxls_to_active_fpl();
+  gnsxls("2L");
+  for (char ch : std::string("OLM")) gnsxls(std::string(1, ch));
+  gnsxls("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 8) << vyr::gnsxls_entry;
+  gnsxls("ENTER");
+  ASSERT_EQ(vyr::gnsxls_page, 8) << "the refusal leaves the page up";
+  ASSERT_EQ(vyr::active_route_last, 199) << "nothing went in";
+  const std::vector<Drawn> page = gnsxls_frame();
+  expect_notice_apart(page);
+  EXPECT_EQ(text_at(page, 300, 80), "OLM") << "the candidate stays shown";
+}
 
 }  // namespace
