@@ -552,6 +552,7 @@ TEST_P(PlanFull, TheRefusalStandsWhereNoRowOfThePageIs) {
 
   const std::vector<Drawn> page = gnsxls_frame();
   expect_notice_apart(page);
+  snapshot("GNSXLS", "gnsxls_plan_full", std::string(c.name) + ".png");
   // The legs of the procedure stay on the page below the notice.
   EXPECT_TRUE(drawn(page, "SELECT?") || drawn(page, "SELECT"));
 }
