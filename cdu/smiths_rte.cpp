@@ -352,21 +352,26 @@ void row_keys(int32_t sub) {
   }
 }
 
+// The room of the ORIGIN field (up to the DEST column) and of the DEST field (to the screen's
+// right edge), in grid units: a longer ident is cut to it with the continues mark.
+constexpr float kOriginFieldRight = 205.0f;
+constexpr float kDestFieldRight = static_cast<float>(kSmithsGridWidth);
+
 void draw_frame_page(const SmithsPage& page) {
   page.small(12, 22, "O R I G I N");
   if (route_state == 4 && !mod_origin_ident.empty() && mod_origin_ident != kNone)
-    page.boxed(3, 33, mod_origin_ident);
+    page.boxed(3, 33, page.fit_large(mod_origin_ident, kOriginFieldRight - 3.0f));
   else if (origin_ident == kNone)
     page.large(0, 33, "- - - - -");
   else
-    page.large(0, 33, format_label(kSmithsTextMax, "%5s", origin_ident.c_str()));
+    page.large(0, 33, page.fit_large(format_label(kSmithsTextMax, "%5s", origin_ident.c_str()), kOriginFieldRight));
   page.small(220, 22, "D E S T");
   if (dest_ident.empty() || dest_ident == kNone)
     page.box_prompts(220, 10, 5, 38);
   else if (route_state == 4 && !mod_dest_ident.empty() && mod_dest_ident != kNone)
-    page.boxed(213, 33, mod_dest_ident);
+    page.boxed(213, 33, page.fit_large(mod_dest_ident, kDestFieldRight - 213.0f));
   else
-    page.large(210, 33, format_label(kSmithsTextMax, "%5s", dest_ident.c_str()));
+    page.large(210, 33, page.fit_large(format_label(kSmithsTextMax, "%5s", dest_ident.c_str()), kDestFieldRight - 210.0f));
   page.small(12, 55, "C O   R O U T E");
   page.large(0, 66, "- - - - - -");
   if (origin_ident != kNone) {

@@ -127,6 +127,10 @@ bool saved_plan_name_allowed(std::string_view file_name) {
   // text would replace, nor the file the .PLN import writes, nor a name that is never listed.
   constexpr std::string_view kRte = ".RTE";
   if (file_name.size() < kRte.size() || !iequals(file_name.substr(file_name.size() - kRte.size()), kRte)) return false;
+  // A name needs a character of its own before ".RTE": blanks and dots alone make a hidden file
+  // or a blank name, which no list shows.
+  const std::string_view stem = file_name.substr(0, file_name.size() - kRte.size());
+  if (stem.find_first_not_of(" .") == std::string_view::npos) return false;
   return !iequals(file_name, "temp.rte");
 }
 

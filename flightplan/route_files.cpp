@@ -346,6 +346,8 @@ int32_t load_route_file(int32_t request) {
     display_refresh_tick = 999;
     return 0;
   }
+  // A plan read over a flown route replaces it as an executed change does on the other units.
+  const bool replaces_flown_route = route_state >= 3;
   fuel_reserve = 0.0;
   active_route_last = -1;
   mod_route_last = -1;
@@ -421,6 +423,8 @@ int32_t load_route_file(int32_t request) {
     route_state = 0;
     restart_guidance_for_loaded_route();
     activate_mod_route();
+    // VNAV commands the new plan's altitude and speed now, not the old plan's until a leg changes.
+    if (replaces_flown_route) rearm_vnav_commands();
     // EXEC of a new route clears the MCU entry line and re-arms the destination set-up; the
     // airport this load asks the MCU to show, and the set-up it chose, are applied after it.
     dest_airport_setup = far_from_origin ? 2 : 1;

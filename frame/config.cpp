@@ -250,6 +250,7 @@ void load_config() {
 
   for (std::string* text :
        {&mod_origin_ident, &sid_legs_runway, &gnsxls_departure_airport, &sid_legs_transition, &mod_dest_ident,
+        &gnsxls_arrival_airport,
         &star_legs_runway, &gnsxls_arrival_star, &star_legs_transition, &approach_name, &approach_transition,
         &gnsxls_entry, &sid_name, &sid_transition, &star_name, &star_transition, &gnsxls_approach_transition,
         &arr_runway, &dep_runway, &dest_ident, &origin_ident, &gnsxls_approach_name, &pending_sid_name,

@@ -562,6 +562,9 @@ void enter_flight_plan_page() {
   entry_lat = entry_lon = 0.0;
 }
 
+// An airport ident, not the empty text nor "------".
+bool names_airport(const std::string& ident) { return !ident.empty() && ident != kNone; }
+
 // What the DEPARTURE and ARRIVAL pages pick and where a pick is stored: the origin's SIDs in
 // airport slot 1, the destination's STARs in slot 2.
 struct ProcedurePick {
@@ -580,14 +583,14 @@ struct ProcedurePick {
 };
 
 ProcedurePick departure_pick() {
-  return {1, 10, mod_origin_ident, gnsxls_sid_name, sid_legs_transition, sid_legs_runway, sid_name,
+  return {1, 10, gnsxls_departure_airport, gnsxls_sid_name, sid_legs_transition, sid_legs_runway, sid_name,
           build_sid_legs, sid_legs_built, gnsxls_departure_list_page,
           {&sid_name, &sid_transition, &dep_runway, &origin_ident},
           {&pending_sid_name, &pending_sid_transition, &pending_dep_runway, &dep_airport_ident}};
 }
 
 ProcedurePick arrival_pick() {
-  return {2, 11, mod_dest_ident, gnsxls_star_name, star_legs_transition, star_legs_runway, star_name,
+  return {2, 11, gnsxls_arrival_airport, gnsxls_star_name, star_legs_transition, star_legs_runway, star_name,
           build_star_legs, star_legs_built, gnsxls_arrival_list_page,
           {&star_name, &star_transition, &arr_runway, &dest_ident},
           {&pending_star_name, &pending_star_transition, &pending_arr_runway, &arr_airport_ident}};
@@ -657,14 +660,33 @@ void build_picked_legs(const ProcedurePick& p) {
 }
 
 // The choices of an inserted procedure become the active plan's own, or stay pending for a plan
-// edited from the list.
+// edited from the list. A page without an airport leaves the plan's airport as it is.
 void store_picked_choices(const ProcedurePick& p) {
   std::string* const* to = gnsxls_fpl_mode == 1 ? p.active : p.pending;
   *to[0] = p.name;
   *to[1] = p.transition;
   *to[2] = p.runway;
-  *to[3] = p.airport;
+  if (names_airport(p.airport)) *to[3] = p.airport;
 }
+
+// While a page's procedure is tried and inserted, the route end it adds when the plan has none is
+// the page's airport; the SMITHS_FMS RTE entries that stand in those texts are kept for its EXEC.
+class PageAirportsInUse {
+ public:
+  PageAirportsInUse() : origin_(mod_origin_ident), dest_(mod_dest_ident) {
+    mod_origin_ident = gnsxls_departure_airport;
+    mod_dest_ident = gnsxls_arrival_airport;
+  }
+  ~PageAirportsInUse() {
+    mod_origin_ident = origin_;
+    mod_dest_ident = dest_;
+  }
+  PageAirportsInUse(const PageAirportsInUse&) = delete;
+  PageAirportsInUse& operator=(const PageAirportsInUse&) = delete;
+
+ private:
+  std::string origin_, dest_;
+};
 
 // The airport line takes an ident: its slot is loaded and the DATABASE WPT page shows it.
 void enter_picked_airport(const ProcedurePick& p, const std::string& entry) {
@@ -682,6 +704,7 @@ void enter_picked_airport(const ProcedurePick& p, const std::string& entry) {
 // insertion), the choices are stored and the page returns to the plan. True when it was SELECT.
 bool select_picked_legs(const ProcedurePick& p, void (*insert)()) {
   if (p.built != 1 || gnsxls_line_state[5] != 1) return false;
+  const PageAirportsInUse airports;
   // The procedure goes in whole or not at all; a refused one leaves the page and its choices.
   const bool sid = p.slot_index == 1;
   if (procedure_room(sid ? ProcedureKind::kSid : ProcedureKind::kStar, gnsxls_fpl_mode == 1, 0,
@@ -1198,13 +1221,13 @@ void open_apch_page() {
   gnsxls_apch_pending = 0;
   clear_gnsxls_line_keys();
   const bool active = gnsxls_fpl_mode == 1;
-  mod_dest_ident = active ? dest_ident : arr_airport_ident;
+  gnsxls_arrival_airport = active ? dest_ident : arr_airport_ident;
   star_legs_runway = active ? arr_runway : pending_arr_runway;
   approach_name = active ? gnsxls_approach_name : pending_approach_name;
   approach_transition = active ? gnsxls_approach_transition : pending_approach_transition;
   gnsxls_return_page = 1;
-  if (mod_dest_ident == kNone) {
-    gnsxls_entry = mod_dest_ident;
+  if (gnsxls_arrival_airport == kNone) {
+    gnsxls_entry = gnsxls_arrival_airport;
     gnsxls_ls(6) = 1;
   } else {
     // The runway list opens with its runways in it.
@@ -1237,14 +1260,14 @@ void enter_apch_page() {
   const std::string entry = gnsxls_entry_trimmed();
   if (s[6] == 1) {
     if (load_airport_slot(entry, 2) == 1) {
-      mod_dest_ident = entry;
+      gnsxls_arrival_airport = entry;
       gnsxls_return_page = 12;
       gnsxls_page = 8;
       gnsxls_airport_not_found = 0;
       gnsxls_database_wpt_index = gnsxls_database_wpt_shown = 1;
     } else {
       gnsxls_airport_not_found = 1;
-      mod_dest_ident = kNone;
+      gnsxls_arrival_airport = kNone;
       gnsxls_entry_open = 0;
       s[6] = 0;
     }
@@ -1306,7 +1329,7 @@ void enter_apch_page() {
     active_procedure_inserted = 1;
     gnsxls_approach_transition = approach_transition;
     gnsxls_approach_name = approach_name;
-    dest_ident = mod_dest_ident;
+    if (names_airport(gnsxls_arrival_airport)) dest_ident = gnsxls_arrival_airport;
     arr_runway = star_legs_runway;
     replan_active_route(1);
     gnsxls_follow_active_route();
@@ -1315,7 +1338,7 @@ void enter_apch_page() {
     // A plan edited from the list keeps its choices pending.
     pending_approach_transition = approach_transition;
     pending_approach_name = approach_name;
-    arr_airport_ident = mod_dest_ident;
+    if (names_airport(gnsxls_arrival_airport)) arr_airport_ident = gnsxls_arrival_airport;
     pending_arr_runway = star_legs_runway;
   }
   active_route_from_ppos = 0;

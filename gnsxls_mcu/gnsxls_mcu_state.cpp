@@ -12,6 +12,7 @@ int32_t gnsxls_airway_page_no = 1;
 int32_t gnsxls_airway_cursor = 0;
 std::string gnsxls_entry;
 std::string gnsxls_departure_airport;
+std::string gnsxls_arrival_airport;
 std::string gnsxls_arrival_star;
 std::string gnsxls_approach_name;
 std::string gnsxls_approach_transition;
@@ -98,6 +99,7 @@ void reset_gnsxls_mcu_state_globals() {
   gnsxls_airway_cursor = 0;
   reset_value(gnsxls_entry);
   reset_value(gnsxls_departure_airport);
+  reset_value(gnsxls_arrival_airport);
   reset_value(gnsxls_arrival_star);
   reset_value(gnsxls_approach_name);
   reset_value(gnsxls_approach_transition);

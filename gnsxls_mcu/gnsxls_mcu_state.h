@@ -16,7 +16,11 @@ extern int32_t gnsxls_airway_page_no;
 extern int32_t gnsxls_airway_cursor;
 // Entry and selection texts of the GNSXLS pages; "------" is an empty entry.
 extern std::string gnsxls_entry;
+// The airports the DEPARTURE and the ARRIVAL and APCH pages work on. They are the pages' own:
+// the SMITHS_FMS RTE entries (mod_origin_ident, mod_dest_ident) that an EXEC applies and empties
+// are another unit's, so an EXEC there never takes a page's airport away.
 extern std::string gnsxls_departure_airport;
+extern std::string gnsxls_arrival_airport;
 extern std::string gnsxls_arrival_star;
 extern std::string gnsxls_approach_name;
 extern std::string gnsxls_approach_transition;

@@ -88,6 +88,10 @@ void gnsxls_selection_title(GnsxlsPageText& t, const char* title, const std::str
 void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std::string& value, bool open);
 // The SELECT? and ERASE? prompts under the built legs of a selection page.
 void gnsxls_select_erase_prompts(GnsxlsPageText& t);
+// A caption of the page (its title, the heading of its legs, its instruction line), or, while an
+// insertion made on this page was refused for room, "FLIGHT PLAN FULL" in its place: every line
+// of a page may hold a row, so the notice takes the one line that holds none.
+void gnsxls_caption(GnsxlsPageText& t, float x, float y, std::string_view caption, gdiplus::ARGB colour);
 
 }  // namespace vyr
 

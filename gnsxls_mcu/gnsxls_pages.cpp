@@ -220,7 +220,7 @@ void fpl_prompts(PageText& t) {
 }
 
 void active_fpl_view(PageText& t, int32_t first, int32_t pages) {
-  t.text(90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
+  gnsxls_caption(t, 90, 0, format_label(40, "ACTIVE FPL   %d/%d", gnsxls_active_fpl_page, pages), kGnsxlsWhite);
   edit_in_mod_route = 0;
   const int32_t last = active_route_last;
   // The "******" row after the last leg, where a new waypoint is typed; placeholders stay within
@@ -342,8 +342,8 @@ void rebuild_closest_airports() {
 }
 
 void closest_view(PageText& t) {
-  t.text(70, 0, format_label(40, "DIR CLOSEST ARP %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
-         kGnsxlsWhite);
+  gnsxls_caption(t, 70, 0, format_label(40, "DIR CLOSEST ARP %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
+                 kGnsxlsWhite);
   rebuild_closest_airports();
   const int32_t k = gnsxls_lsk;
   if (k >= 1 && k <= 5) {
@@ -443,7 +443,8 @@ void direct_line_keys(int32_t first) {
 
 void leg_list_view(PageText& t, int32_t first) {
   direct_line_keys(first);
-  t.text(90, 0, format_label(40, "DIRECT %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages), kGnsxlsWhite);
+  gnsxls_caption(t, 90, 0, format_label(40, "DIRECT %d/%d", gnsxls_direct_list_page, gnsxls_direct_list_pages),
+                 kGnsxlsWhite);
   const int32_t last = mod_route_last;
   if (first > last + 1) return;
   int32_t row = 0;
@@ -521,16 +522,17 @@ void plan_list_view(PageText& t) {
       selected = false;
     }
     const std::string number = format_label(8, "%d", n);
+    // A long origin or destination is cut with the continues mark before the next column.
     if (!next_fpl) {
-      t.text(30, y, e.origin, kGnsxlsGreen);
-      t.text(220, y, e.destination, kGnsxlsGreen);
+      t.field(30, y, e.origin, 220, kGnsxlsGreen);
+      t.field(220, y, e.destination, 395, kGnsxlsGreen);
       if (selected) t.boxed(400, static_cast<int32_t>(y), number);
       else t.text(395, y, number, kGnsxlsGreen);
     } else if (selected) {
       t.text(30, y, "NEXT FPL", kGnsxlsYellow);
       t.boxed(400, static_cast<int32_t>(y), number);
     } else {
-      t.text(220, y, e.destination, kGnsxlsGreen);
+      t.field(220, y, e.destination, 395, kGnsxlsGreen);
     }
   }
   if (gnsxls_unreadable_plan >= first && gnsxls_unreadable_plan <= first + 7)
@@ -628,9 +630,9 @@ void select_stored_plan() {
 
 void stored_plan_view(PageText& t, int32_t first, int32_t pages) {
   gnsxls_stored_fpl_pages = pages;
-  t.text(30, 0,
-         format_label(40, "FLIGHT PLAN %d  %d/%d", gnsxls_stored_fpl_index, gnsxls_stored_fpl_page, pages),
-         kGnsxlsWhite);
+  gnsxls_caption(t, 30, 0,
+                 format_label(40, "FLIGHT PLAN %d  %d/%d", gnsxls_stored_fpl_index, gnsxls_stored_fpl_page, pages),
+                 kGnsxlsWhite);
   const int32_t last = mod_route_last;
   const int32_t star = last + 1 < 0 ? 0 : last + 1;
   if (star <= kRouteLastMax && mod_route[star].ident != "******") mod_route[star].ident = "******";
@@ -719,7 +721,7 @@ void airport_line_key(const std::string& airport, std::string& runway, int32_t& 
 void departure_line_keys() {
   const int32_t k = gnsxls_lsk;
   const bool built = sid_legs_built == 1;
-  const bool airport_set = mod_origin_ident != "------";
+  const bool airport_set = gnsxls_departure_airport != "------";
   switch (k) {
     case 3: cursor_key(3, 1, false); zero_keys({4, 5, 2, 1}); break;
     case 4: cursor_key(4, 3, false); zero_keys({3, 5, 2, 1}); break;
@@ -728,7 +730,7 @@ void departure_line_keys() {
     case 9: cursor_key(9, 9, false); zero_keys({3, 4, 5, 2, 1}); break;
     case 10: cursor_key(10, 11, built); zero_keys({3, 4, 5, 2, 1}); break;
     case 6: {
-      airport_line_key(mod_origin_ident, sid_legs_runway, sid_legs_built, build_dep_runway_list, gnsxls_sid_name, gnsxls_departure_list_page);
+      airport_line_key(gnsxls_departure_airport, sid_legs_runway, sid_legs_built, build_dep_runway_list, gnsxls_sid_name, gnsxls_departure_list_page);
       zero_keys({1, 2, 3, 4, 5, 7});
       break;
     }
@@ -818,7 +820,7 @@ void draw_procedure_page(PageText& t, const ProcedurePage& k) {
   }
 
   if (k.built) {
-    t.text(53, 160, k.built_title, kGnsxlsWhite);
+    gnsxls_caption(t, 53, 160, k.built_title, kGnsxlsWhite);
     const int32_t first = k.first_pages_only ? 1 : (page - 1) * 8 + 1;
     for (int32_t i = 0; i < 8 && first + i <= legs; ++i) {
       t.text(i < 4 ? 30.0f : 292.0f, static_cast<float>(200 + 40 * (i % 4)), k.built_legs[first + i].ident,
@@ -843,7 +845,7 @@ void draw_procedure_page(PageText& t, const ProcedurePage& k) {
 
 void gnsxls_departure_page_body(PageText& t) {
   departure_line_keys();
-  draw_procedure_page(t, {1, "DEPARTURE", "WAYPOINTS OF SID:", mod_origin_ident, sid_legs_runway, gnsxls_sid_name,
+  draw_procedure_page(t, {1, "DEPARTURE", "WAYPOINTS OF SID:", gnsxls_departure_airport, sid_legs_runway, gnsxls_sid_name,
                           sid_legs_transition, sid_built_legs, sid_built_leg_count, sid_legs_built == 1,
                           gnsxls_departure_list_page, gnsxls_departure_list_pages, true, false, false, false, 40,
                           true});
@@ -855,7 +857,7 @@ void gnsxls_departure_page_body(PageText& t) {
 void arrival_line_keys() {
   const int32_t k = gnsxls_lsk;
   const bool built = star_legs_built == 1;
-  const bool airport_set = mod_dest_ident != "------";
+  const bool airport_set = gnsxls_arrival_airport != "------";
   auto cursor_six = [&](int32_t key, int32_t upper, bool stops) {
     cursor_key(key, upper, stops);
     for (int32_t q : {3, 4, 5, 8, 9, 10}) {
@@ -870,7 +872,7 @@ void arrival_line_keys() {
     case 9: cursor_six(9, 9, false); break;
     case 10: cursor_six(10, 11, built); break;
     case 6: {
-      airport_line_key(mod_dest_ident, star_legs_runway, star_legs_built, build_arr_runway_list, gnsxls_star_name, gnsxls_arrival_list_page);
+      airport_line_key(gnsxls_arrival_airport, star_legs_runway, star_legs_built, build_arr_runway_list, gnsxls_star_name, gnsxls_arrival_list_page);
       zero_keys({3, 4, 5, 7, 8, 9, 10});
       break;
     }
@@ -900,7 +902,7 @@ void arrival_line_keys() {
 void gnsxls_arrival_page_body(PageText& t) {
   t.right_marker_glyph("<");
   arrival_line_keys();
-  draw_procedure_page(t, {2, "ARRIVAL", "WAYPOINTS OF STAR:", mod_dest_ident, star_legs_runway, gnsxls_star_name,
+  draw_procedure_page(t, {2, "ARRIVAL", "WAYPOINTS OF STAR:", gnsxls_arrival_airport, star_legs_runway, gnsxls_star_name,
                           star_legs_transition, star_built_legs, star_built_leg_count, star_legs_built == 1,
                           gnsxls_arrival_list_page, gnsxls_arrival_list_pages, false, true, true, true, 30, false});
 }
@@ -991,11 +993,8 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
     case 21: gnsxls_offset_wpt_page(state, g.get()); break;
     default: break;  // pages without a page function stay clear
   }
+  // The page drew the notice in place of a caption (gnsxls_caption); another page ends it.
   if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page != gnsxls_page) gnsxls_plan_full_page = 0;
-  if (gnsxls_plan_full_page != 0) {
-    GnsxlsPageText t(state, g.get());
-    t.text(53, 340, "FLIGHT PLAN FULL", kGnsxlsYellow);
-  }
   gnsxls_key_enter = 0;
   gnsxls_key_prev = 0;
   gnsxls_key_next = 0;
@@ -1114,6 +1113,11 @@ void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std
   const gp::ARGB c = open ? kGnsxlsYellow : kGnsxlsGreen;
   t.text(53, y, label, c);
   t.text(292, y, value, c);
+}
+
+void gnsxls_caption(GnsxlsPageText& t, float x, float y, std::string_view caption, gp::ARGB colour) {
+  if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page == gnsxls_page) t.text(x, y, "FLIGHT PLAN FULL", kGnsxlsYellow);
+  else t.text(x, y, caption, colour);
 }
 
 void gnsxls_select_erase_prompts(GnsxlsPageText& t) {

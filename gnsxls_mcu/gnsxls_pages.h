@@ -19,7 +19,7 @@ constexpr gdiplus::ARGB kGnsxlsBlack = 0xFF000000u;
 // Catalogue number of the plan loaded from the FLIGHT PLAN LIST (shown in the stored plan's title).
 extern int32_t gnsxls_stored_fpl_index;
 
-// DEPARTURE page choices: the SID (the airport, runway and transition are mod_origin_ident,
+// DEPARTURE page choices: the SID (the airport, runway and transition are gnsxls_departure_airport,
 // sid_legs_runway and sid_legs_transition), 1 once its legs are built, 1 when a typed airport
 // was not found.
 extern std::string gnsxls_sid_name;
@@ -28,8 +28,8 @@ extern int32_t gnsxls_airport_not_found;
 // The page on which an insertion was last refused for want of room in the plan (0 none): it shows
 // "FLIGHT PLAN FULL" until the next ENTER or another page.
 extern int32_t gnsxls_plan_full_page;
-// ARRIVAL page: the STAR (airport, runway and transition are mod_dest_ident, star_legs_runway and
-// star_legs_transition) and 1 once its legs are built.
+// ARRIVAL page: the STAR (airport, runway and transition are gnsxls_arrival_airport,
+// star_legs_runway and star_legs_transition) and 1 once its legs are built.
 extern std::string gnsxls_star_name;
 extern int32_t star_legs_built;
 

@@ -47,7 +47,7 @@ void apch_line_keys() {
         clear_gnsxls_line_keys();
         gnsxls_ls(6) = 1;
         gnsxls_entry_open = 1;
-        gnsxls_entry = mod_dest_ident;
+        gnsxls_entry = gnsxls_arrival_airport;
         gnsxls_airport_not_found = 0;
         build_approach_runway_list(approach_name, approach_transition);
       }
@@ -99,7 +99,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
   if (gnsxls_apch_list_page < 1 || gnsxls_apch_list_page > gnsxls_apch_list_pages) gnsxls_apch_list_page = 1;
   const int32_t page = gnsxls_apch_list_page;
 
-  gnsxls_selection_title(t, "APCH", mod_dest_ident, page, gnsxls_apch_list_pages);
+  gnsxls_selection_title(t, "APCH", gnsxls_arrival_airport, page, gnsxls_apch_list_pages);
   gnsxls_choice_line(t, 40, "RUNWAY", star_legs_runway == kNone ? star_legs_runway : "RW" + star_legs_runway,
                      runway_list);
   gnsxls_choice_line(t, 80, "TYPE", approach_name, type_list);
@@ -117,7 +117,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
         });
     if (transition_list) gnsxls_list_cursor_markers(t, drawn, "<", ">");
   } else if (built) {
-    t.text(53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
+    gnsxls_caption(t, 53, 160, "WPTS OF APPROACH:", kGnsxlsWhite);
     for (int32_t i = 0; i < 8; ++i) {
       const int32_t n = (page - 1) * 8 + 1 + i;
       if (n > legs) break;
@@ -128,7 +128,7 @@ void gnsxls_apch_page(DisplayState* state, gp::Graphics* g) {
     }
     gnsxls_select_erase_prompts(t);
   }
-  if (gnsxls_airport_prompt(t, mod_dest_ident)) {
+  if (gnsxls_airport_prompt(t, gnsxls_arrival_airport)) {
     t.marker(6);
     t.marker(7);
   }

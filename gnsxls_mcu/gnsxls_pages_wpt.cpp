@@ -79,7 +79,8 @@ void gnsxls_database_wpt_page(DisplayState* state, gp::Graphics* g) {
     }
   }
   const int32_t count = bounded_candidate_count();
-  t.text(75, 0, format_label(40, "DATABASE WPT %d/%d", gnsxls_database_wpt_shown, candidate_count), kGnsxlsWhite);
+  gnsxls_caption(t, 75, 0, format_label(40, "DATABASE WPT %d/%d", gnsxls_database_wpt_shown, candidate_count),
+                 kGnsxlsWhite);
   t.text(30, 80, "WAYPOINT", kGnsxlsGreen);
   const int32_t i = gnsxls_database_wpt_index;
   // An index past the list shows no candidate (ENTER ignores it too).
@@ -186,7 +187,7 @@ void gnsxls_airway_page(DisplayState* state, gp::Graphics* g) {
     if (n < 5) t.text(0, kMarkY[n], ">", kGnsxlsWhite);
     else t.text(460, kMarkY[n - 5], "<", kGnsxlsWhite);
   }
-  t.text(40, 360, "SELECT ENDING WPT", kGnsxlsWhite);
+  gnsxls_caption(t, 40, 360, "SELECT ENDING WPT", kGnsxlsWhite);
 }
 
 }  // namespace vyr

@@ -538,14 +538,17 @@ void replan_active_route(uint32_t rearm_vnav) {
     }
   }
 
-  if (vnav_engaged == 1 && rearm_vnav != 0) {
-    vnav_force_speed = 1;
-    vnav_speed_set = 0;
-    vnav_alt_set = 0;
-    vnav_commanded_alt = -999;
-    vnav_commanded_speed = -999;
-    if (vnav_set_spd == 2) vnav_set_spd = 1;
-  }
+  if (rearm_vnav != 0) rearm_vnav_commands();
+}
+
+void rearm_vnav_commands() {
+  if (vnav_engaged != 1) return;
+  vnav_force_speed = 1;
+  vnav_speed_set = 0;
+  vnav_alt_set = 0;
+  vnav_commanded_alt = -999;
+  vnav_commanded_speed = -999;
+  if (vnav_set_spd == 2) vnav_set_spd = 1;
 }
 
 void start_new_vertical_plan() {

@@ -62,6 +62,9 @@ constexpr bool cruise_altitude_acceptable(double feet) { return feet > 0.0 && fe
 // and every change made to the active route without EXEC run it, so each unit's route flies
 // the same plan. With `rearm_vnav` and VNAV engaged the altitude and speed are commanded anew.
 void replan_active_route(uint32_t rearm_vnav);
+// With VNAV engaged: the altitude and speed are commanded anew at the next tick, for a route that
+// replaced or changed the flown one.
+void rearm_vnav_commands();
 // A new plan climbs again: TOC and TOD not passed, no TOD placed until the plan places one.
 void start_new_vertical_plan();
 // With a cost index of 0 or more: each speed still at its configured value becomes

@@ -49,7 +49,7 @@ TEST(Config, NoFileKeepsDefaultsAndSetsStartUpValues) {
   EXPECT_EQ(display_refresh_tick, 999);
   for (const std::string* text :
        {&mod_origin_ident, &sid_legs_runway, &gnsxls_departure_airport, &sid_legs_transition, &mod_dest_ident,
-        &star_legs_runway, &gnsxls_arrival_star, &star_legs_transition, &approach_name, &approach_transition,
+        &gnsxls_arrival_airport, &star_legs_runway, &gnsxls_arrival_star, &star_legs_transition, &approach_name, &approach_transition,
         &gnsxls_entry, &sid_name, &sid_transition, &star_name, &star_transition, &gnsxls_approach_transition,
         &arr_runway, &dep_runway, &dest_ident, &origin_ident, &gnsxls_approach_name, &pending_sid_name,
         &pending_sid_transition, &pending_star_name, &pending_star_transition, &pending_approach_transition,

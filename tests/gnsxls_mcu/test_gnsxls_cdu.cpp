@@ -904,7 +904,7 @@ TEST_F(Gnsxls, DepartureChosenStepByStepAndInserted) {
 }
 
 TEST_F(Gnsxls, DepartureWithoutAirportOpensNoList) {
-  mod_origin_ident = sid_legs_runway = sid_legs_transition = "------";
+  gnsxls_departure_airport = sid_legs_runway = sid_legs_transition = "------";
   gnsxls_page = 10;
   gnsxls_lsk = 7;
   draw();
@@ -1122,7 +1122,7 @@ TEST_F(Gnsxls, AListWithoutAnItemUnderTheCursorOffersNothingToEnter) {
     for (std::string* t : {&sid_legs_runway, &gnsxls_sid_name, &sid_legs_transition, &star_legs_runway,
                            &gnsxls_star_name, &star_legs_transition, &approach_name, &approach_transition})
       *t = "------";
-    mod_origin_ident = mod_dest_ident = "KXXX";
+    gnsxls_departure_airport = gnsxls_arrival_airport = "KXXX";
     gnsxls_page = c.page;
     clear_gnsxls_line_keys();
     gnsxls_line_state[c.line] = c.state;
@@ -1144,7 +1144,7 @@ TEST_F(Gnsxls, AProcedureInsertedIntoAListPlanKeepsItsChoicesPending) {
   gnsxls_star_name = "S1";
   star_legs_transition = "AAA";
   star_legs_runway = "34L";
-  mod_dest_ident = "DEST";
+  gnsxls_arrival_airport = "DEST";
   star_legs_built = 1;
   gnsxls_page = 11;
   clear_gnsxls_line_keys();
@@ -1753,7 +1753,7 @@ TEST_F(Gnsxls, TransitionListMarkersFollowTheItemsDrawn) {
       set_text(slot.transitions[i].text, "T" + std::to_string(i));
       set_text(slot.approach_transitions[i].text, "T" + std::to_string(i));
     }
-    mod_origin_ident = mod_dest_ident = dest_ident = "KXXX";
+    gnsxls_departure_airport = gnsxls_arrival_airport = dest_ident = "KXXX";
     gnsxls_page = c.page;
     clear_gnsxls_line_keys();
     gnsxls_line_state[7] = 2;
@@ -2044,8 +2044,8 @@ TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
         for (std::string* t : {&sid_name, &pending_sid_name, &star_name, &pending_star_name, &gnsxls_approach_name,
                                &pending_approach_name})
           *t = "------";
-        mod_origin_ident = "ORIG";
-        mod_dest_ident = "DEST";
+        gnsxls_departure_airport = "ORIG";
+        gnsxls_arrival_airport = "DEST";
         clear_gnsxls_line_keys();
         if (kind == kSid) {
           test::set_sid({"S1", "W1"});
