@@ -257,7 +257,11 @@ struct WorkFolder {
   bool make(std::string& why) {
     std::error_code ec;
     saved_cwd = fs::current_path(ec);
-    std::string tmpl = (fs::temp_directory_path(ec) / "vyr-cards-XXXXXX").string();
+    // Named from the root: the run changes its current folder, and a relative TMPDIR would then
+    // name another place.
+    const fs::path tmp = fs::temp_directory_path(ec);
+    std::string tmpl;
+    if (!ec) tmpl = fs::absolute(tmp / "vyr-cards-XXXXXX", ec).lexically_normal().string();
     if (tmpl.size() >= sizeof signal_work_folder) {
       why = "the temporary folder's path is too long: " + tmpl;
       return false;

@@ -132,14 +132,17 @@ TEST(PanelCards, ARunEndedByASignalRemovesItsTemporaryFolder) {
   struct SignalCase {
     int sig;
     bool after_first_card;  // else as soon as the staged simulator folder appears
+    bool relative_tmpdir;   // TMPDIR named from the folder it starts in (the run changes folder)
   };
-  const SignalCase cases[] = {{SIGINT, true}, {SIGTERM, true}, {SIGHUP, false}, {SIGTERM, false}};
+  const SignalCase cases[] = {
+      {SIGINT, true, false}, {SIGTERM, true, false}, {SIGHUP, false, false}, {SIGTERM, false, false},
+      {SIGINT, true, true}};
   for (const SignalCase& c : cases) {
     TempFolder user, logs;
     const fs::path u = user.path();
     fs::create_directories(u / "tmp");
     StartedProgram cards(u.string(), vyr::test::build_program("panel_cards"), {VYR_SOURCE_DIR, "cards"}, logs.path(),
-                         (u / "tmp").string());
+                         c.relative_tmpdir ? "tmp" : (u / "tmp").string());
     auto staged = [&] {
       std::error_code ec;
       for (auto it = fs::directory_iterator(u / "tmp", ec); !ec && it != fs::directory_iterator(); it.increment(ec))
