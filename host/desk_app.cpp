@@ -1,9 +1,12 @@
 #include "host/desk_app.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -578,9 +581,16 @@ bool run_script(const Script& script, PanelRunner& runner, const std::string& ou
 
 namespace {
 
-// The file the desk writes into each copy of a simulator folder it makes: only a folder holding
-// it is ever removed, so a user's own <out>/sim is refused, not emptied.
+// The file the desk writes into each copy of a simulator folder it makes, saying which copy it
+// is: only a folder whose marker names this run's simulator folder and --out is ever removed, so
+// a user's own <out>/sim, or a user's folder made by copying an old copy, is refused, not emptied.
 constexpr const char* kCopyMarker = ".vyr-desk-copy";
+constexpr const char* kMarkerHeading = "a copy made by vyr-desk";
+
+// The marker of the copy of `sim` (a real path) made for the --out `out` (a real path).
+std::string copy_marker_text(const fs::path& sim, const fs::path& out) {
+  return std::string(kMarkerHeading) + "\nfrom " + sim.string() + "\nfor --out " + out.string() + "\n";
+}
 
 // A path with symlinks, "." and ".." resolved as far as it exists, without a trailing separator.
 fs::path real_path(const fs::path& p) {
@@ -614,9 +624,44 @@ bool has_folder_any_case(const fs::path& folder, const std::string& name) {
   return false;
 }
 
-// Why the copy of the simulator folder to `copy` cannot be made; empty when it can. Nothing is
-// touched: the run refuses before it writes anything.
-std::string copy_refusal(const fs::path& sim, const fs::path& copy, const std::vector<std::string>& inputs) {
+// Why the simulator folder cannot be copied: a symbolic link anywhere in it (followed, a link to
+// --out or to a folder above copies the copy into itself or never ends; kept, it leads what the
+// module writes out of the copy), an entry that is neither a file nor a folder, or a folder that
+// cannot be read. Found by reading alone, before the copy writes anything; empty when it can.
+// `shown` is the folder as the user named it, for the message.
+std::string source_refusal(const fs::path& sim, const std::string& shown) {
+  std::error_code ec;
+  auto it = fs::recursive_directory_iterator(sim, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string entry = (fs::path(shown) / it->path().lexically_relative(sim)).string();
+    const fs::file_status st = it->symlink_status(ec);
+    if (ec) break;
+    if (fs::is_symlink(st))
+      return entry + " is a symbolic link: vyr-desk copies the simulator folder without links, so put what it "
+                     "names in its place (or run --in-place)";
+    if (!fs::is_directory(st) && !fs::is_regular_file(st))
+      return entry + " is neither a file nor a folder: vyr-desk copies only files and folders (or run --in-place)";
+  }
+  if (ec) return shown + ": cannot be read whole for the copy: " + ec.message();
+  return {};
+}
+
+// What an existing marker says, in a few words for a refusal line.
+std::string marker_says(const std::string& text) {
+  const std::string from = "\nfrom ", out = "\nfor --out ";
+  const size_t f = text.find(from), o = text.find(out);
+  if (text.rfind(kMarkerHeading, 0) != 0 || f == std::string::npos || o == std::string::npos || o < f)
+    return std::string("its ") + kCopyMarker + " does not say which copy it is";
+  const std::string source = text.substr(f + from.size(), text.find('\n', f + 1) - f - from.size());
+  const size_t end = text.find('\n', o + 1);
+  const std::string target = text.substr(o + out.size(), end == std::string::npos ? end : end - o - out.size());
+  return "it is a copy of " + source + " made for --out " + target;
+}
+
+// Why the copy of the simulator folder to `copy` (<out>/sim, `out` a real path) cannot be made;
+// empty when it can. Nothing is touched: the run refuses before it writes anything.
+std::string copy_refusal(const fs::path& sim, const fs::path& out, const std::vector<std::string>& inputs) {
+  const fs::path copy = out / "sim";
   std::error_code ec;
   const fs::file_status link = fs::symlink_status(copy, ec);
   if (fs::is_symlink(link))
@@ -633,9 +678,17 @@ std::string copy_refusal(const fs::path& sim, const fs::path& copy, const std::v
            ", which vyr-desk never removes: choose another --out";
   if (fs::exists(link)) {
     if (!fs::is_directory(link)) return copy.string() + " exists and is not a folder: choose another --out";
-    if (!fs::is_regular_file(fs::symlink_status(copy / kCopyMarker, ec)))
+    const fs::path marker = copy / kCopyMarker;
+    if (!fs::is_regular_file(fs::symlink_status(marker, ec)))
       return copy.string() + " exists and is not a copy vyr-desk made (it has no " + kCopyMarker +
              "): move it away or choose another --out";
+    // A marker is a few lines; anything much larger is not one the desk wrote.
+    std::string text;
+    const uintmax_t size = fs::file_size(marker, ec);
+    if (ec || size > 65536 || !read_file(marker.string(), text)) text.clear();
+    if (text != copy_marker_text(sim, out))
+      return copy.string() + " is not this run's copy of " + sim.string() + " for this --out (" + marker_says(text) +
+             "): move it away, remove it by hand or choose another --out";
   }
   for (const std::string& input : inputs)
     if (!input.empty() && lies_inside(real_path(input), target))
@@ -643,24 +696,63 @@ std::string copy_refusal(const fs::path& sim, const fs::path& copy, const std::v
   return {};
 }
 
-// Replaces a copy the desk made (or makes the first one) with a fresh copy of the simulator
-// folder, the marker written first so that even a copy left half made is known as the desk's.
-bool make_sim_copy(const fs::path& sim, const fs::path& copy, std::string& why) {
+// Replaces a copy the desk made for this run's --out (or makes the first one) with a fresh copy
+// of the simulator folder, the marker written first so that even a copy left half made is known
+// as the desk's. Links are copied as links, never followed (the folder was refused if it had any).
+bool make_sim_copy(const fs::path& sim, const fs::path& out, std::string& why) {
+  const fs::path copy = out / "sim";
   std::error_code ec, probe;
   if (fs::exists(fs::symlink_status(copy, probe))) fs::remove_all(copy, ec);
   if (!ec) fs::create_directories(copy, ec);
-  if (ec || !write_file_atomic((copy / kCopyMarker).string(), "a copy made by vyr-desk of " + sim.string() + "\n")) {
+  if (ec || !write_file_atomic((copy / kCopyMarker).string(), copy_marker_text(sim, out))) {
     why = "cannot make " + copy.string() + (ec ? ": " + ec.message() : "");
     return false;
   }
   for (auto it = fs::directory_iterator(sim, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     if (it->path().filename() == kCopyMarker) continue;
-    fs::copy(it->path(), copy / it->path().filename(), fs::copy_options::recursive, ec);
+    fs::copy(it->path(), copy / it->path().filename(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (ec) break;
   }
   if (ec) why = "cannot copy " + sim.string() + " to " + copy.string() + ": " + ec.message();
   return !ec;
 }
+
+// The --out folder held for the run's whole life: a lock on the folder itself, so that taking it
+// writes nothing, replacing <out>/sim cannot remove it, the same folder reached by another path
+// (a link, "..") is the same lock, and the system lets it go however the run ends.
+class OutLock {
+ public:
+  OutLock() = default;
+  OutLock(const OutLock&) = delete;
+  OutLock& operator=(const OutLock&) = delete;
+  ~OutLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool held() const { return fd_ >= 0; }
+  // Takes the lock on an existing folder; false, and the one line of the refusal, when another
+  // run holds it or it cannot be taken.
+  bool take(const std::string& folder, std::string& why) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      why = folder + ": cannot be opened to hold it for this run: " + std::strerror(errno);
+      return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int e = errno;
+      ::close(fd);
+      why = e == EWOULDBLOCK ? folder + " is the --out of another vyr-desk run, which is still going: wait for it to "
+                                        "end or choose another --out"
+                             : folder + ": cannot be held for this run: " + std::strerror(e);
+      return false;
+    }
+    fd_ = fd;
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 // Refuses a path that names a folder where a file is wanted.
 bool is_folder(const std::string& path) {
@@ -727,6 +819,14 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
     err << ferr.message() << "\n";
     return 1;
   }
+  // A script of nothing would run no frame and pass, as an empty panel would.
+  if (!script_path.empty() && script.commands.empty()) {
+    std::error_code size_ec;
+    err << script_path
+        << (fs::file_size(script_path, size_ec) == 0 && !size_ec ? ": the script is empty\n"
+                                                                 : ": the script holds no command, only comments\n");
+    return 1;
+  }
 
   // Bitmaps drawn in memory for a mistyped folder would pass for the real ones.
   if (!resources.empty() && !fs::is_directory(fs::path(resources) / "bitmaps", ec)) {
@@ -743,10 +843,21 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const fs::path sim_real = real_path(sim_folder);
-  const fs::path copy = real_path(out_folder) / "sim";
+  const fs::path out_real = real_path(out_folder);
+  const fs::path copy = out_real / "sim";
+  const std::vector<std::string> inputs = {panel_path, script_path, resources,
+                                           options.module_source ? "" : module_path};
+  // An --out that is there already is held before its copy is judged, so that no run judges,
+  // or replaces, a copy another run is making or running in.
+  OutLock lock;
+  std::string why;
+  if (fs::is_directory(out_folder, ec) && !lock.take(out_folder, why)) {
+    err << why << "\n";
+    return 1;
+  }
   if (!options.in_place) {
-    const std::string why =
-        copy_refusal(sim_real, copy, {panel_path, script_path, resources, options.module_source ? "" : module_path});
+    why = source_refusal(sim_real, sim_folder);
+    if (why.empty()) why = copy_refusal(sim_real, out_real, inputs);
     if (!why.empty()) {
       err << why << "\n";
       return 1;
@@ -757,7 +868,6 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
   if (options.module_source != nullptr) {
     module = options.module_source();
   } else {
-    std::string why;
     if (!open_gauge_module(module_path, module, why)) {
       err << why << "\n";
       return 1;
@@ -770,9 +880,22 @@ int run_desk(const DeskOptions& options, std::ostream& out, std::ostream& err) {
     close_gauge_module(module);
     return 1;
   }
+  // An --out made by this run is held once made; a run started at the same moment may have made
+  // it, and its copy, first.
+  if (!lock.held()) {
+    bool refused = !lock.take(out_folder, why);
+    if (!refused && !options.in_place) {
+      why = copy_refusal(sim_real, out_real, inputs);
+      refused = !why.empty();
+    }
+    if (refused) {
+      err << why << "\n";
+      close_gauge_module(module);
+      return 1;
+    }
+  }
   if (!options.in_place) {
-    std::string why;
-    if (!make_sim_copy(sim_real, copy, why)) {
+    if (!make_sim_copy(sim_real, out_real, why)) {
       err << why << "\n";
       close_gauge_module(module);
       return 1;

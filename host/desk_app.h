@@ -5,9 +5,10 @@
 //
 // The simulator folder is copied to <out>/sim and the run happens there (the module writes its
 // logs and plans below the simulator folder, which is the current directory), unless --in-place
-// is given. The copy holds a marker file, and only a <out>/sim holding it is ever removed; a
-// <out>/sim that is the simulator folder, lies inside it or holds it is refused before anything
-// is written. Without a script the panel runs a simulated minute and every gauge with a surface
+// is given. The copy holds a marker file naming what it was copied from and for which --out, and
+// only a <out>/sim whose marker names this run's is ever removed; a <out>/sim that is the
+// simulator folder, lies inside it or holds it, and a simulator folder holding a link, are refused
+// before anything is written. A run holds its --out for its whole life: a second one is refused. Without a script the panel runs a simulated minute and every gauge with a surface
 // is saved. Snapshots go to <out>; their paths are printed at the end.
 #pragma once
 #include <cstdint>

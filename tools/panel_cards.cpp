@@ -12,8 +12,13 @@
 // States: the demo up to its takeoff, then points along the flight, then each display family
 // stepped through its modes and formats, then the MD-11 ND at 320 nm with every overlay on along
 // the flight, then the C-17 formats as a pilot reaches them with the bezel keys and the MFCP.
-// The run happens in a temporary folder of its own, removed on every way out; exit status 0, 1
-// when a run fails, 2 for a command line it does not understand.
+// The run happens in a temporary folder of its own, removed on every way out, an interrupt or
+// termination signal too (the program then ends by that signal); exit status 0, 1 when a run
+// fails, 2 for a command line it does not understand.
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +28,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -171,20 +177,107 @@ struct Sweep {
 
 namespace {
 
+// The temporary folder as the signal handler finds it: written once it is made, before the
+// signals that remove it are let through.
+char signal_work_folder[4096];
+volatile sig_atomic_t signal_work_folder_set = 0;
+
+// The signals that end the program (an interrupt, a terminal hung up, a termination request):
+// each removes the temporary folder first.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Removes everything below the open folder `dir` with calls a signal handler may make (no
+// allocation: the entries are read with getdents64 into a buffer on the stack). Reading again
+// from the start until a pass finds nothing, as entries removed while reading may hide others.
+void remove_below(int dir, int depth) {
+  alignas(8) char buf[2048];
+  for (bool again = true; again;) {
+    again = false;
+    if (::lseek(dir, 0, SEEK_SET) < 0) return;
+    for (;;) {
+      const ssize_t n = ::getdents64(dir, buf, sizeof buf);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const struct dirent64*>(buf + at);
+        at += e->d_reclen;
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        if (::unlinkat(dir, name, 0) == 0) {
+          again = true;
+          continue;
+        }
+        if (depth >= 64) continue;
+        const int sub = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0) continue;
+        remove_below(sub, depth + 1);
+        ::close(sub);
+        if (::unlinkat(dir, name, AT_REMOVEDIR) == 0) again = true;
+      }
+    }
+  }
+}
+
+// Removes the temporary folder, then ends the program by the same signal with its default action,
+// so that whoever started it sees it was interrupted.
+void on_ending_signal(int sig) {
+  if (signal_work_folder_set) {
+    const int dir = ::open(signal_work_folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir >= 0) {
+      remove_below(dir, 0);
+      ::close(dir);
+    }
+    ::rmdir(signal_work_folder);
+  }
+  ::signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(sig);
+}
+
+// Blocks the ending signals while it lives, so that one arriving between making the folder and
+// noting it for the handler waits until the handler can remove it.
+struct EndingSignalsHeld {
+  sigset_t saved;
+  EndingSignalsHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kEndingSignals) sigaddset(&set, sig);
+    ::sigprocmask(SIG_BLOCK, &set, &saved);
+  }
+  ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &saved, nullptr); }
+};
+
 // The temporary folder of a run: made unique, left (the current directory given back) and
-// removed with the object, whatever way the run ends.
+// removed with the object, or by the handler of an ending signal, whatever way the run ends.
 struct WorkFolder {
   fs::path path;
   fs::path saved_cwd;
   bool make(std::string& why) {
     std::error_code ec;
     saved_cwd = fs::current_path(ec);
-    std::string tmpl = (fs::temp_directory_path(ec) / "vyr-cards-XXXXXX").string();
+    // Named from the root: the run changes its current folder, and a relative TMPDIR would then
+    // name another place.
+    const fs::path tmp = fs::temp_directory_path(ec);
+    std::string tmpl;
+    if (!ec) tmpl = fs::absolute(tmp / "vyr-cards-XXXXXX", ec).lexically_normal().string();
+    if (tmpl.size() >= sizeof signal_work_folder) {
+      why = "the temporary folder's path is too long: " + tmpl;
+      return false;
+    }
+    EndingSignalsHeld held;
+    struct sigaction action = {};
+    action.sa_handler = on_ending_signal;
+    sigfillset(&action.sa_mask);
+    for (int sig : kEndingSignals) ::sigaction(sig, &action, nullptr);
     if (ec || ::mkdtemp(tmpl.data()) == nullptr) {
       why = "cannot make a temporary folder in " + fs::temp_directory_path(ec).string();
       return false;
     }
     path = tmpl;
+    std::memcpy(signal_work_folder, tmpl.c_str(), tmpl.size() + 1);
+    signal_work_folder_set = 1;
     return true;
   }
   ~WorkFolder() {
@@ -193,6 +286,7 @@ struct WorkFolder {
     fs::current_path(saved_cwd, ec);
     if (ec) fs::current_path(fs::temp_directory_path(ec), ec);
     fs::remove_all(path, ec);
+    signal_work_folder_set = 0;
   }
 };
 

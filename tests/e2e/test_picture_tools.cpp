@@ -3,6 +3,8 @@
 // writes nothing and leaves no temporary folder behind.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 using vyr::test::folder_contents;
 using vyr::test::ProgramRun;
 using vyr::test::run_program;
+using vyr::test::StartedProgram;
 using vyr::test::TempFolder;
 
 // Two card folders: one card alike in both, and the shapes the cases need.
@@ -118,6 +121,42 @@ TEST(PanelCards, EachBadRunIsRefusedWithOneLineAndLeavesNoTemporaryFolder) {
     EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << "\n" << run.err;
     EXPECT_TRUE(folder_contents(user.path()) == before) << c.what << ": the run left something behind";
     EXPECT_TRUE(fs::is_empty(u / "tmp")) << c.what << ": a temporary folder is left";
+  }
+}
+
+// An interrupt, a terminal hung up or a termination request ends panel_cards by that signal, its
+// temporary folder removed first: whether the signal comes while the simulator folder is being
+// staged or once the module has run and written its files there.
+TEST(PanelCards, ARunEndedByASignalRemovesItsTemporaryFolder) {
+  ASSERT_TRUE(fs::exists(vyr::test::build_program("panel_cards")));
+  struct SignalCase {
+    int sig;
+    bool after_first_card;  // else as soon as the staged simulator folder appears
+    bool relative_tmpdir;   // TMPDIR named from the folder it starts in (the run changes folder)
+  };
+  const SignalCase cases[] = {
+      {SIGINT, true, false}, {SIGTERM, true, false}, {SIGHUP, false, false}, {SIGTERM, false, false},
+      {SIGINT, true, true}};
+  for (const SignalCase& c : cases) {
+    TempFolder user, logs;
+    const fs::path u = user.path();
+    fs::create_directories(u / "tmp");
+    StartedProgram cards(u.string(), vyr::test::build_program("panel_cards"), {VYR_SOURCE_DIR, "cards"}, logs.path(),
+                         c.relative_tmpdir ? "tmp" : (u / "tmp").string());
+    auto staged = [&] {
+      std::error_code ec;
+      for (auto it = fs::directory_iterator(u / "tmp", ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (fs::exists(it->path() / "sim/vyr", ec)) return true;
+      return false;
+    };
+    auto carded = [&] { return fs::exists(u / "cards/00_takeoff"); };
+    const bool reached =
+        c.after_first_card ? vyr::test::wait_while_running(cards, carded) : vyr::test::wait_while_running(cards, staged);
+    ASSERT_TRUE(reached) << c.sig << ": the run ended first\n" << cards.finish().err;
+    cards.send(c.sig);
+    const ProgramRun run = cards.finish();
+    EXPECT_EQ(run.signal, c.sig) << run.status << "\n" << run.err;
+    EXPECT_TRUE(fs::is_empty(u / "tmp")) << c.sig << ": a temporary folder is left";
   }
 }
 
