@@ -369,8 +369,13 @@ TEST_F(TurningDescent, TheDeviationShownIsTheRoutesThroughEveryTurn) {
     if (tod_leg < 0 && vyr::tod_passed == 1) tod_leg = vyr::active_wpt_index;
   }
   ASSERT_EQ(vyr::active_wpt_index, vyr::active_route_last) << "the route was not flown";
+  // On along the last leg, LNAV and VNAV ended with it.
+  for (int n = 0; n < 18 * 10; ++n) {
+    watch.frame();
+    if (HasFatalFailure()) return;
+  }
   ASSERT_EQ(tod_leg, 4);
-  watch.expect_every_leg_checked(4, vyr::active_route_last - 1);
+  watch.expect_every_leg_checked(4, vyr::active_route_last);
   snapshot("QV_B737_ND", "vnav_path", "b737nd_turning_descent.png");
 }
 
