@@ -30,25 +30,36 @@ constexpr gp::ARGB kPathBlue = 0xFF02A7EBu;
 
 // The floating descent point: the distance flown while descending from the present altitude to
 // the target altitude at the planned rate, measured back along the route from the target leg, or
-// beyond the active waypoint back through the aircraft when the route runs out. False when there
-// is no active waypoint or no usable descent rate.
+// beyond the active waypoint back through the aircraft when the route runs out. A DISCO or THEN
+// row has no position: the walk goes from the leg before it to the leg after it, and nothing is
+// measured from one. False when there is no active waypoint, no usable descent rate, or the
+// point lies beyond an active waypoint that has no position.
 bool descent_point(double* lat, double* lon) {
   if (!has_active_wpt()) return false;
   if (!(planned_descent_rate > 0.0) || !std::isfinite(planned_descent_rate)) return false;
   const double d_total = (indicated_altitude - vnav_target_alt) / planned_descent_rate * descent_tas / 60.0;
   if (!std::isfinite(d_total)) return false;
+  const auto placed = [](int32_t i) {
+    return i >= 0 && i <= active_route_last && i <= kRouteLastMax && active_route[i].ident != "DISCO" &&
+           active_route[i].ident != "THEN";
+  };
   double sum = 0.0;
   // The walk stays on legs that exist, whatever the target index says.
-  int32_t k = std::min<int32_t>(vnav_target_index, std::min(active_route_last, kRouteLastMax));
-  for (; k > active_wpt_index && k >= 1; --k) {
+  int32_t later = std::min<int32_t>(vnav_target_index, std::min(active_route_last, kRouteLastMax));
+  while (later > active_wpt_index && !placed(later)) --later;
+  for (int32_t k = later - 1; later > active_wpt_index && k >= active_wpt_index; --k) {
+    if (!placed(k)) continue;
     double d = 0.0, b = 0.0;
-    dist_brg(active_route[k].lat, active_route[k].lon, active_route[k - 1].lat, active_route[k - 1].lon, &d, &b);
+    dist_brg(active_route[later].lat, active_route[later].lon, active_route[k].lat, active_route[k].lon, &d, &b);
     sum += d;
     if (sum >= d_total) {
-      destination_point(active_route[k].lat, active_route[k].lon, b, d - (sum - d_total), *lat, *lon);
+      destination_point(active_route[later].lat, active_route[later].lon, b, d - (sum - d_total), *lat, *lon);
       return true;
     }
+    later = k;
   }
+  // The rest lies beyond the active waypoint, measured from it.
+  if (!placed(active_wpt_index)) return false;
   double back = bearing_to_active_wpt + 180.0;
   if (back >= 360.0) back -= 360.0;
   const RouteLeg& wpt = active_route[active_wpt_index];

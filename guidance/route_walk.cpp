@@ -6,7 +6,9 @@
 namespace vyr {
 
 bool route_leg_real(int32_t i) {
-  return i >= 0 && i <= active_route_last && i <= kRouteLastMax && active_route[i].ident != "DISCO";
+  // A DISCO row and an airway's THEN row lie at 0/0: no distance is measured from or to them.
+  return i >= 0 && i <= active_route_last && i <= kRouteLastMax && active_route[i].ident != "DISCO" &&
+         active_route[i].ident != "THEN";
 }
 
 int32_t route_prev_real_leg(int32_t i) {

@@ -1,13 +1,14 @@
-// Distances along the active route: leg lengths (a "DISCO" row adds no distance and the leg
-// after it starts at the last real leg), and points placed at a distance along the legs.
+// Distances along the active route: leg lengths (a "DISCO" or "THEN" row adds no distance and
+// the leg after it starts at the last real leg), and points placed at a distance along the legs.
 #pragma once
 #include <cstdint>
 
 namespace vyr {
 
-// True when leg i of the active route is a real leg (in 0..active_route_last, not "DISCO").
+// True when leg i of the active route is a real leg (in 0..active_route_last, not "DISCO" or
+// "THEN").
 bool route_leg_real(int32_t i);
-// Length (nm) of leg i: from the last real leg before it to it; 0 for a "DISCO" row, leg 0 or
+// Length (nm) of leg i: from the last real leg before it to it; 0 for a marker row, leg 0 or
 // an index out of range.
 double route_leg_length(int32_t i);
 // Sum of the leg lengths of legs first..last (bounded to the route).

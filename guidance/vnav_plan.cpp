@@ -44,11 +44,6 @@ int32_t tod_passed_along_route = 0;
 
 namespace {
 
-// The TOD point dist_past_tod was started from, and the aircraft's position at its last update.
-int32_t past_tod_valid = 0;
-double past_tod_ref_lat = 0.0, past_tod_ref_lon = 0.0;
-double past_tod_from_lat = 0.0, past_tod_from_lon = 0.0;
-
 constexpr double kDefaultRate = 1800.0;
 
 bool active_valid() { return active_wpt_index >= 1 && active_wpt_index <= active_route_last; }
@@ -72,6 +67,18 @@ double round_down_100(double alt) { return alt > 1000.0 ? std::floor(alt / 100.0
 // Where a point placed on the route lies: the real leg whose segment (from the real leg before
 // it) holds the point, and the distance from the point on to that leg; leg -1 when it lies on
 // none. Only a point on a segment counts, so a later leg passing near it is never taken for it.
+// A point at distance d and bearing brg from a leg's start, against the leg's course there: the
+// distance along the leg's great circle to the point's abeam position (negative behind the
+// start) and, in xtd, the signed distance off it.
+double along_track(double d, double brg, double course, double& xtd) {
+  const double off = (brg - course) * kDegToRad;
+  xtd = std::asin(std::clamp(std::sin(d / kNmPerRadian) * std::sin(off), -1.0, 1.0)) * kNmPerRadian;
+  const double c = std::cos(xtd / kNmPerRadian);
+  double atd = c > 0.0 ? std::acos(std::clamp(std::cos(d / kNmPerRadian) / c, -1.0, 1.0)) * kNmPerRadian : 0.0;
+  if (std::cos(off) < 0.0) atd = -atd;
+  return atd;
+}
+
 struct PointOnRoute {
   int32_t leg = -1;
   double to_leg = 0.0;
@@ -90,12 +97,9 @@ PointOnRoute locate_on_route(double lat, double lon) {
                           active_route[j].lon, len, course);
     great_circle_dist_brg(active_route[p].lat, active_route[p].lon, lat, lon, d, brg);
     if (!(d <= len + kOnLeg)) continue;
-    const double off = (brg - course) * kDegToRad;
-    const double xtd = std::asin(std::sin(d / kNmPerRadian) * std::sin(off)) * kNmPerRadian;
+    double xtd = 0.0;
+    const double atd = along_track(d, brg, course, xtd);
     if (!(std::fabs(xtd) <= kOnLeg)) continue;
-    const double c = std::cos(xtd / kNmPerRadian);
-    double atd = c > 0.0 ? std::acos(std::clamp(std::cos(d / kNmPerRadian) / c, -1.0, 1.0)) * kNmPerRadian : 0.0;
-    if (std::cos(off) < 0.0) atd = -atd;
     if (atd < -kOnLeg || atd > len + kOnLeg) continue;
     out.leg = j;
     out.to_leg = std::clamp(len - atd, 0.0, len);
@@ -133,22 +137,30 @@ int32_t target_index_in_route() {
   return active_route_last;
 }
 
-// The distance flown past the TOD: where the route puts the aircraft (`along`, the TOD's
-// distance to the destination less the aircraft's), but moved by no more than the aircraft
-// moved since the last call. A sequencing cuts the corner, so the geometric figure leaps
-// ahead there; the flown distance does not. A TOD placed anew starts from the geometry.
-void update_dist_past_tod(double along) {
-  if (past_tod_valid == 0 || tod_lat != past_tod_ref_lat || tod_lon != past_tod_ref_lon) {
-    dist_past_tod = along;
-    past_tod_valid = 1;
-    past_tod_ref_lat = tod_lat;
-    past_tod_ref_lon = tod_lon;
+// Along the route from the TOD point to the aircraft's abeam point on its active leg: the legs
+// from the TOD to the active leg's start, plus the aircraft's along-track distance on that leg.
+// The aircraft cuts the corners, so neither the distance it flew nor its straight line to the
+// waypoint says where on the route it is; its abeam point does, and steps at a sequencing by
+// no more than the corner the turn cuts. False when the active leg has no position.
+bool along_route_past_tod(const PointOnRoute& tod_at, double& past) {
+  if (!active_valid() || !route_leg_real(active_wpt_index)) return false;
+  const int32_t from = route_prev_real_leg(active_wpt_index);
+  if (from < 0) return false;
+  const RouteLeg& start = active_route[from];
+  const RouteLeg& wpt = active_route[active_wpt_index];
+  double len = 0.0, course = 0.0, d = 0.0, brg = 0.0, xtd = 0.0;
+  great_circle_dist_brg(start.lat, start.lon, wpt.lat, wpt.lon, len, course);
+  great_circle_dist_brg(start.lat, start.lon, aircraft_lat, aircraft_lon, d, brg);
+  const double to_go = len - along_track(d, brg, course, xtd);
+  if (tod_at.leg >= 0) {
+    // Both measured from the route's first leg: the TOD's position less the aircraft's.
+    past = route_length_between(1, active_wpt_index) - to_go -
+           (route_length_between(1, tod_at.leg) - tod_at.to_leg);
   } else {
-    const double moved = gc_dist(past_tod_from_lat, past_tod_from_lon, aircraft_lat, aircraft_lon);
-    dist_past_tod = std::clamp(along, dist_past_tod - moved, dist_past_tod + moved);
+    // A TOD on no leg lies before the active waypoint, on the way to it.
+    past = gc_dist(tod_lat, tod_lon, wpt.lat, wpt.lon) - to_go;
   }
-  past_tod_from_lat = aircraft_lat;
-  past_tod_from_lon = aircraft_lon;
+  return std::isfinite(past);
 }
 
 }  // namespace
@@ -239,10 +251,11 @@ void route_distances() {
     tod_to_constraint_dist = tod_along_route_to(tod_at, target_index_in_route());
     if (tod_passed != 0) {
       dist_to_vnav_target = dist_aircraft_to_leg(vnav_target_index);
-      if (active_valid()) update_dist_past_tod(tod_to_dest - total);
+      // Short of the TOD (its passage counts from 1.5 nm before it) the path is still level.
+      double past = 0.0;
+      if (along_route_past_tod(tod_at, past)) dist_past_tod = std::max(past, 0.0);
     }
   }
-  if (full && tod_passed == 0) past_tod_valid = 0;
 
   dist_to_destination = total;
 
@@ -260,10 +273,11 @@ void route_distances() {
     }
   } else {
     dist_to_next_vnav_point = dist_to_vnav_target;
-    // With no distance left between the TOD and the target the path is at the target.
+    // With no distance left between the TOD and the target the path is at the target; it ends
+    // there, so an aircraft abeam past the target is on its altitude, not below it.
     if (tod_to_constraint_dist > 0.0) {
-      vnav_path_altitude =
-          tod_alt - (tod_alt - vnav_target_alt) / tod_to_constraint_dist * dist_past_tod;
+      const double part = std::min(dist_past_tod / tod_to_constraint_dist, 1.0);
+      vnav_path_altitude = tod_alt - (tod_alt - vnav_target_alt) * part;
     } else {
       vnav_path_altitude = vnav_target_alt;
     }
@@ -684,11 +698,6 @@ void reset_vnav_plan_globals() {
   dist_to_toc = 0.0;
   dist_to_tod = 0.0;
   tod_passed_along_route = 0;
-  past_tod_valid = 0;
-  past_tod_ref_lat = 0.0;
-  past_tod_ref_lon = 0.0;
-  past_tod_from_lat = 0.0;
-  past_tod_from_lon = 0.0;
 }
 
 }  // namespace vyr

@@ -29,7 +29,9 @@ extern double gc_dist_to_destination;     // great-circle distance to the last l
 extern double tod_dist_from_destination;  // along the route from the TOD to the destination
 extern double tod_to_constraint_dist;     // along the route from the TOD to the VNAV target leg
 extern double dist_to_vnav_target;        // along the route to the VNAV target leg (after TOD)
-extern double dist_past_tod;              // along the route flown since the TOD (after TOD)
+// Along the route from the TOD to the aircraft's abeam point on its active leg (after TOD; 0
+// short of the TOD).
+extern double dist_past_tod;
 extern double dist_to_next_vnav_point;    // to the target or TOC in climb, TOD in cruise, target
                                           // in descent
 extern double vnav_path_altitude;         // descent path altitude at the aircraft

@@ -1,5 +1,8 @@
 // Runway, extended centreline and TOD/TOC marker layers through the recorder.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "display/map_layers.h"
 #include "flightplan/route.h"
@@ -362,6 +365,62 @@ TEST_F(TodTocMarkers, UnusableRateOrRangeDrawsNoDescentPoint) {
   rec.clear();
   draw(8);
   EXPECT_NE(rec.find_text("[TOD]"), nullptr);
+}
+
+// A DISCO or THEN row lies at 0/0 and has no position: the walk back from the target goes from
+// the leg before the row to the leg after it, so the descent point stays 20 nm north wherever
+// the rows stand; with the active waypoint on a row nothing is measured and no point is drawn.
+struct MarkerRowsCase {
+  const char* what;
+  std::vector<int> rows;  // legs 0..5 (every 8 nm north) with a row in front of each listed leg
+  const char* marker;
+};
+
+TEST_F(TodTocMarkers, TheDescentPointIsMeasuredAcrossDiscoAndThenRowsAlongTheLegsOnly) {
+  const MarkerRowsCase cases[] = {
+      {"a DISCO between the point and the target", {4}, "DISCO"},
+      {"a DISCO right before the target", {5}, "DISCO"},
+      {"a DISCO between the active waypoint and the point", {2}, "DISCO"},
+      {"a THEN row and a DISCO", {3, 5}, "THEN"},
+  };
+  for (const MarkerRowsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    int32_t n = -1;
+    for (int leg = 0; leg <= 5; ++leg) {
+      if (std::find(c.rows.begin(), c.rows.end(), leg) != c.rows.end()) {
+        active_route[++n] = RouteLeg{};
+        active_route[n].ident = c.marker == std::string("THEN") && leg == c.rows.front() ? "THEN" : "DISCO";
+      }
+      active_route[++n] = RouteLeg{};
+      active_route[n].ident = "L" + std::to_string(leg);
+      active_route[n].lat = kLat + 8.0 * leg / 60.0;
+      active_route[n].lon = kLon;
+    }
+    active_route_last = n;
+    vnav_target_index = n;
+    active_wpt_index = 1;
+    rec.clear();
+    draw(8);
+    const gp::DrawRecord* tod = rec.find_text("[TOD]");
+    ASSERT_NE(tod, nullptr) << rec.dump();
+    const auto fills = rec.of_kind(gp::RecordKind::FillEllipse);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_NEAR(fills[0]->world[0].X, -4, 1e-3);
+    EXPECT_NEAR(fills[0]->world[0].Y, -20 - 5, 1.0);
+  }
+  // The active waypoint on a DISCO row: a point the legs reach is still placed on them, but
+  // one beyond the row would be measured from it, and is not drawn.
+  active_route[1] = RouteLeg{};
+  active_route[1].ident = "DISCO";
+  rec.clear();
+  draw(8);
+  ASSERT_NE(rec.find_text("[TOD]"), nullptr) << rec.dump();
+  EXPECT_NEAR(rec.of_kind(gp::RecordKind::FillEllipse)[0]->world[0].Y, -20 - 5, 1.0);
+  indicated_altitude = 3000.0 + 60.0 / 300.0 * 60.0 * 2000.0;  // 60 nm: beyond the legs
+  rec.clear();
+  draw(8);
+  EXPECT_EQ(rec.find_text("[TOD]"), nullptr) << rec.dump();
+  EXPECT_NE(rec.find_text("[3000]"), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "guidance/perf_tables.h"
 #include "guidance/vnav.h"
 #include "guidance/vnav_plan.h"
+#include "guidance/route_walk.h"
+#include "navdb/geodesy.h"
 #include "tests/guidance/vnav_fixture.h"
+#include "tests/support/route_legs.h"
 
 namespace vyr {
 namespace {
@@ -329,6 +332,39 @@ TEST_F(Plan, DiscontinuityAddsNoDistance) {
   active_wpt_index = 1;
   route_distances();
   EXPECT_NEAR(dist_to_destination, 90.0, 1e-4);
+}
+
+// A DISCO or THEN row lies at 0/0: the route away from it is measured from the leg before the
+// row to the leg after it, for the distance to the destination and for the TOD's place alike.
+TEST_F(Plan, MarkerRowsAtZeroZeroAddNoDistance) {
+  for (const char* marker : {"DISCO", "THEN"}) {
+    SCOPED_TRACE(marker);
+    // 10 nm legs due east along 10 N, the row between A and B.
+    const double lat = 10.0, step = 10.0 / 60.0 / std::cos(10.0 * kDegToRad);
+    test::set_active_legs({test::make_leg("ORIG", lat, 0.0, "APT"), test::make_leg("A", lat, step, "INT"),
+                           test::make_leg(marker, 0.0, 0.0, ""), test::make_leg("B", lat, 2 * step, "INT"),
+                           test::make_leg("DEST", lat, 3 * step, "APT")});
+    active_wpt_index = 1;
+    cruise_altitude = 20000;
+    aircraft_lat = lat;
+    aircraft_lon = 0.0;
+    route_distances();
+    EXPECT_NEAR(dist_to_destination, 30.0, 0.05);
+    EXPECT_NEAR(route_length_between(1, active_route_last), 30.0, 0.05);
+    // A TOD 5 nm past B, passed: the aircraft abeam 2 nm past A is 13 nm short of it.
+    toc_passed = tod_passed = 1;
+    tod_planned = 1;
+    tod_lat = lat;
+    tod_lon = 2.5 * step;
+    aircraft_lon = 1.2 * step;
+    active_wpt_index = 3;
+    vnav_target_index = active_route_last;
+    route_distances();
+    EXPECT_NEAR(tod_dist_from_destination, 5.0, 0.05);
+    EXPECT_NEAR(tod_to_constraint_dist, 5.0, 0.05);
+    EXPECT_EQ(dist_past_tod, 0.0);
+    toc_passed = tod_passed = tod_planned = 0;
+  }
 }
 
 TEST_F(Plan, LowCruiseAltitudeRefreshesOnlyTheDestination) {

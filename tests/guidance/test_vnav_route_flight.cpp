@@ -18,6 +18,7 @@
 #include "guidance/vnav_plan.h"
 #include "guidance_fixture.h"
 #include "navdb/geodesy.h"
+#include "tests/support/descent_path_truth.h"
 
 namespace vyr {
 namespace {
@@ -158,6 +159,58 @@ TEST_F(VnavRouteFlight, APlanMadeAgainInTheDescentKeepsTheAltitudeBeingFlown) {
   EXPECT_EQ(sim.keys_sent(key::kApAltitude), (std::vector<host::KeyEventRecord>{{key::kApAltitude, 3000}}));
 }
 
+// Where the aircraft is on the route after the TOD (94/0 on W2-W3): the distance past the TOD is
+// the route's own from the TOD to the aircraft's abeam point on its active leg, however far off
+// the leg the aircraft flies and whichever side of a corner it is on; the path altitude follows.
+struct AbeamCase {
+  const char* what;
+  int32_t active;
+  double x, y;  // nm east and north
+  double past;  // nm along the route from the TOD
+};
+const AbeamCase kAbeamCases[] = {
+    {"on the TOD leg", 3, 96.0, 0.0, 2.0},
+    {"1.5 nm left of the TOD leg", 3, 96.0, 1.5, 2.0},
+    {"inside the first corner before its sequencing", 3, 99.0, 1.0, 5.0},
+    {"inside the first corner after its sequencing", 4, 99.0, 1.0, 7.0},
+    {"2 nm outside the north leg", 4, 102.0, 5.0, 11.0},
+    {"cutting the second corner", 5, 99.0, 9.0, 17.0},
+    {"on the south leg, 3 nm from the TOD", 6, 94.5, 4.0, 28.0},
+    {"on the last leg above the TOD", 7, 95.0, 3.2, 30.0},
+    {"short of the TOD: the path is still level", 3, 92.5, 0.3, 0.0},
+};
+
+TEST_F(VnavRouteFlight, TheDistancePastTheTodRunsToTheAbeamPointOnTheActiveLeg) {
+  lay(kBoxRoute);
+  replan_active_route(0);
+  ASSERT_NEAR(tod_lon * 60.0, 94.0, 0.1);
+  ASSERT_NEAR(tod_lat * 60.0, 0.0, 0.1);
+  const double tod_x = tod_lon * 60.0;
+  for (const AbeamCase& c : kAbeamCases) {
+    SCOPED_TRACE(c.what);
+    toc_passed = tod_passed = descent_planned = 1;
+    tod_alt = 14400.0;
+    vnav_target_index = active_route_last;
+    vnav_target_alt = 200.0;
+    active_wpt_index = c.active;
+    aircraft_lat = c.y / 60.0;
+    aircraft_lon = c.x / 60.0;
+    route_distances();
+    const double past = c.past == 0.0 ? 0.0 : c.past + (94.0 - tod_x);
+    EXPECT_NEAR(dist_past_tod, past, 0.01);
+    const double to_target = 134.0 - tod_x;
+    EXPECT_NEAR(tod_to_constraint_dist, to_target, 0.01);
+    EXPECT_NEAR(vnav_path_altitude, 14400.0 - 14200.0 * past / to_target, 5.0);
+  }
+  // Abeam past the target, the path is at the target's altitude, not below it.
+  active_wpt_index = active_route_last;
+  aircraft_lat = 3.0 / 60.0;
+  aircraft_lon = 106.0 / 60.0;
+  route_distances();
+  EXPECT_GT(dist_past_tod, tod_to_constraint_dist);
+  EXPECT_NEAR(vnav_path_altitude, 200.0, 1e-6);
+}
+
 double nm_between(double lat1, double lon1, double lat2, double lon2) {
   double d = 0.0, b = 0.0;
   great_circle_dist_brg(lat1, lon1, lat2, lon2, d, b);
@@ -199,10 +252,28 @@ TEST_F(VnavRouteFlight, TheDeviationFollowsTheAircraftThroughEverySequencing) {
         a.tod_lat != b.tod_lat || a.tod_lon != b.tod_lon) {
       continue;
     }
-    if (a.wpt != b.wpt) ++sequencings;
+    // At a sequencing the abeam point moves from the leg ending at the waypoint to the leg
+    // leaving it: by the corner the turn cuts, d (1 - cos turn) for an aircraft d short of the
+    // waypoint, and by as much as it flies inside the leg.
+    double corner = 0.0;
+    if (a.wpt != b.wpt) {
+      ++sequencings;
+      const RouteLeg& in = active_route[a.wpt - 1];
+      const RouteLeg& at = active_route[a.wpt];
+      const RouteLeg& out = active_route[b.wpt];
+      double d = 0.0, c_in = 0.0, c_out = 0.0, len = 0.0;
+      great_circle_dist_brg(in.lat, in.lon, at.lat, at.lon, len, c_in);
+      great_circle_dist_brg(at.lat, at.lon, out.lat, out.lon, len, c_out);
+      great_circle_dist_brg(a.lat, a.lon, at.lat, at.lon, d, len);
+      const double off = test::truth::foot(test::truth::unit(in.lat, in.lon), test::truth::unit(at.lat, at.lon),
+                                           test::truth::unit(a.lat, a.lon))
+                             .off;
+      corner = d * (1.0 - std::cos((c_out - c_in) * kDegToRad)) + std::fabs(off) + 0.1;
+      EXPECT_LT(corner, 4.0) << "a sequencing at " << at.ident << " steps by miles";
+    }
     ++checked;
     const double moved = nm_between(a.lat, a.lon, b.lat, b.lon);
-    const double allowed = std::fabs(b.alt - a.alt) + b.slope * moved + 0.5;
+    const double allowed = std::fabs(b.alt - a.alt) + b.slope * (moved + corner) + 0.5;
     const double change = std::fabs(b.dev - a.dev);
     EXPECT_LE(change, allowed) << "leg " << b.wpt << " at " << b.lon * 60.0 << "/" << b.lat * 60.0 << " nm, past "
                                << a.past << " -> " << b.past;
@@ -210,12 +281,20 @@ TEST_F(VnavRouteFlight, TheDeviationFollowsTheAircraftThroughEverySequencing) {
   // At W3 the target takes its 200 ft over the airport (a new path); W4, W5 and W6 follow on one.
   EXPECT_GE(sequencings, 3);
   EXPECT_GT(checked, 18 * 60);
-  // The distance flown never runs ahead of the route's figure, and falls behind it by no more
-  // than the corners the four turns cut (each begun within 3.5 nm of its waypoint).
-  for (const Tick& t : ticks) EXPECT_LE(t.past, t.along + 1e-6);
-  const Tick& end = ticks.back();
-  EXPECT_EQ(end.wpt, active_route_last);
-  EXPECT_GT(end.past, end.along - 4 * 3.5);
+  // Tick by tick, the distance past the TOD and the deviation are the route's own, worked out
+  // from its geometry: the abeam point on the active leg, the path altitude there.
+  for (const Tick& t : ticks) {
+    const test::DescentPathTruth truth =
+        test::descent_path_truth(t.tod_lat, t.tod_lon, t.tod_alt, t.target, t.target_alt, t.wpt, t.lat, t.lon);
+    ASSERT_TRUE(truth.ok) << truth.why;
+    EXPECT_NEAR(t.past, truth.past, 0.05) << "leg " << t.wpt << " at " << t.lon * 60.0 << "/" << t.lat * 60.0;
+    const double dev = t.alt - truth.path;
+    EXPECT_NEAR(t.dev, dev, 150.0) << "leg " << t.wpt << " at " << t.lon * 60.0 << "/" << t.lat * 60.0;
+    if (std::fabs(dev) > 300.0) {
+      EXPECT_EQ(t.dev > 0.0, dev > 0.0) << "leg " << t.wpt << " truth " << dev << " shown " << t.dev;
+    }
+  }
+  EXPECT_EQ(ticks.back().wpt, active_route_last);
 }
 
 }  // namespace
