@@ -321,7 +321,7 @@ TEST_P(SmithsRoad, TheDemoArrivalNearTheRouteLimitGoesInWholeOrChangesNothing) {
         EXPECT_TRUE(vyr::mod_route_last <= vyr::kInsertionLastMax ||
                     vyr::mod_route_last <= static_cast<int32_t>(before.size()) - 1)
             << vyr::mod_route_last;
-        if (p.brings != nullptr) EXPECT_TRUE(contains(after, p.brings));
+        if (p.brings != nullptr) { EXPECT_TRUE(contains(after, p.brings)); }
         EXPECT_EQ(after.back(), "KPDX");
       }
     }

@@ -716,7 +716,7 @@ TEST_F(RouteFilesTest, TheMcpAltitudeIsSetOnlyForACruiseAltitude) {
     ASSERT_GT(cruise_altitude, 0);
     const std::vector<host::KeyEventRecord> planned = {{key::kApAltitude, static_cast<uint32_t>(cruise_altitude)}};
     EXPECT_EQ(desk.keys_sent(key::kApAltitude), planned);
-    if (!c.keys.empty()) EXPECT_EQ(planned, c.keys);
+    if (!c.keys.empty()) { EXPECT_EQ(planned, c.keys); }
   }
 }
 
