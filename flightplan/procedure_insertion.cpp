@@ -1,6 +1,8 @@
 #include "flightplan/procedure_insertion.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flightplan/approach_lists.h"
@@ -16,6 +18,7 @@
 #include "navdb/airport_slots.h"
 #include "navdb/nav_tables.h"
 #include "navdb/waypoint_lookup.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr {
@@ -398,6 +401,15 @@ void insert_star(const ProcRoute& r, const BuiltLeg* built, int32_t built_n) {
 
 // --- approach ---
 
+// The constraint an approach fix's altitude field gives: a field wholly a number from 100 ft up to
+// the 99,000 ft the LEGS pages take, read as a whole number; any other field ("2300abc", a number
+// beyond any altitude) gives none.
+std::optional<int32_t> approach_fix_altitude(std::string_view field) {
+  const std::optional<double> feet = number_field(field);
+  if (!feet || *feet < 100.0 || *feet > 99000.0) return std::nullopt;
+  return saturate_i32(*feet);
+}
+
 int32_t approach_speed(const std::string& role) {
   if (role == "IAF") return 190;
   if (role == "FAF") return 170;
@@ -483,9 +495,8 @@ void insert_approach(const ProcRoute& r, int32_t mode, const BuiltLeg* built, in
       leg.speed = -999.0;
     } else {
       leg.speed = approach_speed(b.role);
-      int32_t alt = parse_int(b.altitude_text);
-      if (alt >= 100) {
-        leg.altitude = alt;
+      if (const std::optional<int32_t> alt = approach_fix_altitude(b.altitude_text)) {
+        leg.altitude = *alt;
         leg.altitude_set = 3;  // a constraint, not a VNAV target
       } else {
         leg.altitude = -999.0;

@@ -215,8 +215,10 @@ void set_route_airport(std::string_view ident, uint32_t mode) {
     std::string_view group = tokens[i - 1];
     if (group.empty()) continue;
     if (airport_runway_count >= slot_runway_capacity) break;
-    RunwayRecord& rwy = airport_runways[++airport_runway_count];
-    parse_runway_group(group, rwy);
+    // A runway without its length, threshold or heading is left out, as the airport slot leaves it.
+    RunwayRecord& rwy = airport_runways[airport_runway_count + 1];
+    if (!parse_runway_group(group, rwy)) continue;
+    ++airport_runway_count;
     if (rwy.display_heading == 0.0) rwy.display_heading = rwy.heading;
     rwy.right_pattern = 0;
   }

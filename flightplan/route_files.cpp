@@ -20,6 +20,7 @@
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
 #include "frame/key_events.h"
+#include "frame/key_values.h"
 #include "frame/module_state.h"
 #include "frame/panel_services.h"
 #include "frame/mcu_keyboard.h"
@@ -117,27 +118,40 @@ constexpr const char* kConvertedPlan = "Temp.rte";
 constexpr size_t kWrittenLegFields = 5;
 constexpr size_t kConvertedLegFields = 4;
 
-// A leg line holds its written fields and a position on the earth given as numbers. A line cut
-// short, or one whose position is not wholly a number, is no leg a writer wrote.
+// The types each writer gives a leg: the route writer its four kinds and "WPT" for any other, the
+// .PLN converter its four kinds and "I" before any waypoint of a known kind.
+bool is_written_leg_type(std::string_view type, size_t written_fields) {
+  if (type == "APT" || type == "VOR" || type == "NDB" || type == "INT") return true;
+  return type == (written_fields >= kWrittenLegFields ? "WPT" : "I");
+}
+
+// A leg line holds its written fields, a position on the earth given as numbers and a type its
+// writer writes. A line cut short, one whose position is not wholly a number, or one whose fields
+// a blank inside its ident moved along ("USR 1 47.1 -122.4 WPT ---"), is no leg a writer wrote.
 bool is_sound_leg_line(const RteLineFields& f, size_t written_fields) {
-  if (f.ident.empty() || f.type.empty()) return false;
+  if (f.ident.empty() || !is_written_leg_type(f.type, written_fields)) return false;
   if (written_fields >= kWrittenLegFields && f.frequency.empty()) return false;
   const std::optional<double> lat = number_field(f.lat);
   const std::optional<double> lon = number_field(f.lon);
   return lat && lon && is_route_position(*lat, *lon);
 }
 
-// A header value read as a number: a text that is not wholly one is no value.
-bool header_number(std::string_view value, double& out) {
-  const std::optional<double> v = number_field(value);
+// A header value read as a number, as a setting's value is: one that holds none is no value (and
+// is reported).
+bool header_number(const KeyValue& value, double& out) {
+  const std::optional<double> v = key_value_number(value);
   if (v) out = *v;
   return v.has_value();
 }
 
 // A CruiseAlt the cruise-altitude entry would accept; any other value is no cruise altitude.
-bool header_cruise_altitude(std::string_view value, int32_t& out) {
-  const std::optional<int32_t> v = whole_number_field(value);
-  if (!v || !cruise_altitude_acceptable(*v)) return false;
+bool header_cruise_altitude(const KeyValue& value, int32_t& out) {
+  const std::optional<int32_t> v = key_value_whole(value);
+  if (!v) return false;
+  if (!cruise_altitude_acceptable(*v)) {
+    report_key_value_not_taken(value);
+    return false;
+  }
   out = *v;
   return true;
 }
@@ -387,17 +401,18 @@ int32_t load_route_file(int32_t request) {
     }
     if (header_key_value(line, key, value)) {
       std::string upper = to_upper_ascii(key);
+      const KeyValue header{route_file_name, key, value};
       double fuel = 0.0;
-      if (iequals(key, "CruiseAlt")) header_cruise_altitude(value, cruise_altitude);
+      if (iequals(key, "CruiseAlt")) header_cruise_altitude(header, cruise_altitude);
       else if (iequals(key, "TripFuel")) {
-        if (header_number(value, fuel)) fuel_sum += fuel;
+        if (header_number(header, fuel)) fuel_sum += fuel;
       } else if (iequals(key, "ResvFuel")) {
-        if (header_number(value, fuel)) {
+        if (header_number(header, fuel)) {
           fuel_reserve = fuel;
           fuel_sum += fuel_reserve;
         }
       } else if (upper.compare(0, 4, "FUEL") == 0) {
-        header_number(value, fuel_sum);
+        header_number(header, fuel_sum);
       }
     }
     if (!in_legs && is_flight_plan_marker(f.ident)) in_legs = true;
@@ -531,16 +546,17 @@ int32_t load_route_file_cdu(std::string_view file_name, uint32_t quiet) {
   for (const std::string& line : text.lines) {
     split_rte_line(line, f);
     if (quiet == 0 && header_key_value(line, key, value)) {
+      const KeyValue header{name, key, value};
       double fuel = 0.0;
-      if (iequals(key, "CruiseAlt")) header_cruise_altitude(value, plan_cruise_altitude);
+      if (iequals(key, "CruiseAlt")) header_cruise_altitude(header, plan_cruise_altitude);
       else if (iequals(key, "TripFuel")) {
-        if (header_number(value, fuel)) planned_fuel += fuel;
+        if (header_number(header, fuel)) planned_fuel += fuel;
       } else if (iequals(key, "ResvFuel")) {
-        if (header_number(value, fuel)) {
+        if (header_number(header, fuel)) {
           planned_reserve = fuel;
           planned_fuel += planned_reserve;
         }
-      } else if (iequals(key, "Fuel")) header_number(value, planned_fuel);
+      } else if (iequals(key, "Fuel")) header_number(header, planned_fuel);
       else if (iequals(key, "ApproachInfo")) plan_approach_info = value;
     }
     if (in_legs) {

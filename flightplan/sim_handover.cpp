@@ -40,8 +40,6 @@ void* gps_data_ptr = nullptr;
 
 namespace {
 
-constexpr const char* kNone = "------";
-
 // Block layout of "FS2002 GPS DATA".
 constexpr uint32_t kGpsMinBlockSize = 184;
 constexpr size_t kGpsCountOffset = 168;

@@ -8,6 +8,7 @@
 #include "flightplan/route.h"
 #include "flightplan/route_airports.h"
 #include "frame/fsuipc_offsets.h"
+#include "frame/key_values.h"
 #include "frame/module_state.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
@@ -119,19 +120,17 @@ void TowerViewSection::line(std::string_view text) {
   const size_t eq = text.find('=');
   if (eq == std::string_view::npos) return;
   const std::string_view key = text.substr(0, eq);
-  const std::string_view value = text.substr(eq + 1);
-  // A value that is not wholly a number is absent.
-  const std::optional<double> v = number_field(value);
+  double* target = iequals(key, "TowerViewLat") ? &lat
+                   : iequals(key, "TowerViewLon") ? &lon
+                   : iequals(key, "TowerViewAlt") ? &alt
+                                                  : nullptr;
+  if (target == nullptr) return;
+  // A value that holds no number is absent (and reported).
+  const std::optional<double> v = key_value_number(KeyValue{"apt_additional_info.txt", key, text.substr(eq + 1)});
   if (!v) return;
-  if (iequals(key, "TowerViewLat")) {
-    lat = *v;
-    lat_given = true;
-  } else if (iequals(key, "TowerViewLon")) {
-    lon = *v;
-    lon_given = true;
-  } else if (iequals(key, "TowerViewAlt")) {
-    alt = *v;
-  }
+  *target = *v;
+  if (target == &lat) lat_given = true;
+  if (target == &lon) lon_given = true;
 }
 
 bool airport_line_elevation(std::string_view line, std::string_view ident, double& elevation) {

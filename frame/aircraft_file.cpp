@@ -88,7 +88,7 @@ const char* const kSharedKeys[] = {
 const SettingKey kKeys[] = {
     {"ClimbIas", set_real_whole<&climb_ias>},
     {"ClimbTas",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto tas = setting_real(v);
        if (!tas) return;
        climb_tas = *tas;
@@ -96,18 +96,18 @@ const SettingKey kKeys[] = {
      }},
     {"CruiseIas", set_real_whole<&cruise_ias>},
     {"CruiseTas",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        if (const auto tas = setting_real(v)) cruise_ias = tas_ias(*tas);
      }},
     {"DescentIas",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto ias = setting_real(v);
        if (!ias) return;
        descent_ias = saturate_i32(*ias);
        best_hold_ias = descent_ias;
      }},
     {"DescentTas",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto tas = setting_real(v);
        if (!tas) return;
        descent_tas = *tas;
@@ -125,9 +125,11 @@ const SettingKey kKeys[] = {
     // A cost index that is not a whole number within 0..200 is no cost index: the speeds stay at
     // their configured values.
     {"CostIndex",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto ci = setting_int(v);
-       if (ci && *ci >= 0 && *ci <= 200) cost_index = *ci;
+       if (!ci) return;
+       if (*ci >= 0 && *ci <= 200) cost_index = *ci;
+       else report_key_value_not_taken(v);
      }},
     {"MaxCruise", set_int<&max_cruise>},
     {"FPA", set_real<&fpa>},
@@ -144,19 +146,23 @@ const SettingKey kKeys[] = {
     {"MinVnavIas", set_real<&min_vnav_ias>},
     {"VnavSetMachCruiseSpd", set_int<&vnav_set_mach_cruise_spd>},
     {"VnavSetSpdRestDist",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto n = setting_int(v);
-       if (n && *n > 0) vnav_set_spd_rest_dist = *n;
+       if (!n) return;
+       if (*n > 0) vnav_set_spd_rest_dist = *n;
+       else report_key_value_not_taken(v);
      }},
     // Below one whole mile the aircraft file's value is not taken.
     {"WptChgDist",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto d = setting_real(v);
-       if (d && *d >= 1.0) wpt_chg_dist = *d;
+       if (!d) return;
+       if (*d >= 1.0) wpt_chg_dist = *d;
+       else report_key_value_not_taken(v);
      }},
     {"ResetApHdg", set_int<&reset_ap_hdg>},
     {"HoldLegMins",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        // A leg time that is not a positive number would make a hold without legs.
        const auto m = setting_real(v);
        if (!m) return;
@@ -164,7 +170,7 @@ const SettingKey kKeys[] = {
        hold_list[1].leg_minutes = hold_leg_mins;
      }},
     {"TOFLAPS", set_int<&to_flaps>},
-    {"TOFLAPSRANGE", [](std::string_view v) { toflaps_range = "," + std::string(v) + ","; }},
+    {"TOFLAPSRANGE", [](const KeyValue& v) { toflaps_range = "," + std::string(v.text) + ","; }},
     {"V1", set_int<&v1_speed>},
     {"VR", set_int<&vr_speed>},
     {"V2", set_int<&v2_speed>},
@@ -177,7 +183,7 @@ const SettingKey kKeys[] = {
     {"VREFMID", set_int<&vref_flaps_mid>},
     {"VREFMAX", set_int<&vref_flaps_max>},
     {"EngThrust",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto whole = setting_int(v);
        if (!whole) return;
        const int32_t n = *whole;
@@ -265,6 +271,7 @@ std::string_view chars(std::string_view word, size_t from, size_t count) {
 
 // Line-by-line reader state of the aircraft text.
 struct AircraftReader {
+  std::string file = aircraft_file_name();
   bool in_lvars = false;
   std::string key, value;
 
@@ -278,7 +285,7 @@ struct AircraftReader {
       if (iequals(key, "[EndLvars]")) {
         in_lvars = false;
       } else {
-        parse_lvar_line(raw);
+        parse_lvar_line(raw, file);
       }
       return;
     }
@@ -286,19 +293,26 @@ struct AircraftReader {
       in_lvars = true;
       return;
     }
-    apply_aircraft_setting(key, value);
+    apply_aircraft_value(KeyValue{file, key, value});
   }
 };
 
 }  // namespace
 
-bool apply_aircraft_setting(std::string_view key, std::string_view value) {
+bool apply_aircraft_value(const KeyValue& value) {
   bool matched = false;
   for (const char* shared : kSharedKeys) {
-    if (iequals(key, shared)) matched = apply_config_setting(key, value) || matched;
+    if (iequals(value.key, shared)) matched = apply_config_value(value) || matched;
   }
-  return apply_setting_keys(kKeys, key, value) || matched;
+  return apply_setting_keys(kKeys, value) || matched;
 }
+
+bool apply_aircraft_setting(std::string_view key, std::string_view value) {
+  const std::string file = aircraft_file_name();
+  return apply_aircraft_value(KeyValue{file, key, value});
+}
+
+std::string aircraft_file_name() { return aircraft_name + ".cfg"; }
 
 void read_nav_data_identification() {
   LineReader reader(sim_path("\\vyr\\Navdata\\navs.txt"));
@@ -345,7 +359,7 @@ void load_aircraft_config() {
   read_nav_data_identification();
   // Only a plain file name is looked for: a parameter with a path in it reads nothing.
   if (is_valid_aircraft_name(aircraft_name)) {
-    LineReader reader(sim_path(("\\vyr\\Aircraft\\" + aircraft_name + ".cfg").c_str()));
+    LineReader reader(sim_path(("\\vyr\\Aircraft\\" + aircraft_file_name()).c_str()));
     if (reader.is_open()) {
       AircraftReader r;
       std::string_view line;

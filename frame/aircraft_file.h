@@ -70,6 +70,13 @@ void read_nav_data_identification();
 // Stores one aircraft-file key with its conversion; false when the key is not one.
 bool apply_aircraft_setting(std::string_view key, std::string_view value);
 
+// The same for a value that names its file and key, as the file's reader hands them on.
+struct KeyValue;
+bool apply_aircraft_value(const KeyValue& value);
+
+// The aircraft file's name: the aircraft name and ".cfg".
+std::string aircraft_file_name();
+
 // Reads aircraft-file text (as load_aircraft_config reads the file): settings and [Lvars].
 void read_aircraft_text(std::string_view text);
 

@@ -110,9 +110,11 @@ std::string_view next_word(std::string_view text, size_t& pos) {
 
 // Distances and times that only a positive value may replace.
 template <double* target>
-void set_real_if_positive(std::string_view v) {
+void set_real_if_positive(const KeyValue& v) {
   const auto d = setting_real(v);
-  if (d && *d > 0.0) *target = *d;
+  if (!d) return;
+  if (*d > 0.0) *target = *d;
+  else report_key_value_not_taken(v);
 }
 
 // In table order; every key is tested on every line.
@@ -120,7 +122,7 @@ const SettingKey kSettings[] = {
     {"AdjustTurnDistforAngle", set_int<&adjust_turn_dist_for_angle>},
     {"ArmPauseAtTod", set_int<&arm_pause_at_tod>},
     {"PauseAtTod",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto n = setting_int(v);
        if (!n) return;
        pause_at_tod = *n;
@@ -139,12 +141,14 @@ const SettingKey kSettings[] = {
     {"EhsiStaticHdgPointer", set_int<&ehsi_static_hdg_pointer>},
     {"ExpandEADI", set_int<&expand_eadi>},
     {"ExpandEADILnav", set_int<&expand_eadi_lnav>},
-    {"FlightPlansFolder", [](std::string_view v) { flight_plans_folder.assign(v); }},
+    {"FlightPlansFolder", [](const KeyValue& v) { flight_plans_folder.assign(v.text); }},
     {"FlyoverWptChgDist",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        // Only a value of at least one whole mile replaces the default.
        const auto d = setting_real(v);
-       if (d && *d >= 1.0) flyover_wpt_chg_dist = *d;
+       if (!d) return;
+       if (*d >= 1.0) flyover_wpt_chg_dist = *d;
+       else report_key_value_not_taken(v);
      }},
     {"HdgHoldOnLnavOn", set_int<&hdg_hold_on_lnav_on>},
     {"LoadFuelonFlightPlanLoad", set_int<&load_fuel_on_flight_plan_load>},
@@ -153,7 +157,7 @@ const SettingKey kSettings[] = {
     {"LnavSetEnRouteFreqs", set_int<&lnav_set_en_route_freqs>},
     {"McuShowActiveRwys", set_int<&mcu_show_active_rwys>},
     {"MinMapRange", set_real<&min_map_range>},
-    {"ParkingFile", [](std::string_view v) { parking_file.assign(v); }},
+    {"ParkingFile", [](const KeyValue& v) { parking_file.assign(v.text); }},
     {"SaveFPLCruiseAlt", set_int<&save_fpl_cruise_alt>},
     {"SequenceFPlanWpts", set_int<&sequence_fplan_wpts>},
     {"SetDestLoadTowerViewDist", set_int<&set_dest_load_tower_view_dist>},
@@ -167,14 +171,14 @@ const SettingKey kSettings[] = {
     {"VnavSetAlts", set_int<&vnav_set_alts>},
     {"VnavSetSpd", set_int<&vnav_set_spd>},
     {"VnavSetSpdOffOnManSpdChg", set_int<&vnav_set_spd_off_on_man_spd_chg>},
-    {"WeightUnit", [](std::string_view v) { weight_unit = to_upper_ascii(v); }},
+    {"WeightUnit", [](const KeyValue& v) { weight_unit = to_upper_ascii(v.text); }},
     {"WptChgDist", set_real_if_positive<&wpt_chg_dist>},
     {"WptChgSecs", set_real_if_positive<&wpt_chg_secs>},
     {"WptProcChgDist", set_real_if_positive<&wpt_proc_chg_dist>},
     {"WptProcChgSecs", set_real_if_positive<&wpt_proc_chg_secs>},
     {"ArmPauseAtDistFromDest", set_int<&arm_pause_at_dist_from_dest>},
     {"PauseAtDistFromDest",
-     [](std::string_view v) {
+     [](const KeyValue& v) {
        const auto whole = setting_int(v);
        if (!whole) return;
        const int32_t n = *whole;
@@ -224,8 +228,10 @@ bool split_config_line(std::string_view line, std::string& key, std::string& val
   return true;
 }
 
+bool apply_config_value(const KeyValue& value) { return apply_setting_keys(kSettings, value); }
+
 bool apply_config_setting(std::string_view key, std::string_view value) {
-  return apply_setting_keys(kSettings, key, value);
+  return apply_config_value(KeyValue{kConfigFileName, key, value});
 }
 
 void load_config() {

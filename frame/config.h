@@ -122,4 +122,12 @@ bool split_config_line(std::string_view line, std::string& key, std::string& val
 // the key is not a vyr.cfg setting.
 bool apply_config_setting(std::string_view key, std::string_view value);
 
+// The configuration file's name, as a value of it not taken is reported.
+inline constexpr std::string_view kConfigFileName = "vyr.cfg";
+
+// apply_config_setting for a value that names its file and key (the aircraft file's values of
+// the keys both files share): a value two settings read is reported once.
+struct KeyValue;
+bool apply_config_value(const KeyValue& value);
+
 }  // namespace vyr

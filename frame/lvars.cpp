@@ -1,11 +1,13 @@
 #include "frame/lvars.h"
-#include "frame/setting_keys.h"
 #include "frame/frame_reset.h"
 
 #include <cmath>
+#include <optional>
 
 #include "display/display_state.h"
 #include "display/efis_controls.h"
+#include "frame/aircraft_file.h"
+#include "frame/key_values.h"
 #include "frame/panel_services.h"
 #include "flightplan/route.h"
 #include "frame/server_gauge.h"
@@ -34,7 +36,9 @@ uint32_t switch_flag(double v) { return v != 0.0 ? 1u : 0u; }
 
 }  // namespace
 
-bool parse_lvar_line(std::string_view line) {
+bool parse_lvar_line(std::string_view line) { return parse_lvar_line(line, aircraft_file_name()); }
+
+bool parse_lvar_line(std::string_view line, std::string_view file) {
   const size_t nul = line.find('\0');
   if (nul != std::string_view::npos) line = line.substr(0, nul);
   const size_t comma = line.find(',');
@@ -70,12 +74,19 @@ bool parse_lvar_line(std::string_view line) {
   const std::string_view action = next_word(second, pos);
   const std::string_view param_text = next_word(second, pos);
 
+  // A trigger or parameter not written is 0; one written that holds no number makes the line no
+  // binding, so that "L:X=abc" never fires at 0.
+  std::optional<int32_t> trigger = 0;
+  if (!trim(trigger_text).empty()) trigger = key_value_whole(KeyValue{file, name, trigger_text});
+  std::optional<double> param = 0.0;
+  if (trigger && !param_text.empty()) param = key_value_number(KeyValue{file, action, param_text});
+  if (!trigger || !param) return false;
+
   LvarBinding& b = lvar_bindings[++lvar_binding_count];
   b.name = name;
-  // A trigger or parameter that is not a number is absent: 0, as when none is written.
-  b.trigger = setting_int(trigger_text).value_or(0);
+  b.trigger = *trigger;
   b.action.assign(action);
-  b.param = saturate_i32(setting_real(param_text).value_or(0.0));
+  b.param = saturate_i32(*param);
   b.last_switch = 0;
   b.engage_pending = 0;
   return true;

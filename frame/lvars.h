@@ -22,8 +22,10 @@ extern LvarBinding lvar_bindings[kLvarBindingMax + 1];
 extern int32_t lvar_binding_count;
 
 // One raw line of the [Lvars] section; false (nothing added) when the line is not a binding
-// or the table is full.
+// or the table is full. A trigger or parameter written that is not a number is no binding, and
+// is reported as not taken from the file (the aircraft file when none is named).
 bool parse_lvar_line(std::string_view line);
+bool parse_lvar_line(std::string_view line, std::string_view file);
 
 // Applies every binding in order (SERVER PRE_UPDATE).
 void apply_lvar_bindings();

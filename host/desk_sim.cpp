@@ -7,7 +7,9 @@
 #include "frame/panel_services.h"
 #include "host/sim_units.h"
 #include "navdb/magvar.h"
+#include "navdb/nav_text.h"
 #include "platform/win32/files.h"
+#include "platform/win32/number_field.h"
 #include "platform/win32/text.h"
 
 namespace vyr::host {
@@ -311,9 +313,10 @@ void DeskSim::load_airports() const {
   while (reader.next(line)) {
     split_tokens(line, tok);
     if (tok.size() < 5 || tok[0][0] == ';') continue;
-    const double lat = parse_double(tok[3]), lon = parse_double(tok[4]);
-    if (std::fabs(lat) > 90.0 || std::fabs(lon) > 180.0) continue;
-    airports_.push_back({std::string(tok[0]), lat, lon, parse_double(tok[2])});
+    // The lines the module's airport table takes; an elevation that is no number is sea level.
+    double lat = 0.0, lon = 0.0;
+    if (!record_position(tok[3], tok[4], lat, lon)) continue;
+    airports_.push_back({std::string(tok[0]), lat, lon, number_field(tok[2]).value_or(0.0)});
   }
 }
 

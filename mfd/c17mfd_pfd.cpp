@@ -40,7 +40,6 @@ class C17Pfd : PfdPicture {
   C17Pfd(gp::Graphics* g, int32_t w, int32_t h)
       : PfdPicture(g, w, h, 246.0, 241.0, c17mfd_center_x, c17mfd_center_y, "Arial"),
         cx_(c17mfd_center_x),
-        cy_(c17mfd_center_y),
         dashed_(gp::Color(kWhite), gp::saturate_real(1.5 * f_.fx())) {
     dashed_.SetDashStyle(gp::DashStyleDash);
     sky_ = colour_from_settings(c17mfd_sky_color_red, c17mfd_sky_color_green, c17mfd_sky_color_blue);
@@ -519,7 +518,7 @@ class C17Pfd : PfdPicture {
     }
   }
 
-  double cx_, cy_;
+  double cx_;
   gp::Pen dashed_;
   gp::GraphicsPath clip_;
   gp::ARGB sky_, ground_;

@@ -23,14 +23,19 @@ constexpr size_t kAirportLinePiece = 1698;
 constexpr int32_t kAirportLineTokens = 24;
 constexpr int32_t kFirstRunwayToken = 5;
 
-// The line's ident: the text before its first space, for a line of two or more characters that
-// does not begin with a space. Lines without one never name an airport.
+// Fields of an airport line are separated by blanks and tabs, as the airport table splits them.
+bool field_gap(char c) { return c == ' ' || c == '\t'; }
+
+// The line's ident: its first field, as the airport table reads it, when more follows it. A line
+// of one field alone never names an airport.
 bool line_ident(std::string_view line, std::string_view& ident, std::string_view& rest) {
-  if (line.size() < 2 || line[0] == ' ') return false;
-  size_t sp = line.find(' ');
-  if (sp == std::string_view::npos) return false;
-  ident = line.substr(0, sp);
-  rest = line.substr(sp + 1);
+  size_t start = 0;
+  while (start < line.size() && field_gap(line[start])) ++start;
+  size_t end = start;
+  while (end < line.size() && !field_gap(line[end])) ++end;
+  if (end == start || end == line.size()) return false;
+  ident = line.substr(start, end - start);
+  rest = line.substr(end + 1);
   return true;
 }
 
@@ -39,13 +44,16 @@ char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - '
 // Whether the upper-cased piece (CR and LF as spaces) would carry the wanted ident, without
 // building it: most lines of the file are not the airport's.
 bool piece_names(std::string_view piece, std::string_view wanted) {
-  if (piece.size() < 2 || piece.size() <= wanted.size()) return false;
+  size_t at = 0;
+  while (at < piece.size() && field_gap(piece[at])) ++at;
+  piece.remove_prefix(at);
+  if (piece.size() <= wanted.size()) return false;
   for (size_t i = 0; i < wanted.size(); ++i) {
     char c = piece[i];
-    if (c == ' ' || c == '\r' || c == '\n' || upper_ascii(c) != wanted[i]) return false;
+    if (field_gap(c) || c == '\r' || c == '\n' || upper_ascii(c) != wanted[i]) return false;
   }
   char next = piece[wanted.size()];
-  return next == ' ' || next == '\r' || next == '\n';
+  return field_gap(next) || next == '\r' || next == '\n';
 }
 
 }  // namespace
@@ -103,22 +111,14 @@ void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t
   count = 0;
   size_t i = 0;
   while (i < rest.size() && count < max_tokens) {
-    while (i < rest.size() && rest[i] == ' ') ++i;
+    while (i < rest.size() && field_gap(rest[i])) ++i;
     if (i >= rest.size()) break;
     size_t j = i;
-    while (j < rest.size() && rest[j] != ' ') ++j;
+    while (j < rest.size() && !field_gap(rest[j])) ++j;
     tokens[count++] = rest.substr(i, j - i);
     i = j;
   }
 }
-
-namespace {
-
-// A plain number sub-field; one that is absent or not wholly a number reads as 0, as an absent
-// one always did.
-double number_or_zero(std::string_view field) { return number_field(field).value_or(0.0); }
-
-}  // namespace
 
 bool parse_runway_group(std::string_view group, RunwayRecord& rwy) {
   std::string g(group);
@@ -127,22 +127,25 @@ bool parse_runway_group(std::string_view group, RunwayRecord& rwy) {
   std::string_view sub[8];
   int32_t n = 0;
   split_airport_line(g, sub, 8, n);
-  // Every sub-field comes from this group alone: one the group lacks is empty or 0, so no runway
-  // takes another's threshold, heading or ILS frequency.
+  // Every sub-field comes from this group alone: one the group lacks is empty, so no runway takes
+  // another's threshold, heading or ILS frequency.
   rwy = RunwayRecord{};
   set_proc_text(rwy.designator, sub[0]);
-  rwy.length_ft = saturate_i32(number_or_zero(sub[1]));
-  // A group that stops before its threshold has none (0, 0, as before); one that gives it must
-  // give a place on the earth, by the test every record position passes.
-  const bool has_threshold = n >= 3;
-  if (has_threshold && !record_position(sub[2], sub[3], rwy.latitude, rwy.longitude)) {
-    rwy.latitude = rwy.longitude = 0.0;
+  // A runway is its length, its threshold on the earth (by the test every record position passes)
+  // and its heading, each wholly a number: a group cut before them, or one that gives a text in
+  // their place, would put a runway at 0/0 or point it north.
+  const std::optional<double> length = number_field(sub[1]);
+  const std::optional<double> heading = number_field(sub[4]);
+  const std::optional<double> display_heading = n >= 8 ? number_field(sub[7]) : std::optional<double>(0.0);
+  if (!length || !record_position(sub[2], sub[3], rwy.latitude, rwy.longitude) || !heading || !display_heading) {
+    rwy = RunwayRecord{};
     return false;
   }
-  rwy.heading = number_or_zero(sub[4]);
+  rwy.length_ft = saturate_i32(*length);
+  rwy.heading = *heading;
   set_proc_text(rwy.ils_frequency, sub[5]);
   set_proc_text(rwy.runway_text, sub[6]);
-  rwy.display_heading = number_or_zero(sub[7]);
+  rwy.display_heading = *display_heading;
   return true;
 }
 
@@ -189,14 +192,14 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot_no) {
     std::string_view group = tokens[i - 1];
     if (group.empty()) continue;
     if (slot.runway_count >= slot_runway_capacity) break;
-    // A runway whose threshold is no place on earth is left out; the next group takes its place.
+    // A runway without its length, threshold or heading is left out; the next group takes its place.
     if (!parse_runway_group(group, slot.runways[slot.runway_count + 1])) continue;
     ++slot.runway_count;
   }
 
   std::string_view elevation = count >= 2 ? tokens[1] : std::string_view();
   // An elevation that is not a number is none: sea level, as a missing one.
-  const double elevation_ft = number_or_zero(elevation);
+  const double elevation_ft = number_field(elevation).value_or(0.0);
   if (slot_no == 1) set_departure_elevation(elevation_ft);
   loaded_airport_elevation = std::string(elevation);
   set_proc_text(slot.ident, line_id);

@@ -79,20 +79,21 @@ int32_t load_airport_slot(std::string_view ident, int32_t slot);
 // The elevation text of the airport last loaded into a slot or set as a route airport.
 extern std::string loaded_airport_elevation;
 
-// Reads one runway group token ('_' joined sub-fields) into a record; sub-fields the group lacks,
-// and number sub-fields that are not wholly numbers, are empty or 0. False when the group gives a
-// threshold that is no place on earth (not wholly numbers, out of range, one of the two cut off):
-// such a runway is not to be kept.
+// Reads one runway group token ('_' joined sub-fields) into a record; sub-fields the group lacks
+// are empty. False, and the record empty, when the group gives no length, threshold on the earth
+// and heading, each wholly a number, or a last sub-field that is not one: such a runway is not to
+// be kept.
 bool parse_runway_group(std::string_view group, RunwayRecord& rwy);
 
-// Splits an airport line after its ident at spaces (runs of spaces are one separator; a tab is
-// not a separator), at most max_tokens tokens.
+// Splits an airport line after its ident at blanks and tabs (a run of them is one separator), as
+// the airport table splits it, at most max_tokens tokens.
 void split_airport_line(std::string_view rest, std::string_view* tokens, int32_t max_tokens,
                         int32_t& count);
 
 // Finds the line of the airport in one airport file (a design path such as
 // "\vyr\Navdata\apts.txt"), read in pieces of piece_len characters: the line upper-cased with
-// CR and LF as spaces. False when the file cannot be read or has no such line.
+// CR and LF as spaces, whose first field (after any blanks) is the ident. False when the file
+// cannot be read or has no such line.
 bool find_airport_line(const char* design_path, std::string_view ident, size_t piece_len,
                        std::string& line);
 // As find_airport_line, but a line names the airport only when the airport table takes it (its

@@ -16,7 +16,6 @@ namespace {
 using test::MapLayerTest;
 namespace gp = gdiplus;
 
-constexpr double kLat = 47.0, kLon = -122.0;
 constexpr gp::ARGB kGreen = 0xFF00FA00u, kWhite = 0xFFDEE6E9u, kMagenta = 0xFFFF13D5u;
 constexpr double kPxPerNm = 4.0;
 // The fix lies 20 nm north of the aircraft (a 4 px/nm map): 80 px above the map centre (120, 200).

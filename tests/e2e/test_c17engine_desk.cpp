@@ -85,7 +85,7 @@ TEST_F(C17EngineDesk, EngineKeyStepsMfd3ThroughItsEnginePagesAndBack) {
     for (int i : {1, 2}) {
       EXPECT_TRUE(shows(i, p.text)) << "MFD 3, instance " << i;
       for (const Page* other : {&thrust, &epr, &oil, &config})
-        if (other->format != p.format) EXPECT_FALSE(shows(i, other->text)) << other->name;
+        if (other->format != p.format) { EXPECT_FALSE(shows(i, other->text)) << other->name; }
     }
     EXPECT_EQ(c17mfd3_format, p.format);
   };

@@ -48,7 +48,7 @@ TEST(DemoPanel, EveryGaugeOfTheModuleIsPlacedAndEveryPopupWindowIsThere) {
     const std::string name = vyr::gauge_headers[i].gauge_name;
     EXPECT_GT(placed[name], 0) << name << " is not on the demo panel";
     const uint32_t popup = vyr::gauge_window(i);
-    if (popup != 0) EXPECT_EQ(windows.count(popup), 1u) << name << " tests or toggles window " << popup;
+    if (popup != 0) { EXPECT_EQ(windows.count(popup), 1u) << name << " tests or toggles window " << popup; }
   }
   EXPECT_EQ(placed.size(), static_cast<size_t>(vyr::kGaugeCount));  // no name outside the table
   EXPECT_EQ(windows.count(0), 1u);

@@ -61,7 +61,7 @@ TEST_F(Seeds, EveryTextTargetStartsFromSeedsWithinTheInputLimit) {
     EXPECT_EQ(text.back(), '\n') << s.path();
     ++apts;
   }
-  if (fs::exists(std::string(VYR_SHARED_DATA) + "/world/apts.txt")) EXPECT_GT(apts, 2);
+  if (fs::exists(std::string(VYR_SHARED_DATA) + "/world/apts.txt")) { EXPECT_GT(apts, 2); }
   // Procedure seeds are section bodies: the targets put the section line first themselves.
   for (const char* t : {"fuzz_sids", "fuzz_stars", "fuzz_approaches"}) {
     for (const auto& s : fs::directory_iterator(out_ / t)) {

@@ -22,6 +22,7 @@
 #include "guidance/vnav_plan.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
+#include "platform/win32/files.h"
 #include "tests/support/desk_bench.h"
 #include "tests/support/temp_sim.h"
 
@@ -241,6 +242,73 @@ TEST_P(SmithsRoad, ARouteTypedOnTheCduIsFlownThroughTheClimbCruiseAndDescentPage
   card("11_ref_nav_data");
 }
 
+// A runway group of apts.txt cut to its name ("16L", no threshold) is no runway: DEPARTURES offers
+// SEA3 from the runways that have one, and every leg RTE LEGS measures for each of them is shorter
+// than the way to Portland, never thousands of miles from 0/0.
+TEST_P(SmithsRoad, ARunwayCutToItsNameIsNoDepartureRunway) {
+  {
+    std::string apts;
+    ASSERT_TRUE(vyr::read_file(tmp.path("\\vyr\\navdata\\apts.txt"), apts));
+    const std::string whole = "16L_11901_47.463799_-122.307999_162_110.30_ILS_162";
+    const size_t at16 = apts.find(whole);
+    ASSERT_NE(at16, std::string::npos);
+    tmp.write("\\vyr\\navdata\\apts.txt", apts.replace(at16, whole.size(), "16L"));
+  }
+  frames();
+  key("RTE");
+  frames();
+  enter("KSEA", "1L");
+  enter("KPDX", "1R");
+  ASSERT_EQ(vyr::smiths_message, "");
+  const std::vector<vyr::RouteLeg> base(vyr::mod_route, vyr::mod_route + vyr::mod_route_last + 1);
+  const uint32_t state = vyr::route_state;
+  // DEPARTURES, SEA3 in the SID column, then its runway from the runway column.
+  const auto choose = [&](int runway_row) {
+    for (size_t i = 0; i < base.size(); ++i) vyr::mod_route[i] = base[i];
+    vyr::mod_route_last = static_cast<int32_t>(base.size()) - 1;
+    vyr::route_state = state;
+    vyr::sid_name = vyr::sid_transition = vyr::dep_runway = "------";
+    vyr::dep_runway_chosen = 0;
+    key("DEP ARR");
+    frames();
+    key("1L");
+    frames();
+    ASSERT_EQ(at(25, 0), "KSEA DEPARTURES") << rec.dump();
+    int sid_row = 0;
+    for (int r = 1; r <= 5 && sid_row == 0; ++r)
+      if (at(0, 33.0f * r).rfind("SEA3", 0) == 0) sid_row = r;
+    ASSERT_NE(sid_row, 0) << rec.dump();
+    key((std::to_string(sid_row) + "L").c_str());
+    frames();
+    ASSERT_EQ(vyr::sid_name, "SEA3");
+    if (runway_row == 0) return;
+    key((std::to_string(runway_row) + "R").c_str());
+    frames();
+  };
+  choose(0);
+  Strings listed;
+  for (int r = 1; r <= 5; ++r)
+    if (const std::string t = at(240, 33.0f * r); !t.empty()) listed.push_back(t);
+  EXPECT_EQ(listed, (Strings{"16C", "16R"}));
+  for (size_t r = 0; r < listed.size(); ++r) {
+    SCOPED_TRACE(listed[r]);
+    choose(static_cast<int>(r) + 1);
+    ASSERT_EQ(vyr::dep_runway, listed[r]);
+    key("LEGS");
+    frames();
+    ASSERT_EQ(at(63, 0), "RTE    LEGS") << rec.dump();
+    int measured = 0;
+    for (const gp::DrawRecord* d : rec.of_kind(gp::RecordKind::DrawString)) {
+      const size_t nm = d->text.find(" NM");
+      if (nm == std::string::npos) continue;
+      ++measured;
+      // Portland lies 113 NM from Seattle: no leg of the plan is longer than the whole way.
+      EXPECT_LT(std::stod(d->text.substr(0, nm)), 120.0) << d->text;
+    }
+    EXPECT_GT(measured, 1) << rec.dump();
+  }
+}
+
 // The demo's arrival (BTG3, ILS 10R and its BTG transition) chosen on ARRIVALS of a route padded
 // to the last indices 196 to 200, with a DISCO among the padding: each choice goes in whole (the
 // chosen approach brings its final approach fix FF10R) or the unit says INVALID ENTRY and the
@@ -321,7 +389,7 @@ TEST_P(SmithsRoad, TheDemoArrivalNearTheRouteLimitGoesInWholeOrChangesNothing) {
         EXPECT_TRUE(vyr::mod_route_last <= vyr::kInsertionLastMax ||
                     vyr::mod_route_last <= static_cast<int32_t>(before.size()) - 1)
             << vyr::mod_route_last;
-        if (p.brings != nullptr) EXPECT_TRUE(contains(after, p.brings));
+        if (p.brings != nullptr) { EXPECT_TRUE(contains(after, p.brings)); }
         EXPECT_EQ(after.back(), "KPDX");
       }
     }

@@ -17,7 +17,9 @@ namespace {
 
 using V = std::vector<std::string>;
 
-const char* kApts = "KTST TEST 100 47.5 -122.3 16L 34R 6L 16 22\n";
+const char* kApts =
+    "KTST TEST 100 47.5 -122.3 16L_9000_47.46_-122.31_163 34R_9000_47.43_-122.31_343 6L_4000_47.48_-122.33_063 "
+    "16_3000_47.47_-122.30_163 22_5000_47.49_-122.29_223\n";
 
 const char* kApps =
     "[KTST]\n"

@@ -321,6 +321,33 @@ TEST(InsertApproachLegs, Mode1SeparatesTheApproachWithAPlacedDisco) {
   EXPECT_EQ(gnsxls_apch_pending, 0u);
 }
 
+// An approach fix's altitude field is a constraint only when it is wholly a number of an altitude
+// the LEGS pages take (100 to 99,000 ft); a field with a tail, an exponent the digits do not show
+// or a number beyond every altitude is none, never the digits it begins with or a saturated one.
+TEST(InsertApproachLegs, AFixAltitudeIsAConstraintOnlyWhenWhollyAnAltitude) {
+  const struct {
+    const char* text;
+    double altitude;  // -999: none
+  } cases[] = {
+      {"2300", 2300.0},   {"1e4", 10000.0},  {"2300.0", 2300.0},  {"+2300", 2300.0},    {"100", 100.0},
+      {"99000", 99000.0}, {"2300abc", -999}, {"99999999999", -999}, {"99001", -999},     {"99", -999},
+      {"-2300", -999},    {"", -999},        {"nan", -999},        {"0x900", -999},      {"FL100", -999},
+      {"2,300", -999},    {"1e400", -999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    base();
+    set_mod({"ORIG", "A", "B", "DEST"});
+    route_state = 0;
+    set_approach({{"X1", "IAF", c.text}, {"X2", "FAF", "2500"}});
+    insert_approach_legs(0);
+    ASSERT_EQ(mod_idents(), (Strings{"ORIG", "A", "B", "X1", "X2", "KDST"}));
+    EXPECT_EQ(mod_route[3].altitude, c.altitude);
+    EXPECT_EQ(mod_route[3].altitude_set, c.altitude == -999 ? 0u : 3u);
+    EXPECT_EQ(mod_route[4].altitude, 2500.0);
+  }
+}
+
 TEST(InsertApproachLegs, Mode0AddsNoDisco) {
   base();
   set_mod({"ORIG", "A", "B", "DEST"});

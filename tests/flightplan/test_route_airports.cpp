@@ -9,6 +9,7 @@
 #include "frame/config.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/vnav.h"
+#include "navdb/airport_slots.h"
 #include "tests/support/temp_sim.h"
 
 using namespace vyr;
@@ -26,7 +27,7 @@ class RouteAirports : public ::testing::Test {
  protected:
   void SetUp() override {
     sim.write("\\vyr\\navdata\\apts.txt", kApts);
-    sim.write("\\vyr\\navdata\\apts_user.txt", "KUSR USER 77 5 6 18\nKPHX DUP 9999 9 9\n");
+    sim.write("\\vyr\\navdata\\apts_user.txt", "KUSR USER 77 5 6 18_5000_5.0_6.0_180\nKPHX DUP 9999 9 9\n");
     parking_file.clear();
     active_route_last = 0;
     mod_route_last = 0;
@@ -60,14 +61,35 @@ TEST_F(RouteAirports, OriginRunwaysAndLegZero) {
   EXPECT_STREQ(airport_runways[3].runway_text, "Y");
   EXPECT_EQ(runway_list_first, 1);
   EXPECT_EQ(mcu_runway_list_first, 1);
-  // A group with only a designator takes nothing of the group before it.
+  // A group with only a designator is no runway: it would lie at 0/0.
   set_route_airport("KTUS", 0);
+  ASSERT_EQ(airport_runway_count, 1);
+  EXPECT_STREQ(airport_runways[1].designator, "11L");
+}
+
+// The runway list of a route airport holds the runways the airport slot holds for the same line,
+// whatever the line's runway groups and the blanks and tabs between its fields.
+TEST_F(RouteAirports, TheRunwayListHoldsTheRunwaysTheSlotHolds) {
+  sim.write("\\vyr\\navdata\\apts.txt",
+            "KMIX\tMIXED 500\t47.5 -122.3 16L 16R_9000_47.46_-122.32_163\t34L_1x62_47.43_-122.31_343 "
+            "34R_9000_47.43_-122.32_16z\t04_5000_nan_-122.3_040 22_5000_47.44_-122.29_220_---_X_abc "
+            "13_6000_47.45_-122.28_130_110.30\t31_6000_47.46_-122.27\n");
+  set_route_airport("KMIX", 0);
+  ASSERT_EQ(load_airport_slot("KMIX", 1), 1);
+  const AirportSlot& slot = airport_slots[1];
   ASSERT_EQ(airport_runway_count, 2);
-  EXPECT_STREQ(airport_runways[2].designator, "29R");
-  EXPECT_EQ(airport_runways[2].length_ft, 0);
-  EXPECT_EQ(airport_runways[2].latitude, 0.0);
-  EXPECT_STREQ(airport_runways[2].ils_frequency, "");
-  EXPECT_EQ(airport_runways[2].display_heading, 0.0);
+  ASSERT_EQ(slot.runway_count, 2);
+  const char* const kept[] = {"16R", "13"};
+  for (int32_t r = 1; r <= 2; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_STREQ(airport_runways[r].designator, kept[r - 1]);
+    EXPECT_STREQ(slot.runways[r].designator, kept[r - 1]);
+    EXPECT_EQ(airport_runways[r].latitude, slot.runways[r].latitude);
+    EXPECT_EQ(airport_runways[r].longitude, slot.runways[r].longitude);
+    EXPECT_EQ(airport_runways[r].heading, slot.runways[r].heading);
+    EXPECT_EQ(airport_runways[r].length_ft, slot.runways[r].length_ft);
+  }
+  EXPECT_EQ(loaded_airport_elevation, "500");
 }
 
 TEST_F(RouteAirports, DestinationAltitudeOnTheLastLeg) {
@@ -81,7 +103,7 @@ TEST_F(RouteAirports, DestinationAltitudeOnTheLastLeg) {
   EXPECT_DOUBLE_EQ(active_route[3].altitude, 2643.0);
   EXPECT_EQ(active_route[3].altitude_set, 0u);
   EXPECT_DOUBLE_EQ(active_route[3].speed, -999.0);
-  EXPECT_EQ(airport_runway_count, 2);
+  EXPECT_EQ(airport_runway_count, 1);  // 29R, a name without a threshold, is no runway
   EXPECT_EQ(loaded_airport_ident, "KTUS");
 }
 
@@ -258,7 +280,8 @@ TEST_F(RouteAirports, AnAirportLineWithABadPositionIsSkippedAsTheTableSkipsIt) {
     SCOPED_TRACE(position);
     sim.write("\\vyr\\navdata\\apts.txt",
               std::string("KBAD BAD 100 ") + position + " 08_11489_33.43_-112.03_77\nKTUS TUCSON 2643 32.12 -110.94 11L\n");
-    sim.write("\\vyr\\navdata\\apts_user.txt", "KBAD USERBAD 200 33.0 -111.0 09_1000_33.0_-111.0_90 27\n");
+    sim.write("\\vyr\\navdata\\apts_user.txt",
+              "KBAD USERBAD 200 33.0 -111.0 09_1000_33.0_-111.0_90 27_1000_33.0_-110.99_270\n");
     set_route_airport("KTUS", 0);
     set_route_airport("KBAD", 0);
     EXPECT_EQ(loaded_airport_ident, "KBAD");

@@ -16,6 +16,7 @@
 #include "frame/aircraft_file.h"
 #include "frame/config.h"
 #include "frame/fsuipc_offsets.h"
+#include "frame/gauge_frame.h"
 #include "frame/key_events.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
@@ -179,6 +180,12 @@ TEST_F(RouteFilesTest, AFileWithoutASoundPlanIsRefusedByEveryReader) {
       {"longitude inf", two_legs + "SEA 47.43540 -inf VOR 116.80\n"},
       {"latitude in hexadecimal", two_legs + "SEA 0x1A -122.31000 VOR 116.80\n"},
       {"latitude a sign alone", two_legs + "SEA - -122.31000 VOR 116.80\n"},
+      // A leg's type is one the writer writes: a blank inside an ident moves every field after it.
+      {"ident shifted by a blank", two_legs + "USR 1 47.10000 -122.40000 WPT ---\n"},
+      {"ident shifted by a blank, then a via", two_legs + "USR 1 47.10000 -122.40000 WPT --- J5\n"},
+      {"type no writer writes", two_legs + "KPDX 45.59 -122.60 XYZ ---\n"},
+      {"type of a converted plan", two_legs + "KPDX 45.59 -122.60 I ---\n"},
+      {"type a number", two_legs + "KPDX 45.59 -122.60 116.80 ---\n"},
       {"prose after the marker",
        "[FlightPlan]\nThis file holds notes for the trip, not a plan.\nbut it was saved where the plans are.\n"},
       {"a valid file followed by binary junk",
@@ -454,6 +461,30 @@ TEST_F(RouteFilesTest, AFuelValueThatIsNotANumberIsAbsent) {
   }
 }
 
+// A header value is read as a setting's value is: its first word when that is wholly a number, a
+// comment after it aside; a value not taken is written once to the debug log with the file's name,
+// its key and its text, by each reader that reads headers.
+TEST_F(RouteFilesTest, AHeaderValueNotTakenIsReportedWithItsFileKeyAndText) {
+  plan("NOTES.RTE",
+       "CruiseAlt=24000 ; ft\nTripFuel=9000 lb\nResvFuel=3k\nFuel=lots\nCruiseAlt=FL350\n"
+       "[FlightPlan]\nKSEA 47.45 -122.31 APT ---\nKPDX 45.59 -122.60 APT ---\n");
+  ASSERT_TRUE(open_debug_log());
+  ASSERT_EQ(load_route_file_cdu("NOTES.RTE", 0), 1);
+  EXPECT_EQ(plan_cruise_altitude, 24000);
+  EXPECT_EQ(planned_fuel, 9000.0);
+  EXPECT_EQ(planned_reserve, 0.0);
+  route_file_name = "NOTES.RTE";
+  ASSERT_EQ(load_route_file(0), 1);
+  EXPECT_EQ(cruise_altitude, 24000);
+  EXPECT_EQ(fuel_reserve, 0.0);
+  close_debug_log();
+  const std::string once =
+      "NOTES.RTE: ResvFuel=3k not taken\n"
+      "NOTES.RTE: Fuel=lots not taken\n"
+      "NOTES.RTE: CruiseAlt=FL350 not taken\n";
+  EXPECT_EQ(read(sim.path("\\vyr1.log")), once + once);
+}
+
 TEST_F(RouteFilesTest, AWaypointNamedLikeAFuelKeyLoadsNoFuel) {
   desk.set_token(306, 1.0);
   desk.set_token(292, 10000.0);
@@ -716,7 +747,7 @@ TEST_F(RouteFilesTest, TheMcpAltitudeIsSetOnlyForACruiseAltitude) {
     ASSERT_GT(cruise_altitude, 0);
     const std::vector<host::KeyEventRecord> planned = {{key::kApAltitude, static_cast<uint32_t>(cruise_altitude)}};
     EXPECT_EQ(desk.keys_sent(key::kApAltitude), planned);
-    if (!c.keys.empty()) EXPECT_EQ(planned, c.keys);
+    if (!c.keys.empty()) { EXPECT_EQ(planned, c.keys); }
   }
 }
 

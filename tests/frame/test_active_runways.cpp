@@ -149,7 +149,7 @@ TEST_F(TowerView, AKeyWithABlankBeforeTheEqualsSignIsNotRecognised) {
   expect_tower(45.588684, -122.598171, 100.0);
 }
 
-// A tower value that is not wholly a number is absent; a section left without both coordinates
+// A tower value whose first word is not wholly a number is absent; a section left without both coordinates
 // gives no position, and the destination places the tower.
 TEST_F(TowerView, AValueThatIsNotANumberIsAbsent) {
   const struct {
@@ -163,6 +163,8 @@ TEST_F(TowerView, AValueThatIsNotANumberIsAbsent) {
       {"TowerViewLat=45.59\nTowerViewLon=122.6W\n", 45.588684, -122.598171, 129.0},
       {"TowerViewLat=nan\nTowerViewLon=inf\n", 45.588684, -122.598171, 129.0},
       {"TowerViewLat=95.0\nTowerViewLon=-122.6\n", 45.588684, -122.598171, 129.0},
+      // What follows a blank after the number is a comment, as in the settings files.
+      {"TowerViewLat=45.59 ; tower\nTowerViewLon=-122.6\tW\nTowerViewAlt=40 ft\n", 45.59, -122.6, 40.0},
   };
   folder.write("\\vyr\\Navdata\\apts.txt", "KPDX PORTLAND_INTL 29 45.588684 -122.598171\n");
   for (const auto& c : cases) {

@@ -8,11 +8,14 @@
 #include "frame/aircraft_file.h"
 #include "frame/aircraft_settings.h"
 #include "frame/config.h"
+#include "frame/gauge_frame.h"
+#include "frame/lvars.h"
 #include "frame/module_state.h"
 #include "frame/server_gauge.h"
 #include "mfd/mfd_state.h"
 #include "navdb/geodesy.h"
 #include "nd/nd_state.h"
+#include "platform/win32/files.h"
 #include "tests/support/temp_sim.h"
 
 namespace vyr {
@@ -150,6 +153,8 @@ TEST_F(AircraftFile, CostIndexOutsideItsRangeIsAbsent) {
       {"", -1},     {"abc", -1},          {"35abc", -1},         {"35.5", -1},
       {"nan", -1},  {"0x20", -1},         {"1e2", 100},          {"35.0", 35},
       {" 35", 35},
+      // What follows a blank is a comment; a unit stuck to the number is none.
+      {"30 ; econ", 30}, {"30\t; econ", 30}, {"30econ", -1}, {"; 30", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -164,6 +169,43 @@ TEST_F(AircraftFile, CostIndexOutsideItsRangeIsAbsent) {
     EXPECT_GE(descent_ias, 180);
     EXPECT_LE(descent_ias, 250);
   }
+}
+
+// A value not taken is written to the debug log once, with its file, key and text: of vyr.cfg, of
+// the aircraft file (a key both files share included) and of its [Lvars] bindings. A value taken,
+// a comment after it included, and a text setting are not.
+TEST_F(AircraftFile, AValueNotTakenIsReportedOnceWithItsFileKeyAndText) {
+  ASSERT_TRUE(open_debug_log());
+  load("CostIndex=30 ; econ\n"
+       "CostIndex=thirty\n"
+       "TransAlt=high\n"
+       "CostIndex=300\n"
+       "WptChgDist=0.5\n"
+       "ModelId=B 737\n"
+       "[Lvars]\n"
+       "L:X=abc,NDMapMode=0\n"
+       "L:Y=1,MapRange=far\n"
+       "L:Z=2,MapRange=40 ; nm\n"
+       "[EndLvars]\n",
+       "TransAlt=9000ft\nTransAlt=9000 ; feet\nMinMapRange=abc\nParkingFile=x y\n");
+  close_debug_log();
+  std::string log;
+  ASSERT_TRUE(read_file(tmp.path("\\vyr1.log"), log));
+  EXPECT_EQ(log,
+            "vyr.cfg: TransAlt=9000ft not taken\n"
+            "vyr.cfg: MinMapRange=abc not taken\n"
+            "T.cfg: CostIndex=thirty not taken\n"
+            "T.cfg: TransAlt=high not taken\n"
+            "T.cfg: CostIndex=300 not taken\n"
+            "T.cfg: WptChgDist=0.5 not taken\n"
+            "T.cfg: L:X=abc not taken\n"
+            "T.cfg: MapRange=far not taken\n");
+  EXPECT_EQ(trans_alt, 9000);
+  EXPECT_EQ(cost_index, 30);
+  EXPECT_EQ(min_map_range, 10.0);
+  EXPECT_EQ(parking_file, "x y");
+  ASSERT_EQ(lvar_binding_count, 1);
+  EXPECT_EQ(lvar_bindings[1].param, 40);
 }
 
 TEST_F(AircraftFile, HoldLegMinutes) {

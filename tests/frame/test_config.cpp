@@ -258,8 +258,12 @@ TEST(Config, CommentsBlanksAndEquals) {
       {"no '=' and no value", "TransAlt\n", 18000, ""},
       {"no value", "TransAlt=\nParkingFile=\n", 18000, ""},
       {"tabs separate", "TransAlt\t=\t7000\n", 7000, ""},
-      {"trailing comment text", "TransAlt=9000 ; feet\n", 18000, ""},
+      // What follows a blank after the number is a comment.
+      {"trailing comment text", "TransAlt=9000 ; feet\n", 9000, ""},
+      {"trailing comment after a tab", "TransAlt=9000\t; feet\n", 9000, ""},
+      {"trailing words", "TransAlt=9000 feet\n", 9000, ""},
       {"trailing unit", "TransAlt=9000ft\n", 18000, ""},
+      {"comment without the number", "TransAlt= ; 9000\n", 18000, ""},
       {"not a number", "TransAlt=high\n", 18000, ""},
       {"a decimal for a whole number", "TransAlt=9000.5\n", 18000, ""},
       {"a whole number with a point", "TransAlt=9000.0\n", 9000, ""},

@@ -62,25 +62,53 @@ TEST_F(Lvars, ParsesNameTriggerActionAndParameter) {
   EXPECT_EQ(cruise_ias, 260);
 }
 
-// A trigger or parameter that is not wholly a number is absent (0, as when none is written),
-// never the digits it begins with.
-TEST_F(Lvars, ATriggerOrParameterThatIsNotANumberIsAbsent) {
+// A trigger or parameter that is not written is 0; one written that holds no number makes the
+// line no binding, never a binding at 0 or at the digits it begins with.
+TEST_F(Lvars, ATriggerOrParameterThatIsNotANumberMakesNoBinding) {
   const struct {
     const char* line;
+    bool bound;
     int32_t trigger;
     int32_t param;
   } cases[] = {
-      {"L:K=2,MapRange=40", 2, 40},     {"L:K=2x,MapRange=40", 0, 40},  {"L:K=0x2,MapRange=4o", 0, 0},
-      {"L:K=nan,MapRange=inf", 0, 0},   {"L:K=1e1,MapRange=2.5e1", 10, 25}, {"L:K=,MapRange=", 0, 0},
-      {"L:K=1.5,MapRange=40.9", 0, 40}, {"L:K= 3 ,MapRange= 80", 3, 80},
+      {"L:K=2,MapRange=40", true, 2, 40},        {"L:K=1e1,MapRange=2.5e1", true, 10, 25},
+      {"L:K=,MapRange=", true, 0, 0},            {"L:K,MapRange", true, 0, 0},
+      {"L:K= 3 ,MapRange= 80", true, 3, 80},     {"L:K=2,MapRange=40.9", true, 2, 40},
+      {"L:K=2x,MapRange=40", false, 0, 0},       {"L:K=abc,NDMapMode=0", false, 0, 0},
+      {"L:K=0x2,MapRange=40", false, 0, 0},      {"L:K=2,MapRange=4o", false, 0, 0},
+      {"L:K=nan,MapRange=40", false, 0, 0},      {"L:K=2,MapRange=inf", false, 0, 0},
+      {"L:K=1.5,MapRange=40", false, 0, 0},      {"L:K=99999999999,MapRange=40", false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     lvar_binding_count = 0;
-    ASSERT_TRUE(parse_lvar_line(c.line));
+    ASSERT_EQ(parse_lvar_line(c.line), c.bound);
+    ASSERT_EQ(lvar_binding_count, c.bound ? 1 : 0);
+    if (!c.bound) continue;
     EXPECT_EQ(lvar_bindings[1].trigger, c.trigger);
     EXPECT_EQ(lvar_bindings[1].param, c.param);
   }
+}
+
+// "L:X=abc" is no trigger of 0: the switch at 0 selects nothing, the one written binding does.
+TEST_F(Lvars, ATriggerThatIsNotANumberNeverFires) {
+  read_aircraft_text(
+      "[Lvars]\n"
+      "L:X=abc,NDPlanMode=0\n"
+      "L:X=1,NDArcMode=0\n"
+      "L:R=0k,MapRange=160\n"
+      "[EndLvars]\n");
+  ASSERT_EQ(lvar_binding_count, 1);
+  set_nd_mode(3);
+  b737nd_range = 20.0;
+  sim.set_named("L:X", 0.0);
+  sim.set_named("L:R", 0.0);
+  apply_lvar_bindings();
+  EXPECT_EQ(common_nd_mode, 3);
+  EXPECT_EQ(b737nd_range, 20.0);
+  sim.set_named("L:X", 1.0);
+  apply_lvar_bindings();
+  EXPECT_EQ(common_nd_mode, 1);
 }
 
 TEST_F(Lvars, AHundredthBindingIsIgnored) {

@@ -2090,7 +2090,7 @@ TEST_F(Gnsxls, AProcedureThatDoesNotFitThePlanIsRefusedWhole) {
         for (const std::string* t : {&sid_name, &pending_sid_name, &star_name, &pending_star_name,
                                      &gnsxls_approach_name, &pending_approach_name})
           EXPECT_EQ(*t, "------");
-        if (kind == kApproach) EXPECT_EQ(gnsxls_apch_pending, 1u);
+        if (kind == kApproach) { EXPECT_EQ(gnsxls_apch_pending, 1u); }
         // The notice goes with the next ENTER or another page.
         fpl();
         draw();
@@ -2135,7 +2135,7 @@ TEST_F(Gnsxls, ActiveFplCutsLongIdentsAndMeasuresNothingFromADisco) {
       EXPECT_FALSE(r.world[0].X == 300.0f && r.world[0].Y == 120.0f) << "DISCO row: " << r.text;
       EXPECT_EQ(r.text.find("LONGINTERSECTN"), std::string::npos);
     }
-    if (column == 3) EXPECT_NE(text_at("----", 300, 160), nullptr) << "W3 after the DISCO\n" << rec_.dump();
+    if (column == 3) { EXPECT_NE(text_at("----", 300, 160), nullptr) << "W3 after the DISCO\n" << rec_.dump(); }
   }
 }
 

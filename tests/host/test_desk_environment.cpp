@@ -118,6 +118,39 @@ TEST_F(Environment, GroundOfTheNearestAirportAndTheRadioAltitudeAboveIt) {
   EXPECT_NEAR(get_radio_altitude(), 1000.0, 1e-6);
 }
 
+// The desk places the airports the module's airport table holds: a line whose position is not
+// wholly numbers on the earth is no airport (never one at the digits it begins with), and an
+// elevation that is no number is sea level.
+TEST_F(Environment, TheGroundComesFromTheAirportLinesTheModuleTakes) {
+  test::TempSim folder;
+  folder.write("\\vyr\\navdata\\apts.txt",
+               "KGUD FIELD 430 47.45 -122.31\n"
+               "KLAT FIELD 900 47.45x -122.00\n"
+               "KHEX FIELD 800 0x2F -122.30\n"
+               "KFAR FIELD 700 47.45 -421.80\n"
+               "KELV FIELD 1x62 46.00 -122.00\n"
+               "KTAB\tFIELD\t250\t45.00\t-122.00\n"
+               "; KCMT FIELD 50 44.00 -122.00\n");
+  sim.sim_folder = folder.root();
+  const struct {
+    double lat, lon;
+    const char* airport;
+    double ground;
+  } cases[] = {
+      {47.45, -122.00, "KGUD", 430.0},  // not KLAT, 0.0 nm away
+      {47.00, -122.30, "KGUD", 430.0},  // not KHEX at 47 N
+      {46.00, -122.00, "KELV", 0.0},
+      {45.00, -122.00, "KTAB", 250.0},
+      {44.00, -122.00, "", 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lat);
+    at(c.lat, c.lon, 3000.0);
+    EXPECT_EQ(sim.nearest_airport(), c.airport);
+    EXPECT_EQ(sim.ground_elevation(), c.ground);
+  }
+}
+
 // Down on the ground, up once climbing away, up in the cruise, down again when descending on
 // approach; a script holds it up or down. The three legs read the same: 0 up .. 16383 down.
 TEST_F(Environment, GearDownOnTheGroundAndOnApproachUpInFlight) {

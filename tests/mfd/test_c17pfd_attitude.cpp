@@ -12,7 +12,6 @@ namespace vyr::test {
 namespace {
 
 constexpr double kCx = 122, kCy = 110;
-const std::pair<int32_t, int32_t> kSizes[] = {{246, 241}, {492, 482}};
 
 class C17PfdAttitude : public C17Test {
  protected:

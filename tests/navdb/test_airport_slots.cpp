@@ -36,7 +36,8 @@ TEST(AirportSlot, RunwayGroupsFullAndShort) {
   EXPECT_DOUBLE_EQ(s.longitude, -122.3);
   EXPECT_EQ(s.elevation_ft, 400);
   EXPECT_EQ(loaded_airport_elevation, "400");
-  ASSERT_EQ(s.runway_count, 3);
+  // The group cut to its name ("16R") gives no runway: the next group takes its place.
+  ASSERT_EQ(s.runway_count, 2);
   const RunwayRecord& r1 = s.runways[1];
   EXPECT_STREQ(r1.designator, "16L");
   EXPECT_EQ(r1.length_ft, 11900);
@@ -47,16 +48,8 @@ TEST(AirportSlot, RunwayGroupsFullAndShort) {
   EXPECT_STREQ(r1.runway_text, "ABC");
   EXPECT_DOUBLE_EQ(r1.display_heading, 160.0);
   EXPECT_EQ(r1.right_pattern, 0u);
-  // A group with only a designator takes nothing of the runway before it.
-  const RunwayRecord& r2 = s.runways[2];
-  EXPECT_STREQ(r2.designator, "16R");
-  EXPECT_EQ(r2.length_ft, 0);
-  EXPECT_EQ(r2.latitude, 0.0);
-  EXPECT_EQ(r2.heading, 0.0);
-  EXPECT_STREQ(r2.ils_frequency, "");
-  EXPECT_STREQ(r2.runway_text, "");
   // A group of five sub-fields has no ILS frequency of its own, so none at all.
-  const RunwayRecord& r3 = s.runways[3];
+  const RunwayRecord& r3 = s.runways[2];
   EXPECT_STREQ(r3.designator, "34L");
   EXPECT_DOUBLE_EQ(r3.heading, 343.0);
   EXPECT_STREQ(r3.ils_frequency, "");
@@ -66,10 +59,11 @@ TEST(AirportSlot, RunwayGroupsFullAndShort) {
 TEST(AirportSlot, IdentMatchingRules) {
   test::TempSim sim;
   sim.write("\\vyr\\navdata\\apts.txt", kApts);
-  sim.write("\\vyr\\navdata\\apts_user.txt", "KUSR USER 55 1.5 2.5 01_3000\nKAAA DUP 999 5 5\n");
+  sim.write("\\vyr\\navdata\\apts_user.txt", "KUSR USER 55 1.5 2.5 01_3000_1.49_2.5_010\nKAAA DUP 999 5 5\n");
   // The line is upper-cased; the argument is not.
   EXPECT_EQ(load_airport_slot("ktst", 2), 0);
-  EXPECT_EQ(load_airport_slot("KBAD", 2), 0);
+  // Blanks before the ident are passed over, as the airport table passes them.
+  EXPECT_EQ(load_airport_slot("KBAD", 2), 1);
   EXPECT_EQ(load_airport_slot("KNOSPACE", 2), 0);
   EXPECT_EQ(load_airport_slot("", 2), 0);
   // Only in apts_user.txt: found after apts.txt.
@@ -89,7 +83,7 @@ TEST(AirportSlot, IdentMatchingRules) {
 TEST(AirportSlot, TwentyGroupsAtMost) {
   test::TempSim sim;
   std::string line = "KBIG BIG 0 1 2";
-  for (int i = 1; i <= 25; ++i) line += " R" + std::to_string(i) + "_1000";
+  for (int i = 1; i <= 25; ++i) line += " R" + std::to_string(i) + "_1000_1.0_2.0_010";
   sim.write("\\vyr\\navdata\\apts.txt", line + "\n");
   ASSERT_EQ(load_airport_slot("KBIG", 1), 1);
   EXPECT_EQ(airport_slots[1].runway_count, 20);
@@ -138,8 +132,9 @@ TEST(AirportSlot, LongLineIsReadInPieces) {
   sim.write("\\vyr\\navdata\\apts.txt", line + "\n");
   ASSERT_EQ(load_airport_slot("KTWO", 1), 1);
   EXPECT_EQ(airport_slots[1].elevation_ft, 7);
+  // The piece ends inside a group: what is left of it is a name without a threshold, no runway.
   ASSERT_EQ(load_airport_slot("KONE", 1), 1);
-  EXPECT_EQ(airport_slots[1].runway_count, 1);
+  EXPECT_EQ(airport_slots[1].runway_count, 0);
 }
 
 // An airport line whose position the airport table refuses is no line of the airport in the slot
@@ -203,28 +198,85 @@ TEST(AirportSlot, FindsWhatTheAirportTableHolds) {
   EXPECT_EQ(at, airport_count + 1);
 }
 
-// A runway whose threshold is no place on earth is left out; one without a threshold keeps none,
-// as before; number sub-fields that are not numbers read as 0, and so does the elevation.
-TEST(AirportSlot, RunwaysWithoutAPlaceOnEarthAreLeftOut) {
-  test::TempSim sim;
-  sim.write("\\vyr\\navdata\\apts.txt",
-            "KRWY FIELD abc 47.5 -122.3 16L_11900_47.46_-122.31_163_110.30_ILS_160 16R_11900_nan_-122.31_163 "
-            "34L_11900_47.43_inf_343 34R_11900_1e400_-122.31 04_5000_0x2F_-122.31 22_5000_47.43_-122.31W "
-            "09_5000_95.45_-122.31 27_5000_47.43 13 31_12abc_47.44_-122.32_abc_---_X_1e2\n");
-  ASSERT_EQ(load_airport_slot("KRWY", 1), 1);
-  const AirportSlot& s = airport_slots[1];
-  EXPECT_EQ(s.elevation_ft, 0);
-  EXPECT_EQ(active_route[0].altitude, 0.0);
-  ASSERT_EQ(s.runway_count, 3);
-  EXPECT_STREQ(s.runways[1].designator, "16L");
-  EXPECT_DOUBLE_EQ(s.runways[1].latitude, 47.46);
-  EXPECT_STREQ(s.runways[2].designator, "13");
-  EXPECT_EQ(s.runways[2].latitude, 0.0);
-  EXPECT_EQ(s.runways[2].longitude, 0.0);
-  const RunwayRecord& r = s.runways[3];
-  EXPECT_STREQ(r.designator, "31");
-  EXPECT_EQ(r.length_ft, 0);
-  EXPECT_DOUBLE_EQ(r.latitude, 47.44);
-  EXPECT_EQ(r.heading, 0.0);
-  EXPECT_EQ(r.display_heading, 100.0);
+// A runway is kept only with its length, its threshold on the earth and its heading, each wholly a
+// number (and a last sub-field that is one, when it is there): a group cut to its name, or one
+// whose fields are texts, would put a runway at 0/0 or point it north. The elevation that is no
+// number reads as sea level.
+TEST(AirportSlot, RunwaysWithoutLengthThresholdAndHeadingAreLeftOut) {
+  const struct {
+    const char* group;
+    bool kept;
+  } cases[] = {
+      {"16L_11900_47.46_-122.31_163_110.30_ILS_160", true},
+      {"16L_11900_47.46_-122.31_163", true},
+      {"16L_11900.0_47.46_-122.31_1.63e2_---_X_1e2", true},
+      {"16L", false},
+      {"16L_11900", false},
+      {"16L_11900_47.46", false},
+      {"16L_11900_47.46_-122.31", false},
+      {"16L_1x62_47.46_-122.31_163", false},
+      {"16L_abc_47.46_-122.31_163", false},
+      {"16L_11900_47.46_-122.31_16z", false},
+      {"16L_11900_47.46_-122.31_abc", false},
+      {"16L_11900_47.46_-122.31_163_110.30_ILS_16z", false},
+      {"16L_11900_nan_-122.31_163", false},
+      {"16L_11900_47.43_inf_343", false},
+      {"16L_11900_1e400_-122.31_163", false},
+      {"16L_5000_0x2F_-122.31_163", false},
+      {"16L_5000_47.43_-122.31W_163", false},
+      {"16L_5000_95.45_-122.31_163", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt",
+              std::string("KRWY FIELD abc 47.5 -122.3 ") + c.group + " 34R_11900_47.43_-122.31_343\n");
+    ASSERT_EQ(load_airport_slot("KRWY", 1), 1);
+    const AirportSlot& s = airport_slots[1];
+    EXPECT_EQ(s.elevation_ft, 0);
+    EXPECT_EQ(active_route[0].altitude, 0.0);
+    ASSERT_EQ(s.runway_count, c.kept ? 2 : 1);
+    // Whatever is left out, the sound runway after it is whole.
+    const RunwayRecord& last = s.runways[s.runway_count];
+    EXPECT_STREQ(last.designator, "34R");
+    EXPECT_DOUBLE_EQ(last.latitude, 47.43);
+    EXPECT_DOUBLE_EQ(last.heading, 343.0);
+    if (!c.kept) continue;
+    const RunwayRecord& r = s.runways[1];
+    EXPECT_STREQ(r.designator, "16L");
+    EXPECT_EQ(r.length_ft, 11900);
+    EXPECT_DOUBLE_EQ(r.latitude, 47.46);
+    EXPECT_DOUBLE_EQ(r.longitude, -122.31);
+    EXPECT_DOUBLE_EQ(r.heading, 163.0);
+  }
+}
+
+// Fields parted by tabs, or by blanks and tabs, are the fields the airport table reads: the slot
+// finds the airport and reads the same position, elevation and runways as from blanks.
+TEST(AirportSlot, TabsPartFieldsAsTheyDoForTheAirportTable) {
+  const char* const lines[] = {
+      "KTAB FIELD 433 47.5 -122.3 16L_11900_47.46_-122.31_163 34R_11900_47.43_-122.31_343\n",
+      "KTAB\tFIELD\t433\t47.5\t-122.3\t16L_11900_47.46_-122.31_163\t34R_11900_47.43_-122.31_343\n",
+      "KTAB \tFIELD\t 433 \t47.5\t\t-122.3 16L_11900_47.46_-122.31_163\t 34R_11900_47.43_-122.31_343\r\n",
+      "\tKTAB FIELD 433 47.5 -122.3\t16L_11900_47.46_-122.31_163 34R_11900_47.43_-122.31_343\n",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    test::TempSim sim;
+    sim.write("\\vyr\\navdata\\apts.txt", std::string("KAAA FIRST 100 10.0 20.0\n") + line);
+    load_nav_database();
+    ASSERT_EQ(airport_count, 2);
+    for (int32_t slot : {1, 2}) {
+      ASSERT_EQ(load_airport_slot("KTAB", slot), 1);
+      const AirportSlot& s = airport_slots[slot];
+      EXPECT_STREQ(s.ident, "KTAB");
+      EXPECT_EQ(s.latitude, airport_table[2].latitude);
+      EXPECT_EQ(s.longitude, airport_table[2].longitude);
+      EXPECT_EQ(s.elevation_ft, 433);
+      ASSERT_EQ(s.runway_count, 2);
+      EXPECT_STREQ(s.runways[1].designator, "16L");
+      EXPECT_STREQ(s.runways[2].designator, "34R");
+      EXPECT_DOUBLE_EQ(s.runways[2].heading, 343.0);
+    }
+  }
 }

@@ -476,7 +476,7 @@ TEST(ProcedureLoad, LegsWithoutAPlaceOnEarthAreSkipped) {
       const bool stars = std::string(c.file).find("stars") != std::string::npos;
       procs = stars ? slot.stars : slot.approaches;
       count = stars ? slot.star_count : slot.approach_count;
-      if (!stars) EXPECT_EQ(slot.approach_name_count, 1);
+      if (!stars) { EXPECT_EQ(slot.approach_name_count, 1); }
     }
     ASSERT_EQ(count, c.procedures);
     EXPECT_EQ(fixes_of(procs[1]), c.fixes);

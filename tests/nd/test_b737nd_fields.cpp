@@ -234,7 +234,7 @@ TEST_F(B737nd, VerticalPathDeviationPointer) {
       if (r->world.size() == 5 && r->world[0].X == 235 && r->world[0].Y == c.top) found = true;
     }
     EXPECT_TRUE(found) << c.altitude;
-    if (c.text != nullptr) EXPECT_NE(text(c.text), nullptr) << c.altitude;
+    if (c.text != nullptr) { EXPECT_NE(text(c.text), nullptr) << c.altitude; }
   }
 }
 

@@ -101,7 +101,7 @@ TEST(Efs50Gauges, TheEadiBezelCarriesTheInclinometerBall) {
   ASSERT_TRUE(bare.valid());
   for (int n = 0; n < 4; ++n) {
     const ElementHeader* e = bare.element(n);
-    if (e != nullptr) EXPECT_NE(e->element_type, kElementSlider) << n;
+    if (e != nullptr) { EXPECT_NE(e->element_type, kElementSlider) << n; }
   }
   sim.uninstall();
 }

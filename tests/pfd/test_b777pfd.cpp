@@ -316,8 +316,8 @@ TEST_F(B777Pfd, VerticalSpeedPointerAndDigits) {
     const auto down = texts_in(122, 124, 72, 74);
     EXPECT_EQ(up.size(), c.up ? 1u : 0u) << c.vs;
     EXPECT_EQ(down.size(), c.down ? 1u : 0u) << c.vs;
-    if (c.up && !up.empty()) EXPECT_EQ(up[0], c.up);
-    if (c.down && !down.empty()) EXPECT_EQ(down[0], c.down);
+    if (c.up && !up.empty()) { EXPECT_EQ(up[0], c.up); }
+    if (c.down && !down.empty()) { EXPECT_EQ(down[0], c.down); }
   }
 }
 

@@ -192,7 +192,7 @@ TEST_F(P1000, HeadingBugLineOrOffScaleArrow) {
   heading_bug = 290.0;
   draw();
   for (const gp::DrawRecord& r : rec_.records) {
-    if (r.kind == gp::RecordKind::DrawLine && r.pen.arrow_end) EXPECT_NEAR(r.device[0].X, 40.0, 1e-3);
+    if (r.kind == gp::RecordKind::DrawLine && r.pen.arrow_end) { EXPECT_NEAR(r.device[0].X, 40.0, 1e-3); }
   }
   EXPECT_EQ(arrows(rec_), 1);
 }
