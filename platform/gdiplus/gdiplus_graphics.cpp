@@ -584,25 +584,32 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
         return DPt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
       };
       double done = 0;
-      // The pattern laid on up to the length 'until' of this segment.
+      // The pattern turns at 'done': the dash ends there, or the next begins.
+      auto turn = [&]() {
+        DPt p = at(done);
+        if (on) {
+          const DPt& last = out.back();
+          if (last.x != p.x || last.y != p.y) out.push_back(p);
+          finish();
+        } else {
+          start(p);
+        }
+        on = !on;
+        i = (i + 1) % n;
+        remain = pat[i];
+      };
+      // The pattern laid on up to the length 'until' of this segment. A pattern entry that ends
+      // exactly where the last laying stopped (a vertex, mostly) leaves nothing remaining: it turns
+      // there, before the pattern runs on.
       auto lay = [&](double until) {
         while (until - done > remain) {
           // A dash finer than the rounding of lengths this long moves nothing: no phase to keep.
-          if (!(done + remain > done)) {
+          if (remain > 0 && !(done + remain > done)) {
             done = until;
             return;
           }
           done += remain;
-          DPt p = at(done);
-          if (on) {
-            out.push_back(p);
-            finish();
-          } else {
-            start(p);
-          }
-          on = !on;
-          i = (i + 1) % n;
-          remain = pat[i];
+          turn();
         }
         remain -= until - done;
         done = until;
@@ -628,6 +635,7 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
       // would, and the pattern goes on from a period before 'until'.
       auto step_over = [&](double until) {
         if (until - done <= remain + 2 * period) return;
+        if (on && remain == 0) turn();
         if (on) lay(done + remain * (1 + 1e-12));
         const double whole = std::floor((until - done - remain) / period) - 1;
         if (whole > 0) done += whole * period;
