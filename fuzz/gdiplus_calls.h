@@ -2,6 +2,7 @@
 // arguments (NaN, infinities, huge values included). Shared by the fuzz target and the unit test
 // that replays the inputs it found.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,34 @@ struct Reader {
   }
 };
 }  // namespace gdiplus_calls_detail
+
+// How far two pictures of one size differ: pixels either one inked, and pixels whose largest channel
+// differs by more than one of the 15 sample rows of an antialiased pixel (and a level of rounding).
+// A dash end moved by Cairo's 1/256-pixel rounding changes a pixel by less than that, or flips a
+// lone aliased pixel; a gap drawn solid or a dash left out changes a pen's width of pixels per dash.
+struct PictureDifference {
+  int inked = 0;
+  int off = 0;
+  int worst = 0;  // largest channel difference of any pixel
+  bool within_antialiasing() const { return off <= 2 + inked / 100; }
+};
+
+inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, const gdiplus::PixelSurface& b) {
+  PictureDifference d;
+  for (int32_t y = 0; y < a.height(); ++y)
+    for (int32_t x = 0; x < a.width(); ++x) {
+      const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+      d.inked += p != 0 || q != 0;
+      int most = 0;
+      for (int sh = 0; sh < 32; sh += 8) {
+        const int u = int((p >> sh) & 0xFF), v = int((q >> sh) & 0xFF);
+        most = u > v ? std::max(most, u - v) : std::max(most, v - u);
+      }
+      d.worst = std::max(d.worst, most);
+      d.off += most > 255 / 15 + 2;
+    }
+  return d;
+}
 
 // Replays the calls of an input on a 48 x 40 surface, then fills the whole surface blue with the
 // transform and clip reset; returns that fill's status. GDI+ must have been started.

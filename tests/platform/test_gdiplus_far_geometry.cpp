@@ -311,6 +311,144 @@ TEST_F(GdiplusFarGeometry, ADashAroundASharpCornerJoinsAsCairosDasherJoinsIt) {
   }
 }
 
+// A dashed figure that leaves the surface and comes back is cut into pieces, and the layer lays
+// their dashes from the length run before each; the uncut figure is dashed by Cairo's own dasher.
+// Both pictures must be the same but for antialiasing, whichever dash ends fall on a vertex.
+struct CutFigure {
+  std::string name;
+  std::function<Status(Graphics&, const Pen&)> draw;
+};
+
+struct CutPen {
+  float width;
+  DashStyle style;
+  LineCap cap;
+};
+
+// Draws the figure with the cut on and off and returns how the pictures differ; *laid tells how many
+// dashes the layer laid itself with the cut on.
+vyr::fuzz::PictureDifference cut_against_whole(const CutFigure& f, const CutPen& pen, const Matrix* m, bool smooth,
+                                               int size, uint64_t* laid) {
+  PixelSurface cut(size, size), whole(size, size);
+  for (PixelSurface* s : {&cut, &whole}) {
+    set_cut_to_surface(s == &cut);
+    Graphics g(s->hdc());
+    g.SetSmoothingMode(smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+    if (m != nullptr) {
+      g.TranslateTransform(size / 2.0f, size / 2.0f);
+      g.MultiplyTransform(m);
+    }
+    Pen p(Color{kWhite}, pen.width);
+    p.SetDashStyle(pen.style);
+    p.SetLineCap(pen.cap, pen.cap, DashCapFlat);
+    const uint64_t before = dashes_laid_by_layer();
+    EXPECT_EQ(f.draw(g, p), Ok) << f.name;
+    if (s == &cut) *laid = dashes_laid_by_layer() - before;
+  }
+  set_cut_to_surface(true);
+  return vyr::fuzz::picture_difference(cut, whole);
+}
+
+// Rectangles and closed polylines reaching past the left of a 200 x 200 surface, every dash style:
+// many of them have a dash end exactly on a vertex.
+TEST_F(GdiplusFarGeometry, DashedFiguresLeavingTheSurfaceDrawAsTheUncutFigure) {
+  std::vector<CutFigure> figures;
+  // The right side lies in view, at three places, or beyond the surface (the top and bottom then
+  // leave it twice).
+  for (float x : {-400.0f, -300.0f, -120.0f, -100.0f})
+    for (float right : {120.0f, 173.0f, 187.5f, 330.0f}) {
+      const float w = right - x;
+      const std::string at = " at x " + std::to_string(int(x)) + ", " + std::to_string(w) + " wide";
+      figures.push_back({"rectangle" + at, [=](Graphics& g, const Pen& p) { return g.DrawRectangle(&p, x, 20.0f, w, 160.0f); }});
+      figures.push_back({"closed polyline" + at, [=](Graphics& g, const Pen& p) {
+                           const PointF v[] = {{x, 30}, {x + w, 30}, {x + w, 150}, {x + w / 2, 190}, {x, 150}};
+                           return g.DrawPolygon(&p, v, 5);
+                         }});
+    }
+  std::vector<std::string> differing;
+  int drawn = 0;
+  for (const CutFigure& f : figures)
+    for (float width : {1.0f, 2.0f, 4.0f})
+      for (DashStyle style : {DashStyleDash, DashStyleDot, DashStyleDashDot, DashStyleDashDotDot})
+        for (bool smooth : {false, true}) {
+          uint64_t laid = 0;
+          const auto d = cut_against_whole(f, CutPen{width, style, LineCapFlat}, nullptr, smooth, 200, &laid);
+          ++drawn;
+          if (!d.within_antialiasing() || laid == 0)
+            differing.push_back(f.name + ", pen " + std::to_string(int(width)) + ", dash style " +
+                                std::to_string(int(style)) + (smooth ? ", antialiased" : ", aliased") + ": " +
+                                std::to_string(d.off) + " of " + std::to_string(d.inked) + " pixels off" +
+                                (laid == 0 ? ", not laid by the layer" : ""));
+        }
+  std::string list;
+  for (size_t k = 0; k < differing.size() && k < 12; ++k) list += "\n  " + differing[k];
+  EXPECT_TRUE(differing.empty()) << differing.size() << " of " << drawn << " pictures differ, such as" << list;
+}
+
+// Figures of every kind that leave and re-enter the surface, under transforms that keep, shear,
+// rotate and unevenly scale the pen and its dashes, with flat, square and round caps.
+TEST_F(GdiplusFarGeometry, CutFiguresOfEveryKindDrawAsTheUncutFigureUnderAnyTransform) {
+  const PointF zigzag[] = {{-260, -40}, {-20, -30}, {-30, 50}, {240, 45}, {230, -45}, {-250, 60}, {-240, 20}};
+  const PointF wave[] = {{-300, 0}, {-40, -40}, {0, 60}, {40, -40}, {300, 10}, {30, 70}};
+  const CutFigure figures[] = {
+      {"rectangle", [](Graphics& g, const Pen& p) { return g.DrawRectangle(&p, -220.0f, -60.0f, 300.0f, 120.0f); }},
+      {"closed polyline", [&](Graphics& g, const Pen& p) { return g.DrawPolygon(&p, zigzag, 7); }},
+      {"open polyline", [&](Graphics& g, const Pen& p) { return g.DrawLines(&p, zigzag, 7); }},
+      {"path of several figures",
+       [](Graphics& g, const Pen& p) {
+         GraphicsPath path;
+         path.AddRectangle(RectF(-240, -50, 280, 70));
+         path.StartFigure();
+         path.AddLine(-300.0f, 40.0f, 20.0f, 35.0f);
+         path.AddLine(20.0f, 35.0f, 40.0f, 70.0f);
+         path.AddLine(40.0f, 70.0f, -260.0f, 75.0f);
+         path.CloseFigure();
+         const PointF v[] = {{250, -70}, {-10, -60}, {-5, 10}, {260, 20}};
+         path.AddPolygon(v, 4);
+         return g.DrawPath(&p, &path);
+       }},
+      {"ellipse", [](Graphics& g, const Pen& p) { return g.DrawEllipse(&p, -300.0f, -55.0f, 360.0f, 110.0f); }},
+      {"arc", [](Graphics& g, const Pen& p) { return g.DrawArc(&p, -230.0f, -70.0f, 460.0f, 140.0f, 30.0f, 300.0f); }},
+      {"curve", [&](Graphics& g, const Pen& p) { return g.DrawCurve(&p, wave, 6, 0.5f); }},
+  };
+  struct Transform {
+    const char* name;
+    Matrix m;
+  };
+  const Transform transforms[] = {
+      {"identity", Matrix(1, 0, 0, 1, 0, 0)},
+      {"shear", Matrix(1, 0.3f, 0.8f, 1, 0, 0)},
+      {"rotation", Matrix(0.866f, 0.5f, -0.5f, 0.866f, 0, 0)},
+      {"uneven scale", Matrix(1.7f, 0, 0, 0.6f, 0, 0)},
+      {"rotated uneven scale", Matrix(0.9f, -1.3f, 0.35f, 0.25f, 0, 0)},
+  };
+  const CutPen pens[] = {
+      {1, DashStyleDash, LineCapFlat},        {2, DashStyleDot, LineCapFlat},
+      {3, DashStyleDashDot, LineCapFlat},     {4, DashStyleDashDotDot, LineCapFlat},
+      {0, DashStyleDash, LineCapFlat},        {3, DashStyleDash, LineCapSquare},
+      {2, DashStyleDashDotDot, LineCapRound}, {5, DashStyleDot, LineCapRound},
+  };
+  std::vector<std::string> differing;
+  int drawn = 0;
+  for (const CutFigure& f : figures)
+    for (const Transform& t : transforms)
+      for (const CutPen& pen : pens)
+        for (bool smooth : {false, true}) {
+          uint64_t laid = 0;
+          const auto d = cut_against_whole(f, pen, &t.m, smooth, 160, &laid);
+          ++drawn;
+          if (!d.within_antialiasing() || laid == 0 || d.inked < 100)
+            differing.push_back(f.name + " under " + t.name + ", pen " + std::to_string(pen.width) + " dash style " +
+                                std::to_string(int(pen.style)) + " cap " + std::to_string(int(pen.cap)) +
+                                (smooth ? ", antialiased" : ", aliased") + ": " + std::to_string(d.off) + " of " +
+                                std::to_string(d.inked) + " pixels off, worst " + std::to_string(d.worst) +
+                                (laid == 0 ? ", not laid by the layer" : ""));
+        }
+  std::string list;
+  for (size_t k = 0; k < differing.size() && k < 12; ++k) list += "\n  " + differing[k];
+  EXPECT_TRUE(differing.empty()) << differing.size() << " of " << drawn << " pictures differ, such as" << list;
+}
+
 // Every input kept in the drawing calls' fuzz seeds replays through the fuzz target's own call
 // sequence: it returns, and the final fill covers the surface.
 TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {
