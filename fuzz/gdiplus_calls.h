@@ -3,11 +3,14 @@
 // that replays the inputs it found.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_internal.h"
 
 namespace vyr::fuzz {
 
@@ -41,6 +44,29 @@ struct PictureDifference {
   bool within_antialiasing() const { return off <= 2 + inked / 100; }
 };
 
+// Whether every call recorded drew within 'reach' device pixels of a w x h surface, with pens no
+// wider: there the layer's cut leaves the picture as the uncut geometry draws it.
+inline bool drew_within(const gdiplus::Recorder& rec, double w, double h, double reach) {
+  auto near = [&](const gdiplus::PointF& p) {
+    return p.X >= -reach && p.Y >= -reach && p.X <= w + reach && p.Y <= h + reach;
+  };
+  for (const gdiplus::DrawRecord& r : rec.records) {
+    for (const auto& figure : r.outline)
+      for (const gdiplus::PointF& p : figure)
+        if (!near(p)) return false;
+    for (const gdiplus::PointF& p : r.device)
+      if (!near(p)) return false;
+    for (const gdiplus::PointF& p : r.arrow_device)
+      if (!near(p)) return false;
+    if (r.has_pen) {
+      const double* m = r.transform;
+      const double stretch = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2] + m[3] * m[3]);
+      if (!(r.pen.width * stretch <= reach)) return false;
+    }
+  }
+  return true;
+}
+
 inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, const gdiplus::PixelSurface& b) {
   PictureDifference d;
   for (int32_t y = 0; y < a.height(); ++y)
@@ -58,9 +84,11 @@ inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, cons
   return d;
 }
 
-// Replays the calls of an input on a 48 x 40 surface, then fills the whole surface blue with the
-// transform and clip reset; returns that fill's status. GDI+ must have been started.
-inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gdiplus::PixelSurface& surface) {
+// Replays the calls of an input on a 48 x 40 surface, then calls before_fill (when given; false skips
+// the fill) and fills the whole surface blue with the transform and clip reset; returns that fill's
+// status (Ok without it). GDI+ must have been started.
+inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gdiplus::PixelSurface& surface,
+                                            const std::function<bool()>& before_fill = {}) {
   using namespace vyr::gdiplus;
   Graphics g(surface.hdc());
   FontFamily family(u"Arial");
@@ -110,10 +138,37 @@ inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gd
       default: g.FillRectangle(&brush, pts[0].X, pts[0].Y, pts[1].X, pts[1].Y); break;
     }
   }
+  if (before_fill && !before_fill()) return gdiplus::Ok;
   g.ResetTransform();
   g.ResetClip();
   SolidBrush last(Color{0xFF0000FF});
   return g.FillRectangle(&last, 0, 0, 48, 40);
+}
+
+// Replays an input as replay_gdiplus_calls does; where everything it drew lies within 10,000
+// pixels of the surface, it also draws the calls without the cut at the surface, and *agree tells
+// whether the two pictures are the same but for antialiasing (true where not compared).
+inline gdiplus::Status replay_gdiplus_calls_cut_and_whole(const uint8_t* data, size_t size, bool* agree,
+                                                         PictureDifference* difference = nullptr) {
+  using namespace vyr::gdiplus;
+  PixelSurface cut(48, 40), whole(48, 40);
+  Recorder rec;
+  cut.set_recorder(&rec);
+  *agree = true;
+  set_cut_to_surface(true);
+  return replay_gdiplus_calls(data, size, cut, [&] {
+    // Drawn whole only where that is quick and exact: far geometry is what the cut is for.
+    if (drew_within(rec, 48, 40, 10000)) {
+      set_cut_to_surface(false);
+      replay_gdiplus_calls(data, size, whole, [] { return false; });
+      set_cut_to_surface(true);
+      const PictureDifference d = picture_difference(cut, whole);
+      *agree = d.within_antialiasing();
+      if (difference != nullptr) *difference = d;
+    }
+    cut.set_recorder(nullptr);
+    return true;
+  });
 }
 
 }  // namespace vyr::fuzz

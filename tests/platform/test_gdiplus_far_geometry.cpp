@@ -468,5 +468,25 @@ TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {
   EXPECT_GT(replayed, 0);
 }
 
+// The fuzz target draws each input cut and whole and fails when the pictures differ; the seeds kept
+// for it pass that check (one has a dashed figure whose pattern ends on a vertex past the cut).
+TEST_F(GdiplusFarGeometry, FuzzSeedsDrawTheSamePictureCutAndWhole) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VYR_SOURCE_DIR) / "fuzz" / "seeds" / "fuzz_gdiplus_calls";
+  int compared = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    SCOPED_TRACE(e.path().filename().string());
+    bool agree = false;
+    vyr::fuzz::PictureDifference d;
+    d.inked = -1;
+    EXPECT_EQ(vyr::fuzz::replay_gdiplus_calls_cut_and_whole(bytes.data(), bytes.size(), &agree, &d), Ok);
+    EXPECT_TRUE(agree) << d.off << " of " << d.inked << " pixels off, worst " << d.worst;
+    compared += d.inked > 0;
+  }
+  EXPECT_GT(compared, 0) << "no seed draws within reach of the surface";
+}
+
 }  // namespace
 }  // namespace vyr::gdiplus::test
