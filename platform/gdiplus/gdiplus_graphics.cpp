@@ -1520,7 +1520,17 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     // or the transform defeats Cairo's measure.
     bool own_dashes = false;
     LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
-    const bool boxes = hairline || (g.m[1] == 0 && g.m[2] == 0) || (g.m[0] == 0 && g.m[3] == 0);
+    // Cairo strokes a path of axis-aligned segments as boxes when the pen keeps them so and its
+    // caps are not round; some of its dashes end differently there.
+    bool boxes = cap != LineCapRound && (hairline || (g.m[1] == 0 && g.m[2] == 0) || (g.m[0] == 0 && g.m[3] == 0));
+    for (const Range& f : g.figs) {
+      const size_t nseg = f.end - f.begin < 2 ? 0 : f.end - f.begin - 1 + (f.closed ? 1 : 0);
+      for (size_t k = 0; k < nseg && boxes; ++k) {
+        const DPt& a = g.fpts[f.begin + k];
+        const DPt& b = g.fpts[f.begin + k + 1 < f.end ? f.begin + k + 1 : f.begin];
+        boxes = a.x == b.x || a.y == b.y;
+      }
+    }
     const DashView view{{-1, -1, g.view_w() + 1, g.view_h() + 1}, hairline ? nullptr : g.m, w / 2, cap != LineCapFlat, boxes};
     if (n > 0) {
       // Dashes are counted where the pen can reach the surface, as they are laid: far more periods

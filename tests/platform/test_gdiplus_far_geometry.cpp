@@ -349,8 +349,8 @@ vyr::fuzz::PictureDifference cut_against_whole(const CutFigure& f, const CutPen&
   return vyr::fuzz::picture_difference(cut, whole);
 }
 
-// Rectangles and closed polylines reaching past the left of a 200 x 200 surface, every dash style:
-// many of them have a dash end exactly on a vertex.
+// Rectangles and closed polylines reaching past the left of a 200 x 200 surface, every dash style,
+// flat, square and round caps: many of them have a dash end exactly on a vertex.
 TEST_F(GdiplusFarGeometry, DashedFiguresLeavingTheSurfaceDrawAsTheUncutFigure) {
   std::vector<CutFigure> figures;
   // The right side lies in view, at three places, or beyond the surface (the top and bottom then
@@ -368,16 +368,18 @@ TEST_F(GdiplusFarGeometry, DashedFiguresLeavingTheSurfaceDrawAsTheUncutFigure) {
   std::vector<std::string> differing;
   int drawn = 0;
   for (const CutFigure& f : figures)
-    for (float width : {1.0f, 2.0f, 4.0f})
+    for (const CutPen& pen : {CutPen{1, DashStyleSolid, LineCapFlat}, CutPen{2, DashStyleSolid, LineCapFlat},
+                              CutPen{4, DashStyleSolid, LineCapFlat}, CutPen{4, DashStyleSolid, LineCapSquare},
+                              CutPen{4, DashStyleSolid, LineCapRound}})
       for (DashStyle style : {DashStyleDash, DashStyleDot, DashStyleDashDot, DashStyleDashDotDot})
         for (bool smooth : {false, true}) {
           uint64_t laid = 0;
-          const auto d = cut_against_whole(f, CutPen{width, style, LineCapFlat}, nullptr, smooth, 200, &laid);
+          const auto d = cut_against_whole(f, CutPen{pen.width, style, pen.cap}, nullptr, smooth, 200, &laid);
           ++drawn;
           if (!d.within_antialiasing() || laid == 0)
-            differing.push_back(f.name + ", pen " + std::to_string(int(width)) + ", dash style " +
-                                std::to_string(int(style)) + (smooth ? ", antialiased" : ", aliased") + ": " +
-                                std::to_string(d.off) + " of " + std::to_string(d.inked) + " pixels off" +
+            differing.push_back(f.name + ", pen " + std::to_string(int(pen.width)) + " cap " + std::to_string(int(pen.cap)) +
+                                ", dash style " + std::to_string(int(style)) + (smooth ? ", antialiased" : ", aliased") +
+                                ": " + std::to_string(d.off) + " of " + std::to_string(d.inked) + " pixels off" +
                                 (laid == 0 ? ", not laid by the layer" : ""));
         }
   std::string list;
