@@ -689,8 +689,10 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
           // Cairo strokes a figure of axis-aligned segments as boxes, and there a dash that ends on
           // a vertex gets the corner of a join: a dash of one grid step into the next segment,
           // coming in along this one, draws that corner and no more.
-          const size_t j = r.begin + k + 2;
-          const DPt c = pts[j < r.end ? j : j - (r.end - r.begin)];
+          // The next point apart from b: Cairo drops a segment of no length.
+          DPt c = b;
+          for (size_t j = r.begin + k + 2, m = k + 1; m < nseg && c.x == b.x && c.y == b.y; ++j, ++m)
+            c = pts[j < r.end ? j : j - (r.end - r.begin)];
           const double cl = std::hypot(c.x - b.x, c.y - b.y);
           if (cl > 0 && (c.x == b.x || c.y == b.y)) {
             start(b, DPt{a.x - b.x, a.y - b.y});
