@@ -1525,11 +1525,12 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     // Cairo strokes a path of axis-aligned segments as boxes when the pen keeps them so and its
     // caps are not round; some of its dashes end differently there.
     bool boxes = cap != LineCapRound && (hairline || (g.m[1] == 0 && g.m[2] == 0) || (g.m[0] == 0 && g.m[3] == 0));
+    const std::vector<DPt>& given = n > 0 ? g.spts : g.fpts;  // the points as Cairo gets them
     for (const Range& f : g.figs) {
       const size_t nseg = f.end - f.begin < 2 ? 0 : f.end - f.begin - 1 + (f.closed ? 1 : 0);
       for (size_t k = 0; k < nseg && boxes; ++k) {
-        const DPt& a = g.fpts[f.begin + k];
-        const DPt& b = g.fpts[f.begin + k + 1 < f.end ? f.begin + k + 1 : f.begin];
+        const DPt& a = given[f.begin + k];
+        const DPt& b = given[f.begin + k + 1 < f.end ? f.begin + k + 1 : f.begin];
         boxes = a.x == b.x || a.y == b.y;
       }
     }
