@@ -755,8 +755,12 @@ bool grid_lead(DPt u, const double* lin, double gap, DPt* last, DPt* first) {
     *first = DPt{0, 0};
     return true;
   }
-  const DPt a{std::round(u.x * 8 * kGrid) / kGrid, std::round(u.y * 8 * kGrid) / kGrid};
-  const double la = run_length(DPt{0, 0}, a, lin), gu = run_length(DPt{0, 0}, u, lin);
+  // Cairo turns a dash on early once less than kCairoTurn is left of the gap: the last step is
+  // eight pixels, or longer where that is less than four times it.
+  const double gu = run_length(DPt{0, 0}, u, lin);
+  const double reach = gu > 0 ? std::max(8.0, 4 * kCairoTurn / gu) : 8.0;
+  const DPt a{std::round(u.x * reach * kGrid) / kGrid, std::round(u.y * reach * kGrid) / kGrid};
+  const double la = run_length(DPt{0, 0}, a, lin);
   // Past the gap by less than 1/512 pixel along u, which Cairo's rounding of the point where the
   // dash turns on takes back to the dash's first point.
   const double lo = gap - la + gap * 1e-12, hi = gap - la + 0.0015 * gu;
@@ -1588,13 +1592,17 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
         // gets the join the whole dashed figure would have (Cairo's solid stroker joins a sharp
         // corner under shear or an uneven scale with a miter the dasher does not draw). The pattern
         // begins with a gap each dash's lead-in covers, sixteen pixels or more in any direction;
-        // under a transform that stretches one direction 512 times the other the lead-in would
-        // reach too far, and the dashes go without it (one that begins on a vertex lacks its join).
+        // under a transform that stretches one direction 512 times the other, or a scale so large
+        // that the gap would reach a million pixels, the dashes go without it (one that begins on
+        // a vertex lacks its join).
         // Cairo measures from its rounded points, each segment up to kFixedSlack / shrink longer.
         const double shrink = hairline ? 1.0 : std::max(g.shrink(), 1e-300);
         const double slack = kFixedSlack / shrink;
-        const bool led = hairline || g.stretch() <= 512 * shrink;
-        const double gap = led ? axis_gap(lin, 16 / shrink) : 0;
+        // The gap is no entry Cairo's dasher passes over (below kCairoTurn), nor the last step of a
+        // lead-in (grid_lead), and at most 10^6 pixels long.
+        const double least_gap = std::max(16 / shrink, 8 * kCairoTurn);
+        const bool led = (hairline || g.stretch() <= 512 * shrink) && least_gap * (hairline ? 1.0 : g.stretch()) <= 1e6;
+        const double gap = led ? axis_gap(lin, least_gap) : 0;
         double longest = 1;
         cairo_new_path(cr);
         for (size_t k = 0; k < g.dashes.size(); ++k) {

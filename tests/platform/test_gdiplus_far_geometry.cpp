@@ -451,6 +451,25 @@ TEST_F(GdiplusFarGeometry, CutFiguresOfEveryKindDrawAsTheUncutFigureUnderAnyTran
   EXPECT_TRUE(differing.empty()) << differing.size() << " of " << drawn << " pictures differ, such as" << list;
 }
 
+// Under a scale of ten thousand a pen of 0.002 world units is 20 pixels wide, and the gaps of its
+// dashes are just long enough for Cairo's dasher (it passes over entries below 1/512 of its units):
+// the gap the layer's own dashes come in behind must be no shorter, or each lead-in is drawn.
+TEST_F(GdiplusFarGeometry, CutDashesUnderAHugeScaleKeepTheirGaps) {
+  const PointF zigzag[] = {{-0.03f, 0.001f}, {0.004f, 0.003f}, {0.005f, 0.006f}, {0.03f, 0.004f}};
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(smooth ? "antialiased" : "aliased");
+    const CutFigure f{"zigzag", [&](Graphics& g, const Pen& p) {
+                        g.ScaleTransform(1e4f, 1e4f);
+                        return g.DrawLines(&p, zigzag, 4);
+                      }};
+    uint64_t laid = 0;
+    const auto d = cut_against_whole(f, CutPen{0.002f, DashStyleDash, LineCapFlat}, nullptr, smooth, 100, &laid);
+    EXPECT_GT(laid, 0u);
+    EXPECT_GT(d.inked, 500);
+    EXPECT_TRUE(d.within_antialiasing()) << d.off << " of " << d.inked << " pixels off, worst " << d.worst;
+  }
+}
+
 // Every input kept in the drawing calls' fuzz seeds replays through the fuzz target's own call
 // sequence: it returns, and the final fill covers the surface.
 TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {
