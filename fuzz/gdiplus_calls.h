@@ -2,11 +2,15 @@
 // arguments (NaN, infinities, huge values included). Shared by the fuzz target and the unit test
 // that replays the inputs it found.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_internal.h"
 
 namespace vyr::fuzz {
 
@@ -29,11 +33,66 @@ struct Reader {
 };
 }  // namespace gdiplus_calls_detail
 
-// Replays the calls of an input on a 48 x 40 surface, then fills the whole surface blue with the
-// transform and clip reset; returns that fill's status. GDI+ must have been started.
-inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gdiplus::PixelSurface& surface) {
+// How far two pictures of one size differ: pixels either one inked, and pixels whose largest channel
+// differs by more than one of the 15 sample rows of an antialiased pixel (and a level of rounding).
+// A dash end moved by Cairo's 1/256-pixel rounding changes a pixel by less than that, or flips a
+// lone aliased pixel; a gap drawn solid or a dash left out changes a pen's width of pixels per dash.
+struct PictureDifference {
+  int inked = 0;
+  int off = 0;
+  int worst = 0;  // largest channel difference of any pixel
+  bool within_antialiasing() const { return off <= 2 + inked / 100; }
+};
+
+// Whether every call recorded drew within 'reach' device pixels of a w x h surface, with pens no
+// wider: there the layer's cut leaves the picture as the uncut geometry draws it.
+inline bool drew_within(const gdiplus::Recorder& rec, double w, double h, double reach) {
+  auto near = [&](const gdiplus::PointF& p) {
+    return p.X >= -reach && p.Y >= -reach && p.X <= w + reach && p.Y <= h + reach;
+  };
+  for (const gdiplus::DrawRecord& r : rec.records) {
+    for (const auto& figure : r.outline)
+      for (const gdiplus::PointF& p : figure)
+        if (!near(p)) return false;
+    for (const gdiplus::PointF& p : r.device)
+      if (!near(p)) return false;
+    for (const gdiplus::PointF& p : r.arrow_device)
+      if (!near(p)) return false;
+    if (r.has_pen) {
+      const double* m = r.transform;
+      const double stretch = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2] + m[3] * m[3]);
+      if (!(r.pen.width * stretch <= reach)) return false;
+    }
+  }
+  return true;
+}
+
+inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, const gdiplus::PixelSurface& b) {
+  PictureDifference d;
+  for (int32_t y = 0; y < a.height(); ++y)
+    for (int32_t x = 0; x < a.width(); ++x) {
+      const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+      d.inked += p != 0 || q != 0;
+      int most = 0;
+      for (int sh = 0; sh < 32; sh += 8) {
+        const int u = int((p >> sh) & 0xFF), v = int((q >> sh) & 0xFF);
+        most = u > v ? std::max(most, u - v) : std::max(most, v - u);
+      }
+      d.worst = std::max(d.worst, most);
+      d.off += most > 255 / 15 + 2;
+    }
+  return d;
+}
+
+// Replays the calls of an input on a 48 x 40 surface, then calls before_fill (when given; false skips
+// the fill) and fills the whole surface blue with the transform and clip reset; returns that fill's
+// status (Ok without it). With antialiased, every call draws antialiased whatever the input sets.
+// GDI+ must have been started.
+inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gdiplus::PixelSurface& surface,
+                                            const std::function<bool()>& before_fill = {}, bool antialiased = false) {
   using namespace vyr::gdiplus;
   Graphics g(surface.hdc());
+  if (antialiased) g.SetSmoothingMode(SmoothingModeAntiAlias);
   FontFamily family(u"Arial");
   gdiplus_calls_detail::Reader in{data, size};
   int calls = 0;
@@ -76,15 +135,47 @@ inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gd
         g.DrawString(text, &font, RectF(pts[0].X, pts[0].Y, pts[1].X, pts[1].Y), &format, &brush);
         break;
       }
-      case 13: g.SetSmoothingMode(SmoothingMode(op % 5)); break;
+      case 13:
+        if (!antialiased) g.SetSmoothingMode(SmoothingMode(op % 5));
+        break;
       case 14: g.SetPixelOffsetMode(PixelOffsetMode(op % 5)); break;
       default: g.FillRectangle(&brush, pts[0].X, pts[0].Y, pts[1].X, pts[1].Y); break;
     }
   }
+  if (before_fill && !before_fill()) return gdiplus::Ok;
   g.ResetTransform();
   g.ResetClip();
   SolidBrush last(Color{0xFF0000FF});
   return g.FillRectangle(&last, 0, 0, 48, 40);
+}
+
+// Replays an input as replay_gdiplus_calls does; where everything it drew lies within 10,000
+// pixels of the surface, it also draws the calls antialiased with and without the cut at the
+// surface, and *agree tells whether the two pictures are the same but for antialiasing (true where
+// not compared). Aliased, a pixel whose centre lies on a dash end flips with Cairo's 1/256-pixel
+// rounding of the dash's points, which a cut figure's dashes cannot keep as the whole figure's;
+// antialiased, that moves one of its 15 sample rows.
+inline gdiplus::Status replay_gdiplus_calls_cut_and_whole(const uint8_t* data, size_t size, bool* agree,
+                                                         PictureDifference* difference = nullptr) {
+  using namespace vyr::gdiplus;
+  PixelSurface surface(48, 40);
+  Recorder rec;
+  surface.set_recorder(&rec);
+  *agree = true;
+  set_cut_to_surface(true);
+  const Status last = replay_gdiplus_calls(data, size, surface);
+  // Drawn whole only where that is quick and exact: far geometry is what the cut is for.
+  if (drew_within(rec, 48, 40, 10000)) {
+    PixelSurface cut(48, 40), whole(48, 40);
+    replay_gdiplus_calls(data, size, cut, [] { return false; }, true);
+    set_cut_to_surface(false);
+    replay_gdiplus_calls(data, size, whole, [] { return false; }, true);
+    set_cut_to_surface(true);
+    const PictureDifference d = picture_difference(cut, whole);
+    *agree = d.within_antialiasing();
+    if (difference != nullptr) *difference = d;
+  }
+  return last;
 }
 
 }  // namespace vyr::fuzz

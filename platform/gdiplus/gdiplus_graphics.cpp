@@ -49,6 +49,10 @@ constexpr double kMaxDashes = 50000;     // dash periods along one stroke
 // Cairo measures dashes between its device points, rounded to 1/256 pixel: each segment may come
 // out this much longer in device pixels, and 1/(smallest stretch) times that in world units.
 constexpr double kFixedSlack = 0.01;
+// Cairo's dasher turns to the next entry once less than this is left of one (its user units).
+constexpr double kCairoTurn = 1.0 / 512;
+// Cairo's fixed point: device points are rounded to 1/256 pixel.
+constexpr double kGrid = 256;
 constexpr double kMaxCutMargin = 1.0e6;  // device pixels, far inside Cairo's fixed point range
 constexpr double kCairoRange = 8.0e6;    // device pixels: about what Cairo's fixed point holds
 constexpr double kMaxTextCoord = 4.0e6;  // device pixels; Cairo's fixed point holds 8.3e6
@@ -89,6 +93,8 @@ struct GraphicsImpl {
   std::vector<Range> runs;
   std::vector<DPt> dpts;
   std::vector<Range> dashes;
+  std::vector<DPt> spts;   // a dashed stroke's points rounded as Cairo rounds them
+  std::vector<DPt> leads;  // per dash: the direction it comes in from (none: its own first segment)
   std::vector<LaidGlyph> glyphs;
   std::vector<PlacedGlyph> placed;
   std::vector<cairo_glyph_t> cglyphs;
@@ -477,6 +483,7 @@ struct DashView {
   const double* m;
   double half;  // half the pen width: world units, device pixels for a hairline
   bool capped;  // square or round caps reach half a width past each dash end
+  bool boxes;   // the pen keeps axis-aligned segments axis-aligned (Cairo may stroke them as boxes)
 };
 
 // The part [t0, t1] of the device segment a-b whose pen reaches the view (empty when t0 > t1): the
@@ -538,9 +545,10 @@ void segment_view(DPt a, DPt b, const double* lin, double period, const DashView
 // surface the line shows solid, so the visible part of that segment is one dash. The dashes laid
 // are then bounded by the view and the figure, whatever the transform.
 void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, const double* lin, const double* pat, int n,
-               const DashView& view, std::vector<DPt>& out, std::vector<Range>& dashes) {
+               const DashView& view, std::vector<DPt>& out, std::vector<Range>& dashes, std::vector<DPt>& leads) {
   out.clear();
   dashes.clear();
+  leads.clear();
   double period = 0, shortest = pat[0];
   for (int k = 0; k < n; ++k) period += pat[k], shortest = std::min(shortest, pat[k]);
   if (!(shortest > 0)) return;
@@ -561,8 +569,11 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
     const size_t first = dashes.size();
     const bool starts_on = on;
     bool open = false;
-    auto start = [&](DPt p) {
+    // A dash begins at p; one that begins on a vertex comes in along the segment before it (back is
+    // that direction), as Cairo's dasher joins it there; others come in along their own first segment.
+    auto start = [&](DPt p, DPt back = DPt{0, 0}) {
       dashes.push_back(Range{out.size(), 0, false, 0});
+      leads.push_back(back);
       out.push_back(p);
       open = true;
     };
@@ -584,25 +595,33 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
         return DPt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
       };
       double done = 0;
-      // The pattern laid on up to the length 'until' of this segment.
+      // The pattern turns at 'done': the dash ends there, or the next begins.
+      auto turn = [&](DPt back = DPt{0, 0}) {
+        DPt p = at(done);
+        if (on) {
+          const DPt& last = out.back();
+          if (last.x != p.x || last.y != p.y) out.push_back(p);
+          finish();
+        } else {
+          start(p, back);
+        }
+        on = !on;
+        i = (i + 1) % n;
+        remain = pat[i];
+      };
+      // The pattern laid on up to the length 'until' of this segment. What is left of an entry
+      // may be nothing, or less than the rounding of lengths this long (it ended on a vertex, or
+      // where the last laying stopped): it turns right there, before the pattern runs on.
       auto lay = [&](double until) {
         while (until - done > remain) {
-          // A dash finer than the rounding of lengths this long moves nothing: no phase to keep.
-          if (!(done + remain > done)) {
+          // A whole entry finer than the rounding of lengths this long moves nothing: no phase to
+          // keep.
+          if (!(done + remain > done) && remain == pat[i]) {
             done = until;
             return;
           }
           done += remain;
-          DPt p = at(done);
-          if (on) {
-            out.push_back(p);
-            finish();
-          } else {
-            start(p);
-          }
-          on = !on;
-          i = (i + 1) % n;
-          remain = pat[i];
+          turn();
         }
         remain -= until - done;
         done = until;
@@ -628,6 +647,7 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
       // would, and the pattern goes on from a period before 'until'.
       auto step_over = [&](double until) {
         if (until - done <= remain + 2 * period) return;
+        if (on && remain == 0) turn();
         if (on) lay(done + remain * (1 + 1e-12));
         const double whole = std::floor((until - done - remain) / period) - 1;
         if (whole > 0) done += whole * period;
@@ -657,6 +677,37 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
       step_over(len);
       lay(len);
       if (on) out.push_back(b);
+      // Cairo's dasher turns where less than half its fixed-point unit of the entry is left, which
+      // on a vertex gives a dash beginning there the join from the segment before; the leftover
+      // carries into the next entry.
+      if (len > 0 && done == len && remain < kCairoTurn) {
+        const double left = remain;
+        const bool ends = on;
+        turn(DPt{a.x - b.x, a.y - b.y});
+        remain += left;
+        if (ends && view.boxes && k + 1 < nseg && (a.x == b.x || a.y == b.y)) {
+          // Cairo strokes a figure of axis-aligned segments as boxes, and there a dash that ends on
+          // a vertex gets the corner of a join: a dash of one grid step into the next segment,
+          // coming in along this one, draws that corner and no more.
+          // The next point apart from b: Cairo drops a segment of no length.
+          DPt c = b;
+          for (size_t j = r.begin + k + 2, m = k + 1; m < nseg && c.x == b.x && c.y == b.y; ++j, ++m)
+            c = pts[j < r.end ? j : j - (r.end - r.begin)];
+          const double cl = std::hypot(c.x - b.x, c.y - b.y);
+          if (cl > 0 && (c.x == b.x || c.y == b.y)) {
+            start(b, DPt{a.x - b.x, a.y - b.y});
+            out.push_back(DPt{b.x + (c.x - b.x) / cl / kGrid, b.y + (c.y - b.y) / cl / kGrid});
+            finish();
+          }
+        }
+      }
+    }
+    // A dash begun on the end of an open run is a dot: its caps show (flat ones draw nothing).
+    if (open && !r.closed && r.seam < 0 && dashes.back().begin + 1 == out.size() && !view.capped) {
+      out.pop_back();
+      dashes.pop_back();
+      leads.pop_back();
+      open = false;
     }
     if (open) {
       finish();
@@ -670,10 +721,12 @@ void dash_runs(const std::vector<DPt>& pts, const std::vector<Range>& runs, cons
         Range h = dashes[size_t(head)];
         for (size_t k = h.begin + 1; k < h.end; ++k) {
           DPt q = out[k];
-          out.push_back(q);
+          const DPt& last = out.back();
+          if (q.x != last.x || q.y != last.y) out.push_back(q);
         }
         dashes.back().end = out.size();
         dashes.erase(dashes.begin() + head);
+        leads.erase(leads.begin() + head);
       }
     }
   }
@@ -683,6 +736,148 @@ void emit(cairo_t* cr, const std::vector<DPt>& pts, const Range& r, double off) 
   cairo_move_to(cr, pts[r.begin].x + off, pts[r.begin].y + off);
   for (size_t k = r.begin + 1; k < r.end; ++k) cairo_line_to(cr, pts[k].x + off, pts[k].y + off);
   if (r.closed) cairo_close_path(cr);
+}
+
+// A lead-in of two steps on Cairo's grid, the last about eight pixels along u, whose user length
+// (world units through lin, device pixels without) lies just past gap: moved by a step of the grid,
+// a point keeps its rounding, so Cairo measures exactly this length wherever the dash begins. The
+// first step points anywhere (it lies in the gap and draws nothing). False when none is found.
+bool grid_lead(DPt u, const double* lin, double gap, DPt* last, DPt* first) {
+  // Along an axis the lead-in is one step, so that a figure of axis-aligned segments stays one
+  // (Cairo strokes those as boxes); the gap is chosen to allow it (axis_gap).
+  if (u.x == 0 || u.y == 0) {
+    const double gu = run_length(DPt{0, 0}, u, lin);
+    const double k = std::ceil(gap / gu * kGrid);
+    const DPt a{u.x * k / kGrid, u.y * k / kGrid};
+    const double l = run_length(DPt{0, 0}, a, lin);
+    if (!(l >= gap + gap * 1e-12 && l <= gap + 0.0015 * gu)) return false;
+    *last = a;
+    *first = DPt{0, 0};
+    return true;
+  }
+  // Cairo turns a dash on early once less than kCairoTurn is left of the gap: the last step is
+  // eight pixels, or longer where that is less than four times it.
+  const double gu = run_length(DPt{0, 0}, u, lin);
+  const double reach = gu > 0 ? std::max(8.0, 4 * kCairoTurn / gu) : 8.0;
+  const DPt a{std::round(u.x * reach * kGrid) / kGrid, std::round(u.y * reach * kGrid) / kGrid};
+  const double la = run_length(DPt{0, 0}, a, lin);
+  // Past the gap by less than 1/512 pixel along u, which Cairo's rounding of the point where the
+  // dash turns on takes back to the dash's first point.
+  const double lo = gap - la + gap * 1e-12, hi = gap - la + 0.0015 * gu;
+  if (!(lo > 0) || !(hi > lo)) return false;
+  const double target = (lo + hi) / 2;
+  const DPt ca = lin != nullptr ? DPt{lin[0], lin[1]} : DPt{1, 0};
+  const DPt cb = lin != nullptr ? DPt{lin[2], lin[3]} : DPt{0, 1};
+  const double qa = cb.x * cb.x + cb.y * cb.y, cab = ca.x * cb.x + ca.y * cb.y, caa = ca.x * ca.x + ca.y * ca.y;
+  for (double sy : {1.0, -1.0}) {
+    const DPt dir{std::sqrt(0.5), sy * std::sqrt(0.5)};
+    const double gd = run_length(DPt{0, 0}, dir, lin);
+    if (!(gd > 0)) continue;
+    const double cx = dir.x * target / gd;
+    for (int k = 0; k < 256; ++k) {
+      const double A = (std::round(cx * kGrid) + (k % 2 != 0 ? (k + 1) / 2 : -k / 2)) / kGrid;
+      // |A ca + B cb| = target, the root on the side of cy.
+      const double qb = 2 * A * cab, qc = A * A * caa - target * target;
+      const double disc = qb * qb - 4 * qa * qc;
+      if (!(disc >= 0) || !(qa > 0)) continue;
+      const double B = (-qb + sy * std::sqrt(disc)) / (2 * qa);
+      for (double Bg : {std::floor(B * kGrid) / kGrid, std::ceil(B * kGrid) / kGrid}) {
+        const DPt b{A, Bg};
+        const double l = run_length(DPt{0, 0}, b, lin);
+        if (l >= lo && l <= hi) {
+          *last = a;
+          *first = b;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// A gap of at least 'least' (user units) that a lead-in of one grid step along either axis covers
+// by less than 1/512 pixel (grid_lead): a step of k/256 pixel along an axis measures k times
+// g/256, so the gap lies within 0.0015 g under a multiple of that for both axes at once.
+double axis_gap(const double* lin, double least) {
+  const double gx = run_length(DPt{0, 0}, DPt{1, 0}, lin), gy = run_length(DPt{0, 0}, DPt{0, 1}, lin);
+  const double kx0 = std::ceil(least / gx * kGrid);
+  for (int j = 0; j < 4096; ++j) {
+    const double hx = (kx0 + j) * gx / kGrid, lx = hx - 0.0015 * gx;  // gaps [lx, hx] suit x
+    const double ky = std::ceil(lx / gy * kGrid);
+    const double hy = ky * gy / kGrid, ly = hy - 0.0015 * gy;
+    const double lo = std::max(std::max(lx, ly), least), hi = std::min(hx, hy);
+    if (lo < hi) return lo + (hi - lo) * 0.25;
+  }
+  return least;
+}
+
+// One of the layer's dashes, for Cairo's dasher under a pattern that begins with a gap of 'gap'
+// (user units). A lead-in just longer than the gap comes first, along 'back' or against the dash's
+// own first segment, so Cairo turns the dash on at its first point: a dash that begins on a vertex
+// is joined there to the segment before, as Cairo's dasher joins the whole dashed figure, and caps
+// lie as they would. A closed dash comes in along its last segment, goes round and on to the middle
+// of its first, so its start is a join too. Returns the user length handed to Cairo.
+double emit_led(cairo_t* cr, const std::vector<DPt>& pts, const Range& r, DPt back, const double* lin, double gap,
+                double off) {
+  const DPt p0 = pts[r.begin];
+  auto same = [](const DPt& a, const DPt& b) { return a.x == b.x && a.y == b.y; };
+  DPt u = back;
+  if (u.x == 0 && u.y == 0) {
+    if (r.closed) {
+      for (size_t k = r.end; k-- > r.begin + 1;)
+        if (!same(pts[k], p0)) {
+          u = DPt{pts[k].x - p0.x, pts[k].y - p0.y};
+          break;
+        }
+    } else {
+      for (size_t k = r.begin + 1; k < r.end; ++k)
+        if (!same(pts[k], p0)) {
+          u = DPt{p0.x - pts[k].x, p0.y - pts[k].y};
+          break;
+        }
+    }
+  }
+  const double ul = std::hypot(u.x, u.y);
+  u = ul > 0 ? DPt{u.x / ul, u.y / ul} : DPt{-1, 0};
+  double total = 0;
+  DPt last, first;
+  if (grid_lead(u, lin, gap, &last, &first)) {
+    const DPt q1{p0.x + last.x, p0.y + last.y}, q2{q1.x + first.x, q1.y + first.y};
+    cairo_move_to(cr, q2.x + off, q2.y + off);
+    if (first.x != 0 || first.y != 0) cairo_line_to(cr, q1.x + off, q1.y + off);
+    total = run_length(q2, q1, lin) + run_length(q1, p0, lin);
+  } else {
+    // Off the grid Cairo's rounding may shorten the lead-in by up to 0.0055 pixel: it is made that
+    // much longer, and the dash begins a hair early.
+    double vx = u.x, vy = u.y, f = 1;
+    if (lin != nullptr) vx = u.x * lin[0] + u.y * lin[2], vy = u.x * lin[1] + u.y * lin[3];
+    const double gl = std::hypot(vx, vy);
+    if (lin != nullptr && gl > 0) {
+      const double hx = vx / gl, hy = vy / gl;
+      f = std::hypot(hx * lin[0] + hy * lin[1], hx * lin[2] + hy * lin[3]);
+    }
+    const double d = gl > 0 ? gap / gl + std::min(0.008 * f / gl, 0.05) : 1;
+    const DPt q{p0.x + u.x * d, p0.y + u.y * d};
+    cairo_move_to(cr, q.x + off, q.y + off);
+    total = run_length(q, p0, lin);
+  }
+  cairo_line_to(cr, p0.x + off, p0.y + off);
+  for (size_t k = r.begin + 1; k < r.end; ++k) {
+    cairo_line_to(cr, pts[k].x + off, pts[k].y + off);
+    total += run_length(pts[k - 1], pts[k], lin);
+  }
+  if (r.closed) {
+    cairo_line_to(cr, p0.x + off, p0.y + off);
+    total += run_length(pts[r.end - 1], p0, lin);
+    for (size_t k = r.begin + 1; k < r.end; ++k)
+      if (!same(pts[k], p0)) {
+        const DPt mid{(p0.x + pts[k].x) / 2, (p0.y + pts[k].y) / 2};
+        cairo_line_to(cr, mid.x + off, mid.y + off);
+        total += run_length(p0, mid, lin);
+        break;
+      }
+  }
+  return total;
 }
 
 void set_source(cairo_t* cr, ARGB c) {
@@ -1305,7 +1500,20 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     double off = g.pixel_offset();
     bool hairline = pen->GetWidth() == 0;
     const double* lin = hairline ? nullptr : g.inv;  // dashes of a hairline are device pixels
-    clip_strokes(g.fpts, g.figs, box, lin, g.rpts, g.runs);
+    {
+      // A dash takes its phase from lengths Cairo measures between its rounded points: the points of
+      // a dashed stroke are rounded so here first, so that the pieces cut from a figure measure
+      // what the whole figure would.
+      double unused_pat[6];
+      const bool dashed = dash_pattern(pen->GetDashStyle(), unused_pat) > 0;
+      if (dashed) {
+        g.spts.resize(g.fpts.size());
+        for (size_t k = 0; k < g.fpts.size(); ++k)
+          g.spts[k] = DPt{std::nearbyint((g.fpts[k].x + off) * kGrid) / kGrid - off,
+                          std::nearbyint((g.fpts[k].y + off) * kGrid) / kGrid - off};
+      }
+      clip_strokes(dashed ? g.spts : g.fpts, g.figs, box, lin, g.rpts, g.runs);
+    }
     set_source(cr, pen->color_value());
     double pat[6];
     int n = dash_pattern(pen->GetDashStyle(), pat);
@@ -1318,7 +1526,19 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     // or the transform defeats Cairo's measure.
     bool own_dashes = false;
     LineCap cap = pen->GetStartCap() == pen->GetEndCap() || pen->has_arrow_end() ? pen->GetStartCap() : LineCapFlat;
-    const DashView view{{-1, -1, g.view_w() + 1, g.view_h() + 1}, hairline ? nullptr : g.m, w / 2, cap != LineCapFlat};
+    // Cairo strokes a path of axis-aligned segments as boxes when the pen keeps them so and its
+    // caps are not round; some of its dashes end differently there.
+    bool boxes = cap != LineCapRound && (hairline || (g.m[1] == 0 && g.m[2] == 0) || (g.m[0] == 0 && g.m[3] == 0));
+    const std::vector<DPt>& given = n > 0 ? g.spts : g.fpts;  // the points as Cairo gets them
+    for (const Range& f : g.figs) {
+      const size_t nseg = f.end - f.begin < 2 ? 0 : f.end - f.begin - 1 + (f.closed ? 1 : 0);
+      for (size_t k = 0; k < nseg && boxes; ++k) {
+        const DPt& a = given[f.begin + k];
+        const DPt& b = given[f.begin + k + 1 < f.end ? f.begin + k + 1 : f.begin];
+        boxes = a.x == b.x || a.y == b.y;
+      }
+    }
+    const DashView view{{-1, -1, g.view_w() + 1, g.view_h() + 1}, hairline ? nullptr : g.m, w / 2, cap != LineCapFlat, boxes};
     if (n > 0) {
       // Dashes are counted where the pen can reach the surface, as they are laid: far more periods
       // than any surface shows, or dashes less than a pixel apart (a nearly zero pen along a long
@@ -1366,22 +1586,38 @@ Status stroke(GraphicsImpl& g, RecordKind kind, const Pen* pen, const GraphicsPa
     cairo_identity_matrix(cr);
     if (!g.runs.empty()) {
       if (own_dashes) {
-        dash_runs(g.rpts, g.runs, lin, pat, n, view, g.dpts, g.dashes);
+        dash_runs(g.rpts, g.runs, lin, pat, n, view, g.dpts, g.dashes, g.leads);
         dashes_laid += g.dashes.size();
-        cairo_new_path(cr);
-        for (const Range& r : g.dashes) emit(cr, g.dpts, r, off);
         // Through Cairo's dasher, with a dash longer than any run, so that a corner inside a dash
         // gets the join the whole dashed figure would have (Cairo's solid stroker joins a sharp
-        // corner under shear or an uneven scale with a miter the dasher does not draw).
+        // corner under shear or an uneven scale with a miter the dasher does not draw). The pattern
+        // begins with a gap each dash's lead-in covers, sixteen pixels or more in any direction;
+        // under a transform that stretches one direction 512 times the other, or a scale so large
+        // that the gap would reach a million pixels, the dashes go without it (one that begins on
+        // a vertex lacks its join).
         // Cairo measures from its rounded points, each segment up to kFixedSlack / shrink longer.
-        const double slack = kFixedSlack / (hairline ? 1.0 : std::max(g.shrink(), 1e-300));
+        const double shrink = hairline ? 1.0 : std::max(g.shrink(), 1e-300);
+        const double slack = kFixedSlack / shrink;
+        // The gap is no entry Cairo's dasher passes over (below kCairoTurn), nor the last step of a
+        // lead-in (grid_lead), and at most 10^6 pixels long.
+        const double least_gap = std::max(16 / shrink, 8 * kCairoTurn);
+        const bool led = (hairline || g.stretch() <= 512 * shrink) && least_gap * (hairline ? 1.0 : g.stretch()) <= 1e6;
+        const double gap = led ? axis_gap(lin, least_gap) : 0;
         double longest = 1;
-        for (const Range& r : g.dashes)
-          for (size_t k = r.begin + 1; k < r.end; ++k) longest += run_length(g.dpts[k - 1], g.dpts[k], lin) + slack;
-        const double whole[2] = {2 * longest, 2 * longest};
+        cairo_new_path(cr);
+        for (size_t k = 0; k < g.dashes.size(); ++k) {
+          const Range& r = g.dashes[k];
+          if (led) {
+            longest += emit_led(cr, g.dpts, r, g.leads[k], lin, gap, off) + double(r.end - r.begin + 3) * slack;
+          } else {
+            emit(cr, g.dpts, r, off);
+            for (size_t j = r.begin + 1; j < r.end; ++j) longest += run_length(g.dpts[j - 1], g.dpts[j], lin) + slack;
+          }
+        }
+        const double whole[2] = {2 * longest, led ? gap : 2 * longest};
         cairo_set_matrix(cr, &pm);
         cairo_set_line_width(cr, w);
-        cairo_set_dash(cr, whole, 2, 0);
+        cairo_set_dash(cr, whole, 2, led ? 2 * longest : 0);
         cairo_stroke(cr);
         cairo_identity_matrix(cr);
       } else if (phased) {

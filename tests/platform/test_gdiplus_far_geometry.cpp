@@ -311,6 +311,165 @@ TEST_F(GdiplusFarGeometry, ADashAroundASharpCornerJoinsAsCairosDasherJoinsIt) {
   }
 }
 
+// A dashed figure that leaves the surface and comes back is cut into pieces, and the layer lays
+// their dashes from the length run before each; the uncut figure is dashed by Cairo's own dasher.
+// Both pictures must be the same but for antialiasing, whichever dash ends fall on a vertex.
+struct CutFigure {
+  std::string name;
+  std::function<Status(Graphics&, const Pen&)> draw;
+};
+
+struct CutPen {
+  float width;
+  DashStyle style;
+  LineCap cap;
+};
+
+// Draws the figure with the cut on and off and returns how the pictures differ; *laid tells how many
+// dashes the layer laid itself with the cut on.
+vyr::fuzz::PictureDifference cut_against_whole(const CutFigure& f, const CutPen& pen, const Matrix* m, bool smooth,
+                                               int size, uint64_t* laid) {
+  PixelSurface cut(size, size), whole(size, size);
+  for (PixelSurface* s : {&cut, &whole}) {
+    set_cut_to_surface(s == &cut);
+    Graphics g(s->hdc());
+    g.SetSmoothingMode(smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+    if (m != nullptr) {
+      g.TranslateTransform(size / 2.0f, size / 2.0f);
+      g.MultiplyTransform(m);
+    }
+    Pen p(Color{kWhite}, pen.width);
+    p.SetDashStyle(pen.style);
+    p.SetLineCap(pen.cap, pen.cap, DashCapFlat);
+    const uint64_t before = dashes_laid_by_layer();
+    EXPECT_EQ(f.draw(g, p), Ok) << f.name;
+    if (s == &cut) *laid = dashes_laid_by_layer() - before;
+  }
+  set_cut_to_surface(true);
+  return vyr::fuzz::picture_difference(cut, whole);
+}
+
+// Rectangles and closed polylines reaching past the left of a 200 x 200 surface, every dash style,
+// flat, square and round caps: many of them have a dash end exactly on a vertex.
+TEST_F(GdiplusFarGeometry, DashedFiguresLeavingTheSurfaceDrawAsTheUncutFigure) {
+  std::vector<CutFigure> figures;
+  // The right side lies in view, at three places, or beyond the surface (the top and bottom then
+  // leave it twice).
+  for (float x : {-400.0f, -300.0f, -120.0f, -100.0f})
+    for (float right : {120.0f, 173.0f, 187.5f, 330.0f}) {
+      const float w = right - x;
+      const std::string at = " at x " + std::to_string(int(x)) + ", " + std::to_string(w) + " wide";
+      figures.push_back({"rectangle" + at, [=](Graphics& g, const Pen& p) { return g.DrawRectangle(&p, x, 20.0f, w, 160.0f); }});
+      figures.push_back({"closed polyline" + at, [=](Graphics& g, const Pen& p) {
+                           const PointF v[] = {{x, 30}, {x + w, 30}, {x + w, 150}, {x + w / 2, 190}, {x, 150}};
+                           return g.DrawPolygon(&p, v, 5);
+                         }});
+    }
+  std::vector<std::string> differing;
+  int drawn = 0;
+  for (const CutFigure& f : figures)
+    for (const CutPen& pen : {CutPen{1, DashStyleSolid, LineCapFlat}, CutPen{2, DashStyleSolid, LineCapFlat},
+                              CutPen{4, DashStyleSolid, LineCapFlat}, CutPen{4, DashStyleSolid, LineCapSquare},
+                              CutPen{4, DashStyleSolid, LineCapRound}})
+      for (DashStyle style : {DashStyleDash, DashStyleDot, DashStyleDashDot, DashStyleDashDotDot})
+        for (bool smooth : {false, true}) {
+          uint64_t laid = 0;
+          const auto d = cut_against_whole(f, CutPen{pen.width, style, pen.cap}, nullptr, smooth, 200, &laid);
+          ++drawn;
+          if (!d.within_antialiasing() || laid == 0)
+            differing.push_back(f.name + ", pen " + std::to_string(int(pen.width)) + " cap " + std::to_string(int(pen.cap)) +
+                                ", dash style " + std::to_string(int(style)) + (smooth ? ", antialiased" : ", aliased") +
+                                ": " + std::to_string(d.off) + " of " + std::to_string(d.inked) + " pixels off" +
+                                (laid == 0 ? ", not laid by the layer" : ""));
+        }
+  std::string list;
+  for (size_t k = 0; k < differing.size() && k < 12; ++k) list += "\n  " + differing[k];
+  EXPECT_TRUE(differing.empty()) << differing.size() << " of " << drawn << " pictures differ, such as" << list;
+}
+
+// Figures of every kind that leave and re-enter the surface, under transforms that keep, shear,
+// rotate and unevenly scale the pen and its dashes, with flat, square and round caps.
+TEST_F(GdiplusFarGeometry, CutFiguresOfEveryKindDrawAsTheUncutFigureUnderAnyTransform) {
+  const PointF zigzag[] = {{-260, -40}, {-20, -30}, {-30, 50}, {240, 45}, {230, -45}, {-250, 60}, {-240, 20}};
+  const PointF wave[] = {{-300, 0}, {-40, -40}, {0, 60}, {40, -40}, {300, 10}, {30, 70}};
+  const CutFigure figures[] = {
+      {"rectangle", [](Graphics& g, const Pen& p) { return g.DrawRectangle(&p, -220.0f, -60.0f, 300.0f, 120.0f); }},
+      {"closed polyline", [&](Graphics& g, const Pen& p) { return g.DrawPolygon(&p, zigzag, 7); }},
+      {"open polyline", [&](Graphics& g, const Pen& p) { return g.DrawLines(&p, zigzag, 7); }},
+      {"path of several figures",
+       [](Graphics& g, const Pen& p) {
+         GraphicsPath path;
+         path.AddRectangle(RectF(-240, -50, 280, 70));
+         path.StartFigure();
+         path.AddLine(-300.0f, 40.0f, 20.0f, 35.0f);
+         path.AddLine(20.0f, 35.0f, 40.0f, 70.0f);
+         path.AddLine(40.0f, 70.0f, -260.0f, 75.0f);
+         path.CloseFigure();
+         const PointF v[] = {{250, -70}, {-10, -60}, {-5, 10}, {260, 20}};
+         path.AddPolygon(v, 4);
+         return g.DrawPath(&p, &path);
+       }},
+      {"ellipse", [](Graphics& g, const Pen& p) { return g.DrawEllipse(&p, -300.0f, -55.0f, 360.0f, 110.0f); }},
+      {"arc", [](Graphics& g, const Pen& p) { return g.DrawArc(&p, -230.0f, -70.0f, 460.0f, 140.0f, 30.0f, 300.0f); }},
+      {"curve", [&](Graphics& g, const Pen& p) { return g.DrawCurve(&p, wave, 6, 0.5f); }},
+  };
+  struct Transform {
+    const char* name;
+    Matrix m;
+  };
+  const Transform transforms[] = {
+      {"identity", Matrix(1, 0, 0, 1, 0, 0)},
+      {"shear", Matrix(1, 0.3f, 0.8f, 1, 0, 0)},
+      {"rotation", Matrix(0.866f, 0.5f, -0.5f, 0.866f, 0, 0)},
+      {"uneven scale", Matrix(1.7f, 0, 0, 0.6f, 0, 0)},
+      {"rotated uneven scale", Matrix(0.9f, -1.3f, 0.35f, 0.25f, 0, 0)},
+  };
+  const CutPen pens[] = {
+      {1, DashStyleDash, LineCapFlat},        {2, DashStyleDot, LineCapFlat},
+      {3, DashStyleDashDot, LineCapFlat},     {4, DashStyleDashDotDot, LineCapFlat},
+      {0, DashStyleDash, LineCapFlat},        {3, DashStyleDash, LineCapSquare},
+      {2, DashStyleDashDotDot, LineCapRound}, {5, DashStyleDot, LineCapRound},
+  };
+  std::vector<std::string> differing;
+  int drawn = 0;
+  for (const CutFigure& f : figures)
+    for (const Transform& t : transforms)
+      for (const CutPen& pen : pens)
+        for (bool smooth : {false, true}) {
+          uint64_t laid = 0;
+          const auto d = cut_against_whole(f, pen, &t.m, smooth, 160, &laid);
+          ++drawn;
+          if (!d.within_antialiasing() || laid == 0 || d.inked < 100)
+            differing.push_back(f.name + " under " + t.name + ", pen " + std::to_string(pen.width) + " dash style " +
+                                std::to_string(int(pen.style)) + " cap " + std::to_string(int(pen.cap)) +
+                                (smooth ? ", antialiased" : ", aliased") + ": " + std::to_string(d.off) + " of " +
+                                std::to_string(d.inked) + " pixels off, worst " + std::to_string(d.worst) +
+                                (laid == 0 ? ", not laid by the layer" : ""));
+        }
+  std::string list;
+  for (size_t k = 0; k < differing.size() && k < 12; ++k) list += "\n  " + differing[k];
+  EXPECT_TRUE(differing.empty()) << differing.size() << " of " << drawn << " pictures differ, such as" << list;
+}
+
+// Under a scale of ten thousand a pen of 0.002 world units is 20 pixels wide, and the gaps of its
+// dashes are just long enough for Cairo's dasher (it passes over entries below 1/512 of its units):
+// the gap the layer's own dashes come in behind must be no shorter, or each lead-in is drawn.
+TEST_F(GdiplusFarGeometry, CutDashesUnderAHugeScaleKeepTheirGaps) {
+  const PointF zigzag[] = {{-0.03f, 0.001f}, {0.004f, 0.003f}, {0.005f, 0.006f}, {0.03f, 0.004f}};
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(smooth ? "antialiased" : "aliased");
+    const CutFigure f{"zigzag", [&](Graphics& g, const Pen& p) {
+                        g.ScaleTransform(1e4f, 1e4f);
+                        return g.DrawLines(&p, zigzag, 4);
+                      }};
+    uint64_t laid = 0;
+    const auto d = cut_against_whole(f, CutPen{0.002f, DashStyleDash, LineCapFlat}, nullptr, smooth, 100, &laid);
+    EXPECT_GT(laid, 0u);
+    EXPECT_GT(d.inked, 500);
+    EXPECT_TRUE(d.within_antialiasing()) << d.off << " of " << d.inked << " pixels off, worst " << d.worst;
+  }
+}
+
 // Every input kept in the drawing calls' fuzz seeds replays through the fuzz target's own call
 // sequence: it returns, and the final fill covers the surface.
 TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {
@@ -328,6 +487,26 @@ TEST_F(GdiplusFarGeometry, FuzzSeedsReplayAndTheSurfaceTakesTheFinalFill) {
     ++replayed;
   }
   EXPECT_GT(replayed, 0);
+}
+
+// The fuzz target draws each input cut and whole and fails when the pictures differ; the seeds kept
+// for it pass that check (one has a dashed figure whose pattern ends on a vertex past the cut).
+TEST_F(GdiplusFarGeometry, FuzzSeedsDrawTheSamePictureCutAndWhole) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VYR_SOURCE_DIR) / "fuzz" / "seeds" / "fuzz_gdiplus_calls";
+  int compared = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    SCOPED_TRACE(e.path().filename().string());
+    bool agree = false;
+    vyr::fuzz::PictureDifference d;
+    d.inked = -1;
+    EXPECT_EQ(vyr::fuzz::replay_gdiplus_calls_cut_and_whole(bytes.data(), bytes.size(), &agree, &d), Ok);
+    EXPECT_TRUE(agree) << d.off << " of " << d.inked << " pixels off, worst " << d.worst;
+    compared += d.inked > 0;
+  }
+  EXPECT_GT(compared, 0) << "no seed draws within reach of the surface";
 }
 
 }  // namespace
