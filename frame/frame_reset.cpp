@@ -10,6 +10,7 @@ void reset_frame_state() {
   reset_gauge_frame_globals();
   reset_gauge_table_globals();
   reset_key_events_globals();
+  reset_key_values_globals();
   reset_lvars_globals();
   reset_mcu_keyboard_globals();
   reset_module_state_globals();

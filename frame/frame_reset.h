@@ -14,6 +14,7 @@ void reset_config_globals();  // config.cpp
 void reset_gauge_frame_globals();  // gauge_frame.cpp
 void reset_gauge_table_globals();  // gauge_table.cpp
 void reset_key_events_globals();  // key_events.cpp
+void reset_key_values_globals();  // key_values.cpp
 void reset_lvars_globals();  // lvars.cpp
 void reset_mcu_keyboard_globals();  // mcu_keyboard.cpp
 void reset_module_state_globals();  // module_state.cpp

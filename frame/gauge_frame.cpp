@@ -7,6 +7,7 @@
 #include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
 #include "frame/config.h"
+#include "frame/key_values.h"
 #include "frame/module_state.h"
 #include "frame/panel_services.h"
 #include "guidance/flight_log.h"
@@ -78,6 +79,7 @@ bool open_debug_log() {
   fill_sim_folder();
   const std::string path = sim_path("\\vyr1.log");
   debug_log_file = std::fopen(path.c_str(), "w");
+  write_pending_key_value_reports();
   return debug_log_file != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "frame/key_values.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/gauge_frame.h"
 #include "platform/win32/number_field.h"
@@ -8,6 +9,11 @@
 namespace vyr {
 
 namespace {
+
+// Reports made before the debug log is open (a settings file is read by the first gauge, the log
+// is opened by a later one), written when it opens; bounded, so a file of bad lines stays small.
+constexpr size_t kMaxPendingReports = 64;
+std::vector<std::string> pending_reports;
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -42,7 +48,19 @@ void report_key_value_not_taken(const KeyValue& v) {
   std::string line;
   line.reserve(v.file.size() + v.key.size() + v.text.size() + 16);
   line.append(v.file).append(": ").append(v.key).append("=").append(v.text).append(" not taken\n");
-  debug_log_write(line);
+  if (debug_log_file != nullptr) {
+    debug_log_write(line);
+  } else if (pending_reports.size() < kMaxPendingReports) {
+    pending_reports.push_back(std::move(line));
+  }
 }
+
+void write_pending_key_value_reports() {
+  if (debug_log_file == nullptr) return;
+  for (const std::string& line : pending_reports) debug_log_write(line);
+  pending_reports.clear();
+}
+
+void reset_key_values_globals() { pending_reports.clear(); }
 
 }  // namespace vyr

@@ -27,7 +27,10 @@ std::optional<double> key_value_number(const KeyValue& v);
 // The same for a whole number within the i32 range ("12", "-3", "1e2"; not "1.5").
 std::optional<int32_t> key_value_whole(const KeyValue& v);
 
-// Writes "<file>: <key>=<text> not taken" to the debug log, once for the value.
+// Writes "<file>: <key>=<text> not taken" to the debug log, once for the value; a report made
+// while the log is not open waits for it.
 void report_key_value_not_taken(const KeyValue& v);
+// Writes the reports that waited for the log; called when the log opens.
+void write_pending_key_value_reports();
 
 }  // namespace vyr

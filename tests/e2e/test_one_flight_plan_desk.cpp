@@ -468,7 +468,9 @@ TEST_P(OneFlightPlan, TheSecondChangeGoesOnTheFirst) {
   const Strings choices_after_first = f.first == First::kGnsxlsPickNotSelected ? choices_before : choices();
   const Strings after_first = active_idents();
   const int32_t cruise_after_first = vyr::cruise_altitude;
-  if (!f.route.empty()) ASSERT_EQ(after_first, f.route);
+  if (!f.route.empty()) {
+    ASSERT_EQ(after_first, f.route);
+  }
   ASSERT_EQ(active_leg_ident(), f.active_leg);
   ASSERT_EQ(vyr::route_state, 3u);
   const int32_t active = vyr::active_wpt_index;

@@ -208,6 +208,21 @@ TEST_F(AircraftFile, AValueNotTakenIsReportedOnceWithItsFileKeyAndText) {
   EXPECT_EQ(lvar_bindings[1].param, 40);
 }
 
+// The settings are read by the first gauge of a panel and the log opened by a later one: what
+// was not taken before the log opened is written when it opens, once.
+TEST_F(AircraftFile, AValueNotTakenBeforeTheLogOpensIsWrittenWhenItOpens) {
+  load("CostIndex=thirty\n", "TransAlt=9000ft\n");
+  ASSERT_TRUE(open_debug_log());
+  load("CostIndex=40\n");
+  close_debug_log();
+  std::string log;
+  ASSERT_TRUE(read_file(tmp.path("\\vyr1.log"), log));
+  EXPECT_EQ(log,
+            "vyr.cfg: TransAlt=9000ft not taken\n"
+            "T.cfg: CostIndex=thirty not taken\n");
+  EXPECT_EQ(cost_index, 40);
+}
+
 TEST_F(AircraftFile, HoldLegMinutes) {
   const struct {
     const char* text;

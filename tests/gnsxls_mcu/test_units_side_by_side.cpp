@@ -199,7 +199,7 @@ class UnitsSideBySide : public vyr::test::DeskBench {
     auto reached = [&] {
       if (phase == Phase::kCruise) return vyr::toc_passed == 1 && sim_.fm.altitude > vyr::cruise_altitude - 100.0;
       const auto keys = sim_.keys_sent(vyr::key::kApAltitude);
-      return vyr::tod_passed == 1 && keys.size() > keys_before && keys.back().value < vyr::cruise_altitude;
+      return vyr::tod_passed == 1 && keys.size() > keys_before && static_cast<int64_t>(keys.back().value) < vyr::cruise_altitude;
     };
     for (int frame = 0; frame < 6000 && !reached(); ++frame) runner_.frame();
     ASSERT_TRUE(reached()) << "the phase was not reached";
@@ -472,7 +472,9 @@ TEST_F(UnitsSideBySide, ASavedPlanNeedsANameBeforeItsExtension) {
     ASSERT_EQ(vyr::smiths_scratchpad, c.typed);
     smiths("6R");
     EXPECT_EQ(vyr::smiths_message, std::string(c.typed) + (c.saved ? " Saved" : " Unable to Save"));
-    if (!c.saved) EXPECT_EQ(files(), before) << "nothing is written";
+    if (!c.saved) {
+      EXPECT_EQ(files(), before) << "nothing is written";
+    }
     smiths("CLR");
   }
   Strings after = before;

@@ -22,11 +22,6 @@ FlightModel straight_leg() {
   return fm;
 }
 
-// The bank of a coordinated turn at the given rate and the model's true airspeed.
-double bank_for_rate(const FlightModel& fm, double deg_per_s) {
-  return std::atan(fm.tas() * 0.514444 * deg_per_s * kRad / 9.80665) / kRad;
-}
-
 // A frame at the normal simulation rate and one at sixteen times it.
 constexpr double kSteps[] = {1.0 / 18.0, 16.0 / 18.0};
 
