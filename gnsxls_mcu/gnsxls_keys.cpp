@@ -198,6 +198,7 @@ int32_t press_gnsxls_hold_key(int32_t, int32_t, uint32_t) {
   double inbound = 0.0;
   if (gnsxls_page == 1 && gnsxls_fpl_mode == 1 && leg_selected && i >= 0 && i <= active_route_last &&
       i <= kRouteLastMax) {
+    if (gnsxls_refuses_active_change()) return 0;
     // A leg the hold cannot be flown at (a "DISCO" row, or nothing before it with a place) is
     // refused: the hold and the page stay as they were.
     if (hold_inbound_course(active_route, active_route_last, i, inbound) != LegIntentResult::kDone) return 0;
@@ -292,6 +293,8 @@ int32_t press_gnsxls_next_key(int32_t, int32_t, uint32_t) {
 
 int32_t press_gnsxls_direct_key(int32_t, int32_t, uint32_t) {
   if (active_wpt_index == 999) return 0;
+  // The DIRECT plan is built in mod_route: a pending modification there is kept.
+  if (gnsxls_page != 7 && gnsxls_refuses_active_change()) return 0;
   if (gnsxls_page == 7) {
     gnsxls_direct_list_page = wrap_step(gnsxls_direct_list_page, gnsxls_direct_list_pages, 1);
   } else {
