@@ -8,6 +8,7 @@
 #include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
@@ -160,6 +161,8 @@ int32_t press_gnsxls_vnav_key(int32_t, int32_t, uint32_t) {
 
 int32_t press_gnsxls_fpl_key(int32_t, int32_t, uint32_t) {
   clear_gnsxls_line_keys();
+  // The key turns the plan pages over, all page 1: the refusal notice stays with the one it was on.
+  gnsxls_mod_pending_page = 0;
   if (gnsxls_page != 1) {
     gnsxls_plan_list_page = 1;
     gnsxls_fpl_mode = 1;

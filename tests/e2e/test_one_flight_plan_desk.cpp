@@ -326,6 +326,7 @@ class UnitsDesk {
         break;
       case First::kGnsxlsPickNotSelected:
         gnsxls_pick("KPDXKSEA.RTE");
+        if (refusing) break;  // the refusal is shown on the list
         gnsxls_active_fpl();
         break;
       case First::kMcuDirto:
