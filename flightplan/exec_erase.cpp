@@ -388,6 +388,8 @@ void follow_active_route() {
   build_route_airway_list();
 }
 
+bool active_route_change_refused() { return route_state == 4 && edit_in_mod_route == 0; }
+
 void activate_mod_route() {
   vnav_target_index = vnav_target_index != 0 ? mod_vnav_target_index : mod_route_last;
   if (pending_hold_delete_leg > 0) delete_hold_at_leg(pending_hold_delete_leg, 0);

@@ -72,6 +72,14 @@ void forget_picked_plan();
 // here, whichever unit makes it. In any other state nothing changes.
 void follow_active_route();
 
+// What the GNSXLS and the MCU show when they refuse a change for a pending modification.
+inline constexpr const char* kModPendingMessage = "MOD PENDING";
+// True while a modification made on a SMITHS_FMS or C-17 page waits for EXEC (route_state 4, no
+// GNSXLS list plan in mod_route). A GNSXLS or MCU change of the active route made then would be
+// undone by that EXEC, and a load or list pick would throw the modification away, so every such
+// path asks here first and, refused, changes nothing and shows kModPendingMessage.
+bool active_route_change_refused();
+
 // EXEC.
 void activate_mod_route();
 // ERASE.

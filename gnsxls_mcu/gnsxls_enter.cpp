@@ -179,6 +179,12 @@ void gnsxls_follow_active_route() {
   mod_wpt_index = cursor;
 }
 
+bool gnsxls_refuses_active_change() {
+  if (!active_route_change_refused()) return false;
+  gnsxls_mod_pending_page = gnsxls_page;
+  return true;
+}
+
 void gnsxls_active_route_changed() {
   replan_active_route(1);
   if (host_version > 9 && synch_fplan_with_fsgps == 1) load_flight_plan_into_sim();
@@ -213,6 +219,7 @@ void gnsxls_break_procedures(const GnsxlsPlan& plan) {
 bool gnsxls_insert_at_cursor(const GnsxlsPlan& plan, const std::string& ident, const std::string& type,
                              double lat, double lon, const std::string& frequency, bool database_variant) {
   if (!plan.valid()) return false;
+  if (plan.active && gnsxls_refuses_active_change()) return false;
   int32_t& last = *plan.last;
   const int32_t c = mod_wpt_index;
   // Room for one more leg and the "******" row after it; a cursor outside the plan inserts nothing.
@@ -266,6 +273,7 @@ bool gnsxls_delete_at_cursor(const GnsxlsPlan& plan) {
   int32_t& last = *plan.last;
   const int32_t c = mod_wpt_index;
   if (c < 1 || c > last || last > kRouteLastMax) return false;
+  if (plan.active && gnsxls_refuses_active_change()) return false;
   gnsxls_break_procedures(plan);
   RouteLeg* legs = plan.legs;
   // The hold of the deleted leg goes with it; the holds behind follow their legs.
@@ -352,6 +360,7 @@ void gnsxls_start_direct() {
 }
 
 bool gnsxls_activate_direct(bool untouched_field) {
+  if (gnsxls_refuses_active_change()) return false;
   const int32_t L = mod_route_last;
   const int32_t c = mod_wpt_index;
   // The DIRECT plan is mod_route with its "******" row last; anything else (a modification
@@ -437,6 +446,7 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
   gnsxls_lsk = 0;
   display_refresh_tick = 999;
   gnsxls_plan_full_page = 0;
+  gnsxls_mod_pending_page = 0;
   switch (gnsxls_page) {
     case 1: enter_flight_plan_page(); break;
     case 7: enter_direct_page(); break;
@@ -451,6 +461,7 @@ int32_t press_gnsxls_enter_key(int32_t, int32_t, uint32_t) {
     case 19: enter_vnav_hold_plan_pages(); break;
     case 13:
       if (!airway_fits()) break;
+      if (edit_in_mod_route == 0 && gnsxls_refuses_active_change()) break;
       insert_airway_fixes();
       if (edit_in_mod_route == 0) {
         replan_active_route(1);
@@ -502,6 +513,7 @@ void enter_flight_plan_page() {
     return;
   }
   if (fpl && s[10] == 2) {
+    if (gnsxls_refuses_active_change()) return;
     import_sim_gps_route(7);
     clear_gnsxls_line_keys();
     return;
@@ -704,6 +716,7 @@ void enter_picked_airport(const ProcedurePick& p, const std::string& entry) {
 // insertion), the choices are stored and the page returns to the plan. True when it was SELECT.
 bool select_picked_legs(const ProcedurePick& p, void (*insert)()) {
   if (p.built != 1 || gnsxls_line_state[5] != 1) return false;
+  if (gnsxls_fpl_mode == 1 && gnsxls_refuses_active_change()) return true;
   const PageAirportsInUse airports;
   // The procedure goes in whole or not at all; a refused one leaves the page and its choices.
   const bool sid = p.slot_index == 1;
@@ -1006,6 +1019,7 @@ void enter_database_wpt_page() {
   if (gnsxls_return_page == 1) {
     const GnsxlsPlan plan = gnsxls_working_plan();
     if (!plan.valid() || cand == nullptr) return;
+    if (plan.active && gnsxls_refuses_active_change()) return;
     // Decided before the plan's procedures are broken up: a refusal changes nothing.
     if (insertion_room(*plan.last, 1) != PlanIntentResult::kDone) {
       gnsxls_plan_full_page = gnsxls_page;
@@ -1067,10 +1081,12 @@ void enter_database_wpt_page() {
     wpt_turn_direction = gnsxls_entry_trimmed();
     return;
   }
-  if (cand != nullptr) database_to_direct_target(*cand);
+  // The DIRECT plan lives in mod_route, which holds the pending modification now.
+  if (cand != nullptr && !gnsxls_refuses_active_change()) database_to_direct_target(*cand);
 }
 
 void enter_direct_page() {
+  if (gnsxls_refuses_active_change()) return;
   if (gnsxls_direct_view != 1) {
     const std::string e = gnsxls_entry;
     for (int32_t i = 1; i <= 9; ++i) {
@@ -1180,6 +1196,7 @@ void enter_pilot_wpt_page() {
   }
   gnsxls_page = gnsxls_return_page;
   if (gnsxls_plan_full_page != 0) gnsxls_plan_full_page = gnsxls_page;  // the refusal shows where it returns
+  if (gnsxls_mod_pending_page != 0) gnsxls_mod_pending_page = gnsxls_page;
   gnsxls_entry = pilot_wpt_name;
   clear_gnsxls_line_keys();
 }
@@ -1311,6 +1328,7 @@ void enter_apch_page() {
     return;
   }
   if (gnsxls_apch_pending != 1) return;
+  if (gnsxls_fpl_mode == 1 && gnsxls_refuses_active_change()) return;
   if (procedure_room(ProcedureKind::kApproach, gnsxls_fpl_mode == 1, 0, approach_built_legs,
                      approach_built_leg_count) != PlanIntentResult::kDone) {
     gnsxls_plan_full_page = gnsxls_page;

@@ -48,6 +48,9 @@ void gnsxls_break_procedures(const GnsxlsPlan& plan);
 void gnsxls_active_route_changed();
 // follow_active_route with the plan pages' row cursor (mod_wpt_index) kept where it is.
 void gnsxls_follow_active_route();
+// Asks active_route_change_refused for a change of the active route or of mod_route; a refused
+// one shows the notice on this page (gnsxls_mod_pending_page) and the caller changes nothing.
+bool gnsxls_refuses_active_change();
 // The DIRECT key's start of a direct-to (mod_route := active_route, cursor on the active leg).
 void gnsxls_start_direct();
 // The OFFSET WPT point from the radial and distance in use off the reference fix; false (nothing

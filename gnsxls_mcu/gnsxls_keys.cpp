@@ -8,6 +8,7 @@
 #include "flightplan/stored_plans.h"
 #include "frame/aircraft_file.h"
 #include "gnsxls_mcu/gnsxls_enter.h"
+#include "gnsxls_mcu/gnsxls_pages.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "guidance/fms_state.h"
 #include "navdb/geodesy.h"
@@ -160,6 +161,8 @@ int32_t press_gnsxls_vnav_key(int32_t, int32_t, uint32_t) {
 
 int32_t press_gnsxls_fpl_key(int32_t, int32_t, uint32_t) {
   clear_gnsxls_line_keys();
+  // The key turns the plan pages over, all page 1: the refusal notice stays with the one it was on.
+  gnsxls_mod_pending_page = 0;
   if (gnsxls_page != 1) {
     gnsxls_plan_list_page = 1;
     gnsxls_fpl_mode = 1;
@@ -198,6 +201,7 @@ int32_t press_gnsxls_hold_key(int32_t, int32_t, uint32_t) {
   double inbound = 0.0;
   if (gnsxls_page == 1 && gnsxls_fpl_mode == 1 && leg_selected && i >= 0 && i <= active_route_last &&
       i <= kRouteLastMax) {
+    if (gnsxls_refuses_active_change()) return 0;
     // A leg the hold cannot be flown at (a "DISCO" row, or nothing before it with a place) is
     // refused: the hold and the page stay as they were.
     if (hold_inbound_course(active_route, active_route_last, i, inbound) != LegIntentResult::kDone) return 0;
@@ -292,6 +296,8 @@ int32_t press_gnsxls_next_key(int32_t, int32_t, uint32_t) {
 
 int32_t press_gnsxls_direct_key(int32_t, int32_t, uint32_t) {
   if (active_wpt_index == 999) return 0;
+  // The DIRECT plan is built in mod_route: a pending modification there is kept.
+  if (gnsxls_page != 7 && gnsxls_refuses_active_change()) return 0;
   if (gnsxls_page == 7) {
     gnsxls_direct_list_page = wrap_step(gnsxls_direct_list_page, gnsxls_direct_list_pages, 1);
   } else {

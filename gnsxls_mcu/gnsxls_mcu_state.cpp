@@ -45,6 +45,7 @@ std::string mcu_apt_ident;
 std::string mcu_apt_elevation;
 int32_t mcu_apt_cursor = -999;
 std::string mcu_entry;
+std::string mcu_message;
 int32_t mcu_key_enter = 0;
 int32_t mcu_apt_subpages = 1;
 int32_t mcu_page = 5;
@@ -127,6 +128,7 @@ void reset_gnsxls_mcu_state_globals() {
   reset_value(mcu_apt_elevation);
   mcu_apt_cursor = -999;
   reset_value(mcu_entry);
+  reset_value(mcu_message);
   mcu_key_enter = 0;
   mcu_apt_subpages = 1;
   mcu_page = 5;

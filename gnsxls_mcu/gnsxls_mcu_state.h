@@ -70,6 +70,8 @@ extern int32_t mcu_apt_cursor;
 // The MCU entry line and its one-frame ENTER flag.
 extern std::string mcu_entry;
 extern int32_t mcu_key_enter;
+// The message the MCU shows over its entry line ("" none) until the next key.
+extern std::string mcu_message;
 // 1 while the MCU APT page's active-runway query is running or found nothing, 2 after a query
 // found runways (the page then offers a second page with them).
 extern int32_t mcu_apt_subpages;

@@ -44,6 +44,7 @@ std::string gnsxls_sid_name = "------";
 int32_t sid_legs_built = 0;
 int32_t gnsxls_airport_not_found = 0;
 int32_t gnsxls_plan_full_page = 0;
+int32_t gnsxls_mod_pending_page = 0;
 int32_t gnsxls_cursor_item_shown = 0;
 std::string gnsxls_star_name = "------";
 int32_t star_legs_built = 0;
@@ -482,7 +483,8 @@ void leg_list_view(PageText& t, int32_t first) {
 int32_t gnsxls_unreadable_plan = 0;
 
 void plan_list_view(PageText& t) {
-  t.text(45, 0, format_label(40, "FLIGHT PLAN LIST %d/%d", gnsxls_plan_list_page, stored_plan_pages), kGnsxlsWhite);
+  gnsxls_caption(t, 45, 0, format_label(40, "FLIGHT PLAN LIST %d/%d", gnsxls_plan_list_page, stored_plan_pages),
+                 kGnsxlsWhite);
   const int64_t first64 = static_cast<int64_t>(gnsxls_plan_list_page) * 8 - 7;
   const int32_t first = first64 < 1 ? 1 : first64 > kStoredPlanSlots ? kStoredPlanSlots : static_cast<int32_t>(first64);
   stored_plan_index = first;
@@ -503,7 +505,11 @@ void plan_list_view(PageText& t) {
     if (k % 2 == 0) t.marker(key);
     bool selected = ls(key) == (k % 2 == 0 ? 1 : 2);
     const bool next_fpl = e.origin == "NEXT FPL";
-    if (selected && gnsxls_key_enter == 1) {
+    if (selected && gnsxls_key_enter == 1 && gnsxls_refuses_active_change()) {
+      // The pick would write over another unit's pending modification: the list stays up and says
+      // so, as for a plan that cannot be read; the plan in hand is kept.
+      clear_gnsxls_line_keys();
+    } else if (selected && gnsxls_key_enter == 1) {
       if (load_stored_plan(n) != PlanIntentResult::kDone) {
         // The file has gone or holds no plan: the list stays up and says so; the plan in hand is kept.
         gnsxls_unreadable_plan = n;
@@ -541,6 +547,7 @@ void plan_list_view(PageText& t) {
 
 // SELECT: the loaded plan becomes the active route.
 void select_stored_plan() {
+  if (gnsxls_refuses_active_change()) return;
   const int32_t last = mod_route_last;
   if (last >= 1 && last <= kRouteLastMax) {
     for (int32_t i = 0; i <= last; ++i) {
@@ -995,6 +1002,7 @@ void draw_gnsxls_frame(DisplayState* state, gp::HDC hdc, int32_t width, int32_t 
   }
   // The page drew the notice in place of a caption (gnsxls_caption); another page ends it.
   if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page != gnsxls_page) gnsxls_plan_full_page = 0;
+  if (gnsxls_mod_pending_page != 0 && gnsxls_mod_pending_page != gnsxls_page) gnsxls_mod_pending_page = 0;
   gnsxls_key_enter = 0;
   gnsxls_key_prev = 0;
   gnsxls_key_next = 0;
@@ -1117,6 +1125,8 @@ void gnsxls_choice_line(GnsxlsPageText& t, float y, const char* label, const std
 
 void gnsxls_caption(GnsxlsPageText& t, float x, float y, std::string_view caption, gp::ARGB colour) {
   if (gnsxls_plan_full_page != 0 && gnsxls_plan_full_page == gnsxls_page) t.text(x, y, "FLIGHT PLAN FULL", kGnsxlsYellow);
+  else if (gnsxls_mod_pending_page != 0 && gnsxls_mod_pending_page == gnsxls_page)
+    t.text(x, y, kModPendingMessage, kGnsxlsYellow);
   else t.text(x, y, caption, colour);
 }
 
@@ -1194,6 +1204,7 @@ void reset_gnsxls_pages_globals() {
   sid_legs_built = 0;
   gnsxls_airport_not_found = 0;
   gnsxls_plan_full_page = 0;
+  gnsxls_mod_pending_page = 0;
   gnsxls_cursor_item_shown = 0;
   reset_value(gnsxls_star_name, "------");
   star_legs_built = 0;

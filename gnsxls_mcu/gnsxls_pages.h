@@ -28,6 +28,9 @@ extern int32_t gnsxls_airport_not_found;
 // The page on which an insertion was last refused for want of room in the plan (0 none): it shows
 // "FLIGHT PLAN FULL" until the next ENTER or another page.
 extern int32_t gnsxls_plan_full_page;
+// The page on which a change was last refused for another unit's pending modification (0 none):
+// it shows kModPendingMessage in the same place, for as long.
+extern int32_t gnsxls_mod_pending_page;
 // ARRIVAL page: the STAR (airport, runway and transition are gnsxls_arrival_airport,
 // star_legs_runway and star_legs_transition) and 1 once its legs are built.
 extern std::string gnsxls_star_name;

@@ -85,7 +85,14 @@ void draw_mcu_display(DisplayState* state, HDC hdc, int32_t width, int32_t heigh
     mcu_key_enter = 1;
     mcu_redraw = 1;
   }
-  if (full_draw_due() || (mcu_page == 5 && sim_second_flag == 1)) call_page(&g, state);
+  if (full_draw_due() || (mcu_page == 5 && sim_second_flag == 1)) {
+    call_page(&g, state);
+    if (!mcu_message.empty()) {
+      McuPainter p(&g);
+      p.fill_black(0.0f, kMcuEntryY, static_cast<float>(kMcuGridWidth), 14.0f);
+      p.text(mcu_message, kMcuAmber, 0.0f, kMcuEntryY);
+    }
+  }
   if (plan_loaded) mcu_page = 5;
 
   clear_frame_flags();

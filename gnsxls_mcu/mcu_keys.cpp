@@ -9,6 +9,7 @@
 #include "frame/mcu_keyboard.h"
 #include "frame/panel_services.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
+#include "gnsxls_mcu/mcu_screen.h"
 #include "guidance/fms_state.h"
 #include "guidance/lnav_vnav.h"
 #include "navdb/geodesy.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr uint32_t kMcuWindow = 4001;
 
+// Every key ends the message of the one before.
 void refresh() {
+  mcu_message.clear();
   mcu_redraw = 1;
   display_refresh_tick = 999;
 }
@@ -127,11 +130,16 @@ int32_t press_mcu_dirto_key(int32_t, int32_t, uint32_t) {
 }
 
 int32_t press_mcu_hold_key(int32_t, int32_t, uint32_t) {
+  if (!mcu_message.empty()) refresh();
   if (lnav_engaged == 1) {
     if (holds_present == 1) {
       hold_exit_mode = 3;
       holds_present = 0;
     } else if (hold_count == 0) {
+      if (mcu_refuses_active_change()) {
+        edit_off();
+        return 0;
+      }
       // The hold is put on the route as flown now, and the modification keeps showing it.
       follow_active_route();
       // Only a hold that was really added is armed (a leg outside the route, or one with no

@@ -153,8 +153,9 @@ void mcu_legs_page(DisplayState*, Graphics* g) {
   const bool s_in_route = s >= 0 && s <= last;
 
   // A crossing altitude needs a leg with a place: a "DISCO" or "THEN" row is refused.
+  // The crossing is activated at once: another unit's pending modification refuses it.
   if (mcu_alt_entry_mode == 1 && mcu_key_enter == 1 && s_in_route && s >= 1 &&
-      leg_constraint_allowed(active_route, last, s) == LegIntentResult::kDone) {
+      leg_constraint_allowed(active_route, last, s) == LegIntentResult::kDone && !mcu_refuses_active_change()) {
     const int32_t from = active_wpt_index == 999 ? s : std::max(active_wpt_index, 0);
     for (int32_t i = from; i <= s; ++i) active_route[i].altitude_set = 0;
     vnav_target_index = s;
@@ -247,7 +248,7 @@ void mcu_dirto_page(DisplayState*, Graphics* g) {
   p.text("DIRTO:", kMcuAmber, 0.0f, 0.0f);
 
   const int32_t count = std::clamp(candidate_count, 0, kCandidateMax);
-  if (mcu_key_enter == 1 && count >= 1) {
+  if (mcu_key_enter == 1 && count >= 1 && !mcu_refuses_active_change()) {
     const int32_t line = std::clamp(mcu_dirto_line, 1, count);
     const NavRecord chosen = candidate_waypoints[line];
     build_direct_route(chosen);

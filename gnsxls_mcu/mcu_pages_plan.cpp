@@ -106,7 +106,8 @@ void mcu_fpln_page(DisplayState*, Graphics* g) {
   if (mcu_key_enter == 1) {
     const int32_t plan = f + c - 1;
     // Only a listed plan is loaded: a blank row (or the "NEW FPL" entry behind the list) is not.
-    if (plan >= 1 && plan <= n) {
+    // A load would throw another unit's pending modification away.
+    if (plan >= 1 && plan <= n && !mcu_refuses_active_change()) {
       if (mcu_fpln_loaded_row != c) {
         fpln_loaded_plan = plan;
         mcu_fpln_loaded_row = c;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "flightplan/exec_erase.h"
 #include "flightplan/route_files.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "platform/win32/text.h"
@@ -9,6 +10,14 @@
 namespace vyr {
 
 using namespace gdiplus;
+
+bool mcu_refuses_active_change() {
+  if (!active_route_change_refused()) return false;
+  mcu_message = kModPendingMessage;
+  mcu_redraw = 1;
+  display_refresh_tick = 999;
+  return true;
+}
 
 McuPainter::McuPainter(Graphics* g)
     : g_(g),

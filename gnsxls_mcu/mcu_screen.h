@@ -44,6 +44,10 @@ class McuPainter {
   gdiplus::SolidBrush& brush(gdiplus::ARGB colour);
 };
 
+// Asks active_route_change_refused for a change of the active route or of mod_route; a refused
+// one shows kModPendingMessage (mcu_message) and the caller changes nothing.
+bool mcu_refuses_active_change();
+
 // The text cut to at most n characters.
 std::string mcu_cut(std::string_view s, size_t n);
 

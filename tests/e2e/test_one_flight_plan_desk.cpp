@@ -20,6 +20,7 @@
 #include "cdu/cdu_context.h"
 #include "cdu/cdu_state.h"
 #include "cdu/smiths_keys.h"
+#include "flightplan/holds.h"
 #include "flightplan/route.h"
 #include "flightplan/route_files.h"
 #include "flightplan/route_selections.h"
@@ -67,7 +68,8 @@ struct KeyBox {
 const std::map<std::string, KeyBox>& gnsxls_keys() {
   static const std::map<std::string, KeyBox> k = [] {
     std::map<std::string, KeyBox> m = {{"FPL", {188, 11, 36, 28}}, {"ENTER", {242, 310, 62, 30}},
-                                       {"BACK", {430, 262, 34, 26}}, {"DIRECT", {18, 228, 30, 38}}};
+                                       {"BACK", {430, 262, 34, 26}}, {"DIRECT", {18, 228, 30, 38}},
+                                       {"HOLD", {428, 48, 36, 28}}};
     const int32_t ly[5] = {70, 115, 160, 204, 247};
     for (int32_t i = 0; i < 5; ++i) {
       m[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
@@ -109,7 +111,7 @@ struct GpsBlock {
 
 // The change a unit makes to the active route without EXEC.
 enum class First { kGnsxlsApproach, kGnsxlsStar, kGnsxlsWaypoint, kGnsxlsDelete, kGnsxlsDirect, kGnsxlsSelect,
-                   kGnsxlsPickNotSelected, kMcuDirto, kMcuLoad, kHandover };
+                   kGnsxlsPickNotSelected, kMcuDirto, kMcuLoad, kHandover, kGnsxlsHold, kMcuHold, kMcuCrossing };
 // A unit's modification and its EXEC, or its ERASE.
 enum class Second { kSmithsCruise, kSmithsCostIndex, kSmithsLegs, kSmithsErase, kC17Cruise, kC17Erase,
                     kMcuCrossing };
@@ -198,11 +200,14 @@ class UnitsDesk {
     if (row % 2 == 1) gnsxls(key);
     gnsxls("ENTER");
     runner.frames(2);
-    ASSERT_EQ(vyr::edit_in_mod_route, 1);
+    if (!refusing) {
+      ASSERT_EQ(vyr::edit_in_mod_route, 1);
+    }
   }
   // The ACTIVE FPL cursor on leg `idx`: the line keys walk its six rows (1L, 2L twice, 3L twice, 4L).
   void gnsxls_cursor_to(int32_t idx) {
-    for (const char* key : {"1L", "2L", "2L", "3L", "3L", "4L"}) {
+    // Twice round: a cursor a refused change left open is closed on the first.
+    for (const char* key : {"1L", "2L", "2L", "3L", "3L", "4L", "1L", "2L", "2L", "3L", "3L", "4L"}) {
       gnsxls(key);
       if (vyr::mod_wpt_index == idx && vyr::gnsxls_entry_open == 1) return;
     }
@@ -255,7 +260,9 @@ class UnitsDesk {
     gnsxls("ENTER");
     gnsxls("5L");
     gnsxls("ENTER");
-    ASSERT_EQ(vyr::gnsxls_page, 1);
+    if (!refusing) {
+      ASSERT_EQ(vyr::gnsxls_page, 1);
+    }
   }
 
   void first(First f) {
@@ -282,6 +289,7 @@ class UnitsDesk {
         }
         ASSERT_EQ(vyr::star_legs_built, 1);
         gnsxls("ENTER");
+        if (refusing) break;
         ASSERT_EQ(vyr::gnsxls_page, 1);
         ASSERT_EQ(vyr::star_name, "BTG3");
         break;
@@ -304,6 +312,7 @@ class UnitsDesk {
         // DIRECT opens on the leg being flown; ENTER flies to it from the present position.
         gnsxls_active_fpl();
         gnsxls("DIRECT");
+        if (refusing) break;  // the DIRECT plan would be built over the modification
         ASSERT_EQ(vyr::gnsxls_page, 7);
         ASSERT_EQ(vyr::mod_wpt_index, 3);
         gnsxls("ENTER");
@@ -311,11 +320,13 @@ class UnitsDesk {
         break;
       case First::kGnsxlsSelect:
         gnsxls_pick("KPDXKSEA.RTE");
+        if (refusing) break;  // the pick is refused: there is nothing to select
         gnsxls("5R");
         gnsxls("ENTER");
         break;
       case First::kGnsxlsPickNotSelected:
         gnsxls_pick("KPDXKSEA.RTE");
+        if (refusing) break;  // the refusal is shown on the list
         gnsxls_active_fpl();
         break;
       case First::kMcuDirto:
@@ -332,19 +343,40 @@ class UnitsDesk {
         for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 > entry; ++i) mcu("PREV");
         mcu("ENTER");
         runner.frames(4);  // the next tick loads it
-        ASSERT_EQ(vyr::route_file_name, "KPDXKSEA.RTE");
+        if (!refusing) {
+          ASSERT_EQ(vyr::route_file_name, "KPDXKSEA.RTE");
+        }
         break;
       }
+      case First::kGnsxlsHold:
+        // BTG, the leg being flown, chosen on the ACTIVE FPL, and HOLD.
+        gnsxls_active_fpl();
+        ASSERT_NO_FATAL_FAILURE(gnsxls_cursor_to(3));
+        gnsxls("HOLD");
+        break;
+      case First::kMcuHold:
+        if (vyr::lnav_engaged != 1) click("LNAV", 24, 24);
+        runner.frame();
+        ASSERT_EQ(vyr::lnav_engaged, 1u);
+        mcu("HOLD");
+        break;
+      case First::kMcuCrossing:
+        mcu("CROSS");
+        vyr::mcu_entry_altitude = 9000;
+        mcu("ENTER");
+        break;
       case First::kHandover:
         // The simulator's route, taken over on the GNSXLS (LOAD ATC RTE?).
-        gps.add(u"KSEA", 47.450182, -122.312332);
-        gps.add(u"OLM", 46.9716, -122.902);
-        gps.add(u"BTG", 45.7478, -122.592);
-        gps.add(u"KPDX", 45.588684, -122.598171);
-        sim.supply_module_block("FS2002 GPS DATA", gps.finish());
+        // Published once: a change tried again finds the same block.
+        if (gps.entries.empty()) {
+          gps.add(u"KSEA", 47.450182, -122.312332);
+          gps.add(u"OLM", 46.9716, -122.902);
+          gps.add(u"BTG", 45.7478, -122.592);
+          gps.add(u"KPDX", 45.588684, -122.598171);
+          sim.supply_module_block("FS2002 GPS DATA", gps.finish());
+        }
         gnsxls_active_fpl();
-        gnsxls("5R");
-        gnsxls("5R");
+        for (int i = 0; i < 3 && vyr::gnsxls_line_state[10] != 2; ++i) gnsxls("5R");
         gnsxls("ENTER");
         break;
     }
@@ -398,6 +430,8 @@ class UnitsDesk {
     runner.frames(2);
   }
 
+  // The change is made while another unit's modification is pending: its last step is refused.
+  bool refusing = false;
   vyr::test::TempSim tmp;
   DeskSim sim;
   PanelRunner runner{sim};
@@ -545,6 +579,136 @@ TEST_F(OneFlightPlanFlight, TheGnsxlsApproachIsFlownAfterASmithsCruiseChange) {
   // The final approach fix is flown to, not cut off miles away.
   EXPECT_LT(nearest_ff10r, 4.0);
 }
+
+// What a refused change must leave as it was, labelled so that a difference reads plainly.
+Strings desk_state() {
+  Strings out;
+  auto add = [&](const std::string& label, const std::string& value) { out.push_back(label + "=" + value); };
+  for (const std::string& i : active_idents()) add("active", i);
+  for (const std::string& i : idents(vyr::mod_route, vyr::mod_route_last)) add("mod", i);
+  for (int32_t i = 0; i <= vyr::active_route_last && i < vyr::kRouteSlots; ++i) {
+    add("active_alt", std::to_string(vyr::active_route[i].altitude));
+    add("active_hold", std::to_string(vyr::active_route[i].hold_number));
+    add("active_segment", vyr::active_route[i].segment);
+  }
+  for (const std::string& c : choices()) add("choice", c);
+  add("route_state", std::to_string(vyr::route_state));
+  add("active_wpt", std::to_string(vyr::active_wpt_index));
+  add("hold_count", std::to_string(vyr::hold_count));
+  add("holds_present", std::to_string(vyr::holds_present));
+  add("vnav_target", std::to_string(vyr::vnav_target_index));
+  add("cruise_altitude", std::to_string(vyr::cruise_altitude));
+  add("edit_in_mod_route", std::to_string(vyr::edit_in_mod_route));
+  add("route_file", vyr::route_file_name);
+  return out;
+}
+
+// Another unit's modification, left pending (EXEC lit).
+enum class Pending { kSmithsCruise, kC17Cruise, kSmithsLegs };
+
+struct RefusedCase {
+  First change;
+  const char* name;
+  bool on_mcu;  // the unit that refuses: the MCU, else the GNSXLS
+};
+const RefusedCase kRefused[] = {
+    {First::kGnsxlsApproach, "GnsxlsApproach", false}, {First::kGnsxlsStar, "GnsxlsStar", false},
+    {First::kGnsxlsWaypoint, "GnsxlsWaypoint", false}, {First::kGnsxlsDelete, "GnsxlsDelete", false},
+    {First::kGnsxlsDirect, "GnsxlsDirect", false},     {First::kGnsxlsSelect, "GnsxlsSelect", false},
+    {First::kGnsxlsPickNotSelected, "GnsxlsPick", false}, {First::kGnsxlsHold, "GnsxlsHold", false},
+    {First::kHandover, "Handover", false},             {First::kMcuDirto, "McuDirto", true},
+    {First::kMcuLoad, "McuLoad", true},                {First::kMcuHold, "McuHold", true},
+    {First::kMcuCrossing, "McuCrossing", true},
+};
+struct PendingCase {
+  Pending pending;
+  const char* name;
+};
+const PendingCase kPendings[] = {
+    {Pending::kSmithsCruise, "SmithsCruise"}, {Pending::kC17Cruise, "C17Cruise"}, {Pending::kSmithsLegs, "SmithsLegs"}};
+
+class PendingModification : public ::testing::TestWithParam<std::tuple<int, int>>, public UnitsDesk {
+ protected:
+  void SetUp() override { set_up(); }
+  void TearDown() override { tear_down(); }
+
+  void make_pending(Pending p) {
+    switch (p) {
+      case Pending::kSmithsCruise:
+        smiths("INIT REF");
+        smiths_type("180");
+        smiths("1R");
+        break;
+      case Pending::kC17Cruise:
+        vyr::c17cdu_page = 3;  // PERF INIT
+        vyr::c17_cdu().scratchpad = "180";
+        c17(6);
+        break;
+      case Pending::kSmithsLegs:
+        smiths("LEGS");
+        smiths_type("QUINT");
+        smiths("2L");
+        break;
+    }
+    runner.frames(2);
+    ASSERT_EQ(vyr::route_state, 4u) << vyr::smiths_message << vyr::c17cdu_message;
+  }
+};
+
+// A GNSXLS or MCU change of the active route (or a write over mod_route) while another unit's
+// modification is pending is refused with "MOD PENDING" and changes nothing; EXEC then gives that
+// modification exactly, and afterwards the same change goes through.
+TEST_P(PendingModification, TheOtherUnitsChangeIsRefusedUntilExec) {
+  const RefusedCase& r = kRefused[std::get<0>(GetParam())];
+  const Pending pending = kPendings[std::get<1>(GetParam())].pending;
+  ASSERT_NO_FATAL_FAILURE(in_flight_to_btg());
+  ASSERT_NO_FATAL_FAILURE(make_pending(pending));
+  const Strings modification = idents(vyr::mod_route, vyr::mod_route_last);
+  const Strings before = desk_state();
+
+  refusing = true;
+  ASSERT_NO_FATAL_FAILURE(first(r.change));
+  refusing = false;
+  EXPECT_EQ(desk_state(), before);
+  if (r.on_mcu) {
+    EXPECT_EQ(vyr::mcu_message, "MOD PENDING");
+  } else {
+    EXPECT_NE(vyr::gnsxls_mod_pending_page, 0);
+    EXPECT_EQ(vyr::gnsxls_mod_pending_page, vyr::gnsxls_page);
+  }
+
+  smiths("EXEC");
+  runner.frames(2);
+  ASSERT_EQ(vyr::route_state, 3u);
+  EXPECT_EQ(active_idents(), modification);
+  if (pending != Pending::kSmithsLegs) {
+    EXPECT_EQ(vyr::cruise_altitude, 18000);
+  }
+
+  // In state 3 the same change is the unit's own again.
+  const Strings executed = desk_state();
+  ASSERT_NO_FATAL_FAILURE(first(r.change));
+  EXPECT_NE(desk_state(), executed);
+  EXPECT_EQ(vyr::route_state, 3u);
+  EXPECT_EQ(vyr::mcu_message, "");
+  EXPECT_EQ(vyr::gnsxls_mod_pending_page, 0);
+  if (pending != Pending::kSmithsLegs) {
+    for (const FirstCase& f : kFirsts) {
+      if (f.first == r.change && !f.route.empty()) {
+        EXPECT_EQ(active_idents(), f.route);
+      }
+    }
+  }
+}
+
+std::string refused_name(const ::testing::TestParamInfo<std::tuple<int, int>>& i) {
+  return std::string(kRefused[std::get<0>(i.param)].name) + "_" + kPendings[std::get<1>(i.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PendingModification,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kRefused))),
+                                            ::testing::Range(0, static_cast<int>(std::size(kPendings)))),
+                         refused_name);
 
 std::string case_name(const ::testing::TestParamInfo<std::tuple<int, int>>& i) {
   return std::string(kFirsts[std::get<0>(i.param)].name) + "_" + kSeconds[std::get<1>(i.param)].name;
