@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/gdiplus/gdiplus_internal.h"
@@ -67,8 +68,39 @@ inline bool drew_within(const gdiplus::Recorder& rec, double w, double h, double
   return true;
 }
 
-inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, const gdiplus::PixelSurface& b) {
+// A sharp corner of a dashed stroke, in device pixels, and how far from it a pixel may differ: where
+// a dash ends within Cairo's rounding of the corner, whether the join is drawn turns on that
+// rounding, with the cut or without it, and changes the pixels of one join.
+struct DashCorner {
+  double x, y, reach;
+};
+
+inline std::vector<DashCorner> dash_corners(const gdiplus::Recorder& rec) {
+  std::vector<DashCorner> corners;
+  for (const gdiplus::DrawRecord& r : rec.records) {
+    if (!r.has_pen || r.pen.dash == gdiplus::DashStyleSolid) continue;
+    const double reach = std::max(r.pen.device_width, 1.0) / 2.0 + 1.5;
+    for (const auto& figure : r.outline)
+      for (size_t k = 1; k + 1 < figure.size() && corners.size() < 4096; ++k) {
+        const double ax = figure[k].X - figure[k - 1].X, ay = figure[k].Y - figure[k - 1].Y;
+        const double bx = figure[k + 1].X - figure[k].X, by = figure[k + 1].Y - figure[k].Y;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        // A turn of more than 20 degrees, or a leg too short to tell its direction.
+        if (la < 0.01 || lb < 0.01 || (ax * bx + ay * by) < std::cos(20.0 * 3.14159265358979 / 180.0) * la * lb)
+          corners.push_back({figure[k].X, figure[k].Y, reach});
+      }
+  }
+  return corners;
+}
+
+inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, const gdiplus::PixelSurface& b,
+                                            const std::vector<DashCorner>& corners = {}) {
   PictureDifference d;
+  auto at_corner = [&](int32_t x, int32_t y) {
+    for (const DashCorner& c : corners)
+      if (std::hypot(x + 0.5 - c.x, y + 0.5 - c.y) <= c.reach) return true;
+    return false;
+  };
   for (int32_t y = 0; y < a.height(); ++y)
     for (int32_t x = 0; x < a.width(); ++x) {
       const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
@@ -79,7 +111,7 @@ inline PictureDifference picture_difference(const gdiplus::PixelSurface& a, cons
         most = u > v ? std::max(most, u - v) : std::max(most, v - u);
       }
       d.worst = std::max(d.worst, most);
-      d.off += most > 255 / 15 + 2;
+      d.off += most > 255 / 15 + 2 && !at_corner(x, y);
     }
   return d;
 }
@@ -102,10 +134,29 @@ inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gd
     pen.SetDashStyle(DashStyle(op % 5));
     SolidBrush brush(Color{0xFFFF13D5});
     PointF pts[4];
-    for (PointF& q : pts) q = PointF(in.real(), in.real());
+    // Each value read in its own statement: the order of a call's arguments is the compiler's, and
+    // an input must draw the same under every compiler.
+    for (PointF& q : pts) {
+      const REAL x = in.real();
+      const REAL y = in.real();
+      q = PointF(x, y);
+    }
+    auto two_reals = [&in] {
+      const REAL a = in.real();
+      const REAL b = in.real();
+      return PointF(a, b);
+    };
     switch (op % 16) {
-      case 0: g.ScaleTransform(in.real(), in.real()); break;
-      case 1: g.TranslateTransform(in.real(), in.real()); break;
+      case 0: {
+        const PointF s = two_reals();
+        g.ScaleTransform(s.X, s.Y);
+        break;
+      }
+      case 1: {
+        const PointF t = two_reals();
+        g.TranslateTransform(t.X, t.Y);
+        break;
+      }
       case 2: g.RotateTransform(in.real()); break;
       case 3: g.ResetTransform(); break;
       case 4: g.DrawLines(&pen, pts, 4); break;
@@ -154,7 +205,8 @@ inline gdiplus::Status replay_gdiplus_calls(const uint8_t* data, size_t size, gd
 // surface, and *agree tells whether the two pictures are the same but for antialiasing (true where
 // not compared). Aliased, a pixel whose centre lies on a dash end flips with Cairo's 1/256-pixel
 // rounding of the dash's points, which a cut figure's dashes cannot keep as the whole figure's;
-// antialiased, that moves one of its 15 sample rows.
+// antialiased, that moves one of its 15 sample rows. Both are drawn with round joins: a dash
+// ending within that rounding of a sharp corner takes or loses its miter.
 inline gdiplus::Status replay_gdiplus_calls_cut_and_whole(const uint8_t* data, size_t size, bool* agree,
                                                          PictureDifference* difference = nullptr) {
   using namespace vyr::gdiplus;
@@ -167,11 +219,13 @@ inline gdiplus::Status replay_gdiplus_calls_cut_and_whole(const uint8_t* data, s
   // Drawn whole only where that is quick and exact: far geometry is what the cut is for.
   if (drew_within(rec, 48, 40, 10000)) {
     PixelSurface cut(48, 40), whole(48, 40);
+    set_round_joins(true);
     replay_gdiplus_calls(data, size, cut, [] { return false; }, true);
     set_cut_to_surface(false);
     replay_gdiplus_calls(data, size, whole, [] { return false; }, true);
     set_cut_to_surface(true);
-    const PictureDifference d = picture_difference(cut, whole);
+    set_round_joins(false);
+    const PictureDifference d = picture_difference(cut, whole, dash_corners(rec));
     *agree = d.within_antialiasing();
     if (difference != nullptr) *difference = d;
   }

@@ -131,11 +131,13 @@ struct GraphicsImpl {
 
 namespace {
 bool cut_far_geometry = true;
+bool round_joins = false;
 uint64_t dashes_laid = 0;
 constexpr double kUncutBox = 4.0e6;  // device pixels, inside Cairo's fixed point range
 }  // namespace
 
 void set_cut_to_surface(bool cut) { cut_far_geometry = cut; }
+void set_round_joins(bool round) { round_joins = round; }
 uint64_t dashes_laid_by_layer() { return dashes_laid; }
 
 void GraphicsImpl::cut_box(double margin, double* box) const {
@@ -157,7 +159,7 @@ void apply_clips(GraphicsImpl& g);
 void setup_context(GraphicsImpl& g) {
   bool aa = g.smoothing == SmoothingModeHighQuality || g.smoothing == SmoothingModeAntiAlias;
   cairo_set_antialias(g.cr, aa ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-  cairo_set_line_join(g.cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_join(g.cr, round_joins ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
   cairo_set_miter_limit(g.cr, 10.0);
   cairo_set_tolerance(g.cr, 0.1);
   cairo_set_font_options(g.cr, g.font_options);

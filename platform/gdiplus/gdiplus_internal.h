@@ -36,6 +36,10 @@ Status device_polylines(const GraphicsPath& path, const double* m, DevicePolylin
 // Strokes and fills are cut to a box around the surface before they reach Cairo. Tests turn this off
 // to draw the same geometry whole (within Cairo's range) and compare what shows on the surface.
 void set_cut_to_surface(bool cut);
+// Joins drawn round instead of mitred, for tests that compare the cut and the whole picture: where a
+// dash ends within Cairo's rounding of a sharp corner, whether its miter is drawn turns on that
+// rounding, with or without the cut, and a miter reaches five pen widths and more.
+void set_round_joins(bool round);
 // Dashes the layer has laid out itself since the start (each a run stroked on its own), for tests
 // that check how many a call lays.
 uint64_t dashes_laid_by_layer();
