@@ -38,6 +38,7 @@
 #include "navdb/geodesy.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/desk_bench.h"
+#include "tests/support/desk_units.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -61,29 +62,6 @@ std::string active_leg_ident() {
   return i >= 0 && i <= vyr::active_route_last ? vyr::active_route[i].ident : std::string("(none)");
 }
 
-struct KeyBox {
-  int32_t x, y, w, h;
-};
-// The GNSXLS keys used here, as the bezel shows them (gauge pixels).
-const std::map<std::string, KeyBox>& gnsxls_keys() {
-  static const std::map<std::string, KeyBox> k = [] {
-    std::map<std::string, KeyBox> m = {{"FPL", {188, 11, 36, 28}}, {"ENTER", {242, 310, 62, 30}},
-                                       {"BACK", {430, 262, 34, 26}}, {"DIRECT", {18, 228, 30, 38}},
-                                       {"HOLD", {428, 48, 36, 28}}};
-    const int32_t ly[5] = {70, 115, 160, 204, 247};
-    for (int32_t i = 0; i < 5; ++i) {
-      m[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
-      m[std::to_string(i + 1) + "R"] = {390, ly[i], 24, 17};
-    }
-    const int32_t x1[8] = {48, 94, 138, 184, 322, 368, 414, 460};
-    for (int32_t i = 0; i < 8; ++i) m[std::string(1, static_cast<char>('A' + i))] = {x1[i], 310, 36, 30};
-    const int32_t x3[10] = {48, 94, 138, 184, 230, 276, 322, 368, 414, 460};
-    for (int32_t i = 0; i < 10; ++i) m[std::string(1, static_cast<char>('I' + i))] = {x3[i], 350, 36, 30};
-    for (int32_t i = 0; i < 8; ++i) m[std::string(1, static_cast<char>('S' + i))] = {x3[i], 392, 36, 30};
-    return m;
-  }();
-  return k;
-}
 
 // A GPS route block as the simulator's GPS module publishes it.
 struct GpsBlock {
@@ -146,55 +124,27 @@ class UnitsDesk {
   }
   void tear_down() { runner.stop(); }
 
-  void click(const char* gauge, int32_t x, int32_t y) {
-    std::string why;
-    ASSERT_TRUE(runner.click(GaugeRef{gauge}, x, y, vyr::kMouseLeftSingle, why)) << gauge << ": " << why;
-  }
-  void smiths(const std::string& key) {
-    const vyr::SmithsKeyArea* a = vyr::find_smiths_key_area(key.c_str());
-    ASSERT_NE(a, nullptr) << key;
-    click("SMITHS_FMS", a->x + a->w / 2, a->y + a->h / 2);
-    runner.frames(2);
-  }
+  void click(const char* gauge, int32_t x, int32_t y) { vyr::test::click_gauge(runner, gauge, x, y); }
+  void smiths(const std::string& key) { vyr::test::press_smiths(runner, key, 2); }
   void smiths_type(const std::string& s) {
     for (char c : s) smiths(std::string(1, c));
   }
-  void gnsxls(const std::string& key) {
-    auto it = gnsxls_keys().find(key);
-    ASSERT_NE(it, gnsxls_keys().end()) << key;
-    const KeyBox& b = it->second;
-    click("GNSXLS", b.x + b.w / 2, b.y + b.h / 2);
-    runner.frame();
-  }
+  void gnsxls(const std::string& key) { vyr::test::press_gnsxls(runner, key, 1); }
   void gnsxls_type(const std::string& s) {
     for (char c : s) gnsxls(std::string(1, c));
   }
-  void mcu(const char* label) {
-    for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
-      if (std::string(k.label) != label) continue;
-      click("MCU", k.x + 5, k.y + 5);
-      runner.frames(2);
-      return;
-    }
-    FAIL() << label;
-  }
+  void mcu(const char* label) { vyr::test::press_mcu(runner, label, 2); }
   // The C-17 CDU pages acting on a line key, drawn at their design size.
   void c17(int32_t lsk) {
     vyr::c17cdu_lsk = lsk;
     vyr::draw_c17cdu_display(&vyr::c17cdu_state, c17_surface.hdc(), c17_surface.width(), c17_surface.height(), 1);
     runner.frame();
   }
-  int32_t catalogue_entry(const std::string& name) {
-    for (int32_t i = 1; i <= vyr::stored_plan_count; ++i)
-      if (vyr::stored_flight_plans[i].name == name) return i;
-    ADD_FAILURE() << name << " is not in the catalogue";
-    return 1;
-  }
   // The GNSXLS FLIGHT PLAN LIST: the plan's row picked and ENTER, so it waits in the list.
   void gnsxls_pick(const std::string& name) {
     for (int i = 0; i < 4 && vyr::gnsxls_fpl_mode != 2; ++i) gnsxls("FPL");
     ASSERT_EQ(vyr::gnsxls_fpl_mode, 2);
-    const int32_t row = catalogue_entry(name) - 1;
+    const int32_t row = vyr::test::catalogue_entry(name) - 1;
     const std::string key = std::to_string(2 + row / 2) + "R";
     gnsxls(key);
     if (row % 2 == 1) gnsxls(key);
@@ -338,7 +288,7 @@ class UnitsDesk {
         break;
       case First::kMcuLoad: {
         mcu("FPLN");
-        const int32_t entry = catalogue_entry("KPDXKSEA.RTE");
+        const int32_t entry = vyr::test::catalogue_entry("KPDXKSEA.RTE");
         for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 < entry; ++i) mcu("NEXT");
         for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 > entry; ++i) mcu("PREV");
         mcu("ENTER");

@@ -30,6 +30,7 @@
 #include "navdb/geodesy.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/desk_bench.h"
+#include "tests/support/desk_units.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -56,17 +57,6 @@ const char* unit_gauge(Unit u) {
   return "";  // the C-17 CDU page set has no gauge: its pages are drawn by hand
 }
 
-// The GNSXLS keys used here, as the bezel shows them (gauge pixels).
-struct KeyBox {
-  int32_t x, y, w, h;
-};
-const std::map<std::string, KeyBox>& gnsxls_keys() {
-  static const std::map<std::string, KeyBox> k = {
-      {"FPL", {188, 11, 36, 28}}, {"ENTER", {242, 310, 62, 30}}, {"2R", {390, 115, 24, 17}},
-      {"3R", {390, 160, 24, 17}}, {"4R", {390, 204, 24, 17}},    {"5R", {390, 247, 24, 17}},
-  };
-  return k;
-}
 
 struct Flight {
   Strings route;
@@ -107,30 +97,10 @@ class SecondFlight : public ::testing::TestWithParam<Unit> {
     sim.fm.sim_rate = 1.0;
   }
 
-  void click(const char* gauge, int32_t x, int32_t y) {
-    std::string why;
-    ASSERT_TRUE(runner.click(GaugeRef{gauge}, x, y, vyr::kMouseLeftSingle, why)) << gauge << ": " << why;
-  }
-  void smiths(const char* key) {
-    const vyr::SmithsKeyArea* a = vyr::find_smiths_key_area(key);
-    ASSERT_NE(a, nullptr) << key;
-    click("SMITHS_FMS", a->x + a->w / 2, a->y + a->h / 2);
-    runner.frames(2);
-  }
-  void gnsxls(const std::string& key) {
-    const KeyBox& b = gnsxls_keys().at(key);
-    click("GNSXLS", b.x + b.w / 2, b.y + b.h / 2);
-    runner.frame();
-  }
-  void mcu(const char* label) {
-    for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
-      if (std::string(k.label) != label) continue;
-      click("MCU", k.x + 5, k.y + 5);
-      runner.frame();
-      return;
-    }
-    FAIL() << label;
-  }
+  void click(const char* gauge, int32_t x, int32_t y) { vyr::test::click_gauge(runner, gauge, x, y); }
+  void smiths(const char* key) { vyr::test::press_smiths(runner, key, 2); }
+  void gnsxls(const std::string& key) { vyr::test::press_gnsxls(runner, key, 1); }
+  void mcu(const char* label) { vyr::test::press_mcu(runner, label, 1); }
   // The C-17 CDU pages acting on a line key, drawn at their design size.
   void c17(int32_t lsk) {
     vyr::c17cdu_lsk = lsk;
@@ -138,16 +108,10 @@ class SecondFlight : public ::testing::TestWithParam<Unit> {
     runner.frame();
   }
 
-  int32_t catalogue_entry(const std::string& name) {
-    for (int32_t i = 1; i <= vyr::stored_plan_count; ++i)
-      if (vyr::stored_flight_plans[i].name == name) return i;
-    ADD_FAILURE() << name << " is not in the catalogue";
-    return 1;
-  }
 
   // The stored plan loaded and made the active route, the way the unit does it.
   void load_and_activate(const std::string& name) {
-    const int32_t entry = catalogue_entry(name);
+    const int32_t entry = vyr::test::catalogue_entry(name);
     switch (GetParam()) {
       case Unit::kSmiths: {
         // INIT REF (PERF INIT once a waypoint is active, whose 6L is the INDEX), FLIGHT PLANS>, the row.

@@ -31,6 +31,7 @@
 #include "navdb/waypoint_lookup.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/desk_bench.h"
+#include "tests/support/desk_units.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -38,35 +39,6 @@ namespace {
 using namespace vyr::host;
 namespace gp = vyr::gdiplus;
 
-struct KeyBox {
-  int32_t x, y, w, h;
-};
-
-// The key boxes as the bezel shows them (gauge pixels).
-std::map<std::string, KeyBox> key_boxes() {
-  std::map<std::string, KeyBox> k = {
-      {"NAV", {55, 11, 36, 28}},     {"VNAV", {99, 11, 36, 28}},    {"FPL", {188, 11, 36, 28}},
-      {"PLAN", {363, 11, 36, 28}},   {"HOLD", {428, 48, 36, 28}},   {"PREV", {18, 140, 30, 38}},
-      {"NEXT", {18, 185, 30, 38}},   {"DIRECT", {18, 228, 30, 38}}, {"ENTER", {242, 310, 62, 30}},
-      {"BACK", {430, 262, 34, 26}},  {"D", {184, 310, 30, 30}},     {"#", {428, 218, 30, 36}},
-      {"0", {462, 218, 30, 36}},
-  };
-  const int32_t ly[5] = {70, 115, 160, 204, 247};
-  for (int32_t i = 0; i < 5; ++i) {
-    k[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
-    k[std::to_string(i + 1) + "R"] = {390, ly[i], 24, 17};
-  }
-  const int32_t x1[8] = {48, 94, 138, 184, 322, 368, 414, 460};
-  for (int32_t i = 0; i < 8; ++i) {
-    if (i != 3) k[std::string(1, static_cast<char>('A' + i))] = {x1[i], 310, 36, 30};
-  }
-  const int32_t x3[10] = {48, 94, 138, 184, 230, 276, 322, 368, 414, 460};
-  for (int32_t i = 0; i < 10; ++i) k[std::string(1, static_cast<char>('I' + i))] = {x3[i], 350, 36, 30};
-  for (int32_t i = 0; i < 9; ++i) k[i == 8 ? std::string("*") : std::string(1, static_cast<char>('S' + i))] = {x3[i], 392, 36, 30};
-  const int32_t cx[3] = {428, 462, 498}, cy[3] = {84, 130, 174};
-  for (int32_t i = 0; i < 9; ++i) k[std::string(1, static_cast<char>('1' + i))] = {cx[i % 3], cy[i / 3], 30, 36};
-  return k;
-}
 
 struct GnsxlsPanel {
   // `more_gauges`: further gauge lines of the window after the GNSXLS.
@@ -96,7 +68,7 @@ struct GnsxlsPanel {
   }
   // A key clicked in the middle of its box, without a frame after it (the keys that act at once).
   void click_only(const std::string& label) {
-    static const std::map<std::string, KeyBox> boxes = key_boxes();
+    const std::map<std::string, vyr::test::KeyBox>& boxes = vyr::test::gnsxls_bezel_keys();
     auto it = boxes.find(label);
     ASSERT_NE(it, boxes.end()) << label;
     std::string w;
@@ -151,7 +123,7 @@ TEST(GnsxlsDesk, TheGaugeHoldsEveryKeyAndAScreenOfThePageGridsProportion) {
   std::string w;
   GaugeInstance* g = p.runner.find(GaugeRef{"GNSXLS"}, w);
   ASSERT_NE(g, nullptr);
-  const auto boxes = key_boxes();
+  const auto& boxes = vyr::test::gnsxls_bezel_keys();
   EXPECT_EQ(boxes.size(), 58u);
   for (const auto& [label, b] : boxes) {
     EXPECT_LE(b.x + b.w, g->natural_w) << label;

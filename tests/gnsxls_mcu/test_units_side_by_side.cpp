@@ -29,38 +29,13 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win32/files.h"
 #include "tests/support/desk_bench.h"
+#include "tests/support/desk_units.h"
 
 namespace {
 
 namespace gp = vyr::gdiplus;
 using Strings = std::vector<std::string>;
 
-struct KeyBox {
-  int32_t x, y, w, h;
-};
-
-// The GNSXLS keys as its bezel shows them (gauge pixels).
-const std::map<std::string, KeyBox>& gnsxls_keys() {
-  static const std::map<std::string, KeyBox> keys = [] {
-    std::map<std::string, KeyBox> k = {{"FPL", {188, 11, 36, 28}}, {"ENTER", {242, 310, 62, 30}},
-                                       {"BACK", {430, 262, 34, 26}}};
-    const int32_t ly[5] = {70, 115, 160, 204, 247};
-    for (int32_t i = 0; i < 5; ++i) {
-      k[std::to_string(i + 1) + "L"] = {i == 4 ? 57 : 60, ly[i], 24, 17};
-      k[std::to_string(i + 1) + "R"] = {390, ly[i], 24, 17};
-    }
-    const int32_t x1[8] = {48, 94, 138, 184, 322, 368, 414, 460};
-    for (int32_t i = 0; i < 8; ++i) {
-      if (i != 3) k[std::string(1, static_cast<char>('A' + i))] = {x1[i], 310, 36, 30};
-    }
-    k["D"] = {184, 310, 30, 30};
-    const int32_t x3[10] = {48, 94, 138, 184, 230, 276, 322, 368, 414, 460};
-    for (int32_t i = 0; i < 10; ++i) k[std::string(1, static_cast<char>('I' + i))] = {x3[i], 350, 36, 30};
-    for (int32_t i = 0; i < 8; ++i) k[std::string(1, static_cast<char>('S' + i))] = {x3[i], 392, 36, 30};
-    return k;
-  }();
-  return keys;
-}
 
 const char* const kPanel =
     "[Window00]\nsize_mm=1400,900\nvisible=1\n"
@@ -98,43 +73,19 @@ class UnitsSideBySide : public vyr::test::DeskBench {
     sim_.fm.sim_rate = 1.0;
   }
 
-  void smiths(const char* key) {
-    const vyr::SmithsKeyArea* a = vyr::find_smiths_key_area(key);
-    ASSERT_NE(a, nullptr) << key;
-    click("SMITHS_FMS", a->x + a->w / 2, a->y + a->h / 2);
-    runner_.frames(2);
-  }
+  void smiths(const char* key) { vyr::test::press_smiths(runner_, key, 2); }
   void smiths_type(const std::string& text) {
     for (char c : text) {
       if (c == ' ') smiths("SP");
       else smiths(std::string(1, c).c_str());
     }
   }
-  void gnsxls(const std::string& key) {
-    const KeyBox& b = gnsxls_keys().at(key);
-    click("GNSXLS", b.x + b.w / 2, b.y + b.h / 2);
-    runner_.frame();
-  }
-  void mcu(const char* label) {
-    for (const vyr::McuKeyArea& k : vyr::mcu_key_areas) {
-      if (std::string(k.label) != label) continue;
-      click("MCU", k.x + 5, k.y + 5);
-      runner_.frame();
-      return;
-    }
-    FAIL() << label;
-  }
-
-  int32_t catalogue_entry(const std::string& name) {
-    for (int32_t i = 1; i <= vyr::stored_plan_count; ++i)
-      if (vyr::stored_flight_plans[i].name == name) return i;
-    ADD_FAILURE() << name << " is not in the catalogue";
-    return 1;
-  }
+  void gnsxls(const std::string& key) { vyr::test::press_gnsxls(runner_, key, 1); }
+  void mcu(const char* label) { vyr::test::press_mcu(runner_, label, 1); }
 
   // The stored plan picked on the SMITHS_FMS STORED FLIGHT PLANS page and executed.
   void smiths_load_and_exec(const std::string& name) {
-    const int32_t entry = catalogue_entry(name);
+    const int32_t entry = vyr::test::catalogue_entry(name);
     smiths("INIT REF");
     if (vyr::smiths_page != 23) smiths("6L");
     ASSERT_EQ(vyr::smiths_page, 23);
@@ -147,7 +98,7 @@ class UnitsSideBySide : public vyr::test::DeskBench {
   }
   // The same plan picked on the GNSXLS FLIGHT PLAN LIST and SELECTed.
   void gnsxls_load_and_select(const std::string& name) {
-    const int32_t entry = catalogue_entry(name);
+    const int32_t entry = vyr::test::catalogue_entry(name);
     gnsxls_to_list();
     const int32_t row = entry - 1;
     const std::string key = std::to_string(2 + row / 2) + "R";
@@ -163,7 +114,7 @@ class UnitsSideBySide : public vyr::test::DeskBench {
   }
   // The same plan picked on the MCU FPLN page; the next tick loads it.
   void mcu_load(const std::string& name) {
-    const int32_t entry = catalogue_entry(name);
+    const int32_t entry = vyr::test::catalogue_entry(name);
     mcu("FPLN");
     for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 < entry; ++i) mcu("NEXT");
     for (int i = 0; i < 8 && vyr::mcu_fpln_first + vyr::mcu_fpln_cursor - 1 > entry; ++i) mcu("PREV");
@@ -421,7 +372,7 @@ TEST_F(LongIdents, TheFlightPlanListCutsALongOriginAndDestinationToTheirColumns)
   EXPECT_LE(30.0f + width_of(origin->text, "Courier New", 33.0f, gp::FontStyleBold), 220.0f);
   EXPECT_LE(220.0f + width_of(dest->text, "Courier New", 33.0f, gp::FontStyleBold), 395.0f);
   const std::string number = text_at(page, 395, origin->y);
-  EXPECT_EQ(number, std::to_string(catalogue_entry("LONGNAMES.RTE")));
+  EXPECT_EQ(number, std::to_string(vyr::test::catalogue_entry("LONGNAMES.RTE")));
   EXPECT_GT(width_of(kDest, "Courier New", 33.0f, gp::FontStyleBold), 175.0f) << "the fixture's ident must not fit";
 }
 
