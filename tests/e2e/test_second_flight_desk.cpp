@@ -137,17 +137,7 @@ class SecondFlight : public ::testing::TestWithParam<Unit> {
         // The FLIGHT PLAN LIST (FPL until it shows), the plan's row, ENTER; then SELECT? and ENTER.
         for (int i = 0; i < 3 && vyr::gnsxls_fpl_mode != 2; ++i) gnsxls("FPL");
         ASSERT_EQ(vyr::gnsxls_fpl_mode, 2);
-        const int32_t row = entry - 1;
-        const std::string key = std::to_string(2 + row / 2) + "R";
-        gnsxls(key);
-        if (row % 2 == 1) gnsxls(key);
-        gnsxls("ENTER");
-        runner.frames(2);
-        ASSERT_EQ(vyr::edit_in_mod_route, 1);
-        gnsxls("5R");
-        gnsxls("ENTER");
-        runner.frames(2);
-        ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+        vyr::test::gnsxls_pick_and_select(runner, entry);
         break;
       }
       case Unit::kMcu:

@@ -100,17 +100,7 @@ class UnitsSideBySide : public vyr::test::DeskBench {
   void gnsxls_load_and_select(const std::string& name) {
     const int32_t entry = vyr::test::catalogue_entry(name);
     gnsxls_to_list();
-    const int32_t row = entry - 1;
-    const std::string key = std::to_string(2 + row / 2) + "R";
-    gnsxls(key);
-    if (row % 2 == 1) gnsxls(key);
-    gnsxls("ENTER");
-    runner_.frames(2);
-    ASSERT_EQ(vyr::edit_in_mod_route, 1);
-    gnsxls("5R");
-    gnsxls("ENTER");
-    runner_.frames(2);
-    ASSERT_EQ(vyr::gnsxls_fpl_mode, 1);
+    vyr::test::gnsxls_pick_and_select(runner_, entry);
   }
   // The same plan picked on the MCU FPLN page; the next tick loads it.
   void mcu_load(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "cdu/smiths_keys.h"
 #include "flightplan/stored_plans.h"
+#include "gnsxls_mcu/gnsxls_mcu_state.h"
 #include "gnsxls_mcu/mcu_keys.h"
 #include "host/desk_script.h"
 #include "host/panel_runner.h"
@@ -88,6 +89,21 @@ inline int32_t catalogue_entry(const std::string& name) {
     if (stored_flight_plans[i].name == name) return i;
   ADD_FAILURE() << name << " is not in the catalogue";
   return 1;
+}
+
+// The stored plan of a catalogue entry picked on the GNSXLS FLIGHT PLAN LIST, which is showing, and
+// SELECTed: its prompt stands one row below it (pressed once for an odd row, twice for an even one),
+// ENTER picks it; SELECT? and ENTER make it the active route.
+inline void gnsxls_pick_and_select(host::PanelRunner& runner, int32_t entry) {
+  const int32_t row = entry - 1;
+  const std::string key = std::to_string(2 + row / 2) + "R";
+  press_gnsxls(runner, key, 1);
+  if (row % 2 == 1) press_gnsxls(runner, key, 1);
+  press_gnsxls(runner, "ENTER", 3);
+  ASSERT_EQ(edit_in_mod_route, 1);
+  press_gnsxls(runner, "5R", 1);
+  press_gnsxls(runner, "ENTER", 3);
+  ASSERT_EQ(gnsxls_fpl_mode, 1);
 }
 
 }  // namespace vyr::test
