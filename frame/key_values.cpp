@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/gauge_frame.h"
+#include "platform/load_state.h"
 #include "platform/win32/number_field.h"
 
 namespace vyr {
@@ -61,6 +62,6 @@ void write_pending_key_value_reports() {
   pending_reports.clear();
 }
 
-void reset_key_values_globals() { pending_reports.clear(); }
+void reset_key_values_globals() { reset_value(pending_reports); }
 
 }  // namespace vyr
