@@ -74,6 +74,7 @@ TEST(DeskExamples, TheGnsxlsExampleTypesItsPlanAndFliesItToPortland) {
   EXPECT_EQ(names, (std::vector<std::string>{"SEA", "top of climb", "OLM", "BTG", "arrived"})) << log.str();
   EXPECT_EQ(waypoints, (std::vector<int>{2, 2, 3, 4, 4})) << log.str();
   ASSERT_FALSE(states.empty());
+  ASSERT_GE(states.back().distance_nm, 0.0) << "no distance to the waypoint was printed";
   EXPECT_LE(states.back().distance_nm, 2.0);
   // The pages a user looks at: the list, the typed plan, the active plan, the cruise altitude.
   for (const char* file : {"gnsxls_plan_list.png", "gnsxls_plan.png", "gnsxls_active_fpl.png", "gnsxls_vnav_data.png",
@@ -150,6 +151,7 @@ TEST(DeskExamples, ANewcomersSmithsFmsPanelAndScriptFly) {
   ASSERT_EQ(states.size(), 3u) << run.log;
   EXPECT_EQ(states[0].waypoint, 2);
   EXPECT_EQ(states[1].waypoint, 3);
+  ASSERT_GE(states[2].distance_nm, 0.0) << "no distance to the waypoint was printed";
   EXPECT_LE(states[2].distance_nm, 3.0);
 }
 
@@ -201,6 +203,7 @@ TEST(DeskExamples, ANewcomersGnsxlsAtOneAndAHalfTimesItsSizeFlies) {
   ASSERT_EQ(states.size(), 3u) << run.log;
   EXPECT_EQ(states[0].waypoint, 1) << "the top of climb before OLM";
   EXPECT_EQ(states[1].waypoint, 2);
+  ASSERT_GE(states[2].distance_nm, 0.0) << "no distance to the waypoint was printed";
   EXPECT_LE(states[2].distance_nm, 3.0);
 }
 

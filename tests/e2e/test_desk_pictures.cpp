@@ -160,7 +160,9 @@ TEST(DeskPictures, TheSameScriptFliesTheSamePathWithAndWithoutItsPictures) {
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/with/cdu_legs.png"));
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/with/takeoff_4002.png"));
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/with/climb_4001.png"));
-  EXPECT_FALSE(std::filesystem::exists(work.path() + "/without/takeoff_0.png"));
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/without/cdu_legs.png"));
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/without/takeoff_4002.png"));
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/without/climb_4001.png"));
 
   auto states = [](const std::string& log) {
     std::vector<std::string> out;

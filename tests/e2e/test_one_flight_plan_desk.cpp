@@ -32,6 +32,7 @@
 #include "gnsxls_mcu/mcu_keys.h"
 #include "guidance/fms_state.h"
 #include "guidance/lnav_vnav.h"
+#include "guidance/vnav.h"
 #include "guidance/vnav_plan.h"
 #include "host/desk_sim.h"
 #include "host/panel_runner.h"
@@ -39,6 +40,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/desk_bench.h"
 #include "tests/support/desk_units.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -47,11 +49,7 @@ using namespace vyr::host;
 namespace gp = vyr::gdiplus;
 using Strings = std::vector<std::string>;
 
-Strings idents(const vyr::RouteLeg* route, int32_t last) {
-  Strings out;
-  for (int32_t i = 0; i <= last; ++i) out.push_back(route[i].ident);
-  return out;
-}
+Strings idents(const vyr::RouteLeg* route, int32_t last) { return vyr::test::route_idents(route, last); }
 Strings active_idents() { return idents(vyr::active_route, vyr::active_route_last); }
 // The route's airports and procedure choices, as the selection pages and an ERASE see them.
 Strings choices() {
@@ -313,6 +311,8 @@ class UnitsDesk {
       case First::kMcuCrossing:
         mcu("CROSS");
         vyr::mcu_entry_altitude = 9000;
+        vyr::mcu_redraw = 1;  // the LEGS page shows the entry it then takes
+        runner.frames(2);
         mcu("ENTER");
         break;
       case First::kHandover:
@@ -374,6 +374,8 @@ class UnitsDesk {
       case Second::kMcuCrossing:
         mcu("CROSS");
         vyr::mcu_entry_altitude = 9000;
+        vyr::mcu_redraw = 1;  // the LEGS page shows the entry it then takes
+        runner.frames(2);
         mcu("ENTER");
         break;
     }
@@ -476,6 +478,12 @@ TEST_P(OneFlightPlan, TheSecondChangeGoesOnTheFirst) {
       EXPECT_EQ(vyr::cruise_altitude, cruise_after_first);
       EXPECT_EQ(vyr::cost_index, cost_before);
       break;
+    case Second::kMcuCrossing: {
+      bool crossing = false;
+      for (int32_t i = 0; i <= vyr::active_route_last; ++i) crossing |= vyr::active_route[i].altitude == 9000.0;
+      EXPECT_TRUE(crossing) << "no leg of the active route crosses at 9000 ft";
+      break;
+    }
     default: break;
   }
 }

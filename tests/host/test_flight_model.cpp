@@ -233,6 +233,11 @@ TEST(DeskTakeoff, BelowFourHundredFeetAfterTakeoffTheWingsStayLevelOnTheRunwayHe
         fm.step(dt);
         t += dt;
       }
+      // The level climb lasted until 400 ft: at about 1000 ft a minute that is well over 10 s.
+      if (c.level_first) {
+        EXPECT_GT(t, 10.0);
+        EXPECT_GE(fm.radio_altitude(), FlightModel::kTakeoffLevelHeight);
+      }
       // Above it the heading hold turns onto the bug.
       for (int k = 0; k < 18 * 60; ++k) fm.step(dt);
       EXPECT_DOUBLE_EQ(fm.heading_true, 240.0);
