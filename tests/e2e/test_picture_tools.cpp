@@ -165,17 +165,13 @@ TEST(PanelCards, ARunEndedByASignalRemovesItsTemporaryFolder) {
 // its own on each MFD, and the panel's windows are as they were afterwards.
 TEST(PanelCards, TheC17KeysReachEveryFormatOnEveryMfd) {
   TempFolder work;
-  const fs::path cwd = fs::current_path();
+  const vyr::test::CurrentFolderBack back;
   vyr::host::PanelFile panel;
   vyr::host::Script script;
   vyr::host::FileError error;
   const bool staged = vyr::host::stage_demo_panel(VYR_SOURCE_DIR, work.path(), panel, script, error);
   // The run stays in the staged simulator folder, as the host's current folder, so the module's
   // debug log goes there and not into the test's folder; the test's folder comes back at the end.
-  struct BackToFolder {
-    fs::path folder;
-    ~BackToFolder() { fs::current_path(folder); }
-  } back{cwd};
   ASSERT_TRUE(staged) << error.message();
   std::string why;
   ASSERT_TRUE(vyr::host::add_c17_formats_window(panel, why)) << why;

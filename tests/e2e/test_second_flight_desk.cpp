@@ -31,6 +31,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/support/desk_bench.h"
 #include "tests/support/desk_units.h"
+#include "tests/support/route_legs.h"
 #include "tests/support/temp_sim.h"
 
 namespace {
@@ -39,11 +40,7 @@ using namespace vyr::host;
 namespace gp = vyr::gdiplus;
 using Strings = std::vector<std::string>;
 
-Strings idents(const vyr::RouteLeg* route, int32_t last) {
-  Strings out;
-  for (int32_t i = 0; i <= last; ++i) out.push_back(route[i].ident);
-  return out;
-}
+Strings idents(const vyr::RouteLeg* route, int32_t last) { return vyr::test::route_idents(route, last); }
 
 enum class Unit { kSmiths, kC17, kGnsxls, kMcu };
 
@@ -113,19 +110,9 @@ class SecondFlight : public ::testing::TestWithParam<Unit> {
   void load_and_activate(const std::string& name) {
     const int32_t entry = vyr::test::catalogue_entry(name);
     switch (GetParam()) {
-      case Unit::kSmiths: {
-        // INIT REF (PERF INIT once a waypoint is active, whose 6L is the INDEX), FLIGHT PLANS>, the row.
-        smiths("INIT REF");
-        if (vyr::smiths_page != 23) smiths("6L");
-        ASSERT_EQ(vyr::smiths_page, 23);
-        smiths("2R");
-        ASSERT_EQ(vyr::smiths_page, 1);
-        ASSERT_LE(entry, 5);
-        smiths((std::to_string(entry) + "L").c_str());
-        ASSERT_EQ(vyr::smiths_page, 22) << vyr::smiths_message;
-        smiths("EXEC");
+      case Unit::kSmiths:
+        vyr::test::smiths_load_and_exec(runner, entry);
         break;
-      }
       case Unit::kC17:
         vyr::c17cdu_page = 23;  // MSN INDEX: FLIGHT PLANS> (2R), then the row; the pick is activated at once
         c17(8);

@@ -202,16 +202,12 @@ void click_smiths_key(PanelRunner& runner, const char* gauge, const char* key) {
 // The demo's descent: from its top of descent after QUINT over BTG and the heading leg HD245 to
 // the final approach fix FF10R.
 TEST(VnavPathDesk, TheDemoDescentShowsTheDeviationFromTheRoutesPath) {
-  const fs::path cwd = fs::current_path();
   vyr::test::TempFolder work;
+  const vyr::test::CurrentFolderBack back;
   vyr::host::PanelFile panel;
   vyr::host::Script script;
   vyr::host::FileError error;
   const bool staged = vyr::host::stage_demo_panel(VYR_SOURCE_DIR, work.path(), panel, script, error);
-  struct BackToFolder {
-    fs::path folder;
-    ~BackToFolder() { fs::current_path(folder); }
-  } back{cwd};
   ASSERT_TRUE(staged) << error.message();
   // The demo up to its top of descent, without its pictures.
   vyr::host::Script before;

@@ -85,16 +85,7 @@ class UnitsSideBySide : public vyr::test::DeskBench {
 
   // The stored plan picked on the SMITHS_FMS STORED FLIGHT PLANS page and executed.
   void smiths_load_and_exec(const std::string& name) {
-    const int32_t entry = vyr::test::catalogue_entry(name);
-    smiths("INIT REF");
-    if (vyr::smiths_page != 23) smiths("6L");
-    ASSERT_EQ(vyr::smiths_page, 23);
-    smiths("2R");
-    ASSERT_EQ(vyr::smiths_page, 1);
-    ASSERT_LE(entry, 5);
-    smiths((std::to_string(entry) + "L").c_str());
-    ASSERT_EQ(vyr::smiths_page, 22) << vyr::smiths_message;
-    smiths("EXEC");
+    vyr::test::smiths_load_and_exec(runner_, vyr::test::catalogue_entry(name));
   }
   // The same plan picked on the GNSXLS FLIGHT PLAN LIST and SELECTed.
   void gnsxls_load_and_select(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "cdu/cdu_state.h"
 #include "cdu/smiths_keys.h"
 #include "flightplan/stored_plans.h"
 #include "gnsxls_mcu/gnsxls_mcu_state.h"
@@ -89,6 +90,20 @@ inline int32_t catalogue_entry(const std::string& name) {
     if (stored_flight_plans[i].name == name) return i;
   ADD_FAILURE() << name << " is not in the catalogue";
   return 1;
+}
+
+// The stored plan of a catalogue entry loaded on the SMITHS_FMS and executed: INIT REF (PERF INIT
+// once a waypoint is active, whose 6L is the INDEX), FLIGHT PLANS>, the plan's row, EXEC.
+inline void smiths_load_and_exec(host::PanelRunner& runner, int32_t entry) {
+  press_smiths(runner, "INIT REF", 2);
+  if (smiths_page != 23) press_smiths(runner, "6L", 2);
+  ASSERT_EQ(smiths_page, 23);
+  press_smiths(runner, "2R", 2);
+  ASSERT_EQ(smiths_page, 1);
+  ASSERT_LE(entry, 5);
+  press_smiths(runner, std::to_string(entry) + "L", 2);
+  ASSERT_EQ(smiths_page, 22) << smiths_message;
+  press_smiths(runner, "EXEC", 2);
 }
 
 // The stored plan of a catalogue entry picked on the GNSXLS FLIGHT PLAN LIST, which is showing, and

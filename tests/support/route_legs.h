@@ -28,6 +28,13 @@ inline void set_active_legs(const std::vector<RouteLeg>& legs) {
   active_route_last = static_cast<int32_t>(legs.size()) - 1;
 }
 
+// The idents of legs 0..last of a route.
+inline std::vector<std::string> route_idents(const RouteLeg* route, int32_t last) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i <= last; ++i) out.push_back(route[i].ident);
+  return out;
+}
+
 // Stored plans the readers refuse as they refuse a missing file: gone, emptied, cut after the
 // origin or inside a leg line, a leg off the earth or not given in numbers, junk (text nullptr:
 // no file).

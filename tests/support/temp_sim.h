@@ -1,6 +1,7 @@
 // A temporary simulator folder for a test: files are written below it with design paths, and
 // sim_folder points at it while the object lives.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,15 @@ namespace vyr::test {
 
 // A temporary folder of the test's own, removed with the object: what a test writes and reads
 // back goes here, never to a shared folder.
+// Gives the process back the current folder it had when made, however the test ends.
+struct CurrentFolderBack {
+  std::filesystem::path folder = std::filesystem::current_path();
+  ~CurrentFolderBack() {
+    std::error_code ec;
+    std::filesystem::current_path(folder, ec);
+  }
+};
+
 class TempFolder {
  public:
   TempFolder();
