@@ -27,10 +27,6 @@ void step_if_active() {
   if (route_state == 3) route_state_step();
 }
 
-// A change of a performance value starts a modification of the route as flown now: the EXEC
-// that ends it must not bring back a plan another unit has changed since.
-void begin_change() { follow_active_route(); }
-
 }  // namespace
 
 void cruise_altitude_entry() {
@@ -44,7 +40,7 @@ void cruise_altitude_entry() {
     refuse_entry();
     return;
   }
-  begin_change();
+  follow_active_route();  // the modification starts from the route as flown now
   keep_undo(UndoField::CruiseAltitude);
   cruise_altitude = feet;
   step_if_active();
@@ -62,7 +58,7 @@ void target_speed_entry(int32_t& ias, double& mach, UndoField ias_undo, UndoFiel
     refuse_entry();
     return;
   }
-  begin_change();
+  follow_active_route();  // the modification starts from the route as flown now
   if (ias_given) {
     keep_undo(ias_undo);
     ias = new_ias;

@@ -1393,7 +1393,10 @@ void enter_vnav_hold_plan_pages() {
           cruise_altitude = feet;
           cruise_altitude_plan(cruise_altitude, 0);
           // No EXEC follows on this unit: the flown route is planned at the new altitude now.
-          if (active_wpt_index != 999) replan_active_route(1);
+          if (active_wpt_index != 999) {
+            replan_active_route(1);
+            gnsxls_follow_active_route();
+          }
         }
       } else if (s[7] == 2) {
         trans_alt = leading_int(entry);

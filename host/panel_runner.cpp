@@ -439,6 +439,8 @@ bool PanelRunner::take_apart(const PictureTaker& take, std::vector<Picture>& pic
     // anything of the run's.
     ::close(fds[0]);
     std::signal(SIGXFSZ, SIG_IGN);
+    // An ending signal ends the copy plainly: cleaning up after the run is the run's own work.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
     const struct rlimit none = {0, 0};
     ::setrlimit(RLIMIT_FSIZE, &none);
     std::vector<Picture> taken;
