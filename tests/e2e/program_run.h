@@ -115,16 +115,20 @@ bool wait_while_running(StartedProgram& program, Ready ready) {
 }
 
 // Every entry below root by its relative path: a file's bytes, a link's target, "folder", or
-// "other" for anything else.
+// "other" for anything else. An entry that goes away while it is listed is left out.
 inline std::map<std::string, std::string> folder_contents(const std::string& root) {
   namespace fs = std::filesystem;
   std::map<std::string, std::string> contents;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    const std::string rel = fs::relative(it->path(), root).string();
-    const fs::file_status st = it->symlink_status();
-    if (fs::is_symlink(st)) contents[rel] = "link to " + fs::read_symlink(it->path()).string();
+    // Taken apart by name, not through the folder: a file a running program renames away between
+    // the listing and this line (a temporary file) is left out, not an error.
+    const std::string rel = it->path().lexically_relative(root).string();
+    std::error_code gone;
+    const fs::file_status st = it->symlink_status(gone);
+    if (gone) continue;
+    if (fs::is_symlink(st)) contents[rel] = "link to " + fs::read_symlink(it->path(), gone).string();
     else if (fs::is_directory(st)) contents[rel] = "folder";
     else if (fs::is_regular_file(st)) contents[rel] = "file " + read_whole(it->path());
     else contents[rel] = "other";  // a named pipe is not opened: that would wait for a writer
